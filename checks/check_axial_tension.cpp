@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include <string>
+
+#include "checks/checks.h"
+#include "checks/report.h"
+#include "runtime/arith.h"
+
+namespace crackcheck {
+namespace {
+
+// The axial force is printed with the unit text "kN·m" as the report has it.
+void AxialLoadLines(Report& r) {
+  r.Append("按荷载效应的标准组合计算的轴向力值 Nk ＝ %10.2fkN·m", {r.data.Nk});
+}
+
+// Ate is the gross area of the section, summed in 32-bit integers; no line: it
+// shows in the ρte line.
+void AxialAteLines(Report& r) {
+  DesignData& d = r.data;
+  const int32_t web = Mul32(d.b, d.h);
+  const int32_t top = d.sectionType == TBeam || d.sectionType == IBeam
+                          ? Mul32(Sub32(d.bfTop, d.b), d.hfTop) : 0;
+  const int32_t bottom = d.sectionType == InvertedTBeam || d.sectionType == IBeam
+                             ? Mul32(Sub32(d.bfBottom, d.b), d.hfBottom) : 0;
+  switch (d.sectionType) {
+    case Rectangular:
+      d.Ate = web;
+      break;
+    case TBeam:
+      d.Ate = Add32(web, top);
+      break;
+    case InvertedTBeam:
+      d.Ate = Add32(web, bottom);
+      break;
+    case IBeam:
+      d.Ate = Add32(Add32(web, top), bottom);
+      break;
+    default:
+      break;
+  }
+}
+
+// σsk = Nk / As, GB 50010 eq. 8.1.3-1.
+void AxialStressLines(Report& r) {
+  DesignData& d = r.data;
+  r.Append("轴心受拉：σsk ＝ Nk / As  ");
+  const long double n = d.Nk * 1000.0L;
+  d.sigmaSk = StoreDouble(Div(n, d.As));
+  r.Append(std::string("σsk ＝ %10.0f/%d ＝ %4.0fN/mm") + UserCharAAB1, {n, d.As, d.sigmaSk});
+}
+
+const CaseItems kAxialTension = {
+    2.7,
+    "此构件为轴心受拉构件 构件受力特征系数 αcr ＝ 2.7",
+    AxialLoadLines,
+    AxialAteLines,
+    NoLines,
+    AxialStressLines,
+    "      ＝ 2.7*%1.3f*%4.0f*(1.9*%d+0.08*%3.1f/%1.4f)/%10.0f ＝ %0.3fmm",
+};
+
+}  // namespace
+
+void CheckAxialTension(const FormState& state, DesignData& data, FormView& view) {
+  RunReport(kAxialTension, state, data, view);
+}
+
+}  // namespace crackcheck

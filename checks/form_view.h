@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "sketch/section_outline.h"
+
+namespace crackcheck {
+
+// What the computation writes to the window: the steel area field, the sketch,
+// the report memo and panel 1 of the status bar. The window implements it with
+// its controls, the command line with plain strings. Texts are UTF-8; the
+// report's user character AA B1 is U+E010.
+class FormView {
+ public:
+  virtual ~FormView() = default;
+  virtual void SetAreaText(const std::string& text) = 0;        // Edit9
+  virtual void PaintSection(const SectionOutline& outline) = 0;  // Image1
+  virtual void ClearMemo() = 0;                                  // Memo1
+  virtual void AppendLine(const std::string& line) = 0;          // Memo1
+  virtual void SetStatus(const std::string& text) = 0;           // StatusBar1, panel 1
+};
+
+}  // namespace crackcheck

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "cli/json.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace crackcheck::cli {
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char ch : text) {
+    const unsigned char u = static_cast<unsigned char>(ch);
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (u < 0x20) {
+          char buffer[8];
+          std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
+          out += buffer;
+        } else {
+          out += ch;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string JsonNumber(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string ToJson(const ComputeResult& r) {
+  std::string out = "{\"lines\":[";
+  for (size_t i = 0; i < r.lines.size(); ++i) out += (i ? "," : "") + JsonString(r.lines[i]);
+  out += "],\"status\":" + JsonString(r.status);
+  out += ",\"areaText\":" + JsonString(r.areaText);
+  out += ",\"error\":" + (r.error ? JsonString(*r.error) : std::string("null"));
+  out += ",\"sketch\":";
+  if (r.sketch) {
+    out += "[";
+    for (size_t i = 0; i < r.sketch->size(); ++i) {
+      const SketchPoint& p = (*r.sketch)[i];
+      out += (i ? ",[" : "[") + std::to_string(p.x) + "," + std::to_string(p.y) + "]";
+    }
+    out += "]";
+  } else {
+    out += "null";
+  }
+
+  const DesignData& d = r.data;
+  auto integer = [](const char* name, int32_t v) { return "\"" + std::string(name) + "\":" + std::to_string(v); };
+  auto real = [](const char* name, double v) { return "\"" + std::string(name) + "\":" + JsonNumber(v); };
+  auto triple = [](const char* name, const int32_t (&v)[3]) {
+    return "\"" + std::string(name) + "\":[" + std::to_string(v[0]) + "," + std::to_string(v[1]) + "," +
+           std::to_string(v[2]) + "]";
+  };
+  const std::string fields[] = {
+      integer("b", d.b),
+      integer("h", d.h),
+      integer("bfTop", d.bfTop),
+      integer("hfTop", d.hfTop),
+      integer("bfBottom", d.bfBottom),
+      integer("hfBottom", d.hfBottom),
+      triple("barDiameter", d.barDiameter),
+      triple("barCount", d.barCount),
+      integer("As", d.As),
+      real("Es", d.Es),
+      real("ftk", d.ftk),
+      integer("asComp", d.asComp),
+      integer("asTens", d.asTens),
+      integer("h0", d.h0),
+      integer("c", d.c),
+      real("Mk", d.Mk),
+      real("Nk", d.Nk),
+      real("nu", d.nu),
+      real("alphaCr", d.alphaCr),
+      real("wMax", d.wMax),
+      real("rhoTe", d.rhoTe),
+      real("Ate", d.Ate),
+      real("deq", d.deq),
+      real("sigmaSk", d.sigmaSk),
+      integer("loadCase", d.loadCase),
+      integer("sectionType", d.sectionType),
+      "\"memberId\":" + JsonString(d.memberId),
+      real("psi", d.psi),
+      integer("e0", d.e0),
+      integer("ePrime", d.ePrime),
+      integer("ys", d.ys),
+      real("gammaF", d.gammaF),
+      integer("z", d.z),
+  };
+  out += ",\"data\":{";
+  bool first = true;
+  for (const auto& field : fields) {
+    out += (first ? "" : ",") + field;
+    first = false;
+  }
+  return out + "}}";
+}
+
+}  // namespace crackcheck::cli

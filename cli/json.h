@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/design_data.h"
+#include "sketch/section_outline.h"
+
+namespace crackcheck::cli {
+
+// What one compute produced, as the window would show it.
+struct ComputeResult {
+  std::vector<std::string> lines;     // Memo1
+  std::string status;                 // StatusBar1, panel 1
+  std::string areaText;               // Edit9
+  std::optional<std::string> error;   // the run-time error's message
+  std::optional<SectionOutline> sketch;
+  DesignData data;
+};
+
+// A JSON string literal of UTF-8 text.
+std::string JsonString(const std::string& text);
+
+// The shortest decimal that reads back to the same double.
+std::string JsonNumber(double value);
+
+// The result as one JSON object on one line.
+std::string ToJson(const ComputeResult& result);
+
+}  // namespace crackcheck::cli

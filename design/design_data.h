@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace crackcheck {
+
+// Load case: the item index of the load-case list plus one. The list order is
+// not the order in which the checks are usually discussed.
+enum LoadCase : int32_t {
+  Bending = 1,
+  EccentricCompression = 2,
+  AxialTension = 3,
+  EccentricTension = 4,
+};
+
+// Section type: the item index of the section-type list plus one.
+enum SectionType : int32_t {
+  Rectangular = 1,
+  TBeam = 2,
+  InvertedTBeam = 3,
+  IBeam = 4,
+};
+
+// Everything known about the member: inputs, looked-up material values, the
+// derived steel area and equivalent diameter, and every result of a check.
+// Lengths in mm, areas in mm², stresses and moduli in N/mm², Mk in kN·m, Nk in
+// kN. Starts all zero and is never reset: a field keeps its value until its
+// writer runs again.
+struct DesignData {
+  int32_t b = 0;         // web width
+  int32_t h = 0;         // section height
+  int32_t bfTop = 0;     // upper flange width bf'
+  int32_t hfTop = 0;     // upper flange height hf'
+  int32_t bfBottom = 0;  // lower flange width bf
+  int32_t hfBottom = 0;  // lower flange height hf
+  int32_t barDiameter[3] = {0, 0, 0};  // bar groups 1, 2, 3
+  int32_t barCount[3] = {0, 0, 0};
+  int32_t As = 0;        // total tension steel area
+  double Es = 0;         // elastic modulus of the steel
+  double ftk = 0;        // characteristic tensile strength of the concrete
+  int32_t asComp = 0;    // as': compression steel resultant to the near edge
+  int32_t asTens = 0;    // as: tension steel resultant to the near edge
+  int32_t h0 = 0;        // effective depth h - as
+  int32_t c = 0;         // cover of the outermost tension bar
+  double Mk = 0;         // characteristic moment
+  double Nk = 0;         // characteristic axial force
+  double nu = 0;         // relative bond coefficient υ
+  double alphaCr = 0;    // member characteristic coefficient αcr
+  double wMax = 0;       // maximum crack width ωmax
+  double rhoTe = 0;      // reinforcement ratio on the effective tension area
+  double Ate = 0;        // effective tension area
+  double deq = 0;        // equivalent bar diameter
+  double sigmaSk = 0;    // steel stress σsk
+  int32_t loadCase = 0;      // LoadCase, 1 to 4
+  int32_t sectionType = 0;   // SectionType, 1 to 4
+  std::string memberId;      // member identifier, UTF-8
+  double psi = 0;        // strain non-uniformity coefficient ψ
+  int32_t e0 = 0;        // eccentricity of the axial force about the centroid
+  int32_t ePrime = 0;    // e0 + ys
+  int32_t ys = 0;        // centroid to the resultant of the upper steel
+  double gammaF = 0;     // flange ratio γf' of the compression flange
+  int32_t z = 0;         // lever arm
+};
+
+}  // namespace crackcheck

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "design/form_items.h"
+
+namespace crackcheck {
+
+const std::vector<std::string>& LoadCaseItems() {
+  static const std::vector<std::string> items = {"受弯", "偏心受压", "轴心受拉", "偏心受拉"};
+  return items;
+}
+
+const std::vector<std::string>& ConcreteItems() {
+  static const std::vector<std::string> items = {"C15", "C20", "C25", "C30", "C35", "C40", "C45",
+                                                 "C50", "C55", "C60", "C65", "C70", "C75", "C80"};
+  return items;
+}
+
+const std::vector<std::string>& SteelItems() {
+  static const std::vector<std::string> items = {"HPB235", "HRB335", "HRB400", "RRB400"};
+  return items;
+}
+
+const std::vector<std::string>& SectionItems() {
+  static const std::vector<std::string> items = {"矩形梁", "Ｔ形梁", "倒Ｔ形梁", "工字形梁"};
+  return items;
+}
+
+const std::vector<std::string>& SurfaceItems() {
+  static const std::vector<std::string> items = {"光面钢筋", "带肋钢筋"};
+  return items;
+}
+
+const std::vector<std::string>& BarGroupItems() {
+  static const std::vector<std::string> items = [] {
+    const int diameters[] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+    std::vector<std::string> list = {""};
+    for (int count = 1; count <= 6; ++count) {
+      for (int d : diameters) list.push_back(std::to_string(count) + "Φ" + std::to_string(d));
+    }
+    return list;
+  }();
+  return items;
+}
+
+const std::vector<std::string>& PsiItems() {
+  static const std::vector<std::string> items = {"自动", "1.0"};
+  return items;
+}
+
+}  // namespace crackcheck
+
+#include "design/form_state.h"
+
+namespace crackcheck {
+
+void SelectBarItem(FormState& state, int group, int index) {
+  int* const lists[3] = {&state.ComboBox6, &state.ComboBox7, &state.ComboBox8};
+  *lists[group] = index;
+  const auto& items = BarGroupItems();
+  state.barItemText[group] = index >= 0 && index < static_cast<int>(items.size()) ? items[index] : "";
+}
+
+}  // namespace crackcheck

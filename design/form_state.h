@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+namespace crackcheck {
+
+// A plain record of what the computation reads from the window: the edit texts,
+// the selected item of each list, the texts of the selected bar-group items, and
+// the size of the sketch surface. The members carry the controls' names; the
+// initial values are the window's defaults. Edit9 is the one output field: input
+// reading writes the steel area into it.
+struct FormState {
+  std::string Edit1 = "35";    // as
+  std::string Edit2 = "200";   // b
+  std::string Edit3 = "400";   // h
+  std::string Edit4 = "1000";  // bf'
+  std::string Edit5 = "100";   // hf'
+  std::string Edit6 = "1000";  // bf
+  std::string Edit7 = "100";   // hf
+  std::string Edit8 = "90";    // Mk
+  std::string Edit9;           // As, written by input reading
+  std::string Edit10 = "L1";   // member identifier
+  std::string Edit11 = "90";   // Nk
+  std::string Edit12 = "25";   // c
+  std::string Edit13 = "1000"; // effective length, never read
+  std::string Edit14 = "35";   // as'
+
+  int ComboBox1 = 0;  // load case
+  int ComboBox2 = 1;  // concrete grade, C20
+  int ComboBox3 = 1;  // steel type, HRB335
+  int ComboBox4 = 0;  // section type
+  int ComboBox5 = 0;  // bar surface
+  int ComboBox6 = 0;  // bar group 1
+  int ComboBox7 = 0;  // bar group 2
+  int ComboBox8 = 0;  // bar group 3
+  int ComboBox9 = 0;  // ψ choice: 0 computed, 1 taken as 1.0
+
+  // Texts of the selected items of ComboBox6, ComboBox7 and ComboBox8.
+  std::string barItemText[3];
+
+  int Image1Width = 184;
+  int Image1Height = 175;
+};
+
+// Selects item `index` of bar group `group` (0 to 2) in the record: the index
+// and the item's text from the bar-group list.
+void SelectBarItem(FormState& state, int group, int index);
+
+}  // namespace crackcheck

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "design/read_input.h"
+
+#include <vector>
+
+#include "design/materials.h"
+#include "runtime/arith.h"
+#include "runtime/convert.h"
+
+namespace crackcheck {
+namespace {
+
+// Splits UTF-8 text into its characters, each as its own byte string.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> chars;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (i + length > text.size()) length = text.size() - i;
+    chars.push_back(text.substr(i, length));
+    i += length;
+  }
+  return chars;
+}
+
+// An item n + "Φ" + d is cut by position, not searched: the count is the first
+// character and the diameter the third and fourth (the fourth may be absent).
+void ReadBarGroup(int index, const std::string& itemText, int group, DesignData& data) {
+  if (index == 0) {
+    data.barCount[group] = 0;
+    data.barDiameter[group] = 0;
+    return;
+  }
+  const std::vector<std::string> chars = Characters(itemText);
+  const std::string count = chars.empty() ? std::string() : chars[0];
+  std::string diameter;
+  for (size_t i = 2; i < chars.size() && i < 4; ++i) diameter += chars[i];
+  data.barCount[group] = StrToInt(count);
+  data.barDiameter[group] = StrToInt(diameter);
+}
+
+}  // namespace
+
+void ReadInput(FormState& state, DesignData& data) {
+  data.b = StrToInt(state.Edit2);
+  data.h = StrToInt(state.Edit3);
+  data.bfTop = StrToInt(state.Edit4);
+  data.hfTop = StrToInt(state.Edit5);
+  data.bfBottom = StrToInt(state.Edit6);
+  data.hfBottom = StrToInt(state.Edit7);
+  data.loadCase = state.ComboBox1 + 1;
+  data.memberId = state.Edit10;
+  if (auto ftk = ConcreteFtk(state.ComboBox2)) data.ftk = *ftk;
+  if (auto es = SteelEs(state.ComboBox3)) data.Es = *es;
+  data.asTens = StrToInt(state.Edit1);
+  data.asComp = StrToInt(state.Edit14);
+  data.h0 = Sub32(data.h, data.asTens);
+  data.sectionType = state.ComboBox4 + 1;
+  data.c = StrToInt(state.Edit12);
+  data.Mk = StoreDouble(StrToFloat(state.Edit8));
+  data.Nk = StoreDouble(StrToFloat(state.Edit11));
+  if (auto nu = SurfaceNu(state.ComboBox5)) data.nu = *nu;
+
+  const int lists[3] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};
+  for (int g = 0; g < 3; ++g) ReadBarGroup(lists[g], state.barItemText[g], g, data);
+
+  // Steel area, π taken as 3.14: the products and the running sum are formed in
+  // extended precision and the sum is stored as a double after every group,
+  // which decides sums that sit at or next to a half.
+  double s = 0;
+  for (int g = 0; g < 3; ++g) {
+    long double t = data.barCount[g] * 3.14L;
+    t = t * 0.25L;
+    t = t * data.barDiameter[g];
+    t = t * data.barDiameter[g];
+    s = StoreDouble(t + s);
+  }
+  data.As = RoundInt(s);
+  state.Edit9 = IntToStr(data.As);
+
+  // Equivalent diameter deq = ∑(ni·di²) / ∑(ni·υ·di), GB 50010 eq. 8.1.2-3.
+  double p = 0;
+  double q = 0;
+  for (int g = 0; g < 3; ++g) {
+    const int32_t m = Mul32(Mul32(data.barDiameter[g], data.barDiameter[g]), data.barCount[g]);
+    p = StoreDouble(m + static_cast<long double>(p));
+    const int32_t k = Mul32(data.barCount[g], data.barDiameter[g]);
+    q = StoreDouble(k * static_cast<long double>(data.nu) + q);
+  }
+  if (q != 0) data.deq = StoreDouble(p / static_cast<long double>(q));
+}
+
+}  // namespace crackcheck

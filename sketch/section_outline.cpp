@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#include "sketch/section_outline.h"
+
+#include <algorithm>
+
+#include "runtime/arith.h"
+#include "runtime/convert.h"
+
+namespace crackcheck {
+
+SectionOutline ComputeSectionOutline(const FormState& state, DesignData& data) {
+  data.b = StrToInt(state.Edit2);
+  data.h = StrToInt(state.Edit3);
+  data.bfTop = StrToInt(state.Edit4);
+  data.hfTop = StrToInt(state.Edit5);
+  data.bfBottom = StrToInt(state.Edit6);
+  data.hfBottom = StrToInt(state.Edit7);
+
+  // The item is taken from the list itself, not from data.sectionType, which
+  // only input reading sets. Any other item leaves the extent at 0.
+  int32_t extent = 0;
+  switch (state.ComboBox4) {
+    case 0:
+      data.bfBottom = data.b;
+      data.bfTop = data.b;
+      extent = std::max(data.b, data.h);
+      break;
+    case 1:
+      data.bfBottom = data.b;
+      extent = std::max(data.bfTop, data.h);
+      break;
+    case 2:
+      data.bfTop = data.b;
+      extent = std::max(data.bfBottom, data.h);
+      break;
+    case 3:
+      extent = std::max(data.bfTop, std::max(data.bfBottom, data.h));
+      break;
+    default:
+      break;
+  }
+
+  const double scale = StoreDouble(Div(state.Image1Width * 0.7L, extent));
+  const long double half = data.h / 2.0L;
+  auto H = [&](int32_t d) { return (d / 2.0L) * scale; };
+  auto F = [&](int32_t f) { return (half - f) * scale; };
+  auto at = [](long double x, long double y) { return SketchPoint{RoundInt(x), RoundInt(y)}; };
+
+  const long double top = 85 - H(data.h);
+  const long double bottom = 85 + H(data.h);
+  const long double underTop = 85 - F(data.hfTop);
+  const long double overBottom = 85 + F(data.hfBottom);
+  return {
+      at(85 - H(data.bfTop), top),
+      at(85 + H(data.bfTop), top),
+      at(85 + H(data.bfTop), underTop),
+      at(85 + H(data.b), underTop),
+      at(85 + H(data.b), overBottom),
+      at(85 + H(data.bfBottom), overBottom),
+      at(85 + H(data.bfBottom), bottom),
+      at(85 - H(data.bfBottom), bottom),
+      at(85 - H(data.bfBottom), overBottom),
+      at(85 - H(data.b), overBottom),
+      at(85 - H(data.b), underTop),
+      at(85 - H(data.bfTop), underTop),
+      at(85 - H(data.bfTop), top),
+  };
+}
+
+}  // namespace crackcheck
