@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei fonts-liberation fonts-dejavu-core
   fontforge-nox
   xvfb xauth
+  python3
 )
 
 missing=()
