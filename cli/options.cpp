@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/options.h"
 
-#include <functional>
-#include <map>
-
 #include "design/form_items.h"
 
 namespace crackcheck::cli {
@@ -62,53 +59,86 @@ std::string UsageText() {
          "  --cover MM            cover c (25)\n"
          "  --length MM           effective length (1000, not used)\n"
          "  --json                one JSON object instead of the report text\n"
+         "  --batch FILE.csv      one member per CSV row (\"-\" reads standard input); the header\n"
+         "                        names the options above without their dashes\n"
+         "  --report-dir DIR      with --batch: each member's report as a UTF-8 text file\n"
          "  --help                this text\n"
-         "Exit status: 0 done, 1 run-time error (message on stderr), 2 usage error.\n";
+         "Exit status: 0 done, 1 run-time error (message on stderr; in a batch, any row), 2 usage error.\n";
+}
+
+namespace {
+
+using Setter = void (*)(FormState&, const std::string& name, const std::string& value);
+
+struct InputOption {
+  const char* name;
+  Setter set;
+};
+
+#define TEXT_OPTION(option, field) \
+  {option, [](FormState& s, const std::string&, const std::string& v) { s.field = v; }}
+#define LIST_OPTION(option, field, items, ...)                                   \
+  {option, [](FormState& s, const std::string& n, const std::string& v) {        \
+     s.field = PickItem(n, v, std::vector<std::string>{__VA_ARGS__}, items());  \
+   }}
+#define BAR_OPTION(option, group) \
+  {option, [](FormState& s, const std::string& n, const std::string& v) { SelectBarItem(s, group, PickBarItem(n, v)); }}
+
+const InputOption kInputOptions[] = {
+    TEXT_OPTION("id", Edit10),
+    LIST_OPTION("load-case", ComboBox1, LoadCaseItems, "bending", "eccentric-compression", "axial-tension",
+                "eccentric-tension"),
+    LIST_OPTION("concrete", ComboBox2, ConcreteItems),
+    LIST_OPTION("steel", ComboBox3, SteelItems),
+    LIST_OPTION("section", ComboBox4, SectionItems, "rectangular", "t", "inverted-t", "i"),
+    LIST_OPTION("surface", ComboBox5, SurfaceItems, "plain", "ribbed"),
+    BAR_OPTION("bars1", 0),
+    BAR_OPTION("bars2", 1),
+    BAR_OPTION("bars3", 2),
+    LIST_OPTION("psi", ComboBox9, PsiItems, "auto", "1.0"),
+    TEXT_OPTION("as", Edit1),
+    TEXT_OPTION("as-comp", Edit14),
+    TEXT_OPTION("b", Edit2),
+    TEXT_OPTION("h", Edit3),
+    TEXT_OPTION("bf-top", Edit4),
+    TEXT_OPTION("hf-top", Edit5),
+    TEXT_OPTION("bf-bottom", Edit6),
+    TEXT_OPTION("hf-bottom", Edit7),
+    TEXT_OPTION("mk", Edit8),
+    TEXT_OPTION("nk", Edit11),
+    TEXT_OPTION("cover", Edit12),
+    TEXT_OPTION("length", Edit13),
+};
+
+#undef TEXT_OPTION
+#undef LIST_OPTION
+#undef BAR_OPTION
+
+}  // namespace
+
+const std::vector<std::string>& InputOptionNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (const auto& option : kInputOptions) list.push_back(option.name);
+    return list;
+  }();
+  return names;
+}
+
+int FindInputOption(const std::string& name) {
+  const auto& names = InputOptionNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void ApplyInputOption(FormState& state, int index, const std::string& value) {
+  kInputOptions[index].set(state, kInputOptions[index].name, value);
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
-  FormState& s = o.state;
-  using Setter = std::function<void(const std::string&, const std::string&)>;
-  auto text = [](std::string& field) -> Setter {
-    return [&field](const std::string&, const std::string& v) { field = v; };
-  };
-  auto list = [](int& index, std::vector<std::string> words, const std::vector<std::string>& items) -> Setter {
-    return [&index, words, &items](const std::string& name, const std::string& v) {
-      index = PickItem(name, v, words, items);
-    };
-  };
-  auto bars = [&s](int group) -> Setter {
-    return [&s, group](const std::string& name, const std::string& v) {
-      SelectBarItem(s, group, PickBarItem(name, v));
-    };
-  };
-  const std::map<std::string, Setter> setters = {
-      {"id", text(s.Edit10)},
-      {"load-case", list(s.ComboBox1, {"bending", "eccentric-compression", "axial-tension", "eccentric-tension"},
-                         LoadCaseItems())},
-      {"concrete", list(s.ComboBox2, {}, ConcreteItems())},
-      {"steel", list(s.ComboBox3, {}, SteelItems())},
-      {"section", list(s.ComboBox4, {"rectangular", "t", "inverted-t", "i"}, SectionItems())},
-      {"surface", list(s.ComboBox5, {"plain", "ribbed"}, SurfaceItems())},
-      {"bars1", bars(0)},
-      {"bars2", bars(1)},
-      {"bars3", bars(2)},
-      {"psi", list(s.ComboBox9, {"auto", "1.0"}, PsiItems())},
-      {"as", text(s.Edit1)},
-      {"as-comp", text(s.Edit14)},
-      {"b", text(s.Edit2)},
-      {"h", text(s.Edit3)},
-      {"bf-top", text(s.Edit4)},
-      {"hf-top", text(s.Edit5)},
-      {"bf-bottom", text(s.Edit6)},
-      {"hf-bottom", text(s.Edit7)},
-      {"mk", text(s.Edit8)},
-      {"nk", text(s.Edit11)},
-      {"cover", text(s.Edit12)},
-      {"length", text(s.Edit13)},
-  };
-
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--json") {
@@ -127,14 +157,23 @@ Options ParseOptions(const std::vector<std::string>& args) {
       value = name.substr(eq + 1);
       name.resize(eq);
     }
-    const auto setter = setters.find(name);
-    if (setter == setters.end()) throw UsageError{"unknown option '--" + name + "'"};
+    const int input = FindInputOption(name);
+    if (input < 0 && name != "batch" && name != "report-dir") {
+      throw UsageError{"unknown option '--" + name + "'"};
+    }
     if (eq == std::string::npos) {
       if (i + 1 >= args.size()) throw UsageError{"--" + name + " needs a value"};
       value = args[++i];
     }
-    setter->second(name, value);
+    if (name == "batch") {
+      o.batch = value;
+    } else if (name == "report-dir") {
+      o.reportDir = value;
+    } else {
+      ApplyInputOption(o.state, input, value);
+    }
   }
+  if (!o.reportDir.empty() && o.batch.empty()) throw UsageError{"--report-dir needs --batch"};
   return o;
 }
 

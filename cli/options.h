@@ -12,13 +12,27 @@ struct Options {
   FormState state;  // the window's inputs, defaults unless an option sets them
   bool json = false;
   bool help = false;
+  std::string batch;      // --batch FILE.csv or "-"; empty for one member
+  std::string reportDir;  // --report-dir DIR, batch only
 };
 
-// A command line that cannot be used: unknown option, missing argument or a
-// value that is not one of a list's items. The message names what is allowed.
+// A command line or batch file that cannot be used: unknown option or column,
+// missing argument, a malformed CSV line, or a value that is not one of a list's
+// items. The message names what is allowed.
 struct UsageError {
   std::string message;
 };
+
+// The options that set one input of the window, by name without the dashes
+// ("load-case", "bars1", "h", …), in a fixed order.
+const std::vector<std::string>& InputOptionNames();
+
+// Index of an input option in InputOptionNames(), or -1.
+int FindInputOption(const std::string& name);
+
+// Sets the input that option `index` names; throws UsageError for a value that
+// is not one of its list's items.
+void ApplyInputOption(FormState& state, int index, const std::string& value);
 
 // Parses the arguments after the program name; throws UsageError.
 Options ParseOptions(const std::vector<std::string>& args);
