@@ -11,6 +11,7 @@ packages=(
   fontforge-nox
   xvfb xauth
   python3
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -1,7 +1,23 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test: the normal build, then the core and the
+# command line under AddressSanitizer + UndefinedBehaviorSanitizer, then a short
+# run of each fuzz target. `scripts/test.sh --quick` runs the normal build only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
 bash scripts/build.sh
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
+[ "${1:-}" = "--quick" ] && exit 0
+
+echo "== sanitizers (ASan + UBSan)"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRACKCHECK_SANITIZE=ON \
+  -DCRACKCHECK_BUILD_GUI=OFF -DCRACKCHECK_BUILD_TESTS=ON >/dev/null
+cmake --build build-asan --parallel
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs" -L 'core|cli'
+
+echo "== fuzz smoke runs"
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCRACKCHECK_FUZZ=ON -DCRACKCHECK_BUILD_GUI=OFF -DCRACKCHECK_BUILD_TESTS=OFF >/dev/null
+cmake --build build-fuzz --parallel
+ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs" -L fuzz

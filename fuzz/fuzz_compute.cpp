@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// A random window state through input reading, the sketch and the check: never a
+// crash or a sanitizer report, and every stop is one of the run-time errors with
+// its exact text.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "checks/checks.h"
+#include "design/form_items.h"
+#include "runtime/runtime_error.h"
+
+namespace {
+
+class NullView : public crackcheck::FormView {
+ public:
+  void SetAreaText(const std::string&) override {}
+  void PaintSection(const crackcheck::SectionOutline&) override {}
+  void ClearMemo() override { lines = 0; }
+  void AppendLine(const std::string&) override { ++lines; }
+  void SetStatus(const std::string&) override {}
+  int lines = 0;
+};
+
+struct Bytes {
+  const uint8_t* data;
+  size_t size;
+  size_t at = 0;
+  uint8_t Next() { return at < size ? data[at++] : 0; }
+};
+
+// Texts drawn from numbers, blanks, signs, exponents, halves, huge and
+// malformed strings.
+std::string Text(Bytes& in) {
+  static const char* const pieces[] = {"0", "1", "2", "5", "9", "35", "100", "200", "400", "465", "1000",
+                                       "2147483647", "-2147483648", "46341", "65536", " ", "-", "+", ".",
+                                       ".5", "e", "E308", "e-5", "e4932", "1e309", "a", "0x1", "99999999999",
+                                       "0.5", "1.5", ",", ""};
+  constexpr int kPieces = sizeof pieces / sizeof pieces[0];
+  std::string text;
+  const int count = in.Next() % 4;
+  for (int i = 0; i < count; ++i) text += pieces[in.Next() % kPieces];
+  return text;
+}
+
+bool Known(const std::string& message) {
+  if (message == crackcheck::messages::kDivByZero || message == crackcheck::messages::kInvalidOp ||
+      message == crackcheck::messages::kFloatOverflow || message == crackcheck::messages::kIntOverflow) {
+    return true;
+  }
+  auto endsWith = [&](const std::string& tail) {
+    return message.size() > tail.size() && message.compare(message.size() - tail.size(), tail.size(), tail) == 0 &&
+           message[0] == '\'';
+  };
+  return endsWith("' is not a valid integer value") || endsWith("' is not a valid floating point value");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Bytes in{data, size};
+  crackcheck::FormState s;
+  std::string* const edits[] = {&s.Edit1, &s.Edit2, &s.Edit3, &s.Edit4, &s.Edit5, &s.Edit6,
+                                &s.Edit7, &s.Edit8, &s.Edit10, &s.Edit11, &s.Edit12, &s.Edit14};
+  for (std::string* edit : edits) {
+    if (in.Next() % 3 == 0) *edit = Text(in);
+  }
+  s.ComboBox1 = in.Next() % 4;
+  s.ComboBox2 = in.Next() % 14;
+  s.ComboBox3 = in.Next() % 4;
+  s.ComboBox4 = in.Next() % 4;
+  s.ComboBox5 = in.Next() % 2;
+  s.ComboBox9 = in.Next() % 2;
+  for (int g = 0; g < 3; ++g) crackcheck::SelectBarItem(s, g, in.Next() % 85);
+
+  crackcheck::DesignData d;
+  NullView view;
+  // Two computes on the same record, as a window does between clicks.
+  for (int round = 0; round < 2; ++round) {
+    try {
+      crackcheck::Button1Click(s, d, view);
+    } catch (const crackcheck::RunTimeError& e) {
+      if (!Known(e.what())) {
+        std::fprintf(stderr, "unexpected message: %s\n", e.what());
+        std::abort();
+      }
+    }
+  }
+  return 0;
+}
