@@ -6,17 +6,10 @@
 namespace crackcheck {
 
 void ReadInput(FormState& state, DesignData& data, FormView& view) {
-  // Edit9 changes only when the reading gets that far, so it is copied back
-  // whether or not the reading completes.
-  struct ShowArea {
-    FormState& state;
-    FormView& view;
-    const std::string before = state.Edit9;
-    ~ShowArea() {
-      if (state.Edit9 != before) view.SetAreaText(state.Edit9);
-    }
-  } showArea{state, view};
+  // A reading that stops at a conversion error leaves Edit9 as it was; once the
+  // steel area is known nothing after it can fail.
   ReadInput(state, data);
+  view.SetAreaText(state.Edit9);
 }
 
 void DrawSection(const FormState& state, DesignData& data, FormView& view) {
