@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// Time of one full compute per load case (input reading, sketch geometry, the
+// check with all its report lines), of the formatter alone, and of glibc's
+// snprintf on the same numbers as the floor.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "checks/checks.h"
+#include "runtime/format.h"
+
+namespace {
+
+class NullView : public crackcheck::FormView {
+ public:
+  void SetAreaText(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+  void PaintSection(const crackcheck::SectionOutline& outline) override { benchmark::DoNotOptimize(&outline); }
+  void ClearMemo() override { lines = 0; }
+  void AppendLine(const std::string& line) override {
+    benchmark::DoNotOptimize(line.data());
+    ++lines;
+  }
+  void SetStatus(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+  int lines = 0;
+};
+
+void BM_Compute(benchmark::State& st) {
+  crackcheck::FormState form;
+  form.ComboBox1 = static_cast<int>(st.range(0));
+  form.ComboBox4 = static_cast<int>(st.range(1));
+  crackcheck::SelectBarItem(form, 0, 36);  // 3Φ20
+  crackcheck::SelectBarItem(form, 1, 20);  // 2Φ16
+  form.Edit3 = "600";
+  crackcheck::DesignData data;
+  NullView view;
+  for (auto _ : st) {
+    crackcheck::Button1Click(form, data, view);
+    benchmark::DoNotOptimize(data.wMax);
+  }
+  st.SetLabel(std::to_string(view.lines) + " lines");
+}
+// Load-case items: 0 bending, 1 eccentric compression, 2 axial tension,
+// 3 eccentric tension; section items 0 rectangular, 3 I.
+BENCHMARK(BM_Compute)->ArgsProduct({{0, 1, 2, 3}, {0, 3}})->ArgNames({"load", "section"});
+
+const std::vector<long double>& Values() {
+  static const std::vector<long double> values = {0.2873L, 236.167L, 50000.5L, 1.54L, 0.01884L, 200000.0L,
+                                                  -0.0001L, 90000000.0L, 28.571428571428573L, 1181.3L};
+  return values;
+}
+
+void BM_FormatFixed(benchmark::State& st) {
+  for (auto _ : st) {
+    for (long double v : Values()) benchmark::DoNotOptimize(crackcheck::FormatFixed(v, 10, 3));
+  }
+  st.SetItemsProcessed(st.iterations() * Values().size());
+}
+BENCHMARK(BM_FormatFixed);
+
+void BM_SnprintfFloor(benchmark::State& st) {
+  char buffer[64];
+  for (auto _ : st) {
+    for (long double v : Values()) {
+      std::snprintf(buffer, sizeof buffer, "%10.3Lf", v);
+      benchmark::DoNotOptimize(buffer);
+    }
+  }
+  st.SetItemsProcessed(st.iterations() * Values().size());
+}
+BENCHMARK(BM_SnprintfFloor);
+
+}  // namespace
+
+BENCHMARK_MAIN();
