@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the .deb from a finished build tree and checks what it holds and needs.
+set -euo pipefail
+build=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+deb=$(ls "$out"/crackcheck_*.deb)
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+depends=$(dpkg-deb -f "$deb" Depends)
+fail=0
+for path in ./usr/bin/crackcheck ./usr/bin/crackcheck-cli ./usr/share/applications/crackcheck.desktop \
+            ./usr/share/icons/hicolor/scalable/apps/crackcheck.svg ./usr/share/doc/crackcheck/copyright; do
+  grep -qx "$path" <<<"$contents" || { echo "missing from the package: $path"; fail=1; }
+done
+for dep in fonts-wqy-microhei libqt6widgets6 libc6 libstdc++6; do
+  grep -q "$dep" <<<"$depends" || { echo "Depends lacks $dep: $depends"; fail=1; }
+done
+exit $fail
