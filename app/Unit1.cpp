@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+#include "app/Unit1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPoint>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <array>
+#include <exception>
+
+#include "checks/checks.h"
+#include "design/design_data.h"
+#include "design/form_items.h"
+#include "runtime/runtime_error.h"
+
+// The font with the report's superscript two at U+E010 lives in the resources
+// of this library, which a static library must register by hand.
+static void LoadApplicationFonts() {
+  static const bool loaded = [] {
+    Q_INIT_RESOURCE(crackcheck);
+    return QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/CrackcheckSuperscript.ttf")) >= 0;
+  }();
+  (void)loaded;
+}
+
+namespace {
+
+// The one record of the computation. It lives as long as the program and is
+// never reset: a field that a compute does not write keeps the previous value.
+crackcheck::DesignData Data;
+
+// The lists are owner-drawn fixed in the original design: every row of the open
+// list has the same height, the list's item height.
+class FixedRowDelegate : public QStyledItemDelegate {
+ public:
+  FixedRowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), rowHeight_};
+  }
+
+ private:
+  int rowHeight_;
+};
+
+QStringList ToQStringList(const std::vector<std::string>& items) {
+  QStringList list;
+  for (const auto& item : items) list << QString::fromStdString(item);
+  return list;
+}
+
+}  // namespace
+
+std::function<void(QWidget*, const QString&)> TForm1::ShowError = [](QWidget* parent, const QString& message) {
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok, parent);
+  box.exec();
+};
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  LoadApplicationFonts();
+  setupUi(this);
+
+  // A tool window: small caption with a close box only, fixed size.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(571, 545);
+
+  // Arial for Latin text, or its metric twin Liberation Sans where Arial is
+  // missing (Qt tries a family list in order and appends substitutes only at
+  // its end, so the twin is named here), and a CJK font for the Chinese
+  // captions. The memo also lists, last, the superscript font for the U+E010
+  // that ends "N/mm".
+  const QStringList families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("WenQuanYi Micro Hei")};
+  QFont windowFont = font();
+  windowFont.setFamilies(families);
+  setFont(windowFont);
+  QFont memoFont = windowFont;
+  memoFont.setFamilies(families + QStringList{QStringLiteral("Crackcheck Superscript")});
+  Memo1->setFont(memoFont);
+
+  for (QComboBox* list : {ComboBox6, ComboBox7, ComboBox8}) {
+    list->addItems(ToQStringList(crackcheck::BarGroupItems()));
+    list->setCurrentIndex(0);
+  }
+  for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8,
+                          ComboBox9}) {
+    list->setItemDelegate(new FixedRowDelegate(list->property("itemHeight").toInt(), list));
+  }
+
+  StatusPanel[0] = new QLabel(QStringLiteral("计算结果"), StatusBar1);
+  StatusPanel[0]->setFixedWidth(60);
+  StatusPanel[1] = new QLabel(StatusBar1);
+  StatusPanel[1]->setMinimumWidth(50);
+  for (QLabel* panel : StatusPanel) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  StatusBar1->addWidget(StatusPanel[0]);
+  StatusBar1->addWidget(StatusPanel[1], 1);  // the last panel reaches to the right end
+
+  picture_ = QImage(Image1->size(), QImage::Format_RGB32);
+  picture_.fill(Qt::white);
+  Image1->setPixmap(QPixmap::fromImage(picture_));
+  Image1->installEventFilter(this);
+
+  // The section type changes on the user's pick only, not when code sets it.
+  connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+template <class Work>
+void TForm1::Run(Work&& work) {
+  try {
+    work();
+  } catch (const crackcheck::RunTimeError& e) {
+    ShowError(this, QString::fromStdString(e.what()));
+  } catch (const std::exception& e) {
+    // Nothing else is expected from the core; an exception must not cross the
+    // event loop in any case.
+    ShowError(this, QString::fromLocal8Bit(e.what()));
+  }
+}
+
+crackcheck::FormState TForm1::CurrentState() const {
+  crackcheck::FormState state;
+  state.Edit1 = Edit1->text().toStdString();
+  state.Edit2 = Edit2->text().toStdString();
+  state.Edit3 = Edit3->text().toStdString();
+  state.Edit4 = Edit4->text().toStdString();
+  state.Edit5 = Edit5->text().toStdString();
+  state.Edit6 = Edit6->text().toStdString();
+  state.Edit7 = Edit7->text().toStdString();
+  state.Edit8 = Edit8->text().toStdString();
+  state.Edit9 = Edit9->text().toStdString();
+  state.Edit10 = Edit10->text().toStdString();
+  state.Edit11 = Edit11->text().toStdString();
+  state.Edit12 = Edit12->text().toStdString();
+  state.Edit13 = Edit13->text().toStdString();
+  state.Edit14 = Edit14->text().toStdString();
+  state.ComboBox1 = ComboBox1->currentIndex();
+  state.ComboBox2 = ComboBox2->currentIndex();
+  state.ComboBox3 = ComboBox3->currentIndex();
+  state.ComboBox4 = ComboBox4->currentIndex();
+  state.ComboBox5 = ComboBox5->currentIndex();
+  state.ComboBox6 = ComboBox6->currentIndex();
+  state.ComboBox7 = ComboBox7->currentIndex();
+  state.ComboBox8 = ComboBox8->currentIndex();
+  state.ComboBox9 = ComboBox9->currentIndex();
+  state.barItemText[0] = ComboBox6->currentText().toStdString();
+  state.barItemText[1] = ComboBox7->currentText().toStdString();
+  state.barItemText[2] = ComboBox8->currentText().toStdString();
+  state.Image1Width = picture_.width();
+  state.Image1Height = picture_.height();
+  return state;
+}
+
+void TForm1::FormCreate() {
+  Run([this] { DrawSection(); });
+}
+
+void TForm1::ComboBox4Change() {
+  Run([this] {
+    // Which flanges the section has: bf', hf' (Edit4, Edit5) and bf, hf (Edit6, Edit7).
+    static const bool kFlanges[4][2] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    const int item = ComboBox4->currentIndex();
+    if (item >= 0 && item < 4) {
+      Edit4->setEnabled(kFlanges[item][0]);
+      Edit5->setEnabled(kFlanges[item][0]);
+      Edit6->setEnabled(kFlanges[item][1]);
+      Edit7->setEnabled(kFlanges[item][1]);
+    }
+    DrawSection();
+  });
+}
+
+void TForm1::Image1Click() {
+  Run([this] { DrawSection(); });
+}
+
+void TForm1::Button1Click() {
+  Run([this] {
+    crackcheck::FormState state = CurrentState();
+    crackcheck::Button1Click(state, Data, *this);
+  });
+}
+
+void TForm1::ReadInput() {
+  crackcheck::FormState state = CurrentState();
+  crackcheck::ReadInput(state, Data, *this);
+}
+
+void TForm1::DrawSection() { crackcheck::DrawSection(CurrentState(), Data, *this); }
+
+void TForm1::CheckBending() { crackcheck::CheckBending(CurrentState(), Data, *this); }
+
+void TForm1::CheckEccentricCompression() { crackcheck::CheckEccentricCompression(CurrentState(), Data, *this); }
+
+void TForm1::CheckAxialTension() { crackcheck::CheckAxialTension(CurrentState(), Data, *this); }
+
+void TForm1::CheckEccentricTension() { crackcheck::CheckEccentricTension(CurrentState(), Data, *this); }
+
+void TForm1::SetAreaText(const std::string& text) { Edit9->setText(QString::fromStdString(text)); }
+
+void TForm1::PaintSection(const crackcheck::SectionOutline& outline) {
+  // Whiten the whole surface, then the outline with a 3-pixel solid black pen,
+  // without antialiasing, as one open polyline P0 … P12.
+  picture_.fill(Qt::white);
+  QPainter painter(&picture_);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  std::array<QPoint, std::tuple_size<crackcheck::SectionOutline>::value> points;
+  for (std::size_t i = 0; i < points.size(); ++i) points[i] = QPoint(outline[i].x, outline[i].y);
+  painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+  painter.end();
+  Image1->setPixmap(QPixmap::fromImage(picture_));
+}
+
+void TForm1::ClearMemo() { Memo1->clear(); }
+
+void TForm1::AppendLine(const std::string& line) { Memo1->appendPlainText(QString::fromStdString(line)); }
+
+void TForm1::SetStatus(const std::string& text) { StatusPanel[1]->setText(QString::fromStdString(text)); }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // A click is a release over the image after a press on it; the press is
+  // taken here so that the release comes back to the image.
+  if (watched == Image1 && event->type() == QEvent::MouseButtonPress) return true;
+  if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && Image1->rect().contains(mouse->position().toPoint())) {
+      Image1Click();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+#include "checks/form_view.h"
+#include "design/form_state.h"
+#include "ui_Unit1.h"
+
+class QLabel;
+
+// The one window: the member's inputs, the compute button, the sketch, the report
+// memo and the status bar. The controls are members under their designer names
+// (from Unit1.ui); the work is done by the core, which writes back through the
+// FormView interface.
+class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormView {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Shows an error that leaves a handler, as the application's default handler
+  // does: a message box with the error's text, after which the window goes on.
+  // Tests replace it to read the message without a modal loop.
+  static std::function<void(QWidget* parent, const QString& message)> ShowError;
+
+  // The two panels of StatusBar1: 0 holds the fixed caption, 1 the result.
+  QLabel* StatusPanel[2] = {nullptr, nullptr};
+
+  // The drawing surface of Image1, Image1's size; it is shown in Image1.
+  const QImage& Image1Picture() const { return picture_; }
+
+  // What the core reads from the controls: edit texts, list indexes and the
+  // texts of the selected bar-group items.
+  crackcheck::FormState CurrentState() const;
+
+ public slots:
+  void FormCreate();
+  void ComboBox4Change();
+  void Image1Click();
+  void Button1Click();
+
+ public:
+  void ReadInput();
+  void DrawSection();
+  void CheckBending();
+  void CheckEccentricCompression();
+  void CheckAxialTension();
+  void CheckEccentricTension();
+
+  // crackcheck::FormView
+  void SetAreaText(const std::string& text) override;
+  void PaintSection(const crackcheck::SectionOutline& outline) override;
+  void ClearMemo() override;
+  void AppendLine(const std::string& line) override;
+  void SetStatus(const std::string& text) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Runs one handler's work; a run-time error ends it and goes to ShowError.
+  template <class Work>
+  void Run(Work&& work);
+
+  QImage picture_;
+};

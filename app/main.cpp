@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// crackcheck: the window. Creates Form1 (which draws the default sketch),
+// shows it and runs the event loop until it is closed.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/Unit1.h"
+
+namespace {
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// The command-line program sits next to the window's executable.
+std::string CliCommand(const char* argv0) {
+  std::string path = argv0 != nullptr ? argv0 : "";
+  const auto slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  return dir + "crackcheck-cli --bars1 3Φ20";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#if !defined(_WIN32) && !defined(__APPLE__)
+  // Without a display Qt would abort in its platform plugin with a long
+  // message; say plainly what is missing and what runs without a display.
+  if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr,
+                 "crackcheck: there is no display to open the window on (neither DISPLAY nor "
+                 "WAYLAND_DISPLAY is set); the same computation runs on the command line, for example:\n"
+                 "  %s\n",
+                 CliCommand(argc > 0 ? argv[0] : nullptr).c_str());
+    return 1;
+  }
+#endif
+  QApplication app(argc, argv);
+  TForm1 form;
+  form.show();
+  return app.exec();
+}

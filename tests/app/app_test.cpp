@@ -1,0 +1,436 @@
+// SPDX-License-Identifier: MIT
+// The window: its start state, the flange fields of each section type, the
+// compute button and its error paths, the lists, and the sketch's pixels.
+#include <QColor>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QStatusBar>
+#include <QtTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "checks/checks.h"
+#include "design/design_data.h"
+#include "design/form_items.h"
+
+namespace {
+
+// What the core writes when it runs on its own, for comparison with the window.
+struct Recorder : crackcheck::FormView {
+  std::string area;
+  std::vector<std::string> lines;
+  std::string status;
+  void SetAreaText(const std::string& text) override { area = text; }
+  void PaintSection(const crackcheck::SectionOutline&) override {}
+  void ClearMemo() override { lines.clear(); }
+  void AppendLine(const std::string& line) override { lines.push_back(line); }
+  void SetStatus(const std::string& text) override { status = text; }
+};
+
+QStringList ToQStringList(const std::vector<std::string>& items) {
+  QStringList list;
+  for (const auto& item : items) list << QString::fromStdString(item);
+  return list;
+}
+
+// The report lines of a core run of Button1Click on `state` with a fresh record.
+Recorder CoreRun(crackcheck::FormState state) {
+  crackcheck::DesignData data;
+  Recorder recorder;
+  crackcheck::Button1Click(state, data, recorder);
+  return recorder;
+}
+
+using Points = QList<QPoint>;
+
+// Corners of the outline of each section type with the default dimensions
+// (they are black), and points inside the section or on another type's
+// outline (they stay white).
+Points OutlineCorners(int item) {
+  switch (item) {
+    case 0: return {{53, 21}, {117, 21}, {117, 149}, {53, 149}, {85, 21}, {53, 85}};
+    case 1: return {{21, 59}, {149, 59}, {149, 72}, {98, 72}, {98, 111}, {72, 111}, {72, 72}, {21, 72}};
+    case 2: return {{72, 59}, {98, 59}, {98, 98}, {149, 98}, {149, 111}, {21, 111}, {21, 98}, {72, 98}};
+    default:
+      return {{21, 59}, {149, 59}, {149, 72}, {98, 72}, {98, 98}, {149, 98},
+              {149, 111}, {21, 111}, {21, 98}, {72, 98}, {72, 72}, {21, 72}};
+  }
+}
+Points WhitePoints(int item) {
+  switch (item) {
+    case 0: return {{85, 85}, {98, 72}, {21, 59}, {149, 111}, {50, 85}, {120, 85}};
+    case 1: return {{85, 65}, {85, 90}, {53, 21}, {21, 111}, {149, 111}};
+    case 2: return {{85, 105}, {85, 80}, {53, 21}, {21, 59}, {149, 59}};
+    default: return {{85, 65}, {85, 85}, {85, 105}, {53, 21}, {117, 149}};
+  }
+}
+
+bool IsBlack(const QImage& image, QPoint p) { return image.pixelColor(p) == QColor(Qt::black); }
+bool IsWhite(const QImage& image, QPoint p) { return image.pixelColor(p) == QColor(Qt::white); }
+
+void ExpectPixels(const QImage& image, const Points& black, const Points& white) {
+  for (QPoint p : black) QVERIFY2(IsBlack(image, p), qPrintable(QStringLiteral("(%1, %2) not black").arg(p.x()).arg(p.y())));
+  for (QPoint p : white) QVERIFY2(IsWhite(image, p), qPrintable(QStringLiteral("(%1, %2) not white").arg(p.x()).arg(p.y())));
+}
+
+// Picks an item of a closed list with the keyboard, as a user does: the list's
+// activation signal fires, which a change made by code does not do.
+void Pick(QComboBox* list, int index) {
+  list->setCurrentIndex(index > 0 ? index - 1 : 1);
+  QTest::keyClick(list, index > 0 ? Qt::Key_Down : Qt::Key_Up);
+  QCOMPARE(list->currentIndex(), index);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+  QStringList messages;
+
+  QStringList MemoLines() const {
+    const QString text = form->Memo1->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+  }
+  QString Panel1() const { return form->StatusPanel[1]->text(); }
+  QList<QLineEdit*> Edits() const {
+    return {form->Edit1, form->Edit2, form->Edit3, form->Edit4,  form->Edit5,  form->Edit6,  form->Edit7,
+            form->Edit8, form->Edit9, form->Edit10, form->Edit11, form->Edit12, form->Edit13, form->Edit14};
+  }
+  QStringList EditTexts() const {
+    QStringList texts;
+    for (QLineEdit* edit : Edits()) texts << edit->text();
+    return texts;
+  }
+  void SelectBars(int group, const QString& text) {
+    QComboBox* lists[3] = {form->ComboBox6, form->ComboBox7, form->ComboBox8};
+    const int index = lists[group]->findText(text);
+    QVERIFY(index >= 0);
+    lists[group]->setCurrentIndex(index);
+  }
+
+ private slots:
+  void init() {
+    messages.clear();
+    TForm1::ShowError = [this](QWidget*, const QString& message) { messages << message; };
+    form = std::make_unique<TForm1>();
+    form->show();
+  }
+  void cleanup() { form.reset(); }
+
+  void startState() {
+    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序"));
+    QCOMPARE(form->size(), QSize(571, 545));
+    QCOMPARE(EditTexts(), QStringList({"35", "200", "400", "1000", "100", "1000", "100", "90", "", "L1", "90",
+                                       "25", "1000", "35"}));
+    for (QLineEdit* edit : Edits()) {
+      const bool flange = edit == form->Edit4 || edit == form->Edit5 || edit == form->Edit6 || edit == form->Edit7;
+      QCOMPARE(edit->isEnabled(), !flange);
+      QCOMPARE(edit->isReadOnly(), edit == form->Edit9);
+    }
+    QVERIFY(MemoLines().isEmpty());
+    QCOMPARE(form->StatusPanel[0]->text(), QStringLiteral("计算结果"));
+    QCOMPARE(Panel1(), QString());
+    QCOMPARE(form->Image1Picture().size(), QSize(184, 175));
+    ExpectPixels(form->Image1Picture(), OutlineCorners(0), WhitePoints(0));
+    QVERIFY(messages.isEmpty());
+  }
+
+  // Places that decide what the user sees and the sketch's size, in the
+  // window's client coordinates.
+  void layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 569, 525);
+    QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 525, 571, 20);
+    QTest::newRow("Edit14") << "Edit14" << QRect(168, 120, 73, 22);
+    QTest::newRow("Panel2") << "Panel2" << QRect(256, 184, 305, 177);
+    QTest::newRow("Image1") << "Image1" << QRect(256 + 64, 184 + 1, 184, 175);
+    QTest::newRow("Memo1") << "Memo1" << QRect(8, 400, 553, 121);
+    QTest::newRow("Button1") << "Button1" << QRect(400, 368, 75, 25);
+    QTest::newRow("ComboBox8") << "ComboBox8" << QRect(256 + 72, 32 + 88, 73, 20);
+  }
+  void layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    auto* widget = form->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size()), place);
+  }
+
+  void memoAndFonts() {
+    QVERIFY(form->Memo1->isReadOnly());
+    QCOMPARE(form->Memo1->palette().color(QPalette::Base), QColor(166, 202, 240));
+    QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(form->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // Arial 8 pt, 11 pixels at 96 dpi, or its metric twin.
+    const QFontInfo windowFont(form->font());
+    QVERIFY2(windowFont.family() == "Arial" || windowFont.family() == "Liberation Sans", qPrintable(windowFont.family()));
+    QCOMPARE(windowFont.pixelSize(), 11);
+    QCOMPARE(QFontInfo(form->Memo1->font()).family(), windowFont.family());
+
+    // The memo draws "N/mm" in the window's font, the Chinese in a CJK font and
+    // U+E010 as the superscript two of the bundled font.
+    QTextLayout layout(QStringLiteral("ftk ＝ 1.54N/mm\uE010 裂缝"), form->Memo1->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList runFonts;
+    for (const QGlyphRun& run : layout.glyphRuns()) runFonts << run.rawFont().familyName();
+    runFonts.removeDuplicates();
+    runFonts.sort();
+    QStringList expected = {"Crackcheck Superscript", windowFont.family(), "WenQuanYi Micro Hei"};
+    expected.sort();
+    QCOMPARE(runFonts, expected);
+    QVERIFY(QFontMetrics(QFont(QStringLiteral("Crackcheck Superscript"))).inFontUcs4(0xE010));
+  }
+
+  void lists_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("defaultItem");
+    QTest::addColumn<int>("itemHeight");
+    QTest::newRow("load case") << "ComboBox1" << ToQStringList(crackcheck::LoadCaseItems()) << 0 << 13;
+    QTest::newRow("concrete") << "ComboBox2" << ToQStringList(crackcheck::ConcreteItems()) << 1 << 13;
+    QTest::newRow("steel") << "ComboBox3" << ToQStringList(crackcheck::SteelItems()) << 1 << 13;
+    QTest::newRow("section") << "ComboBox4" << ToQStringList(crackcheck::SectionItems()) << 0 << 13;
+    QTest::newRow("surface") << "ComboBox5" << ToQStringList(crackcheck::SurfaceItems()) << 0 << 14;
+    QTest::newRow("bars 1") << "ComboBox6" << ToQStringList(crackcheck::BarGroupItems()) << 0 << 14;
+    QTest::newRow("bars 2") << "ComboBox7" << ToQStringList(crackcheck::BarGroupItems()) << 0 << 14;
+    QTest::newRow("bars 3") << "ComboBox8" << ToQStringList(crackcheck::BarGroupItems()) << 0 << 14;
+    QTest::newRow("psi") << "ComboBox9" << ToQStringList(crackcheck::PsiItems()) << 0 << 16;
+  }
+  void lists() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, items);
+    QFETCH(int, defaultItem);
+    QFETCH(int, itemHeight);
+    auto* list = form->findChild<QComboBox*>(name);
+    QVERIFY(list);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+    QCOMPARE(shown, items);
+    QCOMPARE(list->currentIndex(), defaultItem);
+    QVERIFY(!list->isEditable());
+    QCOMPARE(list->view()->sizeHintForRow(list->count() - 1), itemHeight);
+  }
+
+  void listTextsAreTheDocumentedOnes() {
+    QCOMPARE(form->ComboBox4->itemText(1), QStringLiteral("Ｔ形梁"));
+    QCOMPARE(form->ComboBox6->count(), 85);
+    QCOMPARE(form->ComboBox6->itemText(0), QString());
+    QCOMPARE(form->ComboBox6->itemText(1), QStringLiteral("1Φ6"));
+    QCOMPARE(form->ComboBox6->itemText(14), QStringLiteral("1Φ40"));
+    QCOMPARE(form->ComboBox6->itemText(15), QStringLiteral("2Φ6"));
+    QCOMPARE(form->ComboBox6->itemText(84), QStringLiteral("6Φ40"));
+  }
+
+  // Each pick sets the four flange fields, keeps their texts and redraws.
+  void sectionType_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QList<bool>>("enabled");  // Edit4 … Edit7
+    QTest::newRow("T after rectangular") << 0 << 1 << QList<bool>{true, true, false, false};
+    QTest::newRow("inverted T after T") << 1 << 2 << QList<bool>{false, false, true, true};
+    QTest::newRow("I after inverted T") << 2 << 3 << QList<bool>{true, true, true, true};
+    QTest::newRow("rectangular after I") << 3 << 0 << QList<bool>{false, false, false, false};
+  }
+  void sectionType() {
+    QFETCH(int, before);
+    QFETCH(int, item);
+    QFETCH(QList<bool>, enabled);
+    if (before != 0) Pick(form->ComboBox4, before);
+    const QStringList texts = EditTexts();
+    Pick(form->ComboBox4, item);
+    QCOMPARE(QList<bool>({form->Edit4->isEnabled(), form->Edit5->isEnabled(), form->Edit6->isEnabled(),
+                          form->Edit7->isEnabled()}),
+             enabled);
+    QCOMPARE(EditTexts(), texts);
+    ExpectPixels(form->Image1Picture(), OutlineCorners(item), WhitePoints(item));
+    QVERIFY(messages.isEmpty());
+  }
+
+  void sectionTypeSetByCodeIsNoPick() {
+    form->ComboBox4->setCurrentIndex(3);
+    QVERIFY(!form->Edit4->isEnabled());
+    ExpectPixels(form->Image1Picture(), OutlineCorners(0), WhitePoints(0));
+  }
+
+  // A disabled flange field is still read: the pick that disables it fails in
+  // the sketch after the fields are set, and the picture stays as it was.
+  void badTextInADisabledFlangeField() {
+    Pick(form->ComboBox4, 1);
+    form->Edit4->setText(QStringLiteral("x"));
+    Pick(form->ComboBox4, 0);
+    QCOMPARE(messages, QStringList({"'x' is not a valid integer value"}));
+    QVERIFY(!form->Edit4->isEnabled());
+    QVERIFY(!form->Edit5->isEnabled());
+    QCOMPARE(form->Edit4->text(), QStringLiteral("x"));
+    ExpectPixels(form->Image1Picture(), OutlineCorners(1), WhitePoints(1));
+
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Button1->click();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.last(), QStringLiteral("'x' is not a valid integer value"));
+    QVERIFY(MemoLines().isEmpty());
+    QCOMPARE(Panel1(), QString());
+  }
+
+  void computeDefaults() {
+    SelectBars(0, QStringLiteral("3Φ20"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(form->Edit9->text(), QStringLiteral("942"));
+
+    crackcheck::FormState state;
+    crackcheck::SelectBarItem(state, 0, form->ComboBox6->currentIndex());
+    const Recorder core = CoreRun(state);
+    QCOMPARE(MemoLines(), ToQStringList(core.lines));
+    QCOMPARE(Panel1(), QString::fromStdString(core.status));
+    QVERIFY(Panel1().startsWith(QStringLiteral(" ωmax ＝  0.")));
+    QVERIFY(Panel1().endsWith(QStringLiteral(" mm")));
+    // The unit N/mm² is kept as N/mm and U+E010 in the memo's text.
+    QVERIFY(MemoLines().filter(QStringLiteral("N/mm\uE010")).size() > 0);
+    ExpectPixels(form->Image1Picture(), OutlineCorners(0), WhitePoints(0));
+  }
+
+  // Rectangular 200 × 500, 3Φ20 ribbed (deq 20.0), C20, HRB335, Mk 90: ωmax
+  // 0.287 with ψ computed, 0.328 with ψ taken as 1.0.
+  void workedBendingCase_data() {
+    QTest::addColumn<int>("psiChoice");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("psi computed") << 0 << QStringLiteral(" ωmax ＝  0.287 mm");
+    QTest::newRow("psi 1.0") << 1 << QStringLiteral(" ωmax ＝  0.328 mm");
+  }
+  void workedBendingCase() {
+    QFETCH(int, psiChoice);
+    QFETCH(QString, status);
+    form->Edit3->setText(QStringLiteral("500"));
+    form->ComboBox5->setCurrentIndex(1);
+    form->ComboBox9->setCurrentIndex(psiChoice);
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Button1->click();
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(form->Edit9->text(), QStringLiteral("942"));
+    QCOMPARE(Panel1(), status);
+    QCOMPARE(MemoLines().value(1), QStringLiteral("裂缝宽度验算:L1"));
+  }
+
+  // The list order is not the order of the checks: item 1 is eccentric
+  // compression, item 2 axial tension.
+  void loadCase_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("kindLine");
+    QTest::newRow("bending") << 0 << QStringLiteral("此构件为受弯构件 构件受力特征系数 αcr ＝ 2.1");
+    QTest::newRow("eccentric compression") << 1 << QStringLiteral("此构件为偏心受压构件 构件受力特征系数 αcr ＝ 2.1");
+    QTest::newRow("axial tension") << 2 << QStringLiteral("此构件为轴心受拉构件 构件受力特征系数 αcr ＝ 2.7");
+    QTest::newRow("eccentric tension") << 3 << QStringLiteral("此构件为偏心受拉构件 构件受力特征系数 αcr ＝ 2.4");
+  }
+  void loadCase() {
+    QFETCH(int, item);
+    QFETCH(QString, kindLine);
+    form->ComboBox1->setCurrentIndex(item);
+    SelectBars(0, QStringLiteral("4Φ22"));
+    form->Button1->click();
+    QCOMPARE(MemoLines().value(2), kindLine);
+
+    crackcheck::FormState state;
+    state.ComboBox1 = item;
+    crackcheck::SelectBarItem(state, 0, form->ComboBox6->currentIndex());
+    const Recorder core = CoreRun(state);
+    QCOMPARE(MemoLines(), ToQStringList(core.lines));
+    QCOMPARE(Panel1(), QString::fromStdString(core.status));
+  }
+
+  // No bars: As is 0, Edit9 shows it, the sketch is redrawn, and the previous
+  // report and result stay, without a message.
+  void computeWithoutBars() {
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Button1->click();
+    const QStringList memo = MemoLines();
+    const QString result = Panel1();
+    QVERIFY(!memo.isEmpty());
+
+    SelectBars(0, QString());
+    form->Edit3->setText(QStringLiteral("200"));
+    form->Button1->click();
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(form->Edit9->text(), QStringLiteral("0"));
+    QCOMPARE(MemoLines(), memo);
+    QCOMPARE(Panel1(), result);
+    // 200 × 200: the square spans 85 ± 64.
+    ExpectPixels(form->Image1Picture(), {{21, 21}, {149, 21}, {149, 149}, {21, 149}}, {{85, 85}, {53, 53}, {17, 85}});
+  }
+
+  void conversionErrorInAField() {
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Button1->click();
+    const QStringList memo = MemoLines();
+    const QString result = Panel1();
+
+    form->Edit2->setText(QStringLiteral("20a"));
+    form->Edit3->setText(QStringLiteral("500"));
+    form->ComboBox5->setCurrentIndex(1);
+    const QStringList texts = EditTexts();
+    form->Button1->click();
+    QCOMPARE(messages, QStringList({"'20a' is not a valid integer value"}));
+    QCOMPARE(MemoLines(), memo);
+    QCOMPARE(Panel1(), result);
+    QCOMPARE(EditTexts(), texts);
+    QVERIFY(form->isEnabled());
+    // The window goes on: a corrected field computes again.
+    form->Edit2->setText(QStringLiteral("200"));
+    form->Button1->click();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(Panel1(), QStringLiteral(" ωmax ＝  0.287 mm"));
+  }
+
+  void saveButtonAndEffectiveLengthDoNothing() {
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Button1->click();
+    const QStringList memo = MemoLines();
+    const QString result = Panel1();
+    const QImage picture = form->Image1Picture();
+
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    form->Edit13->clear();
+    QTest::keyClicks(form->Edit13, QStringLiteral("abc"));
+    QCOMPARE(MemoLines(), memo);
+    QCOMPARE(Panel1(), result);
+    QCOMPARE(form->Image1Picture(), picture);
+    QCOMPARE(form->Edit9->text(), QStringLiteral("942"));
+
+    // Edit13 is never read: a compute with a text that is no number at all
+    // gives the same report.
+    form->Button1->click();
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(MemoLines(), memo);
+  }
+
+  // A click on the sketch redraws it from the current dimension fields and
+  // touches nothing else.
+  void imageClick() {
+    form->Edit2->setText(QStringLiteral("400"));
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    // 400 × 400: 85 ± 64.
+    ExpectPixels(form->Image1Picture(), {{21, 21}, {149, 149}}, {{85, 85}, {53, 53}, {17, 85}});
+    QCOMPARE(form->Edit9->text(), QString());
+    QVERIFY(MemoLines().isEmpty());
+    QCOMPARE(Panel1(), QString());
+    QVERIFY(messages.isEmpty());
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "app_test.moc"
