@@ -28,10 +28,10 @@ void IncrementDigits(std::string& digits) {
   digits.insert(0, 1, '1');
 }
 
-// Parses "%d" or "%w.pf" starting at format[pos] == '%'; returns the spec and
+// Parses "%d" or "%w.pf" starting at format[pos] == '%'; returns the placeholder and
 // advances pos past it.
 FormatSpec ParseSpec(std::string_view format, size_t& pos) {
-  FormatSpec spec;
+  FormatSpec placeholder;
   size_t i = pos + 1;
   auto readNumber = [&](int& out) {
     size_t start = i;
@@ -41,23 +41,23 @@ FormatSpec ParseSpec(std::string_view format, size_t& pos) {
     }
     return i > start;
   };
-  const bool hasWidth = readNumber(spec.width);
+  const bool hasWidth = readNumber(placeholder.width);
   bool hasPrecision = false;
   if (i < format.size() && format[i] == '.') {
     ++i;
-    hasPrecision = readNumber(spec.precision);
+    hasPrecision = readNumber(placeholder.precision);
     if (!hasPrecision) throw std::logic_error("format: precision without digits");
   }
   if (i >= format.size()) throw std::logic_error("format: unterminated placeholder");
   if (format[i] == 'd' && !hasWidth && !hasPrecision) {
-    spec.type = FormatSpec::Type::Decimal;
+    placeholder.type = FormatSpec::Type::Decimal;
   } else if (format[i] == 'f' && hasPrecision) {
-    spec.type = FormatSpec::Type::Fixed;
+    placeholder.type = FormatSpec::Type::Fixed;
   } else {
     throw std::logic_error("format: unsupported placeholder");
   }
   pos = i + 1;
-  return spec;
+  return placeholder;
 }
 
 }  // namespace
@@ -111,15 +111,15 @@ std::string Format(std::string_view format, std::initializer_list<FormatArg> arg
     }
     out.append(format.substr(pos, percent - pos));
     pos = percent;
-    const FormatSpec spec = ParseSpec(format, pos);
+    const FormatSpec placeholder = ParseSpec(format, pos);
     if (next == args.end()) throw std::logic_error("format: too few values");
     const FormatArg& arg = *next++;
-    if (spec.type == FormatSpec::Type::Decimal) {
+    if (placeholder.type == FormatSpec::Type::Decimal) {
       if (arg.kind != FormatArg::Kind::Integer) throw std::logic_error("format: %d needs an integer");
       out += std::to_string(arg.integer);
     } else {
       if (arg.kind != FormatArg::Kind::Floating) throw std::logic_error("format: %f needs a floating value");
-      out += FormatFixed(arg.floating, spec.width, spec.precision);
+      out += FormatFixed(arg.floating, placeholder.width, placeholder.precision);
     }
   }
   if (next != args.end()) throw std::logic_error("format: too many values");
