@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+// crackcheck-cli --batch: each row gives what the same member gives on its own.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+
+namespace {
+
+using crackcheck_test::CliRun;
+using crackcheck_test::RunCli;
+namespace fs = std::filesystem;
+
+class BatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("crackcheck-batch-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  fs::path dir_;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// One member per load case and section shape, a row that stops with a run-time
+// error, and an identifier that needs quoting; each with the options that give
+// the same member on its own.
+struct Member {
+  std::string row;
+  std::vector<std::string> options;
+};
+const Member kMembers[] = {
+    {"L1,bending,rectangular,3Φ20,,500,90,90,auto",
+     {"--id", "L1", "--load-case", "bending", "--section", "rectangular", "--bars1", "3Φ20", "--h", "500"}},
+    {"\"KL-2, \"\"axis 3\"\"\",eccentric-tension,t,4Φ25,2Φ16,600,90,90,auto",
+     {"--id", "KL-2, \"axis 3\"", "--load-case", "eccentric-tension", "--section", "t", "--bars1", "4Φ25",
+      "--bars2", "2Φ16", "--h", "600"}},
+    {"Z3,偏心受压,i,3x20,,500,90,90,1.0",
+     {"--id", "Z3", "--load-case", "eccentric-compression", "--section", "i", "--bars1", "3Φ20", "--h", "500",
+      "--psi", "1.0"}},
+    {"T4,axial-tension,inverted-t,6Φ25,,400,90,200,auto",
+     {"--id", "T4", "--load-case", "axial-tension", "--section", "inverted-t", "--bars1", "6Φ25", "--nk", "200"}},
+    {"E5,eccentric-tension,rectangular,3Φ20,,400,90,0,auto",
+     {"--id", "E5", "--load-case", "eccentric-tension", "--bars1", "3Φ20", "--nk", "0"}},
+};
+const char* const kHeader = "id,load-case,section,bars1,bars2,h,mk,nk,psi";
+
+std::string BatchCsv() {
+  std::string csv = std::string(kHeader) + "\n";
+  for (const auto& m : kMembers) csv += m.row + "\n";
+  return csv;
+}
+
+TEST_F(BatchTest, EveryRowAsJsonEqualsTheSingleMember) {
+  const CliRun batch = RunCli({"--batch", Write("members.csv", BatchCsv()), "--json"});
+  EXPECT_EQ(batch.status, 1) << "the row with Nk 0 ends in a run-time error";
+  const std::vector<std::string> rows = Lines(batch.out);
+  ASSERT_EQ(rows.size(), std::size(kMembers));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::vector<std::string> args = kMembers[i].options;
+    args.push_back("--json");
+    const CliRun single = RunCli(args);
+    EXPECT_EQ(rows[i] + "\n", single.out) << "row " << i + 1;
+  }
+}
+
+TEST_F(BatchTest, SummaryRows) {
+  // A byte-order mark and CRLF line ends as spreadsheets write them.
+  std::string csv = "\xEF\xBB\xBF" + BatchCsv();
+  for (size_t at = 0; (at = csv.find('\n', at)) != std::string::npos; at += 2) csv.replace(at, 1, "\r\n");
+  const CliRun batch = RunCli({"--batch", Write("members.csv", csv)});
+  EXPECT_EQ(batch.status, 1);
+  const std::vector<std::string> rows = Lines(batch.out);
+  ASSERT_EQ(rows.size(), std::size(kMembers) + 1);
+  EXPECT_EQ(rows[0], "id,load-case,As,sigmaSk,psi,wMax,status,error");
+  for (size_t i = 0; i < std::size(kMembers); ++i) {
+    const CliRun single = RunCli(kMembers[i].options);
+    const std::string status = Lines(single.out).back();  // " ωmax ＝  0.287 mm", or empty
+    const std::string& row = rows[i + 1];
+    if (single.status == 0) {
+      const std::string wMax = status.substr(status.find("  ") + 2, status.size() - status.find("  ") - 5);
+      EXPECT_NE(row.find("," + wMax + ",ok,"), std::string::npos) << row << " / " << status;
+    } else {
+      EXPECT_NE(row.find(",,error," + Lines(single.err).front()), std::string::npos) << row;
+    }
+  }
+  // The quoted identifier is written back quoted.
+  EXPECT_EQ(rows[2].rfind("\"KL-2, \"\"axis 3\"\"\",eccentric-tension,", 0), 0u) << rows[2];
+  EXPECT_EQ(rows[5], "E5,eccentric-tension,942,0,0,,error,Floating point division by zero");
+}
+
+TEST_F(BatchTest, ReportFilesPerRow) {
+  const fs::path reports = dir_ / "reports";
+  RunCli({"--batch", Write("members.csv", BatchCsv()), "--report-dir", reports.string()});
+  std::ifstream file(reports / "0001-L1.txt", std::ios::binary);
+  ASSERT_TRUE(file) << "0001-L1.txt";
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const CliRun single = RunCli(kMembers[0].options);
+  std::string expected = single.out.substr(0, single.out.rfind("\n\n") + 1);
+  for (size_t at; (at = expected.find("\xEE\x80\x90")) != std::string::npos;) expected.replace(at, 3, "²");
+  EXPECT_EQ(text, expected);
+  EXPECT_NE(text.find("ftk ＝ 1.54N/mm²\n"), std::string::npos);
+  EXPECT_TRUE(fs::exists(reports / "0002-KL-2, _axis 3_.txt"));
+}
+
+TEST_F(BatchTest, UnusableFilesStopBeforeAnyRowNamingTheLine) {
+  struct Case {
+    const char* name;
+    std::string csv;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"unknown column", "id,width\nL1,200\n", "line 1: unknown column 'width'"},
+      {"unterminated quote", "id,h\nL1,400\n\"L2,500\n", "line 3: unterminated quoted field"},
+      {"field count", "id,h\nL1,400\nL2\n", "line 3: 1 fields where the header has 2"},
+      {"list value", "id,section\nL1,t\nL2,square\n", "line 3: --section: 'square' is not one of:"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli({"--batch", Write("bad.csv", c.csv)});
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(run.err.rfind(std::string("crackcheck-cli: ") + c.message, 0), 0u) << c.name << ": " << run.err;
+  }
+}
+
+}  // namespace
