@@ -17,23 +17,20 @@ void AxialLoadLines(Report& r) {
 // shows in the ρte line.
 void AxialAteLines(Report& r) {
   DesignData& d = r.data;
-  const int32_t web = Mul32(d.b, d.h);
-  const int32_t top = d.sectionType == TBeam || d.sectionType == IBeam
-                          ? Mul32(Sub32(d.bfTop, d.b), d.hfTop) : 0;
-  const int32_t bottom = d.sectionType == InvertedTBeam || d.sectionType == IBeam
-                             ? Mul32(Sub32(d.bfBottom, d.b), d.hfBottom) : 0;
+  const auto top = [&] { return Mul32(Sub32(d.bfTop, d.b), d.hfTop); };
+  const auto bottom = [&] { return Mul32(Sub32(d.bfBottom, d.b), d.hfBottom); };
   switch (d.sectionType) {
     case Rectangular:
-      d.Ate = web;
+      d.Ate = Mul32(d.b, d.h);
       break;
     case TBeam:
-      d.Ate = Add32(web, top);
+      d.Ate = Add32(Mul32(d.b, d.h), top());
       break;
     case InvertedTBeam:
-      d.Ate = Add32(web, bottom);
+      d.Ate = Add32(Mul32(d.b, d.h), bottom());
       break;
     case IBeam:
-      d.Ate = Add32(Add32(web, top), bottom);
+      d.Ate = Add32(Add32(Mul32(d.b, d.h), top()), bottom());
       break;
     default:
       break;
