@@ -9,19 +9,10 @@
 #include <string>
 
 #include "runtime/runtime_error.h"
+#include "error_of.h"
 
 namespace crackcheck {
 namespace {
-
-template <typename Action>
-std::string ErrorOf(Action action) {
-  try {
-    action();
-  } catch (const RunTimeError& e) {
-    return e.what();
-  }
-  return "<no error>";
-}
 
 TEST(DivTest, DividesAndStopsOnZeroDivisor) {
   EXPECT_EQ(Div(6.0L, 3.0L), 2.0L);

@@ -7,21 +7,10 @@
 
 #include "runtime/arith.h"
 #include "runtime/runtime_error.h"
+#include "error_of.h"
 
 namespace crackcheck {
 namespace {
-
-// The message of the run-time error that `action` raises, or a marker when it
-// raises none.
-template <typename Action>
-std::string ErrorOf(Action action) {
-  try {
-    action();
-  } catch (const RunTimeError& e) {
-    return e.what();
-  }
-  return "<no error>";
-}
 
 TEST(StrToIntTest, AcceptsBlanksSignAndTheWholeRange) {
   const struct {

@@ -12,19 +12,10 @@
 #include "design/form_items.h"
 #include "design/form_state.h"
 #include "runtime/runtime_error.h"
+#include "error_of.h"
 
 namespace crackcheck {
 namespace {
-
-template <typename Action>
-std::string ErrorOf(Action action) {
-  try {
-    action();
-  } catch (const RunTimeError& e) {
-    return e.what();
-  }
-  return "<no error>";
-}
 
 // Selects the item with this text ("" or such as "3Φ20") in bar group `group`.
 void Bars(FormState& state, int group, const std::string& text) {

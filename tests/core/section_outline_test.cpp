@@ -9,22 +9,13 @@
 #include "design/design_data.h"
 #include "design/form_state.h"
 #include "runtime/runtime_error.h"
+#include "error_of.h"
 
 namespace crackcheck {
 
 void PrintTo(const SketchPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 
 namespace {
-
-template <typename Action>
-std::string ErrorOf(Action action) {
-  try {
-    action();
-  } catch (const RunTimeError& e) {
-    return e.what();
-  }
-  return "<no error>";
-}
 
 struct OutlineCase {
   const char* name;
