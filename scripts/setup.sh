@@ -13,6 +13,7 @@ packages=(
   python3
   clang-14 libclang-rt-14-dev
   dpkg-dev file
+  libbenchmark-dev valgrind
 )
 
 missing=()
