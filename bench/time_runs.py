@@ -39,8 +39,8 @@ def main():
     ok = {int(c) for c in args.ok.split(",")}
 
     commands = []
-    for spec in args.commands:
-        name, _, command = spec.partition("=")
+    for entry in args.commands:
+        name, _, command = entry.partition("=")
         commands.append((name, shlex.split(command)))
 
     for _ in range(args.warmup):
