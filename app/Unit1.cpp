@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,8 +15,11 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <array>
 #include <exception>
 
@@ -64,6 +70,67 @@ std::function<void(QWidget*, const QString&)> TForm1::ShowError = [](QWidget* pa
   box.exec();
 };
 
+std::function<void(QWidget*, const QString&)> TForm1::ShowInformation = [](QWidget* parent,
+                                                                           const QString& message) {
+  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), message, QMessageBox::Ok, parent);
+  box.exec();
+};
+
+std::function<TForm1::SaveChoice(QWidget*, const QString&)> TForm1::AskSavePath = [](QWidget* parent,
+                                                                                     const QString& proposedName) {
+  using crackcheck::ReportFormat;
+  struct FileType {
+    QString filter;
+    ReportFormat format;
+    QString suffix;
+  };
+  const FileType types[] = {
+      {QStringLiteral("UTF-8 文本 (*.txt)"), ReportFormat::Utf8Text, QStringLiteral("txt")},
+      {QStringLiteral("GBK 文本 (*.txt)"), ReportFormat::GbkText, QStringLiteral("txt")},
+      {QStringLiteral("PDF 文档 (*.pdf)"), ReportFormat::Pdf, QStringLiteral("pdf")},
+  };
+  // The dialog opens where the last report went, at first in the documents
+  // folder when there is one.
+  static QString directory = [] {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+  }();
+
+  QFileDialog dialog(parent, QStringLiteral("保存文本"), directory);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const FileType& type : types) filters << type.filter;
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(types[0].filter);
+  dialog.setDefaultSuffix(types[0].suffix);
+  dialog.selectFile(proposedName);
+  // Picking another type gives the typed name that type's suffix.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &types](const QString& filter) {
+    for (const FileType& type : types) {
+      if (type.filter != filter) continue;
+      dialog.setDefaultSuffix(type.suffix);
+      const QStringList typed = dialog.selectedFiles();
+      if (typed.isEmpty()) return;
+      QString name = QFileInfo(typed.first()).fileName();
+      const QString suffix = QFileInfo(name).suffix().toLower();
+      if (suffix == QLatin1String("txt") || suffix == QLatin1String("pdf")) {
+        name.chop(suffix.size());
+        dialog.selectFile(name + type.suffix);
+      }
+      return;
+    }
+  });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return SaveChoice{};
+  directory = dialog.directory().absolutePath();
+  SaveChoice choice;
+  choice.path = dialog.selectedFiles().first();
+  for (const FileType& type : types) {
+    if (type.filter == dialog.selectedNameFilter()) choice.format = type.format;
+  }
+  return choice;
+};
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   LoadApplicationFonts();
   setupUi(this);
@@ -111,6 +178,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // The section type changes on the user's pick only, not when code sets it.
   connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -197,6 +265,25 @@ void TForm1::Button1Click() {
   });
 }
 
+void TForm1::Button2Click() {
+  if (Memo1->document()->isEmpty()) {
+    ShowInformation(this, QStringLiteral("还没有计算结果，无法保存。"));
+    return;
+  }
+  // The lines as appended, character for character (the memo's plain text
+  // would turn a no-break space into a blank).
+  QStringList lines;
+  for (QTextBlock block = Memo1->document()->begin(); block.isValid(); block = block.next()) lines << block.text();
+  const SaveChoice choice =
+      AskSavePath(this, crackcheck::ProposedReportFileName(reportMemberId_, crackcheck::ReportFormat::Utf8Text));
+  if (choice.path.isEmpty()) return;
+  const QString title = reportMemberId_.isEmpty() ? QStringLiteral("裂缝宽度验算")
+                                                  : reportMemberId_ + QStringLiteral(" 裂缝宽度验算");
+  const QString error =
+      crackcheck::WriteReport(choice.format, lines, title, reportPicture_, choice.path);
+  if (!error.isEmpty()) ShowError(this, error);
+}
+
 void TForm1::ReadInput() {
   crackcheck::FormState state = CurrentState();
   crackcheck::ReadInput(state, Data, *this);
@@ -229,7 +316,13 @@ void TForm1::PaintSection(const crackcheck::SectionOutline& outline) {
   Image1->setPixmap(QPixmap::fromImage(picture_));
 }
 
-void TForm1::ClearMemo() { Memo1->clear(); }
+void TForm1::ClearMemo() {
+  // A check empties the memo after input reading and the sketch, so the record
+  // and the picture belong to the report that follows; saving uses them.
+  reportMemberId_ = QString::fromStdString(Data.memberId);
+  reportPicture_ = picture_;
+  Memo1->clear();
+}
 
 void TForm1::AppendLine(const std::string& line) { Memo1->appendPlainText(QString::fromStdString(line)); }
 

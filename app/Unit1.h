@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/report_export.h"
 #include "checks/form_view.h"
 #include "design/form_state.h"
 #include "ui_Unit1.h"
@@ -28,6 +29,20 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   // Tests replace it to read the message without a modal loop.
   static std::function<void(QWidget* parent, const QString& message)> ShowError;
 
+  // Where Button2 saves the report: the chosen path and the file type, or an
+  // empty path when the user cancels.
+  struct SaveChoice {
+    QString path;
+    crackcheck::ReportFormat format = crackcheck::ReportFormat::Utf8Text;
+  };
+  // Asks for the file to save the report in, proposing `proposedName` (a file
+  // name without a directory); by default the standard save dialog, which asks
+  // before it replaces a file. Tests replace it.
+  static std::function<SaveChoice(QWidget* parent, const QString& proposedName)> AskSavePath;
+  // Tells the user something that is no error (there is nothing to save yet).
+  // Tests replace it.
+  static std::function<void(QWidget* parent, const QString& message)> ShowInformation;
+
   // The two panels of StatusBar1: 0 holds the fixed caption, 1 the result.
   QLabel* StatusPanel[2] = {nullptr, nullptr};
 
@@ -43,6 +58,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   void ComboBox4Change();
   void Image1Click();
   void Button1Click();
+  // Saves the report in the memo as UTF-8 text, GBK text or PDF; write errors
+  // go to ShowError and leave no file behind.
+  void Button2Click();
 
  public:
   void ReadInput();
@@ -68,4 +86,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   void Run(Work&& work);
 
   QImage picture_;
+  // The member identifier and the sketch of the compute whose check wrote the
+  // memo: a later compute that stops before its check (no bars, a bad field)
+  // or a redrawn sketch changes them but not the report.
+  QString reportMemberId_;
+  QImage reportPicture_;
 };

@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei fonts-liberation fonts-dejavu-core
   fontforge-nox
   xvfb xauth
+  poppler-utils
   python3
   clang-14 libclang-rt-14-dev
   dpkg-dev file

@@ -97,6 +97,7 @@ class WindowTest : public QObject {
  private:
   std::unique_ptr<TForm1> form;
   QStringList messages;
+  int saveDialogs = 0;
 
   QStringList MemoLines() const {
     const QString text = form->Memo1->toPlainText();
@@ -123,6 +124,13 @@ class WindowTest : public QObject {
   void init() {
     messages.clear();
     TForm1::ShowError = [this](QWidget*, const QString& message) { messages << message; };
+    TForm1::ShowInformation = [this](QWidget*, const QString& message) { messages << message; };
+    // Saving is covered by save_test; here a save dialog is always cancelled.
+    saveDialogs = 0;
+    TForm1::AskSavePath = [this](QWidget*, const QString&) {
+      ++saveDialogs;
+      return TForm1::SaveChoice{};
+    };
     form = std::make_unique<TForm1>();
     form->show();
   }
@@ -396,7 +404,8 @@ class WindowTest : public QObject {
     QCOMPARE(Panel1(), QStringLiteral(" ωmax ＝  0.287 mm"));
   }
 
-  void saveButtonAndEffectiveLengthDoNothing() {
+  // A cancelled save and a change of the effective length change nothing.
+  void cancelledSaveAndEffectiveLengthChangeNothing() {
     SelectBars(0, QStringLiteral("3Φ20"));
     form->Button1->click();
     const QStringList memo = MemoLines();
@@ -404,6 +413,7 @@ class WindowTest : public QObject {
     const QImage picture = form->Image1Picture();
 
     QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(saveDialogs, 1);
     form->Edit13->clear();
     QTest::keyClicks(form->Edit13, QStringLiteral("abc"));
     QCOMPARE(MemoLines(), memo);

@@ -1,0 +1,457 @@
+// SPDX-License-Identifier: MIT
+// Saving the report with Button2: the bytes of the UTF-8 and the GBK file, the
+// PDF's text and sketch, the proposed file name, the standard dialog, writes
+// that fail and leave no file, and the clicks that save nothing.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+
+#include "app/Unit1.h"
+#include "app/report_export.h"
+
+using crackcheck::ReportFormat;
+Q_DECLARE_METATYPE(crackcheck::ReportFormat)
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList Entries(const QString& directory) {
+  return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Runs a poppler tool and gives what it printed; false when it could not run
+// or failed.
+bool Poppler(const QString& tool, const QStringList& arguments, QString* output = nullptr) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    return false;
+  }
+  if (output != nullptr) *output = QString::fromUtf8(process.readAllStandardOutput());
+  return true;
+}
+
+QString PdfText(const QString& path) {
+  QString text;
+  Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")},
+          &text);
+  return text;
+}
+
+// Bytes from hexadecimal digits; the blanks that group them are skipped.
+QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+
+// Lowers the largest file this process may write, as a full disk would stop a
+// write midway; works for root too. SIGXFSZ is ignored so that the write
+// fails with EFBIG instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, savedHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*savedHandler_)(int) = nullptr;
+};
+
+// Calls `act` with the modal widget of type T once it is open, polling so that
+// a slow dialog is not missed; gives up after a few seconds (the modal widget
+// then stays open and the test times out, which names the step).
+template <class T>
+void WhenModal(std::function<void(T*)> act, int triesLeft = 500) {
+  QTimer::singleShot(10, [act, triesLeft] {
+    if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      act(widget);
+    } else if (triesLeft > 0) {
+      WhenModal<T>(act, triesLeft - 1);
+    }
+  });
+}
+
+}  // namespace
+
+class SaveTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<QTemporaryDir> dir;
+  QStringList errors;
+  QStringList infos;
+  QStringList proposed;           // what each save dialog was asked to propose
+  TForm1::SaveChoice answer;      // what the save dialog answers
+  std::function<TForm1::SaveChoice(QWidget*, const QString&)> standardDialog;
+
+  QString Memo() const { return form->Memo1->toPlainText(); }
+  QString InDir(const QString& name) const { return dir->filePath(name); }
+
+  // Computes the default member (rectangular 200 × 400, bending, C20) with
+  // 3Φ20 as `member`.
+  void Compute(const QString& member) {
+    form->Edit10->setText(member);
+    form->ComboBox6->setCurrentIndex(form->ComboBox6->findText(QStringLiteral("3Φ20")));
+    form->Button1->click();
+    QVERIFY(errors.isEmpty());
+    QVERIFY(!Memo().isEmpty());
+  }
+  void Save(ReportFormat format, const QString& name) {
+    answer = {InDir(name), format};
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+  }
+
+ private slots:
+  void initTestCase() {
+    standardDialog = TForm1::AskSavePath;
+    // The dialog under test is Qt's own, whatever the desktop would offer.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  }
+
+  void init() {
+    errors.clear();
+    infos.clear();
+    proposed.clear();
+    answer = {};
+    TForm1::ShowError = [this](QWidget*, const QString& message) { errors << message; };
+    TForm1::ShowInformation = [this](QWidget*, const QString& message) { infos << message; };
+    TForm1::AskSavePath = [this](QWidget*, const QString& name) {
+      proposed << name;
+      return answer;
+    };
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    form = std::make_unique<TForm1>();
+    form->show();
+  }
+  void cleanup() {
+    form.reset();
+    dir.reset();
+  }
+
+  void utf8Text() {
+    Compute(QStringLiteral("L1"));
+    Save(ReportFormat::Utf8Text, QStringLiteral("r.txt"));
+    QCOMPARE(proposed, QStringList{QStringLiteral("L1-裂缝验算.txt")});
+    QVERIFY(errors.isEmpty() && infos.isEmpty());
+
+    const QByteArray bytes = ReadAll(InDir(QStringLiteral("r.txt")));
+    QVERIFY(bytes.startsWith(QStringLiteral("(1).基本资料　\n裂缝宽度验算:L1\n").toUtf8()));
+    // U+E010 becomes the superscript two, C2 B2 in UTF-8; the private-use
+    // character itself (EE 80 90) is gone.
+    QVERIFY(bytes.contains(QStringLiteral("\n混凝土抗拉强度标准值 ftk ＝ 1.54N/mm").toUtf8() + "\xC2\xB2\n"));
+    QCOMPARE(bytes.count("N/mm\xC2\xB2\n"), 2);  // the ftk line and the σsk line
+    QVERIFY(!bytes.contains("\xEE\x80\x90"));
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(!bytes.contains('\r'));
+    QVERIFY(bytes.endsWith("mm\n"));
+    QCOMPARE(bytes.count('\n'), Memo().count(QLatin1Char('\n')) + 1);
+
+    QString back = QString::fromUtf8(bytes);
+    back.replace(u'\u00B2', u'\uE010');
+    QCOMPARE(back, Memo() + u'\n');
+  }
+
+  void gbkText() {
+    Compute(QStringLiteral("L1"));
+    Save(ReportFormat::GbkText, QStringLiteral("r.txt"));
+    QVERIFY(errors.isEmpty() && infos.isEmpty());
+
+    const QByteArray bytes = ReadAll(InDir(QStringLiteral("r.txt")));
+    // "(1).基本资料　", CR LF, "裂缝宽度验算:L1", CR LF.
+    QVERIFY(bytes.startsWith(Hex("2831292e bbf9 b1be d7ca c1cf a1a1 0d0a"
+                                 "c1d1 b7ec bfed b6c8 d1e9 cbe3 3a4c31 0d0a")));
+    // "ftk ＝ 1.54N/mm" and UserCharAAB1 as its own two bytes.
+    QVERIFY(bytes.contains(Hex("66746b20 a3bd 20312e35344e2f6d6d aab1 0d0a")));
+    QCOMPARE(bytes.count("\xAA\xB1"), 2);  // the ftk line and the σsk line
+    const qsizetype lines = Memo().count(QLatin1Char('\n')) + 1;
+    QCOMPARE(bytes.count("\r\n"), lines);
+    QCOMPARE(bytes.count('\n'), lines);
+    QVERIFY(bytes.endsWith("mm\r\n"));
+
+    QStringDecoder decoder("GBK");
+    QString back = decoder.decode(bytes);
+    QVERIFY(!decoder.hasError());
+    back.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(back, Memo() + u'\n');
+  }
+
+  // The PDF: its title, the report's text with "²", and the sketch of the
+  // computed member stored pixel for pixel, even after the window's sketch has
+  // been redrawn for other dimensions.
+  void pdf() {
+    Compute(QStringLiteral("KL-7(甲)"));
+    const QImage sketch = form->Image1Picture();
+    form->Edit2->setText(QStringLiteral("400"));
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(form->Image1Picture() != sketch);
+
+    Save(ReportFormat::Pdf, QStringLiteral("r.pdf"));
+    QCOMPARE(proposed, QStringList{QStringLiteral("KL-7(甲)-裂缝验算.txt")});
+    QVERIFY(errors.isEmpty() && infos.isEmpty());
+    const QString path = InDir(QStringLiteral("r.pdf"));
+    QVERIFY(ReadAll(path).startsWith("%PDF-"));
+
+    QString info;
+    QVERIFY2(Poppler(QStringLiteral("pdfinfo"), {path}, &info),
+             "pdfinfo did not run (scripts/setup.sh installs poppler-utils)");
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+KL-7\\(甲\\) 裂缝宽度验算\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)"))),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))), qPrintable(info));
+
+    const QString text = PdfText(path);
+    QVERIFY2(text.startsWith(QStringLiteral("KL-7(甲) 裂缝宽度验算\n")), qPrintable(text));
+    for (const QString& expected : {QStringLiteral("(1).基本资料"), QStringLiteral("裂缝宽度验算:KL-7(甲)"),
+                                    QStringLiteral("此构件为受弯构件 构件受力特征系数 αcr ＝ 2.1"),
+                                    QStringLiteral("截面尺寸为 b×h =200×400 mm"),
+                                    QStringLiteral("混凝土抗拉强度标准值 ftk ＝ 1.54N/mm²")}) {
+      QVERIFY2(text.contains(expected), qPrintable(expected));
+    }
+    QVERIFY(!text.contains(u'\uE010'));
+
+    const QString prefix = InDir(QStringLiteral("sketch"));
+    QVERIFY(Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-png"), path, prefix}));
+    const QImage stored(prefix + QStringLiteral("-000.png"));
+    QCOMPARE(stored.size(), QSize(184, 175));
+    QCOMPARE(stored.convertToFormat(QImage::Format_RGB32), sketch);
+  }
+
+  // A report longer than a page goes on over more A4 pages.
+  void longReportTakesMorePages() {
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i) lines << QStringLiteral("第 %1 行 σsk ＝ 301N/mm\uE010").arg(i);
+    const QString path = InDir(QStringLiteral("long.pdf"));
+    QCOMPARE(crackcheck::WriteReport(ReportFormat::Pdf, lines, QStringLiteral("L1"), QImage(), path), QString());
+    QString info;
+    QVERIFY(Poppler(QStringLiteral("pdfinfo"), {path}, &info));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    QVERIFY2(pages.hasMatch(), qPrintable(info));
+    QVERIFY2(pages.captured(1).toInt() >= 4, qPrintable(info));  // 200 lines at about 50 a page
+    const QString text = PdfText(path);
+    QVERIFY(text.contains(QStringLiteral("第 1 行 σsk ＝ 301N/mm²")));
+    QVERIFY(text.contains(QStringLiteral("第 200 行 σsk ＝ 301N/mm²")));
+  }
+
+  void proposedName_data() {
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<ReportFormat>("format");
+    QTest::addColumn<QString>("name");
+    const QString plain = QStringLiteral("裂缝验算.txt");
+    QTest::newRow("identifier") << "L1" << ReportFormat::Utf8Text << QStringLiteral("L1-裂缝验算.txt");
+    QTest::newRow("pdf") << "L1" << ReportFormat::Pdf << QStringLiteral("L1-裂缝验算.pdf");
+    QTest::newRow("gbk") << "L1" << ReportFormat::GbkText << QStringLiteral("L1-裂缝验算.txt");
+    QTest::newRow("chinese, brackets") << QStringLiteral("KL-7(甲)") << ReportFormat::Utf8Text
+                                       << QStringLiteral("KL-7(甲)-裂缝验算.txt");
+    QTest::newRow("leading dot") << ".L1" << ReportFormat::Utf8Text << QStringLiteral(".L1-裂缝验算.txt");
+    QTest::newRow("inner blank") << "L 1" << ReportFormat::Utf8Text << QStringLiteral("L 1-裂缝验算.txt");
+    QTest::newRow("empty") << "" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("empty pdf") << "" << ReportFormat::Pdf << QStringLiteral("裂缝验算.pdf");
+    QTest::newRow("slash") << "L1/2" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("backslash") << "L1\\2" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("colon") << "L1:2" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("star") << "L*" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("question mark") << "L?" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("double quote") << "L\"1\"" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("less than") << "L<1" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("greater than") << "L>1" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("bar") << "L|1" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("tab") << "L\t1" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("line feed") << "L\n1" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("delete") << "L\x7f" << ReportFormat::Utf8Text << plain;
+    QTest::newRow("dots") << ".." << ReportFormat::Utf8Text << plain;
+    QTest::newRow("dots and blanks") << " . " << ReportFormat::Utf8Text << plain;
+    QTest::newRow("ideographic space") << QStringLiteral("\u3000") << ReportFormat::Utf8Text << plain;
+    // 70 × 3 bytes and "-裂缝验算.txt" (17 bytes) fit in a 255-byte name, 80 × 3 do not.
+    QTest::newRow("long name") << QString(70, u'梁') << ReportFormat::Utf8Text
+                               << QString(70, u'梁') + QStringLiteral("-裂缝验算.txt");
+    QTest::newRow("too long") << QString(80, u'梁') << ReportFormat::Utf8Text << plain;
+  }
+  void proposedName() {
+    QFETCH(QString, member);
+    QFETCH(ReportFormat, format);
+    QFETCH(QString, name);
+    QCOMPARE(crackcheck::ProposedReportFileName(member, format), name);
+  }
+
+  // The proposed name is that of the member in the memo: a later compute that
+  // stops before its check (no bars) changes the identifier but not the report.
+  void proposedNameFollowsTheReport() {
+    Compute(QStringLiteral("L1"));
+    form->Edit10->setText(QStringLiteral("L2"));
+    form->ComboBox6->setCurrentIndex(0);
+    form->Button1->click();
+    QCOMPARE(form->Edit9->text(), QStringLiteral("0"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    Compute(QStringLiteral("L2"));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(proposed, QStringList({QStringLiteral("L1-裂缝验算.txt"), QStringLiteral("L2-裂缝验算.txt")}));
+    QVERIFY(Entries(dir->path()).isEmpty());
+  }
+
+  // A write that cannot start (the parent is a regular file) and one that stops
+  // midway (the file size limit, as a full disk) show the reason and leave the
+  // directory as it was: no partial file, no temporary file, an older file of
+  // the same name untouched.
+  void writeFailure_data() {
+    QTest::addColumn<ReportFormat>("format");
+    QTest::addColumn<bool>("midway");
+    QTest::newRow("utf-8, parent is a file") << ReportFormat::Utf8Text << false;
+    QTest::newRow("gbk, parent is a file") << ReportFormat::GbkText << false;
+    QTest::newRow("pdf, parent is a file") << ReportFormat::Pdf << false;
+    QTest::newRow("utf-8, stops midway") << ReportFormat::Utf8Text << true;
+    QTest::newRow("gbk, stops midway") << ReportFormat::GbkText << true;
+    QTest::newRow("pdf, stops midway") << ReportFormat::Pdf << true;
+  }
+  void writeFailure() {
+    QFETCH(ReportFormat, format);
+    QFETCH(bool, midway);
+    Compute(QStringLiteral("L1"));
+    const QByteArray older("an older file\n");
+    const QString name = midway ? QStringLiteral("r.txt") : QStringLiteral("plain/r.txt");
+    WriteAll(InDir(midway ? QStringLiteral("r.txt") : QStringLiteral("plain")), older);
+    {
+      const auto limit = midway ? std::make_unique<FileSizeLimit>(64) : nullptr;
+      Save(format, name);
+    }
+    const QString reason = midway ? QStringLiteral("File too large") : QStringLiteral("Not a directory");
+    QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：%2").arg(InDir(name), reason)});
+    QCOMPARE(Entries(dir->path()), QStringList{midway ? QStringLiteral("r.txt") : QStringLiteral("plain")});
+    QCOMPARE(ReadAll(InDir(midway ? QStringLiteral("r.txt") : QStringLiteral("plain"))), older);
+  }
+
+  void replacesAnExistingFile() {
+    Compute(QStringLiteral("L1"));
+    WriteAll(InDir(QStringLiteral("r.txt")), "an older and much longer file than the report's first line\n");
+    Save(ReportFormat::Utf8Text, QStringLiteral("r.txt"));
+    QVERIFY(errors.isEmpty());
+    QVERIFY(ReadAll(InDir(QStringLiteral("r.txt"))).startsWith(QStringLiteral("(1).基本资料　\n").toUtf8()));
+    QCOMPARE(Entries(dir->path()), QStringList{QStringLiteral("r.txt")});
+  }
+
+  // A member identifier outside code page 936 cannot go into the GBK file:
+  // the message names it and its line, nothing is written, and UTF-8 still works.
+  void gbkCannotHoldTheIdentifier() {
+    Compute(QStringLiteral("L😀"));
+    Save(ReportFormat::GbkText, QStringLiteral("r.txt"));
+    QCOMPARE(errors, QStringList{QStringLiteral(
+                         "第 2 行的字符“😀”（U+1F600）不在 GBK（代码页 936）中，请改存为 UTF-8 文本或 PDF。")});
+    QVERIFY(Entries(dir->path()).isEmpty());
+    Save(ReportFormat::Utf8Text, QStringLiteral("r.txt"));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(ReadAll(InDir(QStringLiteral("r.txt"))).contains(QStringLiteral("裂缝宽度验算:L😀\n").toUtf8()));
+  }
+
+  void noReportYet() {
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(infos, QStringList{QStringLiteral("还没有计算结果，无法保存。")});
+    QVERIFY(proposed.isEmpty());
+    QVERIFY(errors.isEmpty());
+    QVERIFY(Entries(dir->path()).isEmpty());
+  }
+
+  void cancel() {
+    Compute(QStringLiteral("L1"));
+    const QString memo = Memo();
+    const QString result = form->StatusPanel[1]->text();
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(proposed.size(), 1);
+    QVERIFY(errors.isEmpty() && infos.isEmpty());
+    QVERIFY(Entries(dir->path()).isEmpty());
+    QCOMPARE(Memo(), memo);
+    QCOMPARE(form->StatusPanel[1]->text(), result);
+  }
+
+  // The standard dialog: a save dialog with the three types, proposing the
+  // name, following the picked type with the suffix; cancelled it saves
+  // nothing; over an existing file it asks first and then replaces it.
+  void standardSaveDialog() {
+    TForm1::AskSavePath = standardDialog;
+    Compute(QStringLiteral("L1"));
+
+    QStringList filters;
+    QString named, renamed;
+    bool asksBeforeReplacing = false;
+    bool saving = false;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      filters = dialog->nameFilters();
+      saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+      asksBeforeReplacing = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      if (name != nullptr && types != nullptr) {
+        named = name->text();
+        types->setCurrentIndex(1);
+        QTest::keyClick(types, Qt::Key_Down);  // the user picks the PDF
+        renamed = name->text();
+      }
+      dialog->reject();
+    });
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(filters, QStringList({QStringLiteral("UTF-8 文本 (*.txt)"), QStringLiteral("GBK 文本 (*.txt)"),
+                                   QStringLiteral("PDF 文档 (*.pdf)")}));
+    QVERIFY(saving);
+    QVERIFY(asksBeforeReplacing);
+    QCOMPARE(named, QStringLiteral("L1-裂缝验算.txt"));
+    QCOMPARE(renamed, QStringLiteral("L1-裂缝验算.pdf"));
+    QVERIFY(errors.isEmpty());
+    QVERIFY(Entries(dir->path()).isEmpty());
+
+    const QString path = InDir(QStringLiteral("L1-裂缝验算.txt"));
+    WriteAll(path, "an older file\n");
+    QString question;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(dir->path());
+      dialog->selectFile(QStringLiteral("L1-裂缝验算.txt"));
+      if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        types->setCurrentIndex(0);
+        QTest::keyClick(types, Qt::Key_Down);  // GBK text
+      }
+      WhenModal<QMessageBox>([&](QMessageBox* box) {
+        question = box->text();
+        box->button(QMessageBox::Yes)->click();
+      });
+      static_cast<QDialog*>(dialog)->accept();  // the Save button
+    });
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QVERIFY2(question.contains(QStringLiteral("L1-裂缝验算.txt")), qPrintable(question));
+    QVERIFY(errors.isEmpty());
+    QVERIFY(ReadAll(path).startsWith(Hex("2831292e bbf9 b1be d7ca c1cf a1a1 0d0a")));
+    QCOMPARE(Entries(dir->path()), QStringList{QStringLiteral("L1-裂缝验算.txt")});
+  }
+};
+
+QTEST_MAIN(SaveTest)
+#include "save_test.moc"
