@@ -44,7 +44,7 @@ namespace {
 // never reset: a field that a compute does not write keeps the previous value.
 crackcheck::DesignData Data;
 
-// The lists are owner-drawn fixed in the original design: every row of the open
+// The lists are fixed-height lists: every row of the open
 // list has the same height, the list's item height.
 class FixedRowDelegate : public QStyledItemDelegate {
  public:
