@@ -17,6 +17,21 @@ void PrintTo(const SketchPoint& p, std::ostream* os) { *os << "(" << p.x << ", "
 
 namespace {
 
+// The window with a section item and the six dimension texts b, h, bf', hf',
+// bf, hf.
+template <typename Texts>
+FormState SectionForm(int section, const Texts& dims) {
+  FormState state;
+  state.ComboBox4 = section;
+  state.Edit2 = dims[0];
+  state.Edit3 = dims[1];
+  state.Edit4 = dims[2];
+  state.Edit5 = dims[3];
+  state.Edit6 = dims[4];
+  state.Edit7 = dims[5];
+  return state;
+}
+
 struct OutlineCase {
   const char* name;
   int section;  // item of ComboBox4
@@ -60,14 +75,7 @@ TEST(SectionOutlineTest, PointsAndFlangeWidths) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    FormState state;
-    state.ComboBox4 = c.section;
-    state.Edit2 = c.dims[0];
-    state.Edit3 = c.dims[1];
-    state.Edit4 = c.dims[2];
-    state.Edit5 = c.dims[3];
-    state.Edit6 = c.dims[4];
-    state.Edit7 = c.dims[5];
+    FormState state = SectionForm(c.section, c.dims);
     state.Image1Width = c.imageWidth;
     state.Image1Height = 50;
     DesignData data;
@@ -110,14 +118,7 @@ TEST(SectionOutlineTest, ZeroExtentIsDivisionByZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    FormState state;
-    state.ComboBox4 = c.section;
-    state.Edit2 = c.dims[0];
-    state.Edit3 = c.dims[1];
-    state.Edit4 = c.dims[2];
-    state.Edit5 = c.dims[3];
-    state.Edit6 = c.dims[4];
-    state.Edit7 = c.dims[5];
+    FormState state = SectionForm(c.section, c.dims);
     DesignData data;
     EXPECT_EQ(ErrorOf([&] { ComputeSectionOutline(state, data); }), "Floating point division by zero");
     EXPECT_EQ(data.bfTop, c.bfTop);
