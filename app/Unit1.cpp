@@ -291,14 +291,6 @@ void TForm1::ReadInput() {
 
 void TForm1::DrawSection() { crackcheck::DrawSection(CurrentState(), Data, *this); }
 
-void TForm1::CheckBending() { crackcheck::CheckBending(CurrentState(), Data, *this); }
-
-void TForm1::CheckEccentricCompression() { crackcheck::CheckEccentricCompression(CurrentState(), Data, *this); }
-
-void TForm1::CheckAxialTension() { crackcheck::CheckAxialTension(CurrentState(), Data, *this); }
-
-void TForm1::CheckEccentricTension() { crackcheck::CheckEccentricTension(CurrentState(), Data, *this); }
-
 void TForm1::SetAreaText(const std::string& text) { Edit9->setText(QString::fromStdString(text)); }
 
 void TForm1::PaintSection(const crackcheck::SectionOutline& outline) {

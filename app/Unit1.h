@@ -65,10 +65,6 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
  public:
   void ReadInput();
   void DrawSection();
-  void CheckBending();
-  void CheckEccentricCompression();
-  void CheckAxialTension();
-  void CheckEccentricTension();
 
   // crackcheck::FormView
   void SetAreaText(const std::string& text) override;

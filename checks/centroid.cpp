@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "checks/centroid.h"
 
+#include "design/section.h"
 #include "runtime/arith.h"
 
 namespace crackcheck {
@@ -13,10 +14,6 @@ constexpr const char* kTitle = "截面重心到受压区或受拉较小边纵向
 int32_t CentroidDistance(const DesignData& d, int32_t N, int32_t D) {
   return RoundInt((d.h - Div(0.5L * N, D)) - d.asComp);
 }
-
-// Overhang terms (flange width - b) × flange height.
-int32_t TopOverhang(const DesignData& d) { return Mul32(Sub32(d.bfTop, d.b), d.hfTop); }
-int32_t BottomOverhang(const DesignData& d) { return Mul32(Sub32(d.bfBottom, d.b), d.hfBottom); }
 
 long double HalfWebArea(const DesignData& d) { return (d.b * 0.5L) * d.h; }
 
@@ -54,7 +51,7 @@ void InvertedT(Report& r) {
   DesignData& d = r.data;
   d.Ate = StoreDouble(HalfWebArea(d) + BottomOverhang(d));
   const int32_t N = Add32(Mul32(Mul32(d.b, d.h), d.h),
-                          Mul32(Mul32(Sub32(d.bfBottom, d.b), d.hfBottom), d.hfBottom));
+                          Mul32(BottomOverhang(d), d.hfBottom));
   const int32_t D = Add32(Mul32(d.b, Sub32(d.h, d.hfBottom)), Mul32(d.bfBottom, d.hfBottom));
   d.ys = CentroidDistance(d, N, D);
   r.Append(kTitle);
@@ -70,7 +67,7 @@ void InvertedT(Report& r) {
 void I(Report& r) {
   DesignData& d = r.data;
   const int32_t N = Add32(
-      Add32(Mul32(Mul32(d.b, d.h), d.h), Mul32(Mul32(Sub32(d.bfBottom, d.b), d.hfBottom), d.hfBottom)),
+      Add32(Mul32(Mul32(d.b, d.h), d.h), Mul32(BottomOverhang(d), d.hfBottom)),
       Mul32(Mul32(Sub32(d.bfTop, d.b), Sub32(Mul32(2, d.h), d.hfTop)), d.hfTop));
   const int32_t D = Add32(Add32(Mul32(d.bfTop, d.hfTop), Mul32(d.b, Sub32(Sub32(d.h, d.hfBottom), d.hfTop))),
                           Mul32(d.bfBottom, d.hfBottom));

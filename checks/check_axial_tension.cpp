@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <string>
 
-#include "checks/checks.h"
 #include "checks/report.h"
+#include "design/section.h"
 #include "runtime/arith.h"
 
 namespace crackcheck {
@@ -17,20 +17,18 @@ void AxialLoadLines(Report& r) {
 // shows in the ρte line.
 void AxialAteLines(Report& r) {
   DesignData& d = r.data;
-  const auto top = [&] { return Mul32(Sub32(d.bfTop, d.b), d.hfTop); };
-  const auto bottom = [&] { return Mul32(Sub32(d.bfBottom, d.b), d.hfBottom); };
   switch (d.sectionType) {
     case Rectangular:
       d.Ate = Mul32(d.b, d.h);
       break;
     case TBeam:
-      d.Ate = Add32(Mul32(d.b, d.h), top());
+      d.Ate = Add32(Mul32(d.b, d.h), TopOverhang(d));
       break;
     case InvertedTBeam:
-      d.Ate = Add32(Mul32(d.b, d.h), bottom());
+      d.Ate = Add32(Mul32(d.b, d.h), BottomOverhang(d));
       break;
     case IBeam:
-      d.Ate = Add32(Add32(Mul32(d.b, d.h), top()), bottom());
+      d.Ate = Add32(Add32(Mul32(d.b, d.h), TopOverhang(d)), BottomOverhang(d));
       break;
     default:
       break;
@@ -46,20 +44,13 @@ void AxialStressLines(Report& r) {
   r.Append(std::string("σsk ＝ %10.0f/%d ＝ %4.0fN/mm") + UserCharAAB1, {n, d.As, d.sigmaSk});
 }
 
-const CaseItems kAxialTension = {
-    2.7,
-    "此构件为轴心受拉构件 构件受力特征系数 αcr ＝ 2.7",
+}  // namespace
+
+const CaseItems kAxialTensionItems = {
     AxialLoadLines,
     AxialAteLines,
     NoLines,
     AxialStressLines,
-    "      ＝ 2.7*%1.3f*%4.0f*(1.9*%d+0.08*%3.1f/%1.4f)/%10.0f ＝ %0.3fmm",
 };
-
-}  // namespace
-
-void CheckAxialTension(const FormState& state, DesignData& data, FormView& view) {
-  RunReport(kAxialTension, state, data, view);
-}
 
 }  // namespace crackcheck

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <string>
 
-#include "checks/checks.h"
 #include "checks/report.h"
+#include "design/section.h"
 #include "runtime/arith.h"
 
 namespace crackcheck {
@@ -24,7 +24,7 @@ void BendingAteLines(Report& r) {
       break;
     case InvertedTBeam:
     case IBeam:
-      d.Ate = StoreDouble((d.b * 0.5L) * d.h + Mul32(Sub32(d.bfBottom, d.b), d.hfBottom));
+      d.Ate = StoreDouble((d.b * 0.5L) * d.h + BottomOverhang(d));
       r.Append("      Ate ＝ 0.5 * b * h + (bf - b) * hf ＝ 0.5*%d*%d+(%d-%d)*%d ＝ %10.0f",
                {d.b, d.h, d.bfBottom, d.b, d.hfBottom, d.Ate});
       break;
@@ -43,20 +43,13 @@ void BendingStressLines(Report& r) {
            {m, d.h0, d.As, d.sigmaSk});
 }
 
-const CaseItems kBending = {
-    2.1,
-    "此构件为受弯构件 构件受力特征系数 αcr ＝ 2.1",
+}  // namespace
+
+const CaseItems kBendingItems = {
     BendingLoadLines,
     BendingAteLines,
     NoLines,
     BendingStressLines,
-    "      ＝ 2.1*%1.3f*%4.0f*(1.9*%d+0.08*%3.1f/%1.4f)/%10.0f ＝ %0.3fmm",
 };
-
-}  // namespace
-
-void CheckBending(const FormState& state, DesignData& data, FormView& view) {
-  RunReport(kBending, state, data, view);
-}
 
 }  // namespace crackcheck

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "checks/centroid.h"
-#include "checks/checks.h"
 #include "checks/report.h"
+#include "design/section.h"
 #include "runtime/arith.h"
 
 namespace crackcheck {
@@ -23,13 +23,14 @@ void CompressionPreamble(Report& r) {
       d.hfTop = RoundInt(0.2L * d.h0);
       r.Append("当 hf’ ＞ 0.2 * ho 时，取 hf’ ＝ 0.2 * %d ＝ %dmm", {d.h0, d.hfTop});
     }
-    d.gammaF = StoreDouble(Div(Mul32(Sub32(d.bfTop, d.b), d.hfTop), Mul32(d.b, d.h0)));
+    d.gammaF = StoreDouble(Div(TopOverhang(d), Mul32(d.b, d.h0)));
     r.Append("γf’ ＝ (bf’ - b) * hf’ / (b * ho) ＝ (%d-%d)*%d/(%d*%d) ＝ %1.2f　",
              {d.bfTop, d.b, d.hfTop, d.b, d.h0, d.gammaF});
   } else {
     d.gammaF = 0;
   }
-  r.Append("纵向受拉钢筋合力点至截面受压区合力点的距离 z，按混凝土规范式 8.1.3－5计算：　");
+  r.Append(std::string("纵向受拉钢筋合力点至截面受压区合力点的距离 z，按混凝土规范式 ") + r.edition.equations.z +
+           "计算：　");
   r.Append("z ＝ [0.87 - 0.12 * (1 - γf’) * (ho / e) ^ 2] * ho’");
   const int32_t lever = Sub32(d.h, d.asComp);
   const long double q = Div(d.h0, d.ePrime);
@@ -49,20 +50,13 @@ void CompressionStressLines(Report& r) {
            {n, d.ePrime, d.z, d.As, d.z, d.sigmaSk});
 }
 
-const CaseItems kEccentricCompression = {
-    2.1,
-    "此构件为偏心受压构件 构件受力特征系数 αcr ＝ 2.1",
+}  // namespace
+
+const CaseItems kEccentricCompressionItems = {
     EccentricLoadLines,
     CentroidAteLines,
     CompressionPreamble,
     CompressionStressLines,
-    "      ＝ 2.1*%1.3f*%4.0f*(1.9*%d+0.08*%3.1f/%1.4f)/%10.0f ＝ %0.3fmm",
 };
-
-}  // namespace
-
-void CheckEccentricCompression(const FormState& state, DesignData& data, FormView& view) {
-  RunReport(kEccentricCompression, state, data, view);
-}
 
 }  // namespace crackcheck

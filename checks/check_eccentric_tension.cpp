@@ -2,7 +2,6 @@
 #include <string>
 
 #include "checks/centroid.h"
-#include "checks/checks.h"
 #include "checks/report.h"
 #include "runtime/arith.h"
 
@@ -20,20 +19,13 @@ void TensionStressLines(Report& r) {
            {n, d.ePrime, d.As, d.h0, d.asComp, d.sigmaSk});
 }
 
-const CaseItems kEccentricTension = {
-    2.4,
-    "此构件为偏心受拉构件 构件受力特征系数 αcr ＝ 2.4",
+}  // namespace
+
+const CaseItems kEccentricTensionItems = {
     EccentricLoadLines,
     CentroidAteLines,
     EccentricityLine,
     TensionStressLines,
-    "      ＝ 2.4*%1.3f*%4.0f*(1.9*%d+0.08*%3.1f/%1.4f)/%10.0f ＝ %0.3fmm",
 };
-
-}  // namespace
-
-void CheckEccentricTension(const FormState& state, DesignData& data, FormView& view) {
-  RunReport(kEccentricTension, state, data, view);
-}
 
 }  // namespace crackcheck

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "checks/checks.h"
+#include "checks/clause_report.h"
+#include "checks/load_cases.h"
+#include "design/code_edition.h"
 #include "design/read_input.h"
+#include "runtime/arith.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "sketch/section_outline.h"
 
 namespace crackcheck {
@@ -16,28 +22,37 @@ void DrawSection(const FormState& state, DesignData& data, FormView& view) {
   view.PaintSection(ComputeSectionOutline(state, data));
 }
 
+double CrackWidthLimit(const FormState& state, int32_t loadCase) {
+  if (state.EditWLim.find_first_not_of(' ') != std::string::npos) {
+    const long double typed = StrToFloat(state.EditWLim);
+    if (!(typed > 0)) throw RunTimeError(messages::kLimit);
+    return StoreDouble(typed);
+  }
+  const auto& classes = EnvironmentClasses();
+  const int item = state.ComboBoxEnvironment;
+  const EnvironmentClass& environment =
+      classes[item >= 0 && item < static_cast<int>(classes.size()) ? item : 0];
+  return environment.flexuralOnly && loadCase != Bending ? environment.otherwise : environment.wLim;
+}
+
 void Button1Click(FormState& state, DesignData& data, FormView& view) {
+  data.verdict = Verdict::None;
   ReadInput(state, data, view);
   DrawSection(state, data, view);
   if (data.As == 0) return;
-  // The list order is not the order of the checks' discussion: item 1 is
-  // eccentric compression, item 2 axial tension.
-  switch (data.loadCase) {
-    case Bending:
-      CheckBending(state, data, view);
-      break;
-    case EccentricCompression:
-      CheckEccentricCompression(state, data, view);
-      break;
-    case AxialTension:
-      CheckAxialTension(state, data, view);
-      break;
-    case EccentricTension:
-      CheckEccentricTension(state, data, view);
-      break;
-    default:
-      break;
+  const LoadCaseEntry* loadCase = FindLoadCase(data.loadCase);
+  if (loadCase == nullptr) return;
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  data.wLim = CrackWidthLimit(state, loadCase->id);
+  Verdict verdict;
+  if (edition.established) {
+    RunReport(edition, *loadCase, state, data, view);
+    verdict = data.wMax <= data.wLim ? Verdict::Ok : Verdict::Exceeds;
+  } else {
+    verdict = RunClauseReport(edition, *loadCase, state, data, view);
   }
+  data.verdict = verdict;
+  view.SetVerdict(verdict, data.wLim);
 }
 
 }  // namespace crackcheck

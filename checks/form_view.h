@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "design/design_data.h"
 #include "sketch/section_outline.h"
 
 namespace crackcheck {
@@ -19,6 +20,12 @@ class FormView {
   virtual void ClearMemo() = 0;                                  // Memo1
   virtual void AppendLine(const std::string& line) = 0;          // Memo1
   virtual void SetStatus(const std::string& text) = 0;           // StatusBar1, panel 1
+  // The verdict of a compute that ran to its end, against ωlim; reset to none
+  // when a compute starts.
+  virtual void SetVerdict(Verdict, double /*wLim*/) {}
+  // False for a view that only wants the numbers: the report then formats no
+  // line, and AppendLine is never called.
+  virtual bool WantsText() const { return true; }
 };
 
 }  // namespace crackcheck

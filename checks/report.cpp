@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "checks/load_cases.h"
 #include "runtime/arith.h"
 
 namespace crackcheck {
@@ -33,16 +34,20 @@ void SectionSizeLine(Report& r) {
 
 void NoLines(Report&) {}
 
-void RunReport(const CaseItems& items, const FormState& state, DesignData& data, FormView& view) {
-  Report r{data, state, view};
+void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const FormState& state,
+               DesignData& data, FormView& view) {
+  const CaseItems& items = loadCase.established;
+  const EquationNumbers& eq = edition.equations;
+  Report r(edition, data, state, view);
   DesignData& d = data;
 
   // 1. Start: αcr is stored before the memo changes.
-  d.alphaCr = items.alphaCr;
+  d.alphaCr = edition.AlphaCr(loadCase.id);
+  const std::string alphaCr = r.text ? FormatFixed(d.alphaCr, 1, 1) : std::string();
   view.ClearMemo();
   r.Append("(1).基本资料　");
   r.Append("裂缝宽度验算:" + d.memberId);
-  r.Append(items.memberKindLine);
+  r.Append(std::string("此构件为") + loadCase.item + "构件 构件受力特征系数 αcr ＝ " + alphaCr);
 
   // 2. Section, reinforcement and material lines.
   SectionSizeLine(r);
@@ -64,18 +69,19 @@ void RunReport(const CaseItems& items, const FormState& state, DesignData& data,
 
   // 4. Code and heading lines.
   r.Append("设计时执行的规范：");
-  r.Append("《混凝土结构设计规范》（GB 50010－2002），以下简称 混凝土规范");
+  r.Append(edition.codeLine);
   r.Append("");
   r.Append("(2).最大裂缝宽度验算");
   r.Append("按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率 ρte，按下式计算：");
-  r.Append("      ρte ＝ As / Ate    （混凝土规范 8.1.2－4）　             ");
+  r.Append(std::string("      ρte ＝ As / Ate    （混凝土规范 ") + eq.rhoTe + "）　             ");
 
   // 5. Effective tension area.
   items.AteLines(r);
 
   // 6. ρte = As / Ate (GB 50010 eq. 8.1.2-4); the printed ratio is the one
-  // before the floor. The comparison is strict, so a ratio of exactly 0.01 is
-  // kept as it is.
+  // before the floor. The stored ratio is a double and the double nearest 0.01
+  // lies above 0.01L, so a ratio printed as 0.01 is never floored and `<` and
+  // `<=` agree here.
   d.rhoTe = StoreDouble(Div(d.As, d.Ate));
   r.Append("ρte ＝ As / Ate ＝ %d/%10.0f ＝ %2.5f　", {d.As, d.Ate, d.rhoTe});
   if (d.rhoTe < 0.01L) {
@@ -92,7 +98,7 @@ void RunReport(const CaseItems& items, const FormState& state, DesignData& data,
 
   // 9. ψ = 1.1 - 0.65 ftk / (ρte σsk) (GB 50010 eq. 8.1.2-2), floored at 0.2
   // with no upper cap; or taken as 1.0 by the user's choice.
-  r.Append("裂缝间纵向受拉钢筋应变不均匀系数 ψ，按混凝土规范式 8.1.2－2 计算：");
+  r.Append(std::string("裂缝间纵向受拉钢筋应变不均匀系数 ψ，按混凝土规范式 ") + eq.psi + " 计算：");
   if (state.ComboBox9 == 0) {
     const long double a = 0.65L * d.ftk;
     const long double dd = static_cast<long double>(d.rhoTe) * d.sigmaSk;
@@ -100,7 +106,7 @@ void RunReport(const CaseItems& items, const FormState& state, DesignData& data,
     d.psi = StoreDouble(1.1L - q);
     r.Append("ψ ＝ 1.1 - 0.65 * ftk / (ρte * σsk) ＝ 1.1-0.65*%3.2f/(%1.3f*%4.0f) ＝ %1.3f",
              {d.ftk, d.rhoTe, d.sigmaSk, d.psi});
-    r.Append("最大裂缝宽度 ωmax，按混凝土规范式 8.1.2－1 计算");
+    r.Append(std::string("最大裂缝宽度 ωmax，按混凝土规范式 ") + eq.wMax + " 计算");
   }
   if (state.ComboBox9 == 1) {
     r.Append("ψ ＝ 1.0");
@@ -118,8 +124,11 @@ void RunReport(const CaseItems& items, const FormState& state, DesignData& data,
   const long double u = 1.9L * d.c;
   const long double v = Div(0.08L * d.deq, d.rhoTe);
   d.wMax = StoreDouble(Div(t * (u + v), d.Es));
-  r.Append(items.wMaxValueLine, {d.psi, d.sigmaSk, d.c, d.deq, d.rhoTe, d.Es, d.wMax});
-  view.SetStatus(Format(" ωmax ＝  %0.3f mm", {d.wMax}));
+  if (r.text) {
+    r.Append("      ＝ " + alphaCr + "*%1.3f*%4.0f*(1.9*%d+0.08*%3.1f/%1.4f)/%10.0f ＝ %0.3fmm",
+             {d.psi, d.sigmaSk, d.c, d.deq, d.rhoTe, d.Es, d.wMax});
+  }
+  if (r.text) view.SetStatus(Format(" ωmax ＝  %0.3f mm", {d.wMax}));
 }
 
 }  // namespace crackcheck

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "checks/load_cases.h"
 #include "cli/json.h"
 #include "cli/member.h"
 #include "runtime/format.h"
@@ -20,8 +21,6 @@ namespace {
 [[noreturn]] void Malformed(int line, const std::string& what) {
   throw UsageError{"line " + std::to_string(line) + ": " + what};
 }
-
-const char* const kLoadCaseWords[] = {"bending", "eccentric-compression", "axial-tension", "eccentric-tension"};
 
 // The report as a text file: the memo's lines with the user character of
 // "N/mm²" written as a real superscript two.
@@ -153,7 +152,9 @@ int RunBatch(const Options& options, std::ostream& out, std::ostream& err) {
     }
     FormState state = options.state;
     try {
-      for (size_t c = 0; c < columns.size(); ++c) ApplyInputOption(state, columns[c], record.fields[c]);
+      std::vector<std::pair<int, std::string>> inputs;
+      for (size_t c = 0; c < columns.size(); ++c) inputs.emplace_back(columns[c], record.fields[c]);
+      ApplyInputOptions(state, inputs);
     } catch (const UsageError& e) {
       Malformed(record.line, e.message);
     }
@@ -168,20 +169,23 @@ int RunBatch(const Options& options, std::ostream& out, std::ostream& err) {
 
   const bool progress = isatty(STDERR_FILENO) && members.size() >= 1000;
   const auto start = std::chrono::steady_clock::now();
-  if (!options.json) out << "id,load-case,As,sigmaSk,psi,wMax,status,error\n";
+  if (!options.json) out << "id,load-case,As,sigmaSk,psi,wMax,status,error,wLim,verdict\n";
   int status = 0;
   for (size_t m = 0; m < members.size(); ++m) {
     const FormState& state = members[m];
     const ComputeResult result = ComputeMember(state);
     if (result.error) status = 1;
+    if (status == 0 && options.failOnExceed && result.data.verdict == Verdict::Exceeds) status = 3;
     if (options.json) {
       out << ToJson(result) << "\n";
     } else {
-      const int loadCase = state.ComboBox1;
-      out << CsvField(state.Edit10) << ',' << (loadCase >= 0 && loadCase < 4 ? kLoadCaseWords[loadCase] : "")
+      const LoadCaseEntry* loadCase = FindLoadCase(state.ComboBox1 + 1);
+      out << CsvField(state.Edit10) << ',' << (loadCase ? loadCase->word : "")
           << ',' << result.data.As << ',' << Number(result.data.sigmaSk) << ',' << Number(result.data.psi) << ','
           << (result.status.empty() ? std::string() : FormatFixed(result.data.wMax, 0, 3)) << ','
-          << (result.error ? "error" : "ok") << ',' << CsvField(result.error.value_or("")) << "\n";
+          << (result.error ? "error" : "ok") << ',' << CsvField(result.error.value_or("")) << ','
+          << (result.data.verdict == Verdict::None ? std::string() : Number(result.data.wLim)) << ','
+          << VerdictWord(result.data.verdict) << "\n";
     }
     if (!options.reportDir.empty()) {
       const auto path = std::filesystem::path(options.reportDir) / ReportFileName(m + 1, state.Edit10);

@@ -35,12 +35,25 @@ std::string JsonNumber(double value) {
   return std::string(buffer, result.ptr);
 }
 
+const char* VerdictWord(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Ok: return "ok";
+    case Verdict::Exceeds: return "exceeds";
+    case Verdict::Exempt: return "exempt";
+    case Verdict::None: break;
+  }
+  return "";
+}
+
 std::string ToJson(const ComputeResult& r) {
   std::string out = "{\"lines\":[";
   for (size_t i = 0; i < r.lines.size(); ++i) out += (i ? "," : "") + JsonString(r.lines[i]);
   out += "],\"status\":" + JsonString(r.status);
   out += ",\"areaText\":" + JsonString(r.areaText);
   out += ",\"error\":" + (r.error ? JsonString(*r.error) : std::string("null"));
+  out += ",\"code\":" + JsonString(r.code);
+  out += ",\"wLim\":" + (r.data.wLim > 0 ? JsonNumber(r.data.wLim) : std::string("null"));
+  out += ",\"verdict\":" + (r.data.verdict == Verdict::None ? std::string("null") : JsonString(VerdictWord(r.data.verdict)));
   out += ",\"sketch\":";
   if (r.sketch) {
     out += "[";

@@ -18,7 +18,11 @@ struct ComputeResult {
   std::optional<std::string> error;   // the run-time error's message
   std::optional<SectionOutline> sketch;
   DesignData data;
+  std::string code;                   // the edition's command-line word
 };
+
+// "ok", "exceeds", "exempt"; empty for none.
+const char* VerdictWord(Verdict verdict);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& text);

@@ -37,5 +37,6 @@ int main(int argc, char** argv) {
     std::cerr << *result.error << "\n";
     return 1;
   }
+  if (options.failOnExceed && result.data.verdict == crackcheck::Verdict::Exceeds) return 3;
   return 0;
 }

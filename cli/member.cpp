@@ -2,6 +2,7 @@
 #include "cli/member.h"
 
 #include "checks/checks.h"
+#include "design/code_edition.h"
 #include "runtime/runtime_error.h"
 
 namespace crackcheck::cli {
@@ -25,6 +26,7 @@ class CliView : public FormView {
 
 ComputeResult ComputeMember(FormState state) {
   ComputeResult result;
+  result.code = EditionAt(state.ComboBoxCode).word;
   CliView view(result);
   try {
     Button1Click(state, result.data, view);

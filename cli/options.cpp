@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/options.h"
 
+#include "checks/load_cases.h"
+#include "design/code_edition.h"
 #include "design/form_items.h"
 
 namespace crackcheck::cli {
@@ -42,13 +44,14 @@ int PickBarItem(const std::string& option, const std::string& value) {
 
 std::string UsageText() {
   return "Usage: crackcheck-cli [options]\n"
-         "Checks the maximum crack width of one reinforced concrete member (GB 50010-2002, 8.1.2)\n"
-         "and prints the calculation report. Every option takes one argument; defaults are the\n"
+         "Checks the maximum crack width of one reinforced concrete member (GB 50010-2002 8.1.2 as\n"
+         "the established report, or GB 50010-2002 / 2010 by their clauses) and prints the report. Every option takes one argument; defaults are the\n"
          "window's.\n"
          "  --id TEXT             member identifier (L1)\n"
          "  --load-case CASE      bending | eccentric-compression | axial-tension | eccentric-tension\n"
          "  --concrete GRADE      C15 … C80 (C20)\n"
-         "  --steel TYPE          HPB235 | HRB335 | HRB400 | RRB400 (HRB335)\n"
+         "  --steel TYPE          HPB235 | HRB335 | HRB400 | RRB400 (HRB335); with --code 2010\n"
+         "                        HPB300 | HRB335 | HRB400 | RRB400 | HRB500 | HRBF400 | HRBF500\n"
          "  --section SHAPE       rectangular | t | inverted-t | i\n"
          "  --surface SURFACE     plain | ribbed\n"
          "  --bars1/2/3 BARS      \"\" or nΦd such as 3Φ20 (3x20 accepted)\n"
@@ -57,13 +60,18 @@ std::string UsageText() {
          "  --b --h --bf-top --hf-top --bf-bottom --hf-bottom MM   (200 400 1000 100 1000 100)\n"
          "  --mk KNM --nk KN      characteristic moment and axial force (90, 90)\n"
          "  --cover MM            cover c (25)\n"
-         "  --length MM           effective length (1000, not used)\n"
+         "  --length MM           effective length l0 (1000; eccentric compression, clause editions)\n"
+         "  --code EDITION        2002 (the established report) | 2002-strict | 2010 (2002)\n"
+         "  --environment CLASS   1 | 1-dry | 2a | 2b | 3a | 3b, the crack width limit ωlim (1)\n"
+         "  --wlim MM             a crack width limit that replaces the class's\n"
+         "  --fail-on-exceed      exit status 3 when ωmax exceeds ωlim\n"
          "  --json                one JSON object instead of the report text\n"
          "  --batch FILE.csv      one member per CSV row (\"-\" reads standard input); the header\n"
          "                        names the options above without their dashes\n"
          "  --report-dir DIR      with --batch: each member's report as a UTF-8 text file\n"
          "  --help                this text\n"
-         "Exit status: 0 done, 1 run-time error (message on stderr; in a batch, any row), 2 usage error.\n";
+         "Exit status: 0 done, 1 run-time error (message on stderr; in a batch, any row), 2 usage error,\n"
+         "3 with --fail-on-exceed when ωmax exceeds ωlim (in a batch, any row).\n";
 }
 
 namespace {
@@ -86,10 +94,16 @@ struct InputOption {
 
 const InputOption kInputOptions[] = {
     TEXT_OPTION("id", Edit10),
-    LIST_OPTION("load-case", ComboBox1, LoadCaseItems, "bending", "eccentric-compression", "axial-tension",
-                "eccentric-tension"),
+    {"load-case", [](FormState& s, const std::string& n, const std::string& v) {
+       std::vector<std::string> words;
+       for (const LoadCaseEntry& entry : LoadCases()) words.push_back(entry.word);
+       s.ComboBox1 = PickItem(n, v, words, LoadCaseItems());
+     }},
     LIST_OPTION("concrete", ComboBox2, ConcreteItems),
-    LIST_OPTION("steel", ComboBox3, SteelItems),
+    // The steel grades are the edition's; the command line applies --code first.
+    {"steel", [](FormState& s, const std::string& n, const std::string& v) {
+       s.ComboBox3 = PickItem(n, v, {}, SteelItemsOf(EditionAt(s.ComboBoxCode)));
+     }},
     LIST_OPTION("section", ComboBox4, SectionItems, "rectangular", "t", "inverted-t", "i"),
     LIST_OPTION("surface", ComboBox5, SurfaceItems, "plain", "ribbed"),
     BAR_OPTION("bars1", 0),
@@ -108,6 +122,17 @@ const InputOption kInputOptions[] = {
     TEXT_OPTION("nk", Edit11),
     TEXT_OPTION("cover", Edit12),
     TEXT_OPTION("length", Edit13),
+    {"code", [](FormState& s, const std::string& n, const std::string& v) {
+       std::vector<std::string> words;
+       for (const CodeEdition& edition : CodeEditions()) words.push_back(edition.word);
+       s.ComboBoxCode = PickItem(n, v, words, EditionItems());
+     }},
+    {"environment", [](FormState& s, const std::string& n, const std::string& v) {
+       std::vector<std::string> words;
+       for (const EnvironmentClass& environment : EnvironmentClasses()) words.push_back(environment.word);
+       s.ComboBoxEnvironment = PickItem(n, v, words, EnvironmentItems());
+     }},
+    TEXT_OPTION("wlim", EditWLim),
 };
 
 #undef TEXT_OPTION
@@ -137,8 +162,20 @@ void ApplyInputOption(FormState& state, int index, const std::string& value) {
   kInputOptions[index].set(state, kInputOptions[index].name, value);
 }
 
+void ApplyInputOptions(FormState& state, const std::vector<std::pair<int, std::string>>& inputs) {
+  // The edition decides which steel grades there are, so it goes first.
+  const int code = FindInputOption("code");
+  for (const auto& [index, value] : inputs) {
+    if (index == code) ApplyInputOption(state, index, value);
+  }
+  for (const auto& [index, value] : inputs) {
+    if (index != code) ApplyInputOption(state, index, value);
+  }
+}
+
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
+  std::vector<std::pair<int, std::string>> inputs;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--json") {
@@ -147,6 +184,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+      continue;
+    }
+    if (arg == "--fail-on-exceed") {
+      o.failOnExceed = true;
       continue;
     }
     if (arg.rfind("--", 0) != 0) throw UsageError{"unexpected argument '" + arg + "'"};
@@ -170,9 +211,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (name == "report-dir") {
       o.reportDir = value;
     } else {
-      ApplyInputOption(o.state, input, value);
+      inputs.emplace_back(input, value);
     }
   }
+  ApplyInputOptions(o.state, inputs);
   if (!o.reportDir.empty() && o.batch.empty()) throw UsageError{"--report-dir needs --batch"};
   return o;
 }

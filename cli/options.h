@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/form_state.h"
@@ -12,6 +13,7 @@ struct Options {
   FormState state;  // the window's inputs, defaults unless an option sets them
   bool json = false;
   bool help = false;
+  bool failOnExceed = false;  // exit status 3 when a verdict is "exceeds"
   std::string batch;      // --batch FILE.csv or "-"; empty for one member
   std::string reportDir;  // --report-dir DIR, batch only
 };
@@ -33,6 +35,10 @@ int FindInputOption(const std::string& name);
 // Sets the input that option `index` names; throws UsageError for a value that
 // is not one of its list's items.
 void ApplyInputOption(FormState& state, int index, const std::string& value);
+
+// Sets several inputs, the edition first (it decides the steel list), then the
+// others in their order.
+void ApplyInputOptions(FormState& state, const std::vector<std::pair<int, std::string>>& inputs);
 
 // Parses the arguments after the program name; throws UsageError.
 Options ParseOptions(const std::vector<std::string>& args);

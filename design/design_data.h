@@ -23,6 +23,9 @@ enum SectionType : int32_t {
   IBeam = 4,
 };
 
+// The answer to "is ωmax within the limit": none when no check ran to its end.
+enum class Verdict : int32_t { None = 0, Ok, Exceeds, Exempt };
+
 // Everything known about the member: inputs, looked-up material values, the
 // derived steel area and equivalent diameter, and every result of a check.
 // Lengths in mm, areas in mm², stresses and moduli in N/mm², Mk in kN·m, Nk in
@@ -62,6 +65,8 @@ struct DesignData {
   int32_t ys = 0;        // centroid to the resultant of the upper steel
   double gammaF = 0;     // flange ratio γf' of the compression flange
   int32_t z = 0;         // lever arm
+  double wLim = 0;       // crack width limit ωlim of the environment class
+  Verdict verdict = Verdict::None;
 };
 
 }  // namespace crackcheck

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "design/form_items.h"
 
-namespace crackcheck {
+#include "design/code_edition.h"
 
-const std::vector<std::string>& LoadCaseItems() {
-  static const std::vector<std::string> items = {"受弯", "偏心受压", "轴心受拉", "偏心受拉"};
-  return items;
-}
+namespace crackcheck {
 
 const std::vector<std::string>& ConcreteItems() {
   static const std::vector<std::string> items = {"C15", "C20", "C25", "C30", "C35", "C40", "C45",
@@ -15,7 +12,7 @@ const std::vector<std::string>& ConcreteItems() {
 }
 
 const std::vector<std::string>& SteelItems() {
-  static const std::vector<std::string> items = {"HPB235", "HRB335", "HRB400", "RRB400"};
+  static const std::vector<std::string> items = SteelItemsOf(EditionAt(0));
   return items;
 }
 
@@ -36,6 +33,24 @@ const std::vector<std::string>& BarGroupItems() {
     for (int count = 1; count <= 6; ++count) {
       for (int d : diameters) list.push_back(std::to_string(count) + "Φ" + std::to_string(d));
     }
+    return list;
+  }();
+  return items;
+}
+
+const std::vector<std::string>& EditionItems() {
+  static const std::vector<std::string> items = [] {
+    std::vector<std::string> list;
+    for (const CodeEdition& edition : CodeEditions()) list.push_back(edition.item);
+    return list;
+  }();
+  return items;
+}
+
+const std::vector<std::string>& EnvironmentItems() {
+  static const std::vector<std::string> items = [] {
+    std::vector<std::string> list;
+    for (const EnvironmentClass& environment : EnvironmentClasses()) list.push_back(environment.item);
     return list;
   }();
   return items;

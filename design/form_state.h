@@ -23,7 +23,7 @@ struct FormState {
   std::string Edit10 = "L1";   // member identifier
   std::string Edit11 = "90";   // Nk
   std::string Edit12 = "25";   // c
-  std::string Edit13 = "1000"; // effective length, never read
+  std::string Edit13 = "1000"; // effective length l0, read by the clause editions only
   std::string Edit14 = "35";   // as'
 
   int ComboBox1 = 0;  // load case
@@ -35,6 +35,13 @@ struct FormState {
   int ComboBox7 = 0;  // bar group 2
   int ComboBox8 = 0;  // bar group 3
   int ComboBox9 = 0;  // ψ choice: 0 computed, 1 taken as 1.0
+
+  // The code edition (CodeEditions() item), the environment class
+  // (EnvironmentClasses() item) and a typed crack width limit in mm that
+  // replaces the class's limit when it is not empty.
+  int ComboBoxCode = 0;
+  int ComboBoxEnvironment = 0;
+  std::string EditWLim;
 
   // Texts of the selected items of ComboBox6, ComboBox7 and ComboBox8.
   std::string barItemText[3];

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "checks/checks.h"
+#include "checks/clause_report.h"
+#include "checks/load_cases.h"
+#include "design/code_edition.h"
 #include "design/form_items.h"
 #include "runtime/runtime_error.h"
 
@@ -53,7 +56,14 @@ bool Known(const std::string& message) {
     return message.size() > tail.size() && message.compare(message.size() - tail.size(), tail.size(), tail) == 0 &&
            message[0] == '\'';
   };
-  return endsWith("' is not a valid integer value") || endsWith("' is not a valid floating point value");
+  if (endsWith("' is not a valid integer value") || endsWith("' is not a valid floating point value")) return true;
+  namespace m = crackcheck::messages;
+  for (const char* refusal : {m::kWebWidth, m::kHeight, m::kAsRange, m::kAsCompRange, m::kTopFlangeWidth,
+                              m::kTopFlangeHeight, m::kBottomFlangeWidth, m::kBottomFlangeHeight, m::kFlangeDepth,
+                              m::kSteelDistances, m::kLength, m::kLimit}) {
+    if (message == refusal) return true;
+  }
+  return message == std::string("Nk") + m::kAxialForce || message == std::string("Nq") + m::kAxialForce;
 }
 
 }  // namespace
@@ -66,13 +76,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::string* edit : edits) {
     if (in.Next() % 3 == 0) *edit = Text(in);
   }
-  s.ComboBox1 = in.Next() % 4;
+  s.ComboBox1 = in.Next() % crackcheck::LoadCases().size();
   s.ComboBox2 = in.Next() % 14;
-  s.ComboBox3 = in.Next() % 4;
+  const uint8_t steel = in.Next();
   s.ComboBox4 = in.Next() % 4;
   s.ComboBox5 = in.Next() % 2;
   s.ComboBox9 = in.Next() % 2;
   for (int g = 0; g < 3; ++g) crackcheck::SelectBarItem(s, g, in.Next() % 85);
+  // The edition, the environment, a typed limit and l0 come last, so that older
+  // seeds keep their meaning for the established report.
+  s.ComboBoxCode = in.Next() % crackcheck::CodeEditions().size();
+  s.ComboBox3 = steel % crackcheck::EditionAt(s.ComboBoxCode).steel.size();
+  s.ComboBoxEnvironment = in.Next() % crackcheck::EnvironmentClasses().size();
+  if (in.Next() % 4 == 0) s.EditWLim = Text(in);
+  if (in.Next() % 2 == 0) s.Edit13 = Text(in);
 
   crackcheck::DesignData d;
   NullView view;

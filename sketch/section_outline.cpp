@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "design/section.h"
 #include "runtime/arith.h"
 #include "runtime/convert.h"
 
@@ -17,27 +18,17 @@ SectionOutline ComputeSectionOutline(const FormState& state, DesignData& data) {
   data.hfBottom = StrToInt(state.Edit7);
 
   // The item is taken from the list itself, not from data.sectionType, which
-  // only input reading sets. Any other item leaves the extent at 0.
+  // only input reading sets. A flange the type lacks is drawn as wide as the
+  // web; the extent is the widest width present or the height. Any other item
+  // leaves the extent at 0.
   int32_t extent = 0;
-  switch (state.ComboBox4) {
-    case 0:
-      data.bfBottom = data.b;
-      data.bfTop = data.b;
-      extent = std::max(data.b, data.h);
-      break;
-    case 1:
-      data.bfBottom = data.b;
-      extent = std::max(data.bfTop, data.h);
-      break;
-    case 2:
-      data.bfTop = data.b;
-      extent = std::max(data.bfBottom, data.h);
-      break;
-    case 3:
-      extent = std::max(data.bfTop, std::max(data.bfBottom, data.h));
-      break;
-    default:
-      break;
+  if (const auto flanges = FlangesOf(state.ComboBox4 + 1)) {
+    if (!flanges->bottom) data.bfBottom = data.b;
+    if (!flanges->top) data.bfTop = data.b;
+    int32_t width = data.b;
+    if (flanges->top) width = data.bfTop;
+    if (flanges->bottom) width = flanges->top ? std::max(data.bfTop, data.bfBottom) : data.bfBottom;
+    extent = std::max(width, data.h);
   }
 
   const double scale = StoreDouble(Div(state.Image1Width * 0.7L, extent));

@@ -19,6 +19,7 @@
 #include "app/Unit1.h"
 #include "checks/checks.h"
 #include "design/design_data.h"
+#include "checks/load_cases.h"
 #include "design/form_items.h"
 
 namespace {

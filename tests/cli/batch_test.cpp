@@ -93,7 +93,7 @@ TEST_F(BatchTest, SummaryRows) {
   EXPECT_EQ(batch.status, 1);
   const std::vector<std::string> rows = Lines(batch.out);
   ASSERT_EQ(rows.size(), std::size(kMembers) + 1);
-  EXPECT_EQ(rows[0], "id,load-case,As,sigmaSk,psi,wMax,status,error");
+  EXPECT_EQ(rows[0], "id,load-case,As,sigmaSk,psi,wMax,status,error,wLim,verdict");
   for (size_t i = 0; i < std::size(kMembers); ++i) {
     const CliRun single = RunCli(kMembers[i].options);
     const std::string status = Lines(single.out).back();  // " ωmax ＝  0.287 mm", or empty
@@ -107,7 +107,7 @@ TEST_F(BatchTest, SummaryRows) {
   }
   // The quoted identifier is written back quoted.
   EXPECT_EQ(rows[2].rfind("\"KL-2, \"\"axis 3\"\"\",eccentric-tension,", 0), 0u) << rows[2];
-  EXPECT_EQ(rows[5], "E5,eccentric-tension,942,0,0,,error,Floating point division by zero");
+  EXPECT_EQ(rows[5], "E5,eccentric-tension,942,0,0,,error,Floating point division by zero,,");
 }
 
 TEST_F(BatchTest, ReportFilesPerRow) {

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/design_data.h"
+
+namespace crackcheck {
+
+// A steel grade of a code's table with its elastic modulus Es (N/mm²).
+struct SteelGrade {
+  const char* name;
+  double Es;
+};
+
+// Equation numbers of a code edition's crack width clauses. An empty number
+// means the code gives that formula in its text without a number.
+struct EquationNumbers {
+  const char* wMax;      // ωmax = αcr ψ σs/Es (1.9 cs + 0.08 deq/ρte)
+  const char* psi;       // ψ = 1.1 − 0.65 ftk/(ρte σs)
+  const char* deq;       // deq = Σ ni di² / Σ ni υi di
+  const char* rhoTe;     // ρte = As/Ate
+  const char* axial;     // σs = N/As
+  const char* eccTension;    // σs = N e′/(As (h0 − as′))
+  const char* bending;   // σs = M/(0.87 h0 As)
+  const char* eccCompression;  // σs = N (e − z)/(As z)
+  const char* z;         // z = [0.87 − 0.12 (1 − γf′)(h0/e)²] h0
+  const char* e;         // e = ηs e0 + ys
+  const char* gammaF;    // γf′ = (bf′ − b) hf′/(b h0)
+  const char* etaS;      // ηs = 1 + (l0/h)²/(4000 e0/h0)
+  const char* crackClause;   // the clause of ωmax, e.g. "7.1.2"
+  const char* stressClause;  // the clause of σs, e.g. "7.1.4"
+};
+
+// One code edition: everything in which the editions differ. The established
+// report is the 2002 edition as the program has always printed it; the clause
+// editions compute by the code's text. Passed as an argument, never global state.
+struct CodeEdition {
+  const char* word;      // the command-line word: "2002", "2002-strict", "2010"
+  const char* item;      // the text of the window's edition list
+  bool established;      // the established report, byte for byte
+  const char* codeLine;  // the code's title line in the report
+  double alphaCr[4];     // member characteristic coefficient αcr, by LoadCase − 1
+  // The load combination: "k" (characteristic, σsk) or "q" (quasi-permanent, σsq).
+  const char* combinationSuffix;
+  const char* combinationName;  // 标准组合 or 准永久组合
+  const std::vector<SteelGrade>& steel;  // the steel list and its Es
+  EquationNumbers equations;
+
+  double AlphaCr(int32_t loadCase) const { return alphaCr[loadCase - 1]; }
+};
+
+// The editions in the order of the window's list; item 0 is the default.
+const std::vector<CodeEdition>& CodeEditions();
+
+// The edition of list item `item`, the established one for an item outside.
+const CodeEdition& EditionAt(int item);
+
+// The edition's steel list as item texts.
+std::vector<std::string> SteelItemsOf(const CodeEdition& edition);
+
+// Environment classes of GB 50010-2010 table 3.4.5 (2002 table 3.3.4 has the
+// same limits) and the maximum crack width limit of reinforced members.
+struct EnvironmentClass {
+  const char* word;  // the command-line word: "1", "1-dry", "2a" …
+  const char* item;  // the window's list text
+  double wLim;       // ωlim in mm
+  // The class applies its limit to flexural members only (一类, annual mean
+  // relative humidity below 60 %); other members take `otherwise`.
+  bool flexuralOnly;
+  double otherwise;
+};
+
+const std::vector<EnvironmentClass>& EnvironmentClasses();
+
+}  // namespace crackcheck
