@@ -64,4 +64,37 @@ TEST(CliTest, UsageErrorsExitTwo) {
   EXPECT_TRUE(Contains(unknown.err, "--bogus")) << unknown.err;
 }
 
+// The edition, the limit and the verdict on the command line.
+TEST(CliTest, EditionsAndVerdict) {
+  const std::vector<std::string> axial = {"--json", "--code", "2010", "--load-case", "axial-tension", "--b", "200",
+                                          "--h", "160", "--concrete", "C40", "--steel", "HRB400", "--surface",
+                                          "ribbed", "--bars1", "4Φ16", "--cover", "31", "--nk", "142"};
+  const CliRun run = RunCli(axial);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(Contains(run.out, "\"code\":\"2010\",\"wLim\":0.3,\"verdict\":\"ok\"")) << run.out;
+  EXPECT_TRUE(Contains(run.out, ",\"wMax\":0.1964")) << run.out;
+
+  // The established report is the default; its verdict comes beside it.
+  const CliRun established = RunCli({"--json", "--bars1", "3Φ20"});
+  EXPECT_TRUE(Contains(established.out, "\"code\":\"2002\",\"wLim\":0.3,\"verdict\":\"exceeds\""))
+      << established.out;
+  EXPECT_EQ(RunCli({"--bars1", "3Φ20"}).status, 0);
+  EXPECT_EQ(RunCli({"--bars1", "3Φ20", "--fail-on-exceed"}).status, 3);
+  EXPECT_EQ(RunCli({"--bars1", "3Φ20", "--fail-on-exceed", "--wlim", "0.5"}).status, 0);
+  EXPECT_EQ(RunCli({"--bars1", "3Φ20", "--environment", "1-dry", "--fail-on-exceed"}).status, 3);
+
+  // A run-time error has no verdict.
+  const CliRun error = RunCli({"--json", "--bars1", "3Φ20", "--b", "20a"});
+  EXPECT_TRUE(Contains(error.out, "\"wLim\":null,\"verdict\":null")) << error.out;
+
+  // The steel list is the edition's, whichever option comes first.
+  EXPECT_EQ(RunCli({"--steel", "HRB500", "--code", "2010", "--bars1", "3Φ20"}).status, 0);
+  const CliRun old = RunCli({"--steel", "HRB500", "--bars1", "3Φ20"});
+  EXPECT_EQ(old.status, 2);
+  EXPECT_TRUE(Contains(old.err, "--steel: 'HRB500'")) << old.err;
+  const CliRun edition = RunCli({"--code", "2015"});
+  EXPECT_EQ(edition.status, 2);
+  EXPECT_TRUE(Contains(edition.err, "2002, 2002-strict, 2010")) << edition.err;
+}
+
 }  // namespace
