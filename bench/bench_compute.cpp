@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checks/checks.h"
+#include "checks/suggest.h"
 #include "runtime/format.h"
 
 namespace {
@@ -44,6 +45,48 @@ void BM_Compute(benchmark::State& st) {
 // Load-case items: 0 bending, 1 eccentric compression, 2 axial tension,
 // 3 eccentric tension; section items 0 rectangular, 3 I.
 BENCHMARK(BM_Compute)->ArgsProduct({{0, 1, 2, 3}, {0, 3}})->ArgNames({"load", "section"});
+
+// The same compute with a view that takes no text: the numbers only, as the
+// bar search and the plain batch summary use it.
+class NumbersView : public NullView {
+ public:
+  bool WantsText() const override { return false; }
+};
+
+void BM_ComputeNumbersOnly(benchmark::State& st) {
+  crackcheck::FormState form;
+  form.ComboBox1 = static_cast<int>(st.range(0));
+  form.ComboBox4 = static_cast<int>(st.range(1));
+  form.ComboBoxCode = static_cast<int>(st.range(2));
+  crackcheck::SelectBarItem(form, 0, 36);  // 3Φ20
+  crackcheck::SelectBarItem(form, 1, 20);  // 2Φ16
+  form.Edit3 = "600";
+  crackcheck::DesignData data;
+  NumbersView view;
+  for (auto _ : st) {
+    crackcheck::Button1Click(form, data, view);
+    benchmark::DoNotOptimize(data.wMax);
+  }
+}
+BENCHMARK(BM_ComputeNumbersOnly)->ArgsProduct({{0, 1}, {0, 3}, {0, 2}})->ArgNames({"load", "section", "code"});
+
+// The whole bar search for one member, every arrangement (filters off) or the
+// practical ones; items per second are arrangements enumerated.
+void BM_SuggestBars(benchmark::State& st) {
+  crackcheck::FormState form;
+  form.ComboBoxCode = 2;  // GB 50010-2010
+  form.ComboBox1 = static_cast<int>(st.range(0));
+  form.Edit2 = "250", form.Edit3 = "500", form.ComboBox2 = 3, form.ComboBox5 = 1, form.Edit8 = "150";
+  const bool filters = st.range(1) != 0;
+  int64_t candidates = 0;
+  for (auto _ : st) {
+    const auto result = crackcheck::SuggestBars(form, {filters, filters}, 10);
+    candidates += result.candidates;
+    benchmark::DoNotOptimize(result.passing.data());
+  }
+  st.SetItemsProcessed(candidates);
+}
+BENCHMARK(BM_SuggestBars)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"load", "filters"})->Unit(benchmark::kMillisecond);
 
 const std::vector<long double>& Values() {
   static const std::vector<long double> values = {0.2873L, 236.167L, 50000.5L, 1.54L, 0.01884L, 200000.0L,

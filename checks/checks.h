@@ -23,4 +23,8 @@ double CrackWidthLimit(const FormState& state, int32_t loadCase);
 // leaves data.verdict at none.
 void Button1Click(FormState& state, DesignData& data, FormView& view);
 
+// The part of the compute button after input reading and the sketch, for a
+// record that holds them: the check and the verdict.
+void RunCheck(const FormState& state, DesignData& data, FormView& view);
+
 }  // namespace crackcheck

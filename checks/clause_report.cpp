@@ -57,7 +57,7 @@ Section Describe(const DesignData& d) {
 }
 
 // Inputs that make no physical sense are refused before the memo changes.
-void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const std::string& N, LD l0) {
+void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const CodeEdition& edition) {
   if (d.b <= 0) Refuse(messages::kWebWidth);
   if (d.h <= 0) Refuse(messages::kHeight);
   if (d.asTens < 0 || d.asTens >= d.h) Refuse(messages::kAsRange);
@@ -77,8 +77,10 @@ void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const std::
   if (depth > d.h) Refuse(messages::kFlangeDepth);
   const bool eccentric = loadCase.id == EccentricCompression || loadCase.id == EccentricTension;
   if (eccentric && static_cast<LD>(d.asTens) + d.asComp >= d.h) Refuse(messages::kSteelDistances);
-  if (loadCase.id != Bending && !(d.Nk > 0)) Refuse(N + messages::kAxialForce);
-  if (loadCase.id == EccentricCompression && l0 < 0) Refuse(messages::kLength);
+  if (loadCase.id != Bending && !(d.Nk > 0)) {
+    Refuse(std::string("N") + edition.combinationSuffix + messages::kAxialForce);
+  }
+  if (loadCase.id == EccentricCompression && d.l0 < 0) Refuse(messages::kLength);
 }
 
 void SectionLine(Report& r) {
@@ -107,8 +109,8 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   DesignData& d = data;
   const EquationNumbers& eq = edition.equations;
   // Symbols of the edition's combination: Mk, Nk, σsk or Mq, Nq, σsq.
-  const std::string k = edition.combinationSuffix;
-  const std::string M = "M" + k, N = "N" + k, sigma = "σs" + k;
+  const std::string k = r.text ? edition.combinationSuffix : "";
+  const std::string M = r.text ? "M" + k : "", N = r.text ? "N" + k : "", sigma = r.text ? "σs" + k : "";
   const std::string combination = r.text ? std::string("按荷载") + edition.combinationName + "计算的" : "";
   const bool eccentric = loadCase.id == EccentricCompression || loadCase.id == EccentricTension;
 
@@ -119,8 +121,8 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   }
   const SteelGrade& steel = edition.steel[state.ComboBox3];
   d.Es = steel.Es;
-  const LD l0 = loadCase.id == EccentricCompression ? StrToFloat(state.Edit13) : 0;
-  CheckInputs(d, loadCase, N, l0);
+  const LD l0 = d.l0;
+  CheckInputs(d, loadCase, edition);
 
   d.alphaCr = edition.AlphaCr(loadCase.id);
   d.Ate = d.rhoTe = d.sigmaSk = d.psi = d.wMax = 0;

@@ -40,6 +40,11 @@ void Button1Click(FormState& state, DesignData& data, FormView& view) {
   ReadInput(state, data, view);
   DrawSection(state, data, view);
   if (data.As == 0) return;
+  RunCheck(state, data, view);
+}
+
+void RunCheck(const FormState& state, DesignData& data, FormView& view) {
+  data.verdict = Verdict::None;
   const LoadCaseEntry* loadCase = FindLoadCase(data.loadCase);
   if (loadCase == nullptr) return;
   const CodeEdition& edition = EditionAt(state.ComboBoxCode);

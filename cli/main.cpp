@@ -9,9 +9,14 @@
 #include "cli/json.h"
 #include "cli/member.h"
 #include "cli/options.h"
+#include "cli/suggestions.h"
+#include "runtime/runtime_error.h"
 
 int main(int argc, char** argv) {
   using namespace crackcheck::cli;
+  using crackcheck::SuggestBars;
+  using crackcheck::SuggestFilters;
+  using crackcheck::SuggestResult;
   Options options;
   try {
     options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -24,6 +29,18 @@ int main(int argc, char** argv) {
     std::cerr << "crackcheck-cli: " << e.message << "\n"
               << "Try 'crackcheck-cli --help'.\n";
     return 2;
+  }
+
+  if (options.suggest > 0) {
+    try {
+      const SuggestResult found = SuggestBars(
+          options.state, SuggestFilters{!options.allArrangements, !options.allArrangements}, options.suggest);
+      std::cout << (options.json ? SuggestionsJson(found) + "\n" : SuggestionsTable(options.state, found));
+      return found.passing.empty() ? 1 : 0;
+    } catch (const crackcheck::RunTimeError& e) {
+      std::cerr << e.what() << "\n";
+      return 1;
+    }
   }
 
   const ComputeResult result = ComputeMember(options.state);

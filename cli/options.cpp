@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/options.h"
 
+#include <cstdlib>
+
 #include "checks/load_cases.h"
 #include "design/code_edition.h"
 #include "design/form_items.h"
@@ -65,6 +67,10 @@ std::string UsageText() {
          "  --environment CLASS   1 | 1-dry | 2a | 2b | 3a | 3b, the crack width limit ωlim (1)\n"
          "  --wlim MM             a crack width limit that replaces the class's\n"
          "  --fail-on-exceed      exit status 3 when ωmax exceeds ωlim\n"
+         "  --suggest N           instead of the report: the N lightest bar arrangements that meet\n"
+         "                        ωlim (one layer, at most two diameters); with --batch, the\n"
+         "                        lightest one per row in three more summary columns\n"
+         "  --all-arrangements    with --suggest: drop the one-layer and two-diameter filters\n"
          "  --json                one JSON object instead of the report text\n"
          "  --batch FILE.csv      one member per CSV row (\"-\" reads standard input); the header\n"
          "                        names the options above without their dashes\n"
@@ -190,6 +196,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.failOnExceed = true;
       continue;
     }
+    if (arg == "--all-arrangements") {
+      o.allArrangements = true;
+      continue;
+    }
     if (arg.rfind("--", 0) != 0) throw UsageError{"unexpected argument '" + arg + "'"};
     std::string name = arg.substr(2);
     std::string value;
@@ -199,7 +209,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       name.resize(eq);
     }
     const int input = FindInputOption(name);
-    if (input < 0 && name != "batch" && name != "report-dir") {
+    if (input < 0 && name != "batch" && name != "report-dir" && name != "suggest") {
       throw UsageError{"unknown option '--" + name + "'"};
     }
     if (eq == std::string::npos) {
@@ -210,6 +220,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.batch = value;
     } else if (name == "report-dir") {
       o.reportDir = value;
+    } else if (name == "suggest") {
+      char* end = nullptr;
+      const long n = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || n < 1 || n > 1000) {
+        throw UsageError{"--suggest: '" + value + "' is not a number of suggestions from 1 to 1000"};
+      }
+      o.suggest = static_cast<int>(n);
     } else {
       inputs.emplace_back(input, value);
     }

@@ -14,6 +14,8 @@ struct Options {
   bool json = false;
   bool help = false;
   bool failOnExceed = false;  // exit status 3 when a verdict is "exceeds"
+  int suggest = 0;            // --suggest N: the N lightest passing bar arrangements
+  bool allArrangements = false;  // --all-arrangements: the search without its practical filters
   std::string batch;      // --batch FILE.csv or "-"; empty for one member
   std::string reportDir;  // --report-dir DIR, batch only
 };

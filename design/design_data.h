@@ -65,6 +65,7 @@ struct DesignData {
   int32_t ys = 0;        // centroid to the resultant of the upper steel
   double gammaF = 0;     // flange ratio γf' of the compression flange
   int32_t z = 0;         // lever arm
+  double l0 = 0;         // effective length, read for the clause editions' eccentric compression
   double wLim = 0;       // crack width limit ωlim of the environment class
   Verdict verdict = Verdict::None;
 };

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "design/code_edition.h"
 #include "design/materials.h"
 #include "runtime/arith.h"
 #include "runtime/convert.h"
@@ -60,10 +61,20 @@ void ReadInput(FormState& state, DesignData& data) {
   data.Mk = StoreDouble(StrToFloat(state.Edit8));
   data.Nk = StoreDouble(StrToFloat(state.Edit11));
   if (auto nu = SurfaceNu(state.ComboBox5)) data.nu = *nu;
+  // The effective length enters the clause editions' eccentric compression
+  // only; the established report never reads its field.
+  if (!EditionAt(state.ComboBoxCode).established && data.loadCase == EccentricCompression) {
+    data.l0 = StoreDouble(StrToFloat(state.Edit13));
+  }
 
   const int lists[3] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};
   for (int g = 0; g < 3; ++g) ReadBarGroup(lists[g], state.barItemText[g], g, data);
 
+  SteelAreaAndDeq(data);
+  state.Edit9 = IntToStr(data.As);
+}
+
+void SteelAreaAndDeq(DesignData& data) {
   // Steel area, π taken as 3.14: the products and the running sum are formed in
   // extended precision and the sum is stored as a double after every group,
   // which decides sums that sit at or next to a half.
@@ -76,7 +87,6 @@ void ReadInput(FormState& state, DesignData& data) {
     s = StoreDouble(t + s);
   }
   data.As = RoundInt(s);
-  state.Edit9 = IntToStr(data.As);
 
   // Equivalent diameter deq = ∑(ni·di²) / ∑(ni·υ·di), GB 50010 eq. 8.1.2-3.
   double p = 0;

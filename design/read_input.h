@@ -13,4 +13,10 @@ namespace crackcheck {
 // (and Edit9) their old ones.
 void ReadInput(FormState& state, DesignData& data);
 
+// The steel area As (π as 3.14, rounded half to even) and the equivalent
+// diameter deq of the bar groups in data.barCount and data.barDiameter, with
+// data.nu; the last step of ReadInput, and the step a bar search repeats. deq
+// keeps its old value when there are no bars.
+void SteelAreaAndDeq(DesignData& data);
+
 }  // namespace crackcheck

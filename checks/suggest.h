@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "design/design_data.h"
+#include "design/form_state.h"
+
+namespace crackcheck {
+
+// One bar arrangement: up to three groups n × Φd from the bar list, the largest
+// diameter first (the order of the running sum that gives As). A group with
+// count 0 is empty.
+struct BarArrangement {
+  std::array<int32_t, 3> count{0, 0, 0};
+  std::array<int32_t, 3> diameter{0, 0, 0};
+
+  int32_t Bars() const { return count[0] + count[1] + count[2]; }
+  // The item texts of the three bar lists, "" for an empty group.
+  std::array<std::string, 3> Items() const;
+  // "4Φ20 + 2Φ16".
+  std::string Text() const;
+};
+
+// A checked arrangement: the numbers its compute gives.
+struct Suggestion {
+  BarArrangement bars;
+  int32_t As = 0;
+  double wMax = 0;
+  double wLim = 0;
+  Verdict verdict = Verdict::None;
+};
+
+// The practical filters of the search.
+struct SuggestFilters {
+  // At most two different diameters.
+  bool twoDiameters = true;
+  // The bars fit in one layer of the web: Σ ni·di + (n − 1)·max(25, dmax) ≤
+  // b − 2c (clear spacing of GB 50010-2010 9.2.1).
+  bool oneLayer = true;
+};
+
+struct SuggestResult {
+  // The passing arrangements ("ok" or "exempt"), least steel first, then fewer
+  // bars, then smaller ωmax; at most `limit` of them.
+  std::vector<Suggestion> passing;
+  // When none passes: the arrangements closest to the limit (smallest
+  // ωmax/ωlim), at most `limit`.
+  std::vector<Suggestion> closest;
+  int64_t candidates = 0;  // arrangements enumerated
+  int64_t checked = 0;     // of them, computed after the filters
+};
+
+// Every arrangement of one to three groups (counts 1 to 6, the 14 diameters of
+// the bar list; arrangements that hold the same bars are one) for the member
+// of `state`, with all its other inputs, edition and limit as entered, each
+// checked by the same compute as the report, without its text. A field that is
+// not a number raises its run-time error before the search.
+SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters, size_t limit);
+
+// Sets the three bar lists of `state` to the arrangement.
+void ApplyArrangement(FormState& state, const BarArrangement& bars);
+
+}  // namespace crackcheck
