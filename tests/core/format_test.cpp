@@ -89,5 +89,35 @@ TEST(FormatTest, CopiesTextAndFillsPlaceholdersInOrder) {
   EXPECT_EQ(Format("ftk＝%1.2fN/mm\xEE\x80\x90", {1.54}), "ftk＝1.54N/mm\xEE\x80\x90");
 }
 
+// A format that does not match its values is a programming error, named.
+TEST(FormatTest, MisuseIsALogicErrorWithItsMessage) {
+  struct Case {
+    const char* format;
+    std::initializer_list<FormatArg> values;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"%d and %d", {1}, "format: too few values"},
+      {"%d", {1, 2}, "format: too many values"},
+      {"no placeholder", {1.5}, "format: too many values"},
+      {"%d", {1.5}, "format: %d needs an integer"},
+      {"%1.2f", {7}, "format: %f needs a floating value"},
+      {"%5d", {7}, "format: unsupported placeholder"},
+      {"%s", {7}, "format: unsupported placeholder"},
+      {"%3f", {1.5}, "format: unsupported placeholder"},
+      {"%1.f", {1.5}, "format: precision without digits"},
+      {"ends with %1.2", {1.5}, "format: unterminated placeholder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    try {
+      Format(c.format, c.values);
+      ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace crackcheck
