@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct CodeEdition {
   const char* combinationSuffix;
   const char* combinationName;  // 标准组合 or 准永久组合
   const std::vector<SteelGrade>& steel;  // the steel list and its Es
+  const char* momentLabel;  // the window's label of the moment field
+  const char* forceLabel;   // the window's label of the axial force field
   EquationNumbers equations;
 
   double AlphaCr(int32_t loadCase) const { return alphaCr[loadCase - 1]; }
@@ -73,5 +76,15 @@ struct EnvironmentClass {
 };
 
 const std::vector<EnvironmentClass>& EnvironmentClasses();
+
+// What the window's verdict panel shows: its text and colour (0xRRGGBB).
+struct VerdictLook {
+  std::string text;
+  uint32_t rgb;
+};
+
+// "满足要求 ωlim＝0.30 mm" in green, "不满足要求 …" in red, "可不验算" in grey,
+// nothing for no verdict.
+VerdictLook LookOf(Verdict verdict, double wLim);
 
 }  // namespace crackcheck
