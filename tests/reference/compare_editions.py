@@ -49,10 +49,10 @@ def member_to_args(member):
     for key in OPTION_ORDER:
         if key in member:
             value = member[key]
-            # "=" keeps a negative number from reading as an option.
-            args.append("--%s=%s" % (key, value) if value.startswith("-") else "--" + key)
-            if not value.startswith("-"):
-                args.append(value)
+            if value.startswith("-"):
+                args.append("--%s=%s" % (key, value))  # not read as an option
+            else:
+                args += ["--" + key, value]
     return args
 
 
