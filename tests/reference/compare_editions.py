@@ -1,0 +1,435 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Runs crackcheck-cli --code 2002-strict|2010 --json on many random members and
+compares ωmax, the verdict, ωlim and whether an error occurred with the
+independent model in edition_reference.py.
+
+    compare_editions.py --cli path/to/crackcheck-cli [--count N] [--seed S] [--jobs J]
+
+The members are drawn with a fixed seed over both editions, the four load
+cases, the four sections, both surfaces, both ψ choices, the environment
+classes and an occasional --wlim, plus the model's worked, exempt and refused
+members; each mismatch is printed with the command line that reproduces it.
+ωmax must agree to 1e-9 relative.  Where the model's exact value lies within
+1e-9 of a threshold (e0/h0 = 0.55, σs = 0, ωmax = ωlim) but not on it, the
+member is reported as near a threshold and either side is accepted.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import random
+import shlex
+import subprocess
+import sys
+from fractions import Fraction as F
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import edition_reference as ed  # noqa: E402
+
+W_MAX_TOLERANCE = 1e-9
+NEAR = F(1, 10**9)
+
+DIAMETERS = [6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40]
+ENVIRONMENTS = ed.ENVIRONMENTS
+
+# The intermediate values printed beside a mismatch.
+DATA_KEYS = ["As", "deq", "h0", "Ate", "rhoTe", "sigmaSk", "psi", "wMax"]
+
+# Option order on the command line.
+OPTION_ORDER = ["code", "environment", "wlim", "load-case", "concrete", "steel", "section", "surface",
+                "psi", "bars1", "bars2", "bars3", "as", "as-comp", "b", "h", "bf-top", "hf-top",
+                "bf-bottom", "hf-bottom", "mk", "nk", "cover", "length"]
+
+
+def member_to_args(member):
+    args = ["--json"]
+    for key in OPTION_ORDER:
+        if key in member:
+            value = member[key]
+            if value.startswith("-"):
+                args.append("--%s=%s" % (key, value))  # not read as an option
+            else:
+                args += ["--" + key, value]
+    return args
+
+
+def command_line(member):
+    return "crackcheck-cli " + " ".join(shlex.quote(a) for a in member_to_args(member))
+
+
+def steel_area(member):
+    area = 0.0
+    for g in (1, 2, 3):
+        text = member.get("bars%d" % g, "").replace("x", "Φ")
+        if text:
+            n, d = text.split("Φ")
+            area += int(n) * 3.14 * 0.25 * int(d) ** 2
+    return area
+
+
+class Generator:
+    def __init__(self, seed):
+        self.r = random.Random(seed)
+
+    def decimals(self, x, lo=1, hi=3):
+        return "%.*f" % (self.r.randint(lo, hi), x)
+
+    def bars(self, m):
+        """One to three bar groups giving a ρte of about 0.004 to 0.05, so that
+        most members stay clear of the 0.01 floor and Ate shows in ωmax."""
+        r = self.r
+        b, h = int(m["b"]), int(m["h"])
+        section = m["section"]
+        flange_top = (int(m["bf-top"]) - b) * int(m["hf-top"]) if ed.has_top_flange(section) else 0
+        flange_bottom = (int(m["bf-bottom"]) - b) * int(m["hf-bottom"]) if ed.has_bottom_flange(section) else 0
+        if m["load-case"] == "axial-tension":
+            ate = b * h + flange_top + flange_bottom
+        else:
+            ate = 0.5 * b * h + flange_bottom
+        groups = r.choice([1, 1, 2, 2, 3])
+        counts = [r.randint(1, 6) for _ in range(groups)]
+        ideal = (ate * r.uniform(0.004, 0.05) / sum(counts) / 0.785) ** 0.5
+        slots = r.sample([1, 2, 3], groups) if r.random() < 0.2 else [1, 2, 3][:groups]
+        out = {}
+        for g, n in zip(slots, counts):
+            d = min(DIAMETERS, key=lambda x: abs(x - ideal * r.uniform(0.8, 1.25)))
+            out["bars%d" % g] = ("%dx%d" if r.random() < 0.2 else "%dΦ%d") % (n, d)
+        return out
+
+    def geometry(self, m):
+        r = self.r
+        section = m["section"]
+        b = r.randint(150, 1000)
+        h = r.randint(200, 1500)
+        m["b"], m["h"] = str(b), str(h)
+        m["as"] = str(r.randint(25, 90))
+        m["as-comp"] = str(r.randint(25, 90))
+        for top, have in (("top", ed.has_top_flange(section)), ("bottom", ed.has_bottom_flange(section))):
+            if have:
+                wide = b if r.random() < 0.05 else b + r.randint(1, 1500)
+                m["bf-" + top] = str(wide)
+                m["hf-" + top] = str(r.randint(40, min(300, h // 2)))
+            elif r.random() < 0.5:
+                # A flange the section does not have: any value, even one the
+                # program would refuse for a flange it has.
+                m["bf-" + top] = str(r.choice([0, b - 1, r.randint(-100, 3000)]))
+                m["hf-" + top] = str(r.choice([0, -1, h + 1, r.randint(-100, 2000)]))
+        h0 = h - int(m["as"])
+        if ed.has_top_flange(section):
+            x = r.random()
+            if x < 0.15:
+                # An upper flange at its 0.2*h0 limit.
+                m["hf-top"] = str(min(h // 2, max(1, round(0.2 * h0) + r.randint(-1, 1))))
+            elif x < 0.3:
+                # A wide, deep upper flange: γf' above 1 lifts z to its cap.
+                m["bf-top"] = str(int(b * r.uniform(5, 9)))
+                m["hf-top"] = str(min(h // 2, round(0.2 * h0) + r.randint(0, 40)))
+
+    def member(self):
+        r = self.r
+        code = r.choice(ed.CODES)
+        m = {
+            "code": code,
+            "load-case": r.choice(ed.LOAD_CASES),
+            "concrete": r.choice(sorted(ed.FTK)),
+            "steel": r.choice(ed.STEELS[code]),
+            "section": r.choice(ed.SECTIONS),
+            "surface": r.choice(ed.SURFACES),
+            "psi": "1.0" if r.random() < 0.25 else "auto",
+        }
+        if r.random() < 0.9:
+            m["environment"] = r.choice(ENVIRONMENTS)
+        if r.random() < 0.1:
+            m["wlim"] = "%.2f" % r.uniform(0.1, 0.45)
+        self.geometry(m)
+        m.update(self.bars(m))
+        m["cover"] = str(r.randint(10, 80))
+        h = int(m["h"])
+        if r.random() < 0.1:
+            m["length"] = str(14 * h)
+        else:
+            m["length"] = str(int(h * r.uniform(4, 28)))
+        self.loads(m)
+        return m
+
+    def loads(self, m):
+        """Loads aimed at an ωmax of 0.03 to 0.65 mm.  σs is proportional to
+        the load for a fixed e0, so the model's answer for a unit load gives
+        ρte and deq, and the stress for the aimed ωmax follows from
+        ωmax = αcr·ψ·σs/Es·(1.9·cs + 0.08·deq/ρte) with ψ inside its bounds."""
+        r = self.r
+        load = m["load-case"]
+        h0 = int(m["h"]) - int(m["as"])
+        e0 = None
+        if load == "bending":
+            m["nk"] = str(r.randint(0, 500))  # not used
+            unit = dict(m, mk="1")
+        elif load == "axial-tension":
+            m["mk"] = str(r.randint(-50, 500))  # not used
+            unit = dict(m, nk="1")
+        else:
+            if load == "eccentric-tension":
+                e0 = r.uniform(-0.4, 3) * h0
+            else:
+                e0 = r.uniform(0.35, 4) * h0
+            unit = dict(m, nk="1", mk=repr(e0 / 1000))
+        u = ed.compute(unit)
+        if u["error"] or u.get("sigmaSk") is None or u["sigmaSk"] <= 0:
+            scale = r.uniform(10, 3000)
+        else:
+            scale = self.stress_for(r.uniform(0.03, 0.65), m, u) / float(u["sigmaSk"])
+        if load == "bending":
+            if r.random() < 0.03:
+                scale = -scale  # a moment of the other sign: no check
+            m["mk"] = self.decimals(scale)
+        elif load == "axial-tension":
+            m["nk"] = self.decimals(scale)
+        else:
+            m["nk"] = self.decimals(scale, 1, 2)
+            m["mk"] = self.decimals(float(m["nk"]) * e0 / 1000)
+
+    @staticmethod
+    def stress_for(w, m, u):
+        rho = float(u["rhoTe"])
+        cs = min(max(int(m["cover"]), 20), 65)
+        k = float(ed.ALPHA_CR[m["code"]][m["load-case"]] / ed.steel_es(m["steel"])
+                  * (F("1.9") * cs + F("0.08") * u["deq"] / u["rhoTe"]))
+        if m["psi"] == "1.0":
+            return w / k
+        c = 0.65 * float(ed.FTK[m["concrete"]]) / rho
+        for psi in (1.0, 0.2):
+            s = w / (psi * k)
+            if (1.1 - c / s >= 1.0) if psi == 1.0 else (1.1 - c / s <= 0.2):
+                return s
+        return (w / k + c) / 1.1
+
+    def refused(self):
+        """A member valid but for one field the program refuses."""
+        r = self.r
+        while True:
+            m = self.member()
+            h, b = int(m["h"]), int(m["b"])
+            section, load = m["section"], m["load-case"]
+            kinds = ["b", "h", "as", "as-comp"]
+            if ed.has_top_flange(section):
+                kinds += ["bf-top", "hf-top", "heights"]
+            if ed.has_bottom_flange(section):
+                kinds += ["bf-bottom", "hf-bottom", "heights"]
+            if load in ed.ECCENTRIC:
+                kinds.append("as+as'")
+            if load != "bending":
+                kinds.append("nk")
+            if load == "eccentric-compression":
+                kinds.append("length")
+            kind = r.choice(kinds)
+            if kind in ("b", "h"):
+                m[kind] = str(r.choice([0, -r.randint(1, 500)]))
+            elif kind in ("as", "as-comp"):
+                m[kind] = str(r.choice([-1, h, h + r.randint(1, 100)]))
+            elif kind.startswith("bf"):
+                m[kind] = str(b - r.randint(1, 100))
+            elif kind.startswith("hf"):
+                m[kind] = str(r.choice([0, -r.randint(1, 50)]))
+            elif kind == "heights":
+                if ed.has_top_flange(section) and ed.has_bottom_flange(section):
+                    m["hf-top"] = str(h // 2 + 1)
+                    m["hf-bottom"] = str(h - h // 2)
+                elif ed.has_top_flange(section):
+                    m["hf-top"] = str(h + 1)
+                else:
+                    m["hf-bottom"] = str(h + 1)
+            elif kind == "as+as'":
+                m["as"] = str(h // 2)
+                m["as-comp"] = str(h - h // 2 + r.randint(0, 5))
+            elif kind == "nk":
+                m["nk"] = r.choice(["0", "-0", "-%.1f" % r.uniform(1, 500)])
+            else:
+                m["length"] = "-%d" % r.randint(1, 5000)
+            if ed.compute(m)["error"]:
+                return m
+
+
+def edge_members():
+    """The model's own worked, hand-derived, exempt, refused and accepted
+    members, in both editions where the edition does not matter."""
+    members = [m for _, m, _, _ in ed.WORKED] + [m for _, m, _ in ed.HAND]
+    for _, m, _ in ed.EXEMPT:
+        members.append(m)
+    for table in (ed.REFUSED, ed.ACCEPTED):
+        for _, m in table:
+            members.append(m)
+    out = []
+    for m in members:
+        if "code" in m:
+            out.append(m)
+        else:
+            out += [dict(m, code=code) for code in ed.CODES]
+    return out
+
+
+def near_threshold(want):
+    """The first decision the model took within 1e-9 of its threshold, or None."""
+    for name, value, threshold, scale in want["decisions"]:
+        gap = abs(value - threshold)
+        if gap != 0 and gap <= NEAR * abs(scale):
+            return name
+    return None
+
+
+def run_cli(cli, args):
+    p = subprocess.run([cli] + args, capture_output=True, timeout=60)
+    return p.returncode, p.stdout.decode("utf-8", "replace"), p.stderr.decode("utf-8", "replace")
+
+
+def close(got, want, rel):
+    if not isinstance(got, (int, float)) or isinstance(got, bool):
+        return False
+    return abs(got - want) <= rel * abs(want)
+
+
+def differences(want, rc, got):
+    """What differs between the model's answer and the command line's, as a
+    list of (place, expected, actual)."""
+    diffs = []
+    expected_rc = 1 if want["error"] else 0
+    if rc != expected_rc:
+        diffs.append(("exit status", expected_rc, rc))
+    for key in ("code", "verdict", "error", "wLim", "data"):
+        if key not in got:
+            diffs.append((key, "present", "<missing>"))
+    if diffs and rc not in (0, 1):
+        return diffs
+    if want["error"] != (got.get("error") is not None):
+        diffs.append(("error", want["reason"] if want["error"] else None, got.get("error")))
+        return diffs
+    if got.get("code") != want["code"]:
+        diffs.append(("code", want["code"], got.get("code")))
+    if want["error"]:
+        if got.get("verdict") is not None:
+            diffs.append(("verdict", None, got.get("verdict")))
+        return diffs
+    if not close(got.get("wLim"), float(want["wLim"]), 1e-12):
+        diffs.append(("wLim", float(want["wLim"]), got.get("wLim")))
+    if got.get("verdict") != want["verdict"]:
+        diffs.append(("verdict", want["verdict"], got.get("verdict")))
+    if want["verdict"] in ("ok", "exceeds"):
+        w = (got.get("data") or {}).get("wMax")
+        if not close(w, float(want["wMax"]), W_MAX_TOLERANCE):
+            diffs.append(("wMax", float(want["wMax"]), w))
+    return diffs
+
+
+def number(x):
+    """A model value as the command line would print it."""
+    return repr(x) if isinstance(x, int) else repr(float(x))
+
+
+def check_member(cli, member):
+    """(model answer, command line, list of differences, near-threshold
+    decision, fields printed beside a mismatch)."""
+    want = ed.compute(member)
+    args = member_to_args(member)
+    try:
+        rc, out, err = run_cli(cli, args)
+    except subprocess.TimeoutExpired:
+        return want, command_line(member), [("output", "an answer", "no answer in 60 s")], None, None
+    try:
+        got = json.loads(out)
+        if not isinstance(got, dict):
+            raise ValueError("not an object")
+    except ValueError as e:
+        return want, command_line(member), [("output", "one JSON object", "%s (exit %d): %s %s" % (
+            e, rc, out.strip()[:200], err.strip()[:200]))], None, None
+    diffs = differences(want, rc, got)
+    fields = None
+    if diffs:
+        data = got.get("data") or {}
+        fields = ["%s %s / %s" % (k, number(want[k]) if k in want else "-", data.get(k, "-"))
+                  for k in DATA_KEYS]
+    return want, command_line(member), diffs, near_threshold(want) if diffs else None, fields
+
+
+def probe(cli):
+    """None when the command line takes the edition options, else why not."""
+    try:
+        rc, out, err = run_cli(cli, ["--json", "--code", "2010", "--bars1", "3Φ20"])
+    except OSError as e:
+        return "cannot run %s: %s" % (cli, e.strerror or e)
+    if rc == 2:
+        if "--code" in err:
+            return "crackcheck-cli does not know --code (%s)" % err.strip().splitlines()[0]
+        return "crackcheck-cli refused --code 2010: %s" % err.strip()
+    rc, out, err = run_cli(cli, ["--json", "--code", "2002-strict", "--environment", "1-dry",
+                                 "--wlim", "0.3", "--length", "1000", "--bars1", "3Φ20"])
+    if rc == 2:
+        return "crackcheck-cli refused --environment, --wlim or --length: %s" % err.strip()
+    return None
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--cli", required=True, help="path of crackcheck-cli")
+    ap.add_argument("--count", type=int, default=3000, help="number of random members")
+    ap.add_argument("--seed", type=int, default=20100701)
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
+                    help="command lines run at the same time")
+    ap.add_argument("--show", type=int, default=10, help="mismatches printed in full")
+    opts = ap.parse_args()
+
+    problems = ed.self_check()
+    for p in problems:
+        print("edition model self-check:", p)
+    if problems:
+        return 1
+    why = probe(opts.cli)
+    if why:
+        print(why)
+        print("FAILED: no comparison run")
+        return 1
+
+    gen = Generator(opts.seed)
+    members = edge_members()
+    for i in range(opts.count):
+        members.append(gen.refused() if i % 40 == 39 else gen.member())
+
+    mismatches = near = 0
+    places = {}
+    verdicts = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, opts.jobs)) as pool:
+        results = pool.map(lambda m: check_member(opts.cli, m), members)
+        for member, (want, command, diffs, threshold, fields) in zip(members, results):
+            verdict = "error" if want["error"] else want["verdict"]
+            key = (member["code"], member.get("load-case", "bending"), verdict)
+            verdicts[key] = verdicts.get(key, 0) + 1
+            if not diffs:
+                continue
+            if threshold and all(d[0] in ("verdict", "wMax") for d in diffs):
+                near += 1
+                print("near a threshold (%s), either side accepted:\n  %s\n  %s" % (
+                    threshold, command, "; ".join("%s expected %r, got %r" % d for d in diffs)))
+                continue
+            mismatches += 1
+            for d in diffs:
+                places[d[0]] = places.get(d[0], 0) + 1
+            if mismatches <= opts.show:
+                print("MISMATCH\n  %s" % command)
+                for where, expected, actual in diffs:
+                    print("  %s: expected %r, actual %r" % (where, expected, actual))
+                if fields:
+                    print("  model / cli: " + ", ".join(fields))
+    print("%d members, %d mismatches, %d near a threshold" % (len(members), mismatches, near))
+    by_code = {}
+    for (code, load, verdict), n in sorted(verdicts.items()):
+        by_code.setdefault(code, []).append("%s %s %d" % (load, verdict, n))
+    for code, parts in sorted(by_code.items()):
+        print("  %s: %s" % (code, ", ".join(parts)))
+    if places:
+        print("differences by place: %s" % ", ".join("%s %d" % kv for kv in sorted(places.items())))
+    return 1 if mismatches else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
