@@ -189,6 +189,10 @@ def compute(member):
         raise NotModelled("steel %s in %s" % (m["steel"], code))
     out = {"code": code, "error": False, "reason": None, "verdict": None, "decisions": []}
     w_lim = F(m["wlim"]) if m.get("wlim") is not None else W_LIM[m["environment"]]
+    # The 0.40 mm of a dry climate's 一类 is for flexural members only
+    # (GB 50010-2010 table 3.4.5, note 1); other members keep 0.30 mm.
+    if m.get("wlim") is None and m["environment"] == "1-dry" and m["load-case"] != "bending":
+        w_lim = W_LIM["1"]
     out["wLim"] = w_lim
 
     s = read_shared(m)
@@ -324,8 +328,9 @@ HAND = [
     ("ηs at l0/h = 14", dict(_ECC_A, length="7000"),
      {"etaS": 1.0, "e": 610.0, "z": 368.80972856758933, "sigmaSk": 260.3381310350726,
       "wMax": 0.30193831063590965, "verdict": "exceeds"}),
-    ("ηs at l0/h = 14, ωlim 0.40", dict(_ECC_A, length="7000", environment="1-dry"),
-     {"wMax": 0.30193831063590965, "wLim": 0.4, "verdict": "ok"}),
+    # The dry-climate limit 0.40 is for flexural members: this one keeps 0.30.
+    ("ηs at l0/h = 14, dry climate", dict(_ECC_A, length="7000", environment="1-dry"),
+     {"wMax": 0.30193831063590965, "wLim": 0.3, "verdict": "exceeds"}),
     # γf' = 1400·100/(200·560) = 1.25 lifts z above 0.87·h0 = 487.2: capped.
     ("z cap", dict(_ECC_T, **{"bf-top": "1600", "hf-top": "100"}),
      {"gammaF": 1.25, "e": 1194.6153846153848, "z": 487.2, "sigmaSk": 382.10579499145746,
