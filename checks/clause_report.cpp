@@ -10,6 +10,7 @@
 #include <string>
 
 #include "checks/load_cases.h"
+#include "design/code_edition.h"
 #include "design/materials.h"
 #include "design/section.h"
 #include "runtime/arith.h"
@@ -167,7 +168,17 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   if (loadCase.id == EccentricCompression) r.Append("构件计算长度 l0 ＝ %1.0f mm", {l0});
   r.Append("设计时执行的规范：");
   r.Append(edition.codeLine);
-  r.Append("最大裂缝宽度限值 ωlim ＝ %1.2f mm", {d.wLim});
+  if (r.text) {
+    const auto& classes = EnvironmentClasses();
+    const int item = state.ComboBoxEnvironment;
+    const bool typed = state.EditWLim.find_first_not_of(' ') != std::string::npos;
+    if (typed) {
+      r.Append("最大裂缝宽度限值 ωlim ＝ %1.2f mm（用户指定）", {d.wLim});
+    } else if (item >= 0 && item < static_cast<int>(classes.size())) {
+      // The class's text goes outside the format: it may hold a '%'.
+      r.Append(std::string("环境类别 ") + classes[item].item + Format("，最大裂缝宽度限值 ωlim ＝ %1.2f mm", {d.wLim}));
+    }
+  }
   r.Append("");
   r.Append("(2).最大裂缝宽度验算");
 
