@@ -11,4 +11,9 @@ namespace crackcheck::cli {
 // the result with whatever was written before it.
 ComputeResult ComputeMember(FormState state);
 
+// Why the compute button produced no report although no error stopped it: the
+// window computes nothing for a member without tension bars (As = 0).
+inline constexpr const char* kNoTensionBars = "no tension bars (As = 0)";
+inline bool NotComputed(const ComputeResult& result) { return !result.error && result.data.As == 0; }
+
 }  // namespace crackcheck::cli

@@ -144,4 +144,19 @@ TEST_F(BatchTest, UnusableFilesStopBeforeAnyRowNamingTheLine) {
   }
 }
 
+// Rows are read, computed and written one at a time: 100,000 of them stay
+// within 40 MB, as one would.
+TEST_F(BatchTest, MemoryDoesNotGrowWithTheRows) {
+#ifdef CRACKCHECK_SANITIZED
+  GTEST_SKIP() << "peak memory is not measured under the sanitizers";
+#endif
+  const size_t rows = 100000;
+  std::string csv = std::string(kHeader) + "\n";
+  for (size_t i = 0; i < rows; ++i) csv += kMembers[i % std::size(kMembers)].row + "\n";
+  const CliRun batch = RunCli({"--batch", Write("members.csv", csv)});
+  EXPECT_EQ(batch.status, 1) << batch.err;
+  EXPECT_EQ(Lines(batch.out).size(), rows + 1);
+  EXPECT_LE(batch.maxRssKiB, 40 * 1024);
+}
+
 }  // namespace
