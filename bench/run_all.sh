@@ -44,6 +44,9 @@ python3 "$bench/time_runs.py" --runs 5 --warmup 1 --ok 0,1 --items 100000 \
 "$build/crackcheck-cli" --batch "$out/batch.csv" >"$out/batch.out" || true
 echo "rows ok: $(grep -c ',ok,' "$out/batch.out"), rows with an error: $(grep -c ',error,' "$out/batch.out")"
 
+echo "== 2b. batch of 1,000,000 members: peak memory"
+bash "$bench/batch_memory.sh" "$build/crackcheck-cli" 1000000
+
 echo "== 3. window start to first paint, interleaved, against the plain Qt program"
 python3 "$bench/time_runs.py" --runs "$runs" --warmup 2 \
   "window_start=$build/bench/window_start" \

@@ -1,26 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "checks/load_cases.h"
+#include "checks/suggest.h"
 #include "cli/json.h"
 #include "cli/member.h"
 #include "runtime/format.h"
+#include "runtime/runtime_error.h"
 
 namespace crackcheck::cli {
 namespace {
 
-[[noreturn]] void Malformed(int line, const std::string& what) {
+[[noreturn]] void Malformed(uint64_t line, const std::string& what) {
   throw UsageError{"line " + std::to_string(line) + ": " + what};
 }
+
+// SIGINT during a batch: the row being computed is finished (its report and
+// summary row written), then the batch stops with exit status 130.
+volatile std::sig_atomic_t g_interrupted = 0;
+struct Interrupted {};
+extern "C" void OnInterrupt(int) { g_interrupted = 1; }
 
 // The report as a text file: the memo's lines with the user character of
 // "N/mm²" written as a real superscript two.
@@ -48,67 +59,272 @@ std::string ReportFileName(size_t row, const std::string& id) {
                 : ch;
   }
   if (safe == "." || safe == "..") safe.clear();
-  if (safe.size() > 100) safe.resize(100);
+  if (safe.size() > 100) {
+    // Cut before the character that would cross 100 bytes, not inside it.
+    size_t cut = 100;
+    while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80) --cut;
+    safe.resize(cut);
+  }
   return safe.empty() ? std::string(number) + ".txt" : std::string(number) + "-" + safe + ".txt";
 }
 
 std::string Number(double value) { return JsonNumber(value); }
 
+// The summary's columns, in order: each the header name and the row's text
+// (written through CsvField).
+struct SummaryColumn {
+  const char* name;
+  std::string (*value)(const FormState& state, const ComputeResult& result);
+};
+
+const SummaryColumn kSummaryColumns[] = {
+    {"id", [](const FormState& s, const ComputeResult&) { return s.Edit10; }},
+    {"load-case",
+     [](const FormState& s, const ComputeResult&) {
+       const LoadCaseEntry* loadCase = FindLoadCase(s.ComboBox1 + 1);
+       return std::string(loadCase ? loadCase->word : "");
+     }},
+    {"As", [](const FormState&, const ComputeResult& r) { return std::to_string(r.data.As); }},
+    {"sigmaSk", [](const FormState&, const ComputeResult& r) { return Number(r.data.sigmaSk); }},
+    {"psi", [](const FormState&, const ComputeResult& r) { return Number(r.data.psi); }},
+    // ωmax as the status bar shows it, when a check ran to its end and was
+    // not exempt.
+    {"wMax",
+     [](const FormState&, const ComputeResult& r) {
+       const bool computed = r.data.verdict == Verdict::Ok || r.data.verdict == Verdict::Exceeds;
+       return computed ? FormatFixed(r.data.wMax, 0, 3) : std::string();
+     }},
+    {"status",
+     [](const FormState&, const ComputeResult& r) {
+       return std::string(r.error ? "error" : NotComputed(r) ? "not-computed" : "ok");
+     }},
+    {"error",
+     [](const FormState&, const ComputeResult& r) {
+       return r.error ? *r.error : NotComputed(r) ? std::string(kNoTensionBars) : std::string();
+     }},
+    {"wLim",
+     [](const FormState&, const ComputeResult& r) {
+       return r.data.verdict == Verdict::None ? std::string() : Number(r.data.wLim);
+     }},
+    {"verdict", [](const FormState&, const ComputeResult& r) { return std::string(VerdictWord(r.data.verdict)); }},
+};
+
+// With --suggest, three more columns: the lightest passing arrangement, its As
+// and its unrounded ωmax; empty when none passes or the member cannot be read.
+const char* const kSuggestionColumns = ",suggestion,suggestionAs,suggestionWMax";
+
+std::string SuggestionFields(const Options& options, const FormState& state) {
+  try {
+    const SuggestResult found =
+        SuggestBars(state, SuggestFilters{!options.allArrangements, !options.allArrangements}, 1);
+    if (!found.passing.empty()) {
+      const Suggestion& best = found.passing.front();
+      return "," + CsvField(best.bars.Text()) + "," + std::to_string(best.As) + "," + Number(best.wMax);
+    }
+  } catch (const RunTimeError&) {
+  }
+  return ",,,";
+}
+
+std::string SummaryHeader(const Options& options) {
+  std::string line;
+  for (const auto& column : kSummaryColumns) line += (line.empty() ? "" : ",") + CsvField(column.name);
+  if (options.suggest > 0) line += kSuggestionColumns;
+  return line + "\n";
+}
+
+std::string SummaryRow(const Options& options, const FormState& state, const ComputeResult& result) {
+  std::string line;
+  bool first = true;
+  for (const auto& column : kSummaryColumns) {
+    line += (first ? "" : ",") + CsvField(column.value(state, result));
+    first = false;
+  }
+  if (options.suggest > 0) line += SuggestionFields(options, state);
+  return line + "\n";
+}
+
+// The header's columns: the input options they name, with their names.
+struct Columns {
+  std::vector<int> options;
+  std::vector<std::string> names;
+};
+
+Columns ReadHeader(CsvReader& reader, const std::string& shown) {
+  CsvRecord header;
+  if (!reader.Next(header)) throw UsageError{shown + " has no header line"};
+  Columns columns;
+  for (const auto& name : header.fields) {
+    const int option = FindInputOption(name);
+    if (option < 0) Malformed(header.line, "unknown column '" + name + "'");
+    for (int seen : columns.options) {
+      if (seen == option) Malformed(header.line, "column '" + name + "' appears twice");
+    }
+    columns.options.push_back(option);
+    columns.names.push_back(name);
+  }
+  return columns;
+}
+
+// The member of one row: the command line's inputs with the row's over them.
+FormState RowState(const FormState& base, const Columns& columns, const CsvRecord& record) {
+  if (record.fields.size() != columns.options.size()) {
+    Malformed(record.line, std::to_string(record.fields.size()) + " fields where the header has " +
+                               std::to_string(columns.options.size()));
+  }
+  FormState state = base;
+  std::vector<std::pair<int, std::string>> inputs;
+  for (size_t c = 0; c < columns.options.size(); ++c) {
+    if (!IsValidUtf8(record.fields[c])) Malformed(record.line, columns.names[c] + ": not valid UTF-8");
+    inputs.emplace_back(columns.options[c], record.fields[c]);
+  }
+  try {
+    ApplyInputOptions(state, inputs);
+  } catch (const UsageError& e) {
+    Malformed(record.line, e.message);
+  }
+  return state;
+}
+
+// A report folder must be a folder (or not exist yet), and empty unless
+// --overwrite; checked before anything is computed.
+void CheckReportFolder(const Options& options) {
+  const std::string& dir = options.reportDir;
+  struct stat st;
+  if (stat(dir.c_str(), &st) != 0) {
+    const int error = errno;
+    struct stat link;
+    if (error == ENOENT && lstat(dir.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      char target[4096];
+      const ssize_t n = readlink(dir.c_str(), target, sizeof target - 1);
+      throw RunError{"cannot create '" + dir + "': a symbolic link to '" +
+                     std::string(target, n > 0 ? static_cast<size_t>(n) : 0) + "', which does not exist"};
+    }
+    if (error == ENOENT) return;  // made after the rows are checked
+    throw RunError{"cannot use '" + dir + "' as the report folder: " + ErrnoText(error)};
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    throw RunError{"cannot use '" + dir + "' as the report folder: " + ErrnoText(ENOTDIR)};
+  }
+  DIR* folder = opendir(dir.c_str());
+  if (folder == nullptr) throw RunError{"cannot read '" + dir + "': " + ErrnoText(errno)};
+  bool empty = true;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") {
+      empty = false;
+      break;
+    }
+  }
+  closedir(folder);
+  if (!empty && !options.overwrite) {
+    throw UsageError{"--report-dir: '" + dir + "' is not empty (--overwrite writes into it)"};
+  }
+}
+
+// Closes the batch file however the batch ends.
+struct FileCloser {
+  int fd;
+  ~FileCloser() {
+    if (fd > 2) close(fd);
+  }
+};
+
 }  // namespace
 
-std::vector<CsvRecord> ReadCsv(std::istream& in) {
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+bool CsvReader::Fill() {
+  if (end_) return false;
+  buffer_.erase(0, at_);
+  at_ = 0;
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+    if (n > 0) {
+      buffer_.append(chunk, static_cast<size_t>(n));
+      return true;
+    }
+    if (n == 0) {
+      end_ = true;
+      return false;
+    }
+    if (errno == EINTR) {
+      if (g_interrupted) throw Interrupted{};
+      continue;
+    }
+    throw RunError{"cannot read " + shown_ + ": " + ErrnoText(errno)};
+  }
+}
 
-  std::vector<CsvRecord> records;
-  int line = 1;
-  size_t i = 0;
-  while (i < text.size()) {
-    CsvRecord record;
-    record.line = line;
+int CsvReader::Peek() {
+  if (!started_) {
+    // The byte-order mark a spreadsheet may write is no part of the header.
+    started_ = true;
+    while (buffer_.size() < 3 && Fill()) {
+    }
+    if (buffer_.rfind("\xEF\xBB\xBF", 0) == 0) at_ = 3;
+  }
+  if (at_ >= buffer_.size() && !Fill()) return -1;
+  return static_cast<unsigned char>(buffer_[at_]);
+}
+
+int CsvReader::Take(size_t& bytes, uint64_t recordLine) {
+  const int ch = Peek();
+  if (ch < 0) return ch;
+  if (++bytes > kMaxRecordBytes) {
+    Malformed(recordLine, "record longer than " + std::to_string(kMaxRecordBytes) + " bytes");
+  }
+  ++at_;
+  return ch;
+}
+
+bool CsvReader::Next(CsvRecord& record) {
+  for (;;) {
+    if (Peek() < 0) return false;
+    record.line = line_;
+    record.fields.clear();
+    size_t bytes = 0;
     std::string field;
-    bool endOfRecord = false;
-    while (!endOfRecord) {
+    for (;;) {
       field.clear();
-      if (i < text.size() && text[i] == '"') {
-        ++i;
+      if (Peek() == '"') {
+        Take(bytes, record.line);
         for (;;) {
-          if (i >= text.size()) Malformed(record.line, "unterminated quoted field");
-          if (text[i] == '"') {
-            if (i + 1 < text.size() && text[i + 1] == '"') {
+          const int ch = Take(bytes, record.line);
+          if (ch < 0) Malformed(record.line, "unterminated quoted field");
+          if (ch == '"') {
+            if (Peek() == '"') {
+              Take(bytes, record.line);
               field += '"';
-              i += 2;
               continue;
             }
-            ++i;
             break;
           }
-          if (text[i] == '\n') ++line;
-          field += text[i++];
+          if (ch == '\n') ++line_;
+          field += static_cast<char>(ch);
         }
-        if (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
+        const int next = Peek();
+        if (next >= 0 && next != ',' && next != '\n' && next != '\r') {
           Malformed(record.line, "text after a closing quote");
         }
       } else {
-        while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
-          if (text[i] == '"') Malformed(record.line, "quote inside an unquoted field");
-          field += text[i++];
+        for (int ch; (ch = Peek()) >= 0 && ch != ',' && ch != '\n' && ch != '\r';) {
+          if (ch == '"') Malformed(record.line, "quote inside an unquoted field");
+          field += static_cast<char>(Take(bytes, record.line));
         }
       }
       record.fields.push_back(field);
-      if (i < text.size() && text[i] == ',') {
-        ++i;
+      if (Peek() == ',') {
+        Take(bytes, record.line);
         continue;
       }
-      if (i < text.size() && text[i] == '\r') ++i;
-      if (i < text.size() && text[i] == '\n') ++i;
-      ++line;
-      endOfRecord = true;
+      if (Peek() == '\r') ++at_;
+      if (Peek() == '\n') ++at_;
+      ++line_;
+      break;
     }
     const bool blank = record.fields.size() == 1 && record.fields[0].empty();
-    if (!blank) records.push_back(std::move(record));
+    if (!blank) return true;
   }
-  return records;
 }
 
 std::string CsvField(const std::string& text) {
@@ -118,94 +334,95 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
-int RunBatch(const Options& options, std::ostream& out, std::ostream& err) {
-  std::vector<CsvRecord> records;
-  if (options.batch == "-") {
-    records = ReadCsv(std::cin);
-  } else {
-    std::ifstream file(options.batch, std::ios::binary);
-    if (!file) throw UsageError{"cannot read '" + options.batch + "'"};
-    records = ReadCsv(file);
-  }
-  if (records.empty()) throw UsageError{"'" + options.batch + "' has no header line"};
+int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
+  if (!options.reportDir.empty()) CheckReportFolder(options);
 
-  // The header names the options without their dashes.
-  const CsvRecord& header = records.front();
-  std::vector<int> columns;
-  for (const auto& name : header.fields) {
-    const int option = FindInputOption(name);
-    if (option < 0) Malformed(header.line, "unknown column '" + name + "'");
-    for (int seen : columns) {
-      if (seen == option) Malformed(header.line, "column '" + name + "' appears twice");
-    }
-    columns.push_back(option);
-  }
+  const bool standardInput = options.batch == "-";
+  const std::string shown = standardInput ? std::string("standard input") : "'" + options.batch + "'";
+  const int fd = standardInput ? STDIN_FILENO : open(options.batch.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw RunError{"cannot read " + shown + ": " + ErrnoText(errno)};
+  FileCloser closer{standardInput ? -1 : fd};
 
-  // Every row is checked for usable values before anything is computed.
-  std::vector<FormState> members;
-  members.reserve(records.size() - 1);
-  for (size_t r = 1; r < records.size(); ++r) {
-    const CsvRecord& record = records[r];
-    if (record.fields.size() != columns.size()) {
-      Malformed(record.line, std::to_string(record.fields.size()) + " fields where the header has " +
-                                 std::to_string(columns.size()));
-    }
-    FormState state = options.state;
-    try {
-      std::vector<std::pair<int, std::string>> inputs;
-      for (size_t c = 0; c < columns.size(); ++c) inputs.emplace_back(columns[c], record.fields[c]);
-      ApplyInputOptions(state, inputs);
-    } catch (const UsageError& e) {
-      Malformed(record.line, e.message);
-    }
-    members.push_back(std::move(state));
-  }
+  g_interrupted = 0;
+  struct sigaction action = {};
+  action.sa_handler = OnInterrupt;
+  action.sa_flags = SA_RESETHAND;  // a second ^C stops at once
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
 
-  if (!options.reportDir.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(options.reportDir, ec);
-    if (ec) throw UsageError{"cannot create '" + options.reportDir + "': " + ec.message()};
-  }
-
-  const bool progress = isatty(STDERR_FILENO) && members.size() >= 1000;
-  const auto start = std::chrono::steady_clock::now();
-  if (!options.json) out << "id,load-case,As,sigmaSk,psi,wMax,status,error,wLim,verdict\n";
-  int status = 0;
-  for (size_t m = 0; m < members.size(); ++m) {
-    const FormState& state = members[m];
-    const ComputeResult result = ComputeMember(state);
-    if (result.error) status = 1;
-    if (status == 0 && options.failOnExceed && result.data.verdict == Verdict::Exceeds) status = 3;
-    if (options.json) {
-      out << ToJson(result) << "\n";
-    } else {
-      const LoadCaseEntry* loadCase = FindLoadCase(state.ComboBox1 + 1);
-      out << CsvField(state.Edit10) << ',' << (loadCase ? loadCase->word : "")
-          << ',' << result.data.As << ',' << Number(result.data.sigmaSk) << ',' << Number(result.data.psi) << ','
-          << (result.status.empty() ? std::string() : FormatFixed(result.data.wMax, 0, 3)) << ','
-          << (result.error ? "error" : "ok") << ',' << CsvField(result.error.value_or("")) << ','
-          << (result.data.verdict == Verdict::None ? std::string() : Number(result.data.wLim)) << ','
-          << VerdictWord(result.data.verdict) << "\n";
+  uint64_t done = 0;
+  try {
+    // A regular file is checked to its end before anything is computed, then
+    // read again from where it started.
+    struct stat st;
+    off_t start = -1;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) start = lseek(fd, 0, SEEK_CUR);
+    uint64_t total = 0;
+    if (start >= 0) {
+      CsvReader reader(fd, shown);
+      const Columns columns = ReadHeader(reader, shown);
+      for (CsvRecord record; !g_interrupted && reader.Next(record); ++total) {
+        RowState(options.state, columns, record);
+      }
+      if (lseek(fd, start, SEEK_SET) < 0) throw RunError{"cannot read " + shown + ": " + ErrnoText(errno)};
     }
+
+    CsvReader reader(fd, shown);
+    const Columns columns = ReadHeader(reader, shown);
+
     if (!options.reportDir.empty()) {
-      const auto path = std::filesystem::path(options.reportDir) / ReportFileName(m + 1, state.Edit10);
-      std::ofstream file(path, std::ios::binary);
-      file << ReportText(result.lines);
-      if (!file) {
-        err << "crackcheck-cli: cannot write '" << path.string() << "'\n";
-        status = 1;
+      std::error_code ec;
+      std::filesystem::create_directories(options.reportDir, ec);
+      if (ec) throw RunError{"cannot create '" + options.reportDir + "': " + ec.message()};
+    }
+
+    const bool progress = isatty(STDERR_FILENO) && (start < 0 || total >= 1000);
+    const auto started = std::chrono::steady_clock::now();
+    const auto write = [&out](const std::string& text) {
+      out.Write(text);
+      if (!out.Flush()) throw RunError{"write error: " + ErrnoText(out.error())};
+    };
+    if (!options.json) write(SummaryHeader(options));
+    // The summary alone needs no report text: the same compute without it.
+    const bool text = options.json || !options.reportDir.empty();
+    int status = 0;
+    bool exceeds = false;
+    for (CsvRecord record; !g_interrupted && reader.Next(record);) {
+      const FormState state = RowState(options.state, columns, record);
+      const ComputeResult result = ComputeMember(state, text);
+      if (result.error || NotComputed(result)) status = 1;
+      if (result.data.verdict == Verdict::Exceeds) exceeds = true;
+      // The report is in place before its summary row, so the summary never
+      // names a report that is not there.
+      if (!options.reportDir.empty()) {
+        const std::string path =
+            (std::filesystem::path(options.reportDir) / ReportFileName(done + 1, state.Edit10)).string();
+        if (const auto failure = WriteFileReplacing(path, ReportText(result.lines))) {
+          throw RunError{"cannot write '" + path + "': " + *failure};
+        }
+      }
+      write(options.json ? ToJson(result) + "\n" : SummaryRow(options, state, result));
+      ++done;
+      if (progress && done % 1000 == 0) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        char line[96];
+        if (start >= 0) {
+          std::snprintf(line, sizeof line, "\r%llu / %llu rows, %.0f rows/s", static_cast<unsigned long long>(done),
+                        static_cast<unsigned long long>(total), seconds > 0 ? done / seconds : 0.0);
+        } else {
+          std::snprintf(line, sizeof line, "\r%llu rows, %.0f rows/s", static_cast<unsigned long long>(done),
+                        seconds > 0 ? done / seconds : 0.0);
+        }
+        err << line << std::flush;
       }
     }
-    if (progress && ((m + 1) % 1000 == 0 || m + 1 == members.size())) {
-      const double seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      char line[96];
-      std::snprintf(line, sizeof line, "\r%zu / %zu rows, %.0f rows/s", m + 1, members.size(),
-                    seconds > 0 ? (m + 1) / seconds : 0.0);
-      err << line << (m + 1 == members.size() ? "\n" : "") << std::flush;
-    }
+    if (progress && done >= 1000) err << "\n" << std::flush;
+    if (g_interrupted) throw Interrupted{};
+    return status == 0 && exceeds && options.failOnExceed ? 3 : status;
+  } catch (const Interrupted&) {
+    err << "crackcheck-cli: interrupted after " << done << " rows\n";
+    return 130;
   }
-  return status;
 }
 
 }  // namespace crackcheck::cli

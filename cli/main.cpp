@@ -1,57 +1,95 @@
 // SPDX-License-Identifier: MIT
 // crackcheck-cli: one fresh window, the options as its inputs, one compute; or,
 // with --batch, one such compute per CSV row.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/checked_io.h"
 #include "cli/json.h"
 #include "cli/member.h"
 #include "cli/options.h"
 #include "cli/suggestions.h"
 #include "runtime/runtime_error.h"
 
+namespace {
+
+// A message on stderr, with what a terminal would act on escaped.
+void Complain(const std::string& message, bool usage = false) {
+  std::cerr << "crackcheck-cli: " << crackcheck::cli::Printable(message) << "\n";
+  if (usage) std::cerr << "Try 'crackcheck-cli --help'.\n";
+}
+
+// Standard output is written through `out`, which keeps its first failure:
+// a full disk, a closed descriptor or a pipe whose reader has gone.
+int Finish(crackcheck::cli::FdOutput& out, int status) {
+  if (!out.Close()) {
+    Complain("write error: " + crackcheck::cli::ErrnoText(out.error()));
+    return status == 130 ? status : 1;
+  }
+  return status;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace crackcheck::cli;
   using crackcheck::SuggestBars;
   using crackcheck::SuggestFilters;
   using crackcheck::SuggestResult;
+  OccupyClosedStandardDescriptors();
+  FdOutput out(STDOUT_FILENO);
   Options options;
   try {
     options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
-      std::cout << UsageText();
-      return 0;
+      out.Write(UsageText());
+      return Finish(out, 0);
     }
-    if (!options.batch.empty()) return RunBatch(options, std::cout, std::cerr);
+    if (!options.batch.empty()) return Finish(out, RunBatch(options, out, std::cerr));
   } catch (const UsageError& e) {
-    std::cerr << "crackcheck-cli: " << e.message << "\n"
-              << "Try 'crackcheck-cli --help'.\n";
+    Complain(e.message, true);
+    out.Close();  // the rows before a malformed line were flushed with their rows
     return 2;
+  } catch (const RunError& e) {
+    Complain(e.message);
+    out.Close();  // a write error is the message just given
+    return 1;
   }
 
   if (options.suggest > 0) {
     try {
       const SuggestResult found = SuggestBars(
           options.state, SuggestFilters{!options.allArrangements, !options.allArrangements}, options.suggest);
-      std::cout << (options.json ? SuggestionsJson(found) + "\n" : SuggestionsTable(options.state, found));
-      return found.passing.empty() ? 1 : 0;
+      out.Write(options.json ? SuggestionsJson(found) + "\n" : SuggestionsTable(options.state, found));
+      return Finish(out, found.passing.empty() ? 1 : 0);
     } catch (const crackcheck::RunTimeError& e) {
-      std::cerr << e.what() << "\n";
+      out.Close();
+      std::cerr << Printable(e.what()) << "\n";
       return 1;
     }
   }
 
   const ComputeResult result = ComputeMember(options.state);
   if (options.json) {
-    std::cout << ToJson(result) << "\n";
+    out.Write(ToJson(result) + "\n");
   } else {
-    for (const auto& line : result.lines) std::cout << line << "\n";
-    std::cout << "\n" << result.status << "\n";
+    for (const auto& line : result.lines) out.Write(line + "\n");
+    out.Write("\n" + result.status + "\n");
+  }
+  if (!out.Close()) {
+    Complain("write error: " + ErrnoText(out.error()));
+    return 1;
   }
   if (result.error) {
-    std::cerr << *result.error << "\n";
+    std::cerr << Printable(*result.error) << "\n";
+    return 1;
+  }
+  if (NotComputed(result)) {
+    std::cerr << kNoTensionBars << "\n";
     return 1;
   }
   if (options.failOnExceed && result.data.verdict == crackcheck::Verdict::Exceeds) return 3;

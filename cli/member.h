@@ -9,6 +9,13 @@ namespace crackcheck::cli {
 // One compute on a fresh window: a zeroed DesignData, an empty memo, status and
 // Edit9, the given inputs, then the compute button. A run-time error is kept in
 // the result with whatever was written before it.
-ComputeResult ComputeMember(FormState state);
+// With `text` false the report writes no line and no status: the numbers only,
+// computed by the same steps.
+ComputeResult ComputeMember(FormState state, bool text = true);
+
+// Why the compute button produced no report although no error stopped it: the
+// window computes nothing for a member without tension bars (As = 0).
+inline constexpr const char* kNoTensionBars = "no tension bars (As = 0)";
+inline bool NotComputed(const ComputeResult& result) { return !result.error && result.data.As == 0; }
 
 }  // namespace crackcheck::cli

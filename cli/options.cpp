@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "checks/load_cases.h"
+#include "cli/checked_io.h"
 #include "design/code_edition.h"
 #include "design/form_items.h"
 
@@ -20,10 +21,11 @@ int PickItem(const std::string& option, const std::string& value,
     if (value == items[i]) return static_cast<int>(i);
   }
   std::string allowed;
-  for (const auto& w : words) allowed += (allowed.empty() ? "" : ", ") + w;
+  const auto add = [&allowed](const std::string& value) { allowed += (allowed.empty() ? "" : ", ") + value; };
+  for (const auto& w : words) add(w);
   for (size_t i = 0; i < items.size(); ++i) {
     if (i < words.size() && words[i] == items[i]) continue;
-    allowed += ", " + items[i];
+    add(items[i]);
   }
   throw UsageError{"--" + option + ": '" + value + "' is not one of: " + allowed};
 }
@@ -74,10 +76,18 @@ std::string UsageText() {
          "  --json                one JSON object instead of the report text\n"
          "  --batch FILE.csv      one member per CSV row (\"-\" reads standard input); the header\n"
          "                        names the options above without their dashes\n"
-         "  --report-dir DIR      with --batch: each member's report as a UTF-8 text file\n"
+         "  --report-dir DIR      with --batch: each member's report as a UTF-8 text file; DIR\n"
+         "                        must be empty or new\n"
+         "  --overwrite           with --report-dir: write into a folder that is not empty,\n"
+         "                        replacing reports of the same names\n"
          "  --help                this text\n"
-         "Exit status: 0 done, 1 run-time error (message on stderr; in a batch, any row), 2 usage error,\n"
-         "3 with --fail-on-exceed when ωmax exceeds ωlim (in a batch, any row).\n";
+         "Exit status: 0 done; 1 run-time failure (a compute error or a member without tension\n"
+         "bars, in a batch in any row; a read or write error; a report folder that cannot be\n"
+         "made; an unreadable batch file; --suggest with no passing arrangement); 2 usage error\n"
+         "(unknown option, empty file or folder name, text that is not UTF-8, a malformed CSV\n"
+         "line, a value not in its list, a report folder that is not empty); 3 with\n"
+         "--fail-on-exceed when ωmax exceeds ωlim (in a batch, any row, unless another row\n"
+         "failed); 130 interrupted (a batch stops after the row it is on).\n";
 }
 
 namespace {
@@ -200,6 +210,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.allArrangements = true;
       continue;
     }
+    if (arg == "--overwrite") {
+      o.overwrite = true;
+      continue;
+    }
     if (arg.rfind("--", 0) != 0) throw UsageError{"unexpected argument '" + arg + "'"};
     std::string name = arg.substr(2);
     std::string value;
@@ -207,6 +221,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (eq != std::string::npos) {
       value = name.substr(eq + 1);
       name.resize(eq);
+    }
+    if (name == "json" || name == "help" || name == "overwrite" || name == "fail-on-exceed" ||
+        name == "all-arrangements") {
+      throw UsageError{"--" + name + " takes no value"};
     }
     const int input = FindInputOption(name);
     if (input < 0 && name != "batch" && name != "report-dir" && name != "suggest") {
@@ -216,9 +234,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw UsageError{"--" + name + " needs a value"};
       value = args[++i];
     }
+    // A file or folder name is any bytes but never empty: an empty one is
+    // usually an unset shell variable.
     if (name == "batch") {
+      if (value.empty()) throw UsageError{"--batch: the file name is empty"};
       o.batch = value;
     } else if (name == "report-dir") {
+      if (value.empty()) throw UsageError{"--report-dir: the folder name is empty"};
       o.reportDir = value;
     } else if (name == "suggest") {
       char* end = nullptr;
@@ -228,11 +250,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
       }
       o.suggest = static_cast<int>(n);
     } else {
+      if (!IsValidUtf8(value)) throw UsageError{"--" + name + ": not valid UTF-8"};
       inputs.emplace_back(input, value);
     }
   }
   ApplyInputOptions(o.state, inputs);
   if (!o.reportDir.empty() && o.batch.empty()) throw UsageError{"--report-dir needs --batch"};
+  if (o.overwrite && o.reportDir.empty()) throw UsageError{"--overwrite needs --report-dir"};
   return o;
 }
 

@@ -18,6 +18,7 @@ struct Options {
   bool allArrangements = false;  // --all-arrangements: the search without its practical filters
   std::string batch;      // --batch FILE.csv or "-"; empty for one member
   std::string reportDir;  // --report-dir DIR, batch only
+  bool overwrite = false; // --overwrite: write into a report folder that is not empty
 };
 
 // A command line or batch file that cannot be used: unknown option or column,

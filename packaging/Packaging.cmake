@@ -22,9 +22,9 @@ set(CPACK_PACKAGE_NAME crackcheck)
 set(CPACK_PACKAGE_VENDOR "crackcheck")
 set(CPACK_PACKAGE_CONTACT "crackcheck developers <crackcheck@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Crack width check of reinforced concrete members (GB 50010-2002)")
+# One string: set() with several would make a list, its parts joined by ';'.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Checks the maximum crack width of one reinforced concrete member in bending, eccentric\n"
-    "compression, axial tension or eccentric tension and writes the calculation as a report.")
+    "Checks the maximum crack width of one reinforced concrete member in bending, eccentric compression, axial tension or eccentric tension and writes the calculation as a report.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

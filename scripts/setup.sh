@@ -1,38 +1,63 @@
 #!/usr/bin/env bash
-# Installs every Debian package crackcheck needs to build, test and run.
+# Installs the Debian packages crackcheck needs to build, test and run, and,
+# when run as root, the tools of the measurements and the font script.
 # Idempotent: when everything is present it returns without touching apt.
 set -euo pipefail
 
-packages=(
+# What scripts/build.sh and scripts/test.sh need: the build, the GoogleTest and
+# Qt Test suites (fonts for the window and its PDF, poppler for reading the PDF
+# back, python3 for the reference model), the package test (dpkg-dev, file)
+# and the fuzz smoke runs (clang-14 with its libFuzzer runtime).
+required=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-wqy-microhei fonts-liberation fonts-dejavu-core
-  fontforge-nox
-  xvfb xauth
   poppler-utils
   python3
   clang-14 libclang-rt-14-dev
   dpkg-dev file
-  libbenchmark-dev valgrind
+)
+# Only for bench/ (Google Benchmark, valgrind, GNU time), the font script
+# (fontforge) and a virtual display for running the window by hand (xvfb).
+optional=(
+  libbenchmark-dev valgrind time
+  fontforge-nox
+  xvfb xauth
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
+missing_from() {
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      echo "$p"
+    fi
+  done
+}
+mapfile -t missing < <(missing_from "${required[@]}")
+mapfile -t missing_optional < <(missing_from "${optional[@]}")
 
-if [ ${#missing[@]} -eq 0 ]; then
+if [ ${#missing[@]} -eq 0 ] && [ ${#missing_optional[@]} -eq 0 ]; then
   exit 0
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "setup.sh: these packages are missing and installing them needs root: ${missing[*]}" >&2
-  exit 1
+  if [ ${#missing_optional[@]} -ne 0 ]; then
+    echo "setup.sh: warning: the benchmarks or the font script need these packages, not installed (needs root): ${missing_optional[*]}" >&2
+  fi
+  if [ ${#missing[@]} -ne 0 ]; then
+    echo "setup.sh: these packages are missing and installing them needs root: ${missing[*]}" >&2
+    exit 1
+  fi
+  exit 0
 fi
 
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
-apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+if [ ${#missing_optional[@]} -ne 0 ]; then
+  apt-get install -y --no-install-recommends "${missing_optional[@]}" ||
+    echo "setup.sh: warning: could not install ${missing_optional[*]}; the benchmarks or the font script may not run" >&2
+fi

@@ -144,4 +144,31 @@ TEST_F(BatchTest, UnusableFilesStopBeforeAnyRowNamingTheLine) {
   }
 }
 
+// A long identifier is cut to 100 bytes before a character, never inside one:
+// 40 three-byte characters leave 33 of them (99 bytes).
+TEST_F(BatchTest, LongIdentifierCutOnACharacter) {
+  std::string id;
+  for (int i = 0; i < 40; ++i) id += "梁";
+  const fs::path reports = dir_ / "reports";
+  const CliRun run =
+      RunCli({"--batch", Write("members.csv", "id,bars1\n" + id + ",3x20\n"), "--report-dir", reports.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::exists(reports / ("0001-" + id.substr(0, 99) + ".txt")));
+}
+
+// Rows are read, computed and written one at a time: 100,000 of them stay
+// within 40 MB, as one would.
+TEST_F(BatchTest, MemoryDoesNotGrowWithTheRows) {
+#ifdef CRACKCHECK_SANITIZED
+  GTEST_SKIP() << "peak memory is not measured under the sanitizers";
+#endif
+  const size_t rows = 100000;
+  std::string csv = std::string(kHeader) + "\n";
+  for (size_t i = 0; i < rows; ++i) csv += kMembers[i % std::size(kMembers)].row + "\n";
+  const CliRun batch = RunCli({"--batch", Write("members.csv", csv)});
+  EXPECT_EQ(batch.status, 1) << batch.err;
+  EXPECT_EQ(Lines(batch.out).size(), rows + 1);
+  EXPECT_LE(batch.maxRssKiB, 40 * 1024);
+}
+
 }  // namespace

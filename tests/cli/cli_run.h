@@ -3,12 +3,15 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace crackcheck_test {
@@ -17,6 +20,17 @@ struct CliRun {
   std::string out;
   std::string err;
   int status = -1;
+  long maxRssKiB = 0;  // the child's peak resident set size
+};
+
+// Where the child's standard output goes and what it reads.
+struct CliSetup {
+  enum class Output { Pipe, DevFull, Closed, ReaderGone };
+  Output output = Output::Pipe;  // ReaderGone: a pipe already closed at its reading end, SIGPIPE ignored
+  bool hasInput = false;         // `input` is written to the child's standard input through a pipe
+  std::string input;
+  int inputFd = -1;              // otherwise this descriptor is its standard input (inherited when -1)
+  rlim_t fileSizeLimit = 0;      // RLIMIT_FSIZE when not 0, SIGXFSZ ignored: a full disk for files
 };
 
 inline std::string ReadAll(int fd) {
@@ -29,20 +43,49 @@ inline std::string ReadAll(int fd) {
 
 // Runs the program with these arguments; stderr goes to a temporary file so
 // that neither pipe can fill up while the other is read.
-inline CliRun RunCli(const std::vector<std::string>& args) {
+inline CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup = {}) {
+  using Output = CliSetup::Output;
   CliRun run;
   char errPath[] = "/tmp/crackcheck-cli-test-XXXXXX";
   const int errFd = mkstemp(errPath);
   int outPipe[2];
-  if (errFd < 0 || pipe(outPipe) != 0) {
+  int inPipe[2] = {-1, -1};
+  if (errFd < 0 || pipe(outPipe) != 0 || (setup.hasInput && pipe(inPipe) != 0)) {
     ADD_FAILURE() << "cannot set up the child's output";
     return run;
   }
+  // The input's writer must not die when the child stops reading early.
+  signal(SIGPIPE, SIG_IGN);
+  if (setup.output == Output::ReaderGone) {
+    close(outPipe[0]);  // before the fork, so that no process can read the pipe
+    outPipe[0] = -1;
+  }
   const pid_t pid = fork();
   if (pid == 0) {
-    dup2(outPipe[1], STDOUT_FILENO);
+    signal(SIGPIPE, setup.output == Output::ReaderGone ? SIG_IGN : SIG_DFL);
+    if (setup.fileSizeLimit != 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit = {setup.fileSizeLimit, setup.fileSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (setup.output == Output::DevFull) {
+      const int full = open("/dev/full", O_WRONLY);
+      dup2(full, STDOUT_FILENO);
+      close(full);
+    } else if (setup.output == Output::Closed) {
+      close(STDOUT_FILENO);
+    } else {
+      dup2(outPipe[1], STDOUT_FILENO);
+    }
+    if (setup.hasInput) {
+      dup2(inPipe[0], STDIN_FILENO);
+      close(inPipe[0]);
+      close(inPipe[1]);
+    } else if (setup.inputFd >= 0) {
+      dup2(setup.inputFd, STDIN_FILENO);
+    }
     dup2(errFd, STDERR_FILENO);
-    close(outPipe[0]);
+    if (outPipe[0] >= 0) close(outPipe[0]);
     close(outPipe[1]);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(CRACKCHECK_CLI));
@@ -52,11 +95,28 @@ inline CliRun RunCli(const std::vector<std::string>& args) {
     _exit(127);
   }
   close(outPipe[1]);
-  run.out = ReadAll(outPipe[0]);
-  close(outPipe[0]);
+  std::thread writer;
+  if (setup.hasInput) {
+    close(inPipe[0]);
+    writer = std::thread([fd = inPipe[1], &input = setup.input] {
+      for (size_t at = 0; at < input.size();) {
+        const ssize_t n = write(fd, input.data() + at, input.size() - at);
+        if (n <= 0) break;
+        at += static_cast<size_t>(n);
+      }
+      close(fd);
+    });
+  }
+  if (outPipe[0] >= 0) {
+    run.out = ReadAll(outPipe[0]);
+    close(outPipe[0]);
+  }
   int status = 0;
-  waitpid(pid, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  rusage usage = {};
+  wait4(pid, &status, 0, &usage);
+  if (writer.joinable()) writer.join();
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+  run.maxRssKiB = usage.ru_maxrss;
   lseek(errFd, 0, SEEK_SET);
   run.err = ReadAll(errFd);
   close(errFd);

@@ -16,4 +16,8 @@ done
 for dep in fonts-wqy-microhei fonts-liberation libqt6widgets6 libc6 libstdc++6; do
   grep -q "$dep" <<<"$depends" || { echo "Depends lacks $dep: $depends"; fail=1; }
 done
+# The long description is one text, not a CMake list joined by ';'.
+description=$(dpkg-deb -f "$deb" Description)
+grep -q "eccentric compression, axial tension" <<<"$description" && ! grep -q ';' <<<"$description" ||
+  { echo "Description is not one text: $description"; fail=1; }
 exit $fail

@@ -290,10 +290,15 @@ def check_member(cli, member):
     command = "crackcheck-cli " + " ".join(shlex.quote(a) for a in args)
     if got is None:
         return command, ("exit status", "0 or 1", "%d: %s" % (rc, err.strip()))
-    expected_rc = 1 if want["error"] else 0
+    # Without tension bars the window computes nothing; the command line says
+    # so on stderr and exits 1.
+    not_computed = not want["error"] and want["data"]["As"] == 0
+    expected_rc = 1 if want["error"] or not_computed else 0
     diff = first_difference(want, got)
     if diff is None and rc != expected_rc:
         diff = ("exit status", expected_rc, rc)
+    if diff is None and not_computed and err != "no tension bars (As = 0)\n":
+        diff = ("stderr", "no tension bars (As = 0)", err)
     return command, diff
 
 

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+// crackcheck-cli where things go wrong: a full disk, a closed or abandoned
+// output, a read error, unusable files and folders, text that is not UTF-8, a
+// member without bars. No failure may end as success or leave a partial file.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+
+namespace {
+
+using crackcheck_test::CliRun;
+using crackcheck_test::CliSetup;
+using crackcheck_test::RunCli;
+using Output = CliSetup::Output;
+namespace fs = std::filesystem;
+
+const std::string kTry = "Try 'crackcheck-cli --help'.\n";
+const std::string kHeader = "id,load-case,As,sigmaSk,psi,wMax,status,error\n";
+const std::string kRowL1 = "L1,bending,942,300.87041811962007,0.9587255333333333,0.438,ok,\n";
+const std::string kRowL2 = "L2,bending,942,167.1502322886778,0.84570596,0.215,ok,\n";
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A pseudo-terminal's master end holding `text`, whose slave end is already
+// closed: reading it gives the text, then EIO, as a device failing part way.
+int InputFailingAfter(const std::string& text) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return -1;
+  const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+  if (slave < 0) return -1;
+  termios raw;
+  tcgetattr(slave, &raw);
+  cfmakeraw(&raw);
+  tcsetattr(slave, TCSANOW, &raw);
+  if (write(slave, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return -1;
+  close(slave);
+  return master;
+}
+
+enum class Input { Inherited, Text, FailingAfterText };
+
+struct Case {
+  const char* name;
+  std::vector<std::string> args;  // "$D" stands for the case's folder
+  Output output;
+  Input input;
+  std::string inputText;
+  int status;
+  std::string err;  // exact, "$D" as in args
+  std::string out;  // exact
+  std::function<void(const fs::path& dir)> check = nullptr;
+  rlim_t fileSizeLimit = 0;
+};
+
+std::string Expand(std::string text, const std::string& dir) {
+  for (size_t at; (at = text.find("$D")) != std::string::npos;) text.replace(at, 2, dir);
+  return text;
+}
+
+class FailureTest : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("crackcheck-failure-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Write("members.csv", "id,bars1,mk\nL1,3x20,90\nL2,3x20,50\n");
+    Write("nobars.csv", "id,bars1\nL0,\nL1,3Φ20\n");
+    Write("bad-utf8.csv", "id,bars1\nL1,3x20\n\xC3(,3x20\n");
+    Write("long.csv", "id,bars1\nL1,3x20\n" + std::string((1 << 20) + 1, 'x') + ",3x20\n");
+    Write("outside.txt", "keep\n");
+    Write("a-file", "");
+    fs::create_directories(dir_ / "used");
+    Write("used/0001-old.txt", "a report of an earlier batch\n");
+    fs::create_directories(dir_ / "planted");
+    fs::create_symlink(dir_ / "outside.txt", dir_ / "planted" / "0001-L1.txt");
+    fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+
+  fs::path dir_;
+};
+
+TEST_P(FailureTest, ExitStatusAndMessage) {
+  const Case& c = GetParam();
+  const std::string dir = dir_.string();
+  std::vector<std::string> args;
+  for (const auto& a : c.args) args.push_back(Expand(a, dir));
+  CliSetup setup;
+  setup.output = c.output;
+  setup.fileSizeLimit = c.fileSizeLimit;
+  if (c.input == Input::Text) {
+    setup.hasInput = true;
+    setup.input = c.inputText;
+  } else if (c.input == Input::FailingAfterText) {
+    setup.inputFd = InputFailingAfter(c.inputText);
+    ASSERT_GE(setup.inputFd, 0) << "no pseudo-terminal";
+  }
+  const CliRun run = RunCli(args, setup);
+  if (setup.inputFd >= 0) close(setup.inputFd);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.err, Expand(c.err, dir));
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(Slurp(dir_ / "outside.txt"), "keep\n") << "a file outside the report folder was written";
+  if (c.check) c.check(dir_);
+}
+
+// The names of the files in a folder.
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+const std::string kNoSpace = "crackcheck-cli: write error: No space left on device\n";
+const std::string kBadFd = "crackcheck-cli: write error: Bad file descriptor\n";
+
+const Case kCases[] = {
+    // Standard output that cannot take the output.
+    {"single_full_disk", {"--bars1", "3x20"}, Output::DevFull, Input::Inherited, "", 1, kNoSpace, ""},
+    {"single_json_full_disk", {"--json", "--bars1", "3x20"}, Output::DevFull, Input::Inherited, "", 1, kNoSpace, ""},
+    {"batch_full_disk", {"--batch", "$D/members.csv"}, Output::DevFull, Input::Inherited, "", 1, kNoSpace, ""},
+    {"batch_json_full_disk", {"--batch", "$D/members.csv", "--json"}, Output::DevFull, Input::Inherited, "", 1,
+     kNoSpace, ""},
+    {"single_closed_stdout", {"--bars1", "3x20"}, Output::Closed, Input::Inherited, "", 1, kBadFd, ""},
+    {"batch_closed_stdout", {"--batch", "$D/members.csv"}, Output::Closed, Input::Inherited, "", 1, kBadFd, ""},
+    {"batch_reader_gone", {"--batch", "$D/members.csv"}, Output::ReaderGone, Input::Inherited, "", 1,
+     "crackcheck-cli: write error: Broken pipe\n", ""},
+
+    // Input that cannot be read: no row from a cut line.
+    {"batch_is_a_directory", {"--batch", "$D"}, Output::Pipe, Input::Inherited, "", 1,
+     "crackcheck-cli: cannot read '$D': Is a directory\n", ""},
+    {"batch_missing", {"--batch", "$D/missing.csv"}, Output::Pipe, Input::Inherited, "", 1,
+     "crackcheck-cli: cannot read '$D/missing.csv': No such file or directory\n", ""},
+    {"read_error_part_way", {"--batch", "-"}, Output::Pipe, Input::FailingAfterText,
+     "id,bars1,h\nL1,3x20,400\nL2,3x20,76", 1,
+     "crackcheck-cli: cannot read standard input: Input/output error\n", kHeader + kRowL1},
+
+    // Empty values and values a list does not hold.
+    {"empty_batch_name", {"--batch", ""}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --batch: the file name is empty\n" + kTry, ""},
+    {"empty_report_dir", {"--batch", "$D/members.csv", "--report-dir="}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --report-dir: the folder name is empty\n" + kTry, ""},
+    {"flag_with_a_value", {"--json=1"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --json takes no value\n" + kTry, ""},
+    {"list_names_only_its_values", {"--concrete", "C99"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --concrete: 'C99' is not one of: C15, C20, C25, C30, C35, C40, C45, C50, C55, C60, C65, "
+     "C70, C75, C80\n" + kTry,
+     ""},
+    {"control_characters_escaped", {"--batch", "-"}, Output::Pipe, Input::Text,
+     "id,section\nL1,\x1b[2J\x1b]0;x\a\n", 2,
+     "crackcheck-cli: line 2: --section: '\\x1b[2J\\x1b]0;x\\x07' is not one of: rectangular, t, inverted-t, i, "
+     "矩形梁, Ｔ形梁, 倒Ｔ形梁, 工字形梁\n" + kTry,
+     kHeader},
+
+    // Text that is not UTF-8, and records beyond the bound.
+    {"id_not_utf8", {"--id", "\xFF\xFE"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --id: not valid UTF-8\n" + kTry, ""},
+    {"batch_field_not_utf8", {"--batch", "$D/bad-utf8.csv"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: line 3: id: not valid UTF-8\n" + kTry, ""},
+    {"long_record_in_a_file", {"--batch", "$D/long.csv"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: line 3: record longer than 1048576 bytes\n" + kTry, ""},
+    // From a pipe the rows before the bad line are done and written.
+    {"long_record_in_a_pipe", {"--batch", "-"}, Output::Pipe, Input::Text,
+     "id,bars1\nL1,3x20\n" + std::string((1 << 20) + 1, 'x') + ",3x20\n", 2,
+     "crackcheck-cli: line 3: record longer than 1048576 bytes\n" + kTry, kHeader + kRowL1},
+
+    // A member without tension bars computes nothing, which is not success.
+    {"single_without_bars", {}, Output::Pipe, Input::Inherited, "", 1, "no tension bars (As = 0)\n",
+     "\n\n"},
+    {"batch_row_without_bars", {"--batch", "$D/nobars.csv"}, Output::Pipe, Input::Inherited, "", 1, "",
+     kHeader + "L0,bending,0,0,0,,not-computed,no tension bars (As = 0)\n" + kRowL1},
+
+    // Report folders.
+    {"report_dir_is_a_file", {"--batch", "$D/members.csv", "--report-dir", "$D/a-file"}, Output::Pipe,
+     Input::Inherited, "", 1, "crackcheck-cli: cannot use '$D/a-file' as the report folder: Not a directory\n",
+     ""},
+    {"report_dir_dangling_link", {"--batch", "$D/members.csv", "--report-dir", "$D/dangling"}, Output::Pipe,
+     Input::Inherited, "", 1,
+     "crackcheck-cli: cannot create '$D/dangling': a symbolic link to '$D/nowhere', which does not exist\n", ""},
+    {"report_dir_not_empty", {"--batch", "$D/members.csv", "--report-dir", "$D/used"}, Output::Pipe,
+     Input::Inherited, "", 2,
+     "crackcheck-cli: --report-dir: '$D/used' is not empty (--overwrite writes into it)\n" + kTry, ""},
+    {"report_name_planted_link", {"--batch", "$D/members.csv", "--report-dir", "$D/planted", "--overwrite"},
+     Output::Pipe, Input::Inherited, "", 0, "", kHeader + kRowL1 + kRowL2,
+     [](const fs::path& dir) {
+       // The link itself is replaced by the report; its target stays as it was.
+       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "planted" / "0001-L1.txt")));
+       EXPECT_GT(fs::file_size(dir / "planted" / "0001-L1.txt"), 1000u);
+     }},
+    {"report_on_a_full_disk", {"--batch", "$D/members.csv", "--report-dir", "$D/reports"}, Output::Pipe,
+     Input::Inherited, "", 1,
+     "crackcheck-cli: cannot write '$D/reports/0001-L1.txt': File too large\n", kHeader,
+     [](const fs::path& dir) {
+       EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{}) << "a partial or temporary file is left";
+     },
+     1000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, FailureTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
