@@ -26,9 +26,9 @@ using Output = CliSetup::Output;
 namespace fs = std::filesystem;
 
 const std::string kTry = "Try 'crackcheck-cli --help'.\n";
-const std::string kHeader = "id,load-case,As,sigmaSk,psi,wMax,status,error\n";
-const std::string kRowL1 = "L1,bending,942,300.87041811962007,0.9587255333333333,0.438,ok,\n";
-const std::string kRowL2 = "L2,bending,942,167.1502322886778,0.84570596,0.215,ok,\n";
+const std::string kHeader = "id,load-case,As,sigmaSk,psi,wMax,status,error,wLim,verdict\n";
+const std::string kRowL1 = "L1,bending,942,300.87041811962007,0.9587255333333333,0.438,ok,,0.3,exceeds\n";
+const std::string kRowL2 = "L2,bending,942,167.1502322886778,0.84570596,0.215,ok,,0.3,ok\n";
 
 std::string Slurp(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -186,7 +186,7 @@ const Case kCases[] = {
     {"single_without_bars", {}, Output::Pipe, Input::Inherited, "", 1, "no tension bars (As = 0)\n",
      "\n\n"},
     {"batch_row_without_bars", {"--batch", "$D/nobars.csv"}, Output::Pipe, Input::Inherited, "", 1, "",
-     kHeader + "L0,bending,0,0,0,,not-computed,no tension bars (As = 0)\n" + kRowL1},
+     kHeader + "L0,bending,0,0,0,,not-computed,no tension bars (As = 0),,\n" + kRowL1},
 
     // Report folders.
     {"report_dir_is_a_file", {"--batch", "$D/members.csv", "--report-dir", "$D/a-file"}, Output::Pipe,
