@@ -173,13 +173,11 @@ FormState RowState(const FormState& base, const Columns& columns, const CsvRecor
                                std::to_string(columns.options.size()));
   }
   FormState state = base;
-  std::vector<std::pair<int, std::string>> inputs;
   for (size_t c = 0; c < columns.options.size(); ++c) {
     if (!IsValidUtf8(record.fields[c])) Malformed(record.line, columns.names[c] + ": not valid UTF-8");
-    inputs.emplace_back(columns.options[c], record.fields[c]);
   }
   try {
-    ApplyInputOptions(state, inputs);
+    ApplyInputOptions(state, columns.options, record.fields);
   } catch (const UsageError& e) {
     Malformed(record.line, e.message);
   }
@@ -307,12 +305,26 @@ bool CsvReader::Next(CsvRecord& record) {
           Malformed(record.line, "text after a closing quote");
         }
       } else {
-        for (int ch; (ch = Peek()) >= 0 && ch != ',' && ch != '\n' && ch != '\r';) {
-          if (ch == '"') Malformed(record.line, "quote inside an unquoted field");
-          field += static_cast<char>(Take(bytes, record.line));
+        // An unquoted field is taken a run of bytes at a time.
+        while (Peek() >= 0) {
+          const char* begin = buffer_.data() + at_;
+          const char* end = buffer_.data() + buffer_.size();
+          const char* p = begin;
+          while (p < end && *p != ',' && *p != '\n' && *p != '\r' && *p != '"') ++p;
+          const size_t n = static_cast<size_t>(p - begin);
+          bytes += n;
+          if (bytes > kMaxRecordBytes) {
+            Malformed(record.line, "record longer than " + std::to_string(kMaxRecordBytes) + " bytes");
+          }
+          field.append(begin, n);
+          at_ += n;
+          if (p == end) continue;
+          if (*p == '"') Malformed(record.line, "quote inside an unquoted field");
+          break;
         }
       }
-      record.fields.push_back(field);
+      record.fields.push_back(std::move(field));
+      field = std::string();
       if (Peek() == ',') {
         Take(bytes, record.line);
         continue;
@@ -378,9 +390,15 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
 
     const bool progress = isatty(STDERR_FILENO) && (start < 0 || total >= 1000);
     const auto started = std::chrono::steady_clock::now();
-    const auto write = [&out](const std::string& text) {
+    // Rows go out whole. Beside report files each row is flushed once its
+    // report is in place, so the summary never lags the folder; a summary
+    // alone goes out a buffer of whole rows at a time.
+    const bool flushEachRow = !options.reportDir.empty();
+    const auto write = [&out, flushEachRow](const std::string& text) {
       out.Write(text);
-      if (!out.Flush()) throw RunError{"write error: " + ErrnoText(out.error())};
+      if ((flushEachRow && !out.Flush()) || out.error() != 0) {
+        throw RunError{"write error: " + ErrnoText(out.error())};
+      }
     };
     if (!options.json) write(SummaryHeader(options));
     // The summary alone needs no report text: the same compute without it.

@@ -2,6 +2,7 @@
 #include "cli/options.h"
 
 #include <cstdlib>
+#include <unordered_map>
 
 #include "checks/load_cases.h"
 #include "cli/checked_io.h"
@@ -32,13 +33,22 @@ int PickItem(const std::string& option, const std::string& value,
 
 // A bar group: "" for no bars, an item text such as 3Φ20, or 3x20.
 int PickBarItem(const std::string& option, const std::string& value) {
-  std::string text = value;
-  const size_t x = text.find_first_of("xX");
-  if (x != std::string::npos) text.replace(x, 1, "Φ");
-  const auto& items = BarGroupItems();
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (text == items[i]) return static_cast<int>(i);
-  }
+  // Each item under its own text and with x or X for Φ.
+  static const std::unordered_map<std::string, int> index = [] {
+    std::unordered_map<std::string, int> map;
+    const auto& items = BarGroupItems();
+    for (size_t i = 0; i < items.size(); ++i) {
+      map.emplace(items[i], static_cast<int>(i));
+      const size_t phi = items[i].find("Φ");
+      if (phi == std::string::npos) continue;
+      for (const char* x : {"x", "X"}) {
+        map.emplace(std::string(items[i]).replace(phi, std::string("Φ").size(), x), static_cast<int>(i));
+      }
+    }
+    return map;
+  }();
+  const auto found = index.find(value);
+  if (found != index.end()) return found->second;
   throw UsageError{"--" + option + ": '" + value +
                    "' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to 6 and d one of "
                    "6 8 10 12 14 16 18 20 22 25 28 32 36 40"};
@@ -101,9 +111,10 @@ struct InputOption {
 
 #define TEXT_OPTION(option, field) \
   {option, [](FormState& s, const std::string&, const std::string& v) { s.field = v; }}
-#define LIST_OPTION(option, field, items, ...)                                   \
-  {option, [](FormState& s, const std::string& n, const std::string& v) {        \
-     s.field = PickItem(n, v, std::vector<std::string>{__VA_ARGS__}, items());  \
+#define LIST_OPTION(option, field, items, ...)                                \
+  {option, [](FormState& s, const std::string& n, const std::string& v) {     \
+     static const std::vector<std::string> words{__VA_ARGS__};               \
+     s.field = PickItem(n, v, words, items());                               \
    }}
 #define BAR_OPTION(option, group) \
   {option, [](FormState& s, const std::string& n, const std::string& v) { SelectBarItem(s, group, PickBarItem(n, v)); }}
@@ -111,14 +122,22 @@ struct InputOption {
 const InputOption kInputOptions[] = {
     TEXT_OPTION("id", Edit10),
     {"load-case", [](FormState& s, const std::string& n, const std::string& v) {
-       std::vector<std::string> words;
-       for (const LoadCaseEntry& entry : LoadCases()) words.push_back(entry.word);
+       static const std::vector<std::string> words = [] {
+         std::vector<std::string> list;
+         for (const LoadCaseEntry& entry : LoadCases()) list.push_back(entry.word);
+         return list;
+       }();
        s.ComboBox1 = PickItem(n, v, words, LoadCaseItems());
      }},
     LIST_OPTION("concrete", ComboBox2, ConcreteItems),
     // The steel grades are the edition's; the command line applies --code first.
     {"steel", [](FormState& s, const std::string& n, const std::string& v) {
-       s.ComboBox3 = PickItem(n, v, {}, SteelItemsOf(EditionAt(s.ComboBoxCode)));
+       static const std::vector<std::vector<std::string>> grades = [] {
+         std::vector<std::vector<std::string>> lists;
+         for (const CodeEdition& edition : CodeEditions()) lists.push_back(SteelItemsOf(edition));
+         return lists;
+       }();
+       s.ComboBox3 = PickItem(n, v, {}, grades[&EditionAt(s.ComboBoxCode) - CodeEditions().data()]);
      }},
     LIST_OPTION("section", ComboBox4, SectionItems, "rectangular", "t", "inverted-t", "i"),
     LIST_OPTION("surface", ComboBox5, SurfaceItems, "plain", "ribbed"),
@@ -139,13 +158,19 @@ const InputOption kInputOptions[] = {
     TEXT_OPTION("cover", Edit12),
     TEXT_OPTION("length", Edit13),
     {"code", [](FormState& s, const std::string& n, const std::string& v) {
-       std::vector<std::string> words;
-       for (const CodeEdition& edition : CodeEditions()) words.push_back(edition.word);
+       static const std::vector<std::string> words = [] {
+         std::vector<std::string> list;
+         for (const CodeEdition& edition : CodeEditions()) list.push_back(edition.word);
+         return list;
+       }();
        s.ComboBoxCode = PickItem(n, v, words, EditionItems());
      }},
     {"environment", [](FormState& s, const std::string& n, const std::string& v) {
-       std::vector<std::string> words;
-       for (const EnvironmentClass& environment : EnvironmentClasses()) words.push_back(environment.word);
+       static const std::vector<std::string> words = [] {
+         std::vector<std::string> list;
+         for (const EnvironmentClass& environment : EnvironmentClasses()) list.push_back(environment.word);
+         return list;
+       }();
        s.ComboBoxEnvironment = PickItem(n, v, words, EnvironmentItems());
      }},
     TEXT_OPTION("wlim", EditWLim),
@@ -178,20 +203,21 @@ void ApplyInputOption(FormState& state, int index, const std::string& value) {
   kInputOptions[index].set(state, kInputOptions[index].name, value);
 }
 
-void ApplyInputOptions(FormState& state, const std::vector<std::pair<int, std::string>>& inputs) {
+void ApplyInputOptions(FormState& state, const std::vector<int>& options, const std::vector<std::string>& values) {
   // The edition decides which steel grades there are, so it goes first.
-  const int code = FindInputOption("code");
-  for (const auto& [index, value] : inputs) {
-    if (index == code) ApplyInputOption(state, index, value);
+  static const int code = FindInputOption("code");
+  for (size_t i = 0; i < options.size(); ++i) {
+    if (options[i] == code) ApplyInputOption(state, options[i], values[i]);
   }
-  for (const auto& [index, value] : inputs) {
-    if (index != code) ApplyInputOption(state, index, value);
+  for (size_t i = 0; i < options.size(); ++i) {
+    if (options[i] != code) ApplyInputOption(state, options[i], values[i]);
   }
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
-  std::vector<std::pair<int, std::string>> inputs;
+  std::vector<int> inputs;
+  std::vector<std::string> values;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--json") {
@@ -251,10 +277,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.suggest = static_cast<int>(n);
     } else {
       if (!IsValidUtf8(value)) throw UsageError{"--" + name + ": not valid UTF-8"};
-      inputs.emplace_back(input, value);
+      inputs.push_back(input);
+      values.push_back(value);
     }
   }
-  ApplyInputOptions(o.state, inputs);
+  ApplyInputOptions(o.state, inputs, values);
   if (!o.reportDir.empty() && o.batch.empty()) throw UsageError{"--report-dir needs --batch"};
   if (o.overwrite && o.reportDir.empty()) throw UsageError{"--overwrite needs --report-dir"};
   return o;

@@ -39,9 +39,9 @@ int FindInputOption(const std::string& name);
 // is not one of its list's items.
 void ApplyInputOption(FormState& state, int index, const std::string& value);
 
-// Sets several inputs, the edition first (it decides the steel list), then the
-// others in their order.
-void ApplyInputOptions(FormState& state, const std::vector<std::pair<int, std::string>>& inputs);
+// Sets several inputs, options[i] to values[i]: the edition first (it decides
+// the steel list), then the others in their order.
+void ApplyInputOptions(FormState& state, const std::vector<int>& options, const std::vector<std::string>& values);
 
 // Parses the arguments after the program name; throws UsageError.
 Options ParseOptions(const std::vector<std::string>& args);
