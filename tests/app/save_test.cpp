@@ -537,14 +537,15 @@ class SaveTest : public QObject {
     TForm1::AskSavePath = standardDialog;
     Compute(QStringLiteral("L1"));
     const QString folder = QDir(dir->path()).canonicalPath();
+    // The proposed name is kept: QFileDialog::selectFile does not change the
+    // name field once it has the focus.
     WhenModal<QFileDialog>([&](QFileDialog* dialog) {
       dialog->setDirectory(folder);
-      dialog->selectFile(QStringLiteral("r.txt"));
       static_cast<QDialog*>(dialog)->accept();
     });
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     QVERIFY(errors.isEmpty());
-    QVERIFY(QFile::exists(InDir(QStringLiteral("r.txt"))));
+    QVERIFY(QFile::exists(InDir(QStringLiteral("L1-裂缝验算.txt"))));
     QCOMPARE(crackcheck::OpenSettings()->value(QStringLiteral("saveFolder")).toString(), folder);
 
     form = std::make_unique<TForm1>();
