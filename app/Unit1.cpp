@@ -190,11 +190,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // Each field is named after its label, for screen readers and UI tests
   // (without a buddy, Qt names a field after its group box).
   const std::pair<QLabel*, QWidget*> buddies[] = {
-      {Label1, ComboBox1},  {Label14, Edit10}, {Label2, ComboBox2},  {Label3, ComboBox3},  {Label4, Edit1},
-      {Label24, Edit14},    {Label22, ComboBox9}, {Label5, ComboBox4}, {Label6, Edit2},     {Label7, Edit3},
-      {Label8, Edit4},      {Label9, Edit5},   {Label10, Edit6},     {Label11, Edit7},     {Label16, Edit12},
-      {Label18, ComboBox6}, {Label19, ComboBox7}, {Label20, ComboBox8}, {Label17, ComboBox5}, {Label12, Edit8},
-      {Label15, Edit11},    {Label13, Edit9},  {Label21, Edit13},
+      {Label1, ComboBox1},                                                             // above the boxes
+      {Label14, Edit10}, {Label2, ComboBox2}, {Label3, ComboBox3}, {Label4, Edit1},    // 构件属性
+      {Label24, Edit14}, {Label22, ComboBox9},
+      {Label5, ComboBox4},                                                             // 截面类型
+      {Label6, Edit2},   {Label7, Edit3},     {Label8, Edit4},     {Label9, Edit5},    // 截面尺寸
+      {Label10, Edit6},  {Label11, Edit7},
+      {Label16, Edit12}, {Label18, ComboBox6}, {Label19, ComboBox7}, {Label20, ComboBox8},  // 钢筋属性
+      {Label17, ComboBox5},
+      {Label12, Edit8},  {Label15, Edit11},   {Label13, Edit9},    {Label21, Edit13},  // 已知条件
   };
   for (const auto& [label, field] : buddies) label->setBuddy(field);
 
