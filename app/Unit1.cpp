@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -22,7 +25,12 @@
 #include <QTextDocument>
 #include <array>
 #include <exception>
+#include <utility>
 
+#include "app/application.h"
+#include "app/fit_screen.h"
+#include "app/name_only_icons.h"
+#include "app/short_lists.h"
 #include "checks/checks.h"
 #include "design/design_data.h"
 #include "design/form_items.h"
@@ -66,14 +74,21 @@ QStringList ToQStringList(const std::vector<std::string>& items) {
 }  // namespace
 
 std::function<void(QWidget*, const QString&)> TForm1::ShowError = [](QWidget* parent, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Critical, crackcheck::MessageTitle(), message, QMessageBox::Ok, parent);
   box.exec();
 };
 
 std::function<void(QWidget*, const QString&)> TForm1::ShowInformation = [](QWidget* parent,
                                                                            const QString& message) {
-  QMessageBox box(QMessageBox::Information, QApplication::applicationName(), message, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Information, crackcheck::MessageTitle(), message, QMessageBox::Ok, parent);
   box.exec();
+};
+
+std::function<bool(QWidget*, const QString&)> TForm1::AskQuestion = [](QWidget* parent, const QString& question) {
+  QMessageBox box(QMessageBox::Question, crackcheck::MessageTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                  parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 };
 
 std::function<TForm1::SaveChoice(QWidget*, const QString&)> TForm1::AskSavePath = [](QWidget* parent,
@@ -89,14 +104,20 @@ std::function<TForm1::SaveChoice(QWidget*, const QString&)> TForm1::AskSavePath 
       {QStringLiteral("GBK 文本 (*.txt)"), ReportFormat::GbkText, QStringLiteral("txt")},
       {QStringLiteral("PDF 文档 (*.pdf)"), ReportFormat::Pdf, QStringLiteral("pdf")},
   };
-  // The dialog opens where the last report went, at first in the documents
-  // folder when there is one.
-  static QString directory = [] {
+  // The dialog opens where the last report went, also after a restart, at
+  // first in the documents folder when there is one.
+  const auto settings = crackcheck::OpenSettings();
+  const QString saveFolderKey = QStringLiteral("saveFolder");
+  QString directory = settings->value(saveFolderKey).toString();
+  if (directory.isEmpty() || !QFileInfo(directory).isDir()) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
-  }();
+    directory = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+  }
 
+  // Declared before the dialog, which uses it until it is destroyed.
+  crackcheck::NameOnlyIconProvider icons;
   QFileDialog dialog(parent, QStringLiteral("保存文本"), directory);
+  dialog.setIconProvider(&icons);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   QStringList filters;
@@ -122,7 +143,9 @@ std::function<TForm1::SaveChoice(QWidget*, const QString&)> TForm1::AskSavePath 
     }
   });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return SaveChoice{};
-  directory = dialog.directory().absolutePath();
+  // Remembering the folder is a convenience: a settings file that cannot be
+  // written only means the next dialog opens elsewhere.
+  settings->setValue(saveFolderKey, dialog.directory().absolutePath());
   SaveChoice choice;
   choice.path = dialog.selectedFiles().first();
   for (const FileType& type : types) {
@@ -156,11 +179,33 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   for (QComboBox* list : {ComboBox6, ComboBox7, ComboBox8}) {
     list->addItems(ToQStringList(crackcheck::BarGroupItems()));
     list->setCurrentIndex(0);
+    new crackcheck::BarGroupTyping(list);
   }
   for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8,
                           ComboBox9}) {
     list->setItemDelegate(new FixedRowDelegate(list->property("itemHeight").toInt(), list));
+    crackcheck::MakeShortList(list);
   }
+
+  // Each field is named after its label, for screen readers and UI tests
+  // (without a buddy, Qt names a field after its group box).
+  const std::pair<QLabel*, QWidget*> buddies[] = {
+      {Label1, ComboBox1},                                                             // above the boxes
+      {Label14, Edit10}, {Label2, ComboBox2}, {Label3, ComboBox3}, {Label4, Edit1},    // 构件属性
+      {Label24, Edit14}, {Label22, ComboBox9},
+      {Label5, ComboBox4},                                                             // 截面类型
+      {Label6, Edit2},   {Label7, Edit3},     {Label8, Edit4},     {Label9, Edit5},    // 截面尺寸
+      {Label10, Edit6},  {Label11, Edit7},
+      {Label16, Edit12}, {Label18, ComboBox6}, {Label19, ComboBox7}, {Label20, ComboBox8},  // 钢筋属性
+      {Label17, ComboBox5},
+      {Label12, Edit8},  {Label15, Edit11},   {Label13, Edit9},    {Label21, Edit13},  // 已知条件
+  };
+  for (const auto& [label, field] : buddies) label->setBuddy(field);
+
+  // Return or Enter presses the focused button (Qt does so only in dialogs
+  // unless asked); elsewhere keyPressEvent makes it compute.
+  Button1->setAutoDefault(true);
+  Button2->setAutoDefault(true);
 
   StatusPanel[0] = new QLabel(QStringLiteral("计算结果"), StatusBar1);
   StatusPanel[0]->setFixedWidth(60);
@@ -169,6 +214,29 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   for (QLabel* panel : StatusPanel) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   StatusBar1->addWidget(StatusPanel[0]);
   StatusBar1->addWidget(StatusPanel[1], 1);  // the last panel reaches to the right end
+
+  StaleMark = new QLabel(QStringLiteral("输入已修改，请重新计算"), StatusPanel[1]);
+  StaleMark->setObjectName(QStringLiteral("StaleMark"));
+  QPalette grey = StaleMark->palette();
+  grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
+  StaleMark->setPalette(grey);
+  auto* panelLayout = new QHBoxLayout(StatusPanel[1]);
+  panelLayout->setContentsMargins(0, 0, 4, 0);
+  panelLayout->addStretch(1);
+  panelLayout->addWidget(StaleMark);
+  StaleMark->hide();
+
+  // Every input the checks read. Edit13 (计算长度) is not one of them: no
+  // check reads it, so a new length leaves the report as it is.
+  freshness_ = new crackcheck::ReportFreshness(this);
+  for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit10, Edit11, Edit12, Edit14}) {
+    freshness_->Watch(edit);
+  }
+  for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8,
+                          ComboBox9}) {
+    freshness_->Watch(list);
+  }
+  connect(freshness_, &crackcheck::ReportFreshness::StaleChanged, StaleMark, &QLabel::setVisible);
 
   picture_ = QImage(Image1->size(), QImage::Format_RGB32);
   picture_.fill(Qt::white);
@@ -182,6 +250,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    // On a small screen or at a large scale the content scrolls instead.
+    crackcheck::FitToScreen(this, screen->availableGeometry());
   }
 
   FormCreate();
@@ -270,6 +340,10 @@ void TForm1::Button2Click() {
     ShowInformation(this, QStringLiteral("还没有计算结果，无法保存。"));
     return;
   }
+  if (freshness_->IsStale() &&
+      !AskQuestion(this, QStringLiteral("输入已在计算后修改，报告仍是上次计算的结果。仍要保存这份报告吗？"))) {
+    return;
+  }
   // The lines as appended, character for character (the memo's plain text
   // would turn a no-break space into a blank).
   QStringList lines;
@@ -313,6 +387,7 @@ void TForm1::ClearMemo() {
   // and the picture belong to the report that follows; saving uses them.
   reportMemberId_ = QString::fromStdString(Data.memberId);
   reportPicture_ = picture_;
+  freshness_->Computed();
   Memo1->clear();
 }
 
@@ -332,4 +407,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // Return or keypad Enter that no control took (a field, a closed list)
+  // computes, as 计算输出 does. A focused button takes the key itself, and the
+  // memo's Return stays the memo's.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == 0 && focusWidget() != Memo1) {
+    Button1->click();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/report_export.h"
+#include "app/report_freshness.h"
 #include "checks/form_view.h"
 #include "design/form_state.h"
 #include "ui_Unit1.h"
@@ -42,9 +43,15 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   // Tells the user something that is no error (there is nothing to save yet).
   // Tests replace it.
   static std::function<void(QWidget* parent, const QString& message)> ShowInformation;
+  // Asks a yes-or-no question (save a report whose inputs have changed?);
+  // true for yes. Tests replace it.
+  static std::function<bool(QWidget* parent, const QString& question)> AskQuestion;
 
   // The two panels of StatusBar1: 0 holds the fixed caption, 1 the result.
   QLabel* StatusPanel[2] = {nullptr, nullptr};
+  // Shown at the right end of panel 1 while an input differs from the one the
+  // report was computed from.
+  QLabel* StaleMark = nullptr;
 
   // The drawing surface of Image1, Image1's size; it is shown in Image1.
   const QImage& Image1Picture() const { return picture_; }
@@ -75,6 +82,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Runs one handler's work; a run-time error ends it and goes to ShowError.
@@ -87,4 +95,6 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   // or a redrawn sketch changes them but not the report.
   QString reportMemberId_;
   QImage reportPicture_;
+  // The inputs the report was computed from, against the fields now.
+  crackcheck::ReportFreshness* freshness_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Unit1.h"
+#include "app/application.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
   }
 #endif
   QApplication app(argc, argv);
+  // Qt's dialogs and buttons in Chinese like the window; without the
+  // catalogue (qt6-translations-l10n) they stay in English.
+  crackcheck::InstallQtChinese(app);
   TForm1 form;
   form.show();
   return app.exec();

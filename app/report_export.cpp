@@ -17,6 +17,8 @@
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
+#include "app/application.h"
+
 namespace crackcheck {
 
 namespace {
@@ -45,7 +47,7 @@ QString WithSuffix(const QString& base, ReportFormat format) {
 }
 
 QString Unsaved(const QString& path, const QString& reason) {
-  return QStringLiteral("无法保存文件 %1：%2").arg(QDir::toNativeSeparators(path), reason);
+  return QStringLiteral("无法保存文件 %1：%2").arg(QDir::toNativeSeparators(path), TranslatedReason(reason));
 }
 
 // Writes `bytes` through a QSaveFile, which leaves `path` as it was unless

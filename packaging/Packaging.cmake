@@ -1,5 +1,6 @@
 # Installation where a Debian desktop expects it, and a .deb through CPack whose
-# dependencies come from the binaries (dpkg-shlibdeps) plus the CJK font.
+# dependencies come from the binaries (dpkg-shlibdeps) plus the fonts and Qt's
+# Chinese texts (qt6-translations-l10n, loaded by the window).
 include(GNUInstallDirs)
 
 install(TARGETS crackcheck-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -28,7 +29,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, fonts-liberation, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -11,7 +11,7 @@ set -euo pipefail
 required=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   fonts-wqy-microhei fonts-liberation fonts-dejavu-core
   poppler-utils
   python3

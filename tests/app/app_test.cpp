@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The window: its start state, the flange fields of each section type, the
-// compute button and its error paths, the lists, and the sketch's pixels.
+// compute button and its error paths, the lists, and the sketch's pixels; the
+// keyboard, typing in the bar lists, the stale-report mark, the fields'
+// accessible names and the window on a small screen.
+#include <QAccessible>
 #include <QColor>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -10,13 +13,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Unit1.h"
+#include "app/fit_screen.h"
+#include "app/short_lists.h"
 #include "checks/checks.h"
 #include "design/design_data.h"
 #include "checks/load_cases.h"
@@ -82,6 +93,16 @@ void ExpectPixels(const QImage& image, const Points& black, const Points& white)
   for (QPoint p : white) QVERIFY2(IsWhite(image, p), qPrintable(QStringLiteral("(%1, %2) not white").arg(p.x()).arg(p.y())));
 }
 
+// Types `text` into `widget` key by key, as a keyboard does (QTest::keyClicks
+// cannot send a Φ).
+void Type(QWidget* widget, const QString& text) {
+  for (QChar c : text) {
+    const Qt::Key key = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
+  }
+}
+
 // Picks an item of a closed list with the keyboard, as a user does: the list's
 // activation signal fires, which a change made by code does not do.
 void Pick(QComboBox* list, int index) {
@@ -126,6 +147,10 @@ class WindowTest : public QObject {
     messages.clear();
     TForm1::ShowError = [this](QWidget*, const QString& message) { messages << message; };
     TForm1::ShowInformation = [this](QWidget*, const QString& message) { messages << message; };
+    TForm1::AskQuestion = [this](QWidget*, const QString& question) {
+      messages << question;
+      return false;
+    };
     // Saving is covered by save_test; here a save dialog is always cancelled.
     saveDialogs = 0;
     TForm1::AskSavePath = [this](QWidget*, const QString&) {
@@ -427,6 +452,259 @@ class WindowTest : public QObject {
     form->Button1->click();
     QVERIFY(messages.isEmpty());
     QCOMPARE(MemoLines(), memo);
+  }
+
+  // Return and keypad Enter press the focused button; in a field or a closed
+  // list they compute as 计算输出 does; the memo keeps its own Return.
+  void keyboard_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("computes");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList none;
+    const QStringList nothingToSave = {QStringLiteral("还没有计算结果，无法保存。")};
+    QTest::newRow("Return on 计算输出") << "Button1" << int(Qt::Key_Return) << 0 << true << none;
+    QTest::newRow("keypad Enter on 计算输出") << "Button1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << none;
+    QTest::newRow("Space on 计算输出") << "Button1" << int(Qt::Key_Space) << 0 << true << none;
+    QTest::newRow("Return on 保存文本") << "Button2" << int(Qt::Key_Return) << 0 << false << nothingToSave;
+    QTest::newRow("keypad Enter on 保存文本") << "Button2" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false
+                                          << nothingToSave;
+    QTest::newRow("Return in Mk") << "Edit8" << int(Qt::Key_Return) << 0 << true << none;
+    QTest::newRow("keypad Enter in b") << "Edit2" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << none;
+    QTest::newRow("Return in a closed list") << "ComboBox1" << int(Qt::Key_Return) << 0 << true << none;
+    QTest::newRow("Return in the memo") << "Memo1" << int(Qt::Key_Return) << 0 << false << none;
+    QTest::newRow("Ctrl+Return in a field") << "Edit8" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false
+                                            << none;
+  }
+  void keyboard() {
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, computes);
+    QFETCH(QStringList, shown);
+    SelectBars(0, QStringLiteral("3Φ20"));
+    auto* widget = form->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    widget->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), widget);
+    QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(!MemoLines().isEmpty(), computes);
+    QCOMPARE(form->Edit9->text(), computes ? QStringLiteral("942") : QString());
+    QCOMPARE(messages, shown);
+    QCOMPARE(saveDialogs, 0);
+  }
+
+  // Typing the digits of a bar group, with or without a separator, picks it in
+  // the closed list (an activation, as a user's pick) and in the open one
+  // (Return then takes it).
+  void barListTyping_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("320") << "320" << false << QStringLiteral("3Φ20");
+    QTest::newRow("3x20") << "3x20" << false << QStringLiteral("3Φ20");
+    QTest::newRow("3X20") << "3X20" << false << QStringLiteral("3Φ20");
+    QTest::newRow("3*25") << "3*25" << false << QStringLiteral("3Φ25");
+    QTest::newRow("3Φ20") << QStringLiteral("3Φ20") << false << QStringLiteral("3Φ20");
+    QTest::newRow("3 alone") << "3" << false << QStringLiteral("3Φ6");
+    QTest::newRow("3x2, the first 3Φ2…") << "3x2" << false << QStringLiteral("3Φ20");
+    QTest::newRow("322") << "322" << false << QStringLiteral("3Φ22");
+    QTest::newRow("16 is 1Φ6, not 1Φ16") << "16" << false << QStringLiteral("1Φ6");
+    QTest::newRow("1x16") << "1x16" << false << QStringLiteral("1Φ16");
+    QTest::newRow("6x40, the last") << "6x40" << false << QStringLiteral("6Φ40");
+    QTest::newRow("29: no 2Φ9…, 9 no count") << "29" << false << QStringLiteral("2Φ6");
+    QTest::newRow("7 starts again: no count 7") << "7" << false << QString();
+    QTest::newRow("x alone picks nothing") << "x" << false << QString();
+    QTest::newRow("open, 3x20") << "3x20" << true << QStringLiteral("3Φ20");
+    QTest::newRow("open, 425") << "425" << true << QStringLiteral("4Φ25");
+  }
+  void barListTyping() {
+    QFETCH(QString, typed);
+    QFETCH(bool, open);
+    QFETCH(QString, picked);
+    QComboBox* list = form->ComboBox6;
+    QSignalSpy activated(list, &QComboBox::activated);
+    if (open) {
+      list->showPopup();
+      QVERIFY(QTest::qWaitForWindowExposed(list->view()->window()));
+      Type(list->view(), typed);
+      QTest::keyClick(list->view(), Qt::Key_Return);
+      QVERIFY(!list->view()->isVisible());
+    } else {
+      Type(list, typed);
+    }
+    QCOMPARE(list->currentText(), picked);
+    QCOMPARE(activated.isEmpty(), picked.isEmpty());
+    if (!activated.isEmpty()) QCOMPARE(activated.last().first().toInt(), list->currentIndex());
+  }
+
+  // The 85 bar groups open as a short list with a scroll bar.
+  void barListOpensShort() {
+    QComboBox* list = form->ComboBox6;
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+    QVERIFY2(rows >= 12 && rows <= 16, qPrintable(QString::number(rows)));
+    QCOMPARE(rows, crackcheck::kListRows);
+    QVERIFY(view->verticalScrollBar()->isVisible());
+    list->hidePopup();
+  }
+
+  // Once an input differs from the one the report was computed from, panel 1
+  // keeps the result and a grey mark says so, and saving asks first.
+  void staleReport_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("stale");
+    QTest::newRow("Mk typed") << "Mk typed" << true;
+    QTest::newRow("bars picked") << "bars picked" << true;
+    QTest::newRow("section picked") << "section picked" << true;
+    QTest::newRow("psi picked") << "psi picked" << true;
+    QTest::newRow("member renamed") << "member renamed" << true;
+    QTest::newRow("Mk typed and typed back") << "Mk typed and typed back" << false;
+    QTest::newRow("changed and computed again") << "changed and computed again" << false;
+    QTest::newRow("a compute without bars writes no report") << "compute without bars" << true;
+    QTest::newRow("a compute stopped by a bad field") << "bad field computed" << true;
+    QTest::newRow("effective length, never read") << "effective length" << false;
+    QTest::newRow("sketch clicked") << "sketch clicked" << false;
+  }
+  void staleReport() {
+    QFETCH(QString, change);
+    QFETCH(bool, stale);
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Button1->click();
+    QVERIFY(form->StaleMark->isHidden());
+    const QString result = Panel1();
+
+    const std::map<QString, std::function<void()>> changes = {
+        {"Mk typed", [&] { QTest::keyClick(form->Edit8, Qt::Key_5); }},
+        {"bars picked", [&] { SelectBars(0, QStringLiteral("4Φ22")); }},
+        {"section picked", [&] { Pick(form->ComboBox4, 1); }},
+        {"psi picked", [&] { Pick(form->ComboBox9, 1); }},
+        {"member renamed", [&] { form->Edit10->setText(QStringLiteral("L2")); }},
+        {"Mk typed and typed back",
+         [&] {
+           QTest::keyClick(form->Edit8, Qt::Key_5);
+           QTest::keyClick(form->Edit8, Qt::Key_Backspace);
+         }},
+        {"changed and computed again",
+         [&] {
+           form->Edit8->setText(QStringLiteral("100"));
+           form->Button1->click();
+         }},
+        {"compute without bars",
+         [&] {
+           SelectBars(0, QString());
+           form->Button1->click();
+         }},
+        {"bad field computed",
+         [&] {
+           form->Edit2->setText(QStringLiteral("20a"));
+           form->Button1->click();
+           QCOMPARE(messages, QStringList{"'20a' is not a valid integer value"});
+           messages.clear();
+         }},
+        {"effective length", [&] { form->Edit13->setText(QStringLiteral("3000")); }},
+        {"sketch clicked",
+         [&] { QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }},
+    };
+    changes.at(change)();
+    QCOMPARE(form->StaleMark->isHidden(), !stale);
+    QCOMPARE(form->StaleMark->text(), QStringLiteral("输入已修改，请重新计算"));
+    if (change != "changed and computed again") QCOMPARE(Panel1(), result);
+
+    // Saving a stale report asks first; the answer here is no.
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    if (stale) {
+      QCOMPARE(messages, QStringList{QStringLiteral("输入已在计算后修改，报告仍是上次计算的结果。仍要保存这份报告吗？")});
+      QCOMPARE(saveDialogs, 0);
+    } else {
+      QVERIFY(messages.isEmpty());
+      QCOMPARE(saveDialogs, 1);
+    }
+  }
+
+  // Before the first report there is nothing to mark.
+  void noStaleMarkBeforeAReport() {
+    form->Edit8->setText(QStringLiteral("100"));
+    SelectBars(0, QString());
+    form->Button1->click();
+    QVERIFY(form->StaleMark->isHidden());
+  }
+
+  // Each field carries its own label's text as its accessible name.
+  void accessibleNames_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char*, const char*> fields[] = {
+        {"ComboBox1", "受力方式"},     {"Edit10", "构件编号"},     {"ComboBox2", "混凝土强度等级"},
+        {"ComboBox3", "钢筋型号"},     {"Edit1", "受拉纵筋合力点距近边距离"}, {"Edit14", "受压纵筋合力点距近边距离"},
+        {"ComboBox9", "应力不均匀系数ψ"}, {"ComboBox4", "截面类型"},   {"Edit2", "截面宽度b"},
+        {"Edit3", "截面高度h"},        {"Edit4", "上翼缘宽度bf'"},  {"Edit5", "上翼缘高度hf'"},
+        {"Edit6", "下翼缘宽度bf"},     {"Edit7", "下翼缘高度hf"},   {"Edit12", "保护层厚度"},
+        {"ComboBox6", "第一种钢筋"},   {"ComboBox7", "第二种钢筋"}, {"ComboBox8", "第三种钢筋"},
+        {"ComboBox5", "钢筋类型"},     {"Edit8", "弯矩值MK"},       {"Edit11", "轴力值NK"},
+        {"Edit9", "纵筋面积"},         {"Edit13", "计算长度"},
+    };
+    for (const auto& [field, name] : fields) QTest::newRow(field) << field << QString::fromUtf8(name);
+  }
+  void accessibleNames() {
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    auto* widget = form->findChild<QWidget*>(field);
+    QVERIFY(widget);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+      // On Linux a list's name is its current item, as AT-SPI expects, and its
+      // label is the Label relation; an empty list takes the label as name.
+      const auto labels = accessible->relations(QAccessible::Label);
+      QVERIFY(!labels.isEmpty());
+      QCOMPARE(labels.first().first->text(QAccessible::Name), name);
+      QCOMPARE(accessible->text(QAccessible::Name), list->currentText().isEmpty() ? name : list->currentText());
+    } else {
+      QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+  }
+
+  // On a screen too small for the window (1280 × 1024 at scale 2 leaves about
+  // 640 × 480) the content scrolls inside a window that fits, every control
+  // keeps its place in the content, and the status bar stays in view.
+  void smallScreen() {
+    QVERIFY(!crackcheck::FitToScreen(form.get(), QRect(0, 0, 1280, 1024)));
+    QCOMPARE(form->size(), QSize(571, 545));
+    QVERIFY(!qobject_cast<QScrollArea*>(form->centralWidget()));
+
+    const QRect available(0, 30, 640, 480);
+    QVERIFY(crackcheck::FitToScreen(form.get(), available));
+    auto* scroll = qobject_cast<QScrollArea*>(form->centralWidget());
+    QVERIFY(scroll);
+    QVERIFY(form->width() <= available.width() - crackcheck::kFrameAllowanceWidth);
+    QVERIFY(form->height() <= available.height() - crackcheck::kFrameAllowanceHeight);
+    QCOMPARE(form->pos(), available.topLeft());
+    QApplication::processEvents();
+    QVERIFY(form->rect().contains(form->StatusBar1->geometry()));
+    QCOMPARE(form->StatusBar1->width(), form->width());
+    QCOMPARE(form->Panel1->mapTo(scroll->widget(), QPoint(0, 0)), QPoint(0, 0));
+    QCOMPARE(form->Memo1->geometry(), QRect(8, 400, 553, 121));
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    // Each control can be scrolled into full view: scrolled to its top, or as
+    // far as the bar goes.
+    QScrollBar* bar = scroll->verticalScrollBar();
+    for (QWidget* control : {static_cast<QWidget*>(form->ComboBox1), static_cast<QWidget*>(form->Button1),
+                             static_cast<QWidget*>(form->Memo1)}) {
+      bar->setValue(std::min(bar->maximum(), control->mapTo(scroll->widget(), QPoint(0, 0)).y()));
+      const QRect shown(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+      QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(control->objectName()));
+    }
+    // The window works as before.
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Button1->click();
+    QCOMPARE(form->Edit9->text(), QStringLiteral("942"));
   }
 
   // A click on the sketch redraws it from the current dimension fields and

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Saving the report with Button2: the bytes of the UTF-8 and the GBK file, the
 // PDF's text and sketch, the proposed file name, the standard dialog, writes
-// that fail and leave no file, and the clicks that save nothing.
+// that fail and leave no file, and the clicks that save nothing; the dialog's
+// icons that never open a file, its last folder, and its Chinese texts.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -16,12 +21,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <future>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "app/Unit1.h"
+#include "app/application.h"
+#include "app/name_only_icons.h"
 #include "app/report_export.h"
 
 using crackcheck::ReportFormat;
@@ -112,6 +125,7 @@ class SaveTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir;
   QStringList errors;
   QStringList infos;
+  QStringList questions;
   QStringList proposed;           // what each save dialog was asked to propose
   TForm1::SaveChoice answer;      // what the save dialog answers
   std::function<TForm1::SaveChoice(QWidget*, const QString&)> standardDialog;
@@ -138,15 +152,25 @@ class SaveTest : public QObject {
     standardDialog = TForm1::AskSavePath;
     // The dialog under test is Qt's own, whatever the desktop would offer.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // The settings (the dialog's last folder) go to a test folder, not the
+    // user's, and start empty.
+    QStandardPaths::setTestModeEnabled(true);
+    crackcheck::OpenSettings()->clear();
   }
 
   void init() {
     errors.clear();
     infos.clear();
+    questions.clear();
     proposed.clear();
     answer = {};
     TForm1::ShowError = [this](QWidget*, const QString& message) { errors << message; };
     TForm1::ShowInformation = [this](QWidget*, const QString& message) { infos << message; };
+    // A report whose inputs have changed is saved when asked.
+    TForm1::AskQuestion = [this](QWidget*, const QString& question) {
+      questions << question;
+      return true;
+    };
     TForm1::AskSavePath = [this](QWidget*, const QString& name) {
       proposed << name;
       return answer;
@@ -450,6 +474,125 @@ class SaveTest : public QObject {
     QVERIFY(errors.isEmpty());
     QVERIFY(ReadAll(path).startsWith(Hex("2831292e bbf9 b1be d7ca c1cf a1a1 0d0a")));
     QCOMPARE(Entries(dir->path()), QStringList{QStringLiteral("L1-裂缝验算.txt")});
+  }
+  // The save dialog's icons and types come from names alone. In a folder with
+  // a FIFO that has no writer (opening it to read would wait for ever) and a
+  // PDF without a suffix (reading it would tell a PDF), asking for every
+  // entry returns, and the types are those of the names. The same folder
+  // listed by a file model with the provider gives the same types.
+  void iconsFromNamesAlone() {
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("sub")));
+    const QString fifo = InDir(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    WriteAll(InDir(QStringLiteral("report")), "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<<>>\nendobj\n");
+    WriteAll(InDir(QStringLiteral("a.txt")), "text\n");
+    const QList<std::pair<QString, QString>> expected = {
+        {QStringLiteral("a.txt"), QStringLiteral("txt File")},
+        {QStringLiteral("pipe"), QStringLiteral("Unknown")},
+        {QStringLiteral("report"), QStringLiteral("File")},
+        {QStringLiteral("sub"), QStringLiteral("Folder")},
+    };
+
+    crackcheck::NameOnlyIconProvider icons;
+    // Asked from another thread, as the dialog's model does, so that a read
+    // that blocks fails the test instead of hanging it.
+    auto asked = std::async(std::launch::async, [&] {
+      QStringList types;
+      for (const auto& entry : expected) {
+        const QFileInfo info(InDir(entry.first));
+        (void)icons.icon(info);
+        types << icons.type(info);
+      }
+      return types;
+    });
+    if (asked.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+      // Let the blocked open return before failing.
+      const int writer = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+      asked.wait();
+      if (writer >= 0) ::close(writer);
+      QFAIL("the icon provider opened an entry of the folder");
+    }
+    QStringList types;
+    for (const auto& entry : expected) types << entry.second;
+    QCOMPARE(asked.get(), types);
+    QVERIFY(!icons.icon(QFileInfo(InDir(QStringLiteral("sub")))).isNull());
+    QVERIFY(!icons.icon(QFileInfo(InDir(QStringLiteral("report")))).isNull());
+
+    QFileSystemModel model;
+    model.setIconProvider(&icons);
+    model.setFilter(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    QSignalSpy loaded(&model, &QFileSystemModel::directoryLoaded);
+    const QModelIndex root = model.setRootPath(dir->path());
+    QVERIFY(loaded.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(model.rowCount(root), int(expected.size()), 20000);
+    for (const auto& entry : expected) {
+      const QModelIndex index = model.index(InDir(entry.first), 2);
+      QTRY_COMPARE_WITH_TIMEOUT(model.data(index).toString(), entry.second, 20000);
+    }
+  }
+
+  // The dialog opens in the folder the last report went to, also in a new
+  // window (as after a restart), and stores it in the settings.
+  void dialogOpensInTheLastFolder() {
+    TForm1::AskSavePath = standardDialog;
+    Compute(QStringLiteral("L1"));
+    const QString folder = QDir(dir->path()).canonicalPath();
+    // The proposed name is kept: QFileDialog::selectFile does not change the
+    // name field once it has the focus.
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      dialog->setDirectory(folder);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QVERIFY(errors.isEmpty());
+    QVERIFY(QFile::exists(InDir(QStringLiteral("L1-裂缝验算.txt"))));
+    QCOMPARE(crackcheck::OpenSettings()->value(QStringLiteral("saveFolder")).toString(), folder);
+
+    form = std::make_unique<TForm1>();
+    form->show();
+    Compute(QStringLiteral("L2"));
+    QString opened;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      opened = dialog->directory().canonicalPath();
+      dialog->reject();
+    });
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(opened, folder);
+
+    // A folder that is gone is not offered.
+    crackcheck::OpenSettings()->setValue(QStringLiteral("saveFolder"), InDir(QStringLiteral("gone")));
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      opened = dialog->directory().absolutePath();
+      dialog->reject();
+    });
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QVERIFY(!opened.isEmpty());
+    QVERIFY(opened != InDir(QStringLiteral("gone")));
+  }
+
+  // With Qt's Chinese catalogue the standard dialog and the reasons Qt knows
+  // read in Chinese; a reason Qt does not have stays as the system gives it.
+  // (Last: the catalogue stays installed.)
+  void qtTextsInChinese() {
+    QVERIFY2(crackcheck::InstallQtChinese(*qApp), "qtbase_zh_CN.qm missing (qt6-translations-l10n)");
+    QCOMPARE(crackcheck::TranslatedReason(QStringLiteral("Permission denied")), QStringLiteral("权限被拒绝"));
+    QCOMPARE(crackcheck::TranslatedReason(QStringLiteral("No space left on device")),
+             QStringLiteral("设备中已没有剩余空间"));
+    QCOMPARE(crackcheck::TranslatedReason(QStringLiteral("File too large")), QStringLiteral("File too large"));
+
+    TForm1::AskSavePath = standardDialog;
+    Compute(QStringLiteral("L1"));
+    QString lookIn, fileName, accept;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))) lookIn = label->text();
+      if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))) fileName = label->text();
+      accept = dialog->labelText(QFileDialog::Accept);
+      dialog->reject();
+    });
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(lookIn, QStringLiteral("查找范围："));
+    QVERIFY2(fileName.startsWith(QStringLiteral("文件名")), qPrintable(fileName));
+    QVERIFY2(accept.startsWith(QStringLiteral("保存")), qPrintable(accept));
   }
 };
 

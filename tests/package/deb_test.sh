@@ -13,7 +13,7 @@ for path in ./usr/bin/crackcheck ./usr/bin/crackcheck-cli ./usr/share/applicatio
             ./usr/share/icons/hicolor/scalable/apps/crackcheck.svg ./usr/share/doc/crackcheck/copyright; do
   grep -qx "$path" <<<"$contents" || { echo "missing from the package: $path"; fail=1; }
 done
-for dep in fonts-wqy-microhei fonts-liberation libqt6widgets6 libc6 libstdc++6; do
+for dep in fonts-wqy-microhei fonts-liberation qt6-translations-l10n libqt6widgets6 libc6 libstdc++6; do
   grep -q "$dep" <<<"$depends" || { echo "Depends lacks $dep: $depends"; fail=1; }
 done
 # The long description is one text, not a CMake list joined by ';'.
