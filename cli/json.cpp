@@ -2,32 +2,12 @@
 #include "cli/json.h"
 
 #include <charconv>
-#include <cstdio>
+
+#include "runtime/json.h"
 
 namespace crackcheck::cli {
 
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char ch : text) {
-    const unsigned char u = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (u < 0x20) {
-          char buffer[8];
-          std::snprintf(buffer, sizeof buffer, "\\u%04x", u);
-          out += buffer;
-        } else {
-          out += ch;
-        }
-    }
-  }
-  return out + "\"";
-}
+std::string JsonString(const std::string& text) { return JsonStringLiteral(text); }
 
 std::string JsonNumber(double value) {
   char buffer[32];

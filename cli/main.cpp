@@ -13,6 +13,7 @@
 #include "cli/member.h"
 #include "cli/options.h"
 #include "cli/suggestions.h"
+#include "design/member_file.h"
 #include "runtime/runtime_error.h"
 
 namespace {
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
       return Finish(out, 0);
     }
     if (!options.batch.empty()) return Finish(out, RunBatch(options, out, std::cerr));
+    // The inputs are saved before the compute, whatever it gives.
+    if (!options.saveMember.empty()) {
+      if (const auto error = crackcheck::WriteMemberFile(options.saveMember, options.state)) {
+        throw RunError{"cannot write '" + options.saveMember + "': " + *error};
+      }
+    }
   } catch (const UsageError& e) {
     Complain(e.message, true);
     out.Close();  // the rows before a malformed line were flushed with their rows

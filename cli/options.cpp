@@ -2,59 +2,12 @@
 #include "cli/options.h"
 
 #include <cstdlib>
-#include <unordered_map>
 
-#include "checks/load_cases.h"
 #include "cli/checked_io.h"
-#include "design/code_edition.h"
-#include "design/form_items.h"
+#include "design/inputs.h"
+#include "design/member_file.h"
 
 namespace crackcheck::cli {
-namespace {
-
-// A list option: the accepted words for each item, then the item texts.
-int PickItem(const std::string& option, const std::string& value,
-             const std::vector<std::string>& words, const std::vector<std::string>& items) {
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (value == words[i]) return static_cast<int>(i);
-  }
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (value == items[i]) return static_cast<int>(i);
-  }
-  std::string allowed;
-  const auto add = [&allowed](const std::string& value) { allowed += (allowed.empty() ? "" : ", ") + value; };
-  for (const auto& w : words) add(w);
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i < words.size() && words[i] == items[i]) continue;
-    add(items[i]);
-  }
-  throw UsageError{"--" + option + ": '" + value + "' is not one of: " + allowed};
-}
-
-// A bar group: "" for no bars, an item text such as 3Φ20, or 3x20.
-int PickBarItem(const std::string& option, const std::string& value) {
-  // Each item under its own text and with x or X for Φ.
-  static const std::unordered_map<std::string, int> index = [] {
-    std::unordered_map<std::string, int> map;
-    const auto& items = BarGroupItems();
-    for (size_t i = 0; i < items.size(); ++i) {
-      map.emplace(items[i], static_cast<int>(i));
-      const size_t phi = items[i].find("Φ");
-      if (phi == std::string::npos) continue;
-      for (const char* x : {"x", "X"}) {
-        map.emplace(std::string(items[i]).replace(phi, std::string("Φ").size(), x), static_cast<int>(i));
-      }
-    }
-    return map;
-  }();
-  const auto found = index.find(value);
-  if (found != index.end()) return found->second;
-  throw UsageError{"--" + option + ": '" + value +
-                   "' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to 6 and d one of "
-                   "6 8 10 12 14 16 18 20 22 25 28 32 36 40"};
-}
-
-}  // namespace
 
 std::string UsageText() {
   return "Usage: crackcheck-cli [options]\n"
@@ -83,6 +36,10 @@ std::string UsageText() {
          "                        ωlim (one layer, at most two diameters); with --batch, the\n"
          "                        lightest one per row in three more summary columns\n"
          "  --all-arrangements    with --suggest: drop the one-layer and two-diameter filters\n"
+         "  --member FILE         the inputs saved in a member file (.crack.json), as if given\n"
+         "                        here: options after it replace its values\n"
+         "  --save-member FILE    writes the inputs given as a member file, then prints the report\n"
+         "                        (or JSON, or suggestions) as usual; not with --batch\n"
          "  --json                one JSON object instead of the report text\n"
          "  --batch FILE.csv      one member per CSV row (\"-\" reads standard input); the header\n"
          "                        names the options above without their dashes\n"
@@ -93,124 +50,38 @@ std::string UsageText() {
          "  --help                this text\n"
          "Exit status: 0 done; 1 run-time failure (a compute error or a member without tension\n"
          "bars, in a batch in any row; a read or write error; a report folder that cannot be\n"
-         "made; an unreadable batch file; --suggest with no passing arrangement); 2 usage error\n"
-         "(unknown option, empty file or folder name, text that is not UTF-8, a malformed CSV\n"
-         "line, a value not in its list, a report folder that is not empty); 3 with\n"
+         "made; an unreadable batch or member file; a member file that cannot be written; --suggest\n"
+         "with no passing arrangement); 2 usage error (unknown option, empty file or folder name,\n"
+         "text that is not UTF-8, a malformed CSV line, a value not in its list, a report folder\n"
+         "that is not empty, a member file that is not one or holds a wrong value); 3 with\n"
          "--fail-on-exceed when ωmax exceeds ωlim (in a batch, any row, unless another row\n"
          "failed); 130 interrupted (a batch stops after the row it is on).\n";
 }
 
 namespace {
 
-using Setter = void (*)(FormState&, const std::string& name, const std::string& value);
-
-struct InputOption {
-  const char* name;
-  Setter set;
-};
-
-#define TEXT_OPTION(option, field) \
-  {option, [](FormState& s, const std::string&, const std::string& v) { s.field = v; }}
-#define LIST_OPTION(option, field, items, ...)                                \
-  {option, [](FormState& s, const std::string& n, const std::string& v) {     \
-     static const std::vector<std::string> words{__VA_ARGS__};               \
-     s.field = PickItem(n, v, words, items());                               \
-   }}
-#define BAR_OPTION(option, group) \
-  {option, [](FormState& s, const std::string& n, const std::string& v) { SelectBarItem(s, group, PickBarItem(n, v)); }}
-
-const InputOption kInputOptions[] = {
-    TEXT_OPTION("id", Edit10),
-    {"load-case", [](FormState& s, const std::string& n, const std::string& v) {
-       static const std::vector<std::string> words = [] {
-         std::vector<std::string> list;
-         for (const LoadCaseEntry& entry : LoadCases()) list.push_back(entry.word);
-         return list;
-       }();
-       s.ComboBox1 = PickItem(n, v, words, LoadCaseItems());
-     }},
-    LIST_OPTION("concrete", ComboBox2, ConcreteItems),
-    // The steel grades are the edition's; the command line applies --code first.
-    {"steel", [](FormState& s, const std::string& n, const std::string& v) {
-       static const std::vector<std::vector<std::string>> grades = [] {
-         std::vector<std::vector<std::string>> lists;
-         for (const CodeEdition& edition : CodeEditions()) lists.push_back(SteelItemsOf(edition));
-         return lists;
-       }();
-       s.ComboBox3 = PickItem(n, v, {}, grades[&EditionAt(s.ComboBoxCode) - CodeEditions().data()]);
-     }},
-    LIST_OPTION("section", ComboBox4, SectionItems, "rectangular", "t", "inverted-t", "i"),
-    LIST_OPTION("surface", ComboBox5, SurfaceItems, "plain", "ribbed"),
-    BAR_OPTION("bars1", 0),
-    BAR_OPTION("bars2", 1),
-    BAR_OPTION("bars3", 2),
-    LIST_OPTION("psi", ComboBox9, PsiItems, "auto", "1.0"),
-    TEXT_OPTION("as", Edit1),
-    TEXT_OPTION("as-comp", Edit14),
-    TEXT_OPTION("b", Edit2),
-    TEXT_OPTION("h", Edit3),
-    TEXT_OPTION("bf-top", Edit4),
-    TEXT_OPTION("hf-top", Edit5),
-    TEXT_OPTION("bf-bottom", Edit6),
-    TEXT_OPTION("hf-bottom", Edit7),
-    TEXT_OPTION("mk", Edit8),
-    TEXT_OPTION("nk", Edit11),
-    TEXT_OPTION("cover", Edit12),
-    TEXT_OPTION("length", Edit13),
-    {"code", [](FormState& s, const std::string& n, const std::string& v) {
-       static const std::vector<std::string> words = [] {
-         std::vector<std::string> list;
-         for (const CodeEdition& edition : CodeEditions()) list.push_back(edition.word);
-         return list;
-       }();
-       s.ComboBoxCode = PickItem(n, v, words, EditionItems());
-     }},
-    {"environment", [](FormState& s, const std::string& n, const std::string& v) {
-       static const std::vector<std::string> words = [] {
-         std::vector<std::string> list;
-         for (const EnvironmentClass& environment : EnvironmentClasses()) list.push_back(environment.word);
-         return list;
-       }();
-       s.ComboBoxEnvironment = PickItem(n, v, words, EnvironmentItems());
-     }},
-    TEXT_OPTION("wlim", EditWLim),
-};
-
-#undef TEXT_OPTION
-#undef LIST_OPTION
-#undef BAR_OPTION
+// The command line names an input with its dashes.
+UsageError OptionError(const InputError& e) { return UsageError{"--" + e.input + ": " + e.reason}; }
 
 }  // namespace
 
-const std::vector<std::string>& InputOptionNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> list;
-    for (const auto& option : kInputOptions) list.push_back(option.name);
-    return list;
-  }();
-  return names;
-}
+const std::vector<std::string>& InputOptionNames() { return InputNames(); }
 
-int FindInputOption(const std::string& name) {
-  const auto& names = InputOptionNames();
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == name) return static_cast<int>(i);
-  }
-  return -1;
-}
+int FindInputOption(const std::string& name) { return FindInput(name); }
 
 void ApplyInputOption(FormState& state, int index, const std::string& value) {
-  kInputOptions[index].set(state, kInputOptions[index].name, value);
+  try {
+    ApplyInput(state, index, value);
+  } catch (const InputError& e) {
+    throw OptionError(e);
+  }
 }
 
 void ApplyInputOptions(FormState& state, const std::vector<int>& options, const std::vector<std::string>& values) {
-  // The edition decides which steel grades there are, so it goes first.
-  static const int code = FindInputOption("code");
-  for (size_t i = 0; i < options.size(); ++i) {
-    if (options[i] == code) ApplyInputOption(state, options[i], values[i]);
-  }
-  for (size_t i = 0; i < options.size(); ++i) {
-    if (options[i] != code) ApplyInputOption(state, options[i], values[i]);
+  try {
+    ApplyInputs(state, options, values);
+  } catch (const InputError& e) {
+    throw OptionError(e);
   }
 }
 
@@ -218,6 +89,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
   std::vector<int> inputs;
   std::vector<std::string> values;
+  // Where each value came from: "" for an option, else the member file's name.
+  std::vector<std::string> sources;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--json") {
@@ -253,7 +126,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       throw UsageError{"--" + name + " takes no value"};
     }
     const int input = FindInputOption(name);
-    if (input < 0 && name != "batch" && name != "report-dir" && name != "suggest") {
+    if (input < 0 && name != "batch" && name != "report-dir" && name != "suggest" && name != "member" &&
+        name != "save-member") {
       throw UsageError{"unknown option '--" + name + "'"};
     }
     if (eq == std::string::npos) {
@@ -268,6 +142,23 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (name == "report-dir") {
       if (value.empty()) throw UsageError{"--report-dir: the folder name is empty"};
       o.reportDir = value;
+    } else if (name == "member") {
+      // The file's inputs stand where the option stands: options after it
+      // replace its values, options before it are replaced by them.
+      if (value.empty()) throw UsageError{"--member: the file name is empty"};
+      MemberInputs member;
+      try {
+        member = ReadMemberFile(value);
+      } catch (const MemberFileError& e) {
+        if (e.unreadable) throw RunError{e.message};
+        throw UsageError{e.message};
+      }
+      inputs.insert(inputs.end(), member.inputs.begin(), member.inputs.end());
+      values.insert(values.end(), member.values.begin(), member.values.end());
+      sources.resize(inputs.size(), value);
+    } else if (name == "save-member") {
+      if (value.empty()) throw UsageError{"--save-member: the file name is empty"};
+      o.saveMember = value;
     } else if (name == "suggest") {
       char* end = nullptr;
       const long n = std::strtol(value.c_str(), &end, 10);
@@ -279,9 +170,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (!IsValidUtf8(value)) throw UsageError{"--" + name + ": not valid UTF-8"};
       inputs.push_back(input);
       values.push_back(value);
+      sources.emplace_back();
     }
   }
-  ApplyInputOptions(o.state, inputs, values);
+  try {
+    ApplyInputs(o.state, inputs, values);
+  } catch (const InputError& e) {
+    // A member file's value that a later --code makes wrong names the file.
+    if (sources[e.position].empty()) throw OptionError(e);
+    throw UsageError{"'" + sources[e.position] + "': " + e.input + ": " + e.reason};
+  }
+  if (!o.saveMember.empty() && !o.batch.empty()) throw UsageError{"--save-member cannot be used with --batch"};
   if (!o.reportDir.empty() && o.batch.empty()) throw UsageError{"--report-dir needs --batch"};
   if (o.overwrite && o.reportDir.empty()) throw UsageError{"--overwrite needs --report-dir"};
   return o;

@@ -19,6 +19,7 @@ struct Options {
   std::string batch;      // --batch FILE.csv or "-"; empty for one member
   std::string reportDir;  // --report-dir DIR, batch only
   bool overwrite = false; // --overwrite: write into a report folder that is not empty
+  std::string saveMember; // --save-member FILE: the inputs written as a member file
 };
 
 // A command line or batch file that cannot be used: unknown option or column,
@@ -43,7 +44,8 @@ void ApplyInputOption(FormState& state, int index, const std::string& value);
 // the steel list), then the others in their order.
 void ApplyInputOptions(FormState& state, const std::vector<int>& options, const std::vector<std::string>& values);
 
-// Parses the arguments after the program name; throws UsageError.
+// Parses the arguments after the program name; throws UsageError, or RunError
+// for a member file (--member) that cannot be read.
 Options ParseOptions(const std::vector<std::string>& args);
 
 // The text printed by --help.

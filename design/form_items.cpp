@@ -56,6 +56,18 @@ const std::vector<std::string>& EnvironmentItems() {
   return items;
 }
 
+const std::vector<LoadCaseName>& LoadCaseNames() {
+  // The list order is not the order of the checks' discussion: item 1 is
+  // eccentric compression, item 2 axial tension.
+  static const std::vector<LoadCaseName> names = {
+      {"受弯", "bending"},
+      {"偏心受压", "eccentric-compression"},
+      {"轴心受拉", "axial-tension"},
+      {"偏心受拉", "eccentric-tension"},
+  };
+  return names;
+}
+
 const std::vector<std::string>& PsiItems() {
   static const std::vector<std::string> items = {"自动", "1.0"};
   return items;

@@ -15,7 +15,15 @@ const std::vector<std::string>& BarGroupItems();   // ComboBox6, 7, 8: "", "1Φ6
 const std::vector<std::string>& PsiItems();        // ComboBox9
 const std::vector<std::string>& EditionItems();    // ComboBoxCode
 const std::vector<std::string>& EnvironmentItems();  // ComboBoxEnvironment
-// The load-case list (ComboBox1) comes from the load-case table, LoadCaseItems()
-// in checks/load_cases.h.
+
+// The load-case list (ComboBox1): each item's text and command-line word, in
+// list order (item i is LoadCase i + 1). The checks' load-case table
+// (LoadCases() and LoadCaseItems() in checks/load_cases.h) names its cases by
+// these.
+struct LoadCaseName {
+  const char* item;
+  const char* word;
+};
+const std::vector<LoadCaseName>& LoadCaseNames();
 
 }  // namespace crackcheck

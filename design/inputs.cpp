@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: MIT
+#include "design/inputs.h"
+
+#include <unordered_map>
+
+#include "design/code_edition.h"
+#include "design/form_items.h"
+
+namespace crackcheck {
+namespace {
+
+// A list input: the accepted words for each item, then the item texts.
+int PickItem(const std::string& input, const std::string& value, const std::vector<std::string>& words,
+             const std::vector<std::string>& items) {
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (value == words[i]) return static_cast<int>(i);
+  }
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (value == items[i]) return static_cast<int>(i);
+  }
+  std::string allowed;
+  const auto add = [&allowed](const std::string& value) { allowed += (allowed.empty() ? "" : ", ") + value; };
+  for (const auto& w : words) add(w);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i < words.size() && words[i] == items[i]) continue;
+    add(items[i]);
+  }
+  throw InputError{input, "'" + value + "' is not one of: " + allowed};
+}
+
+// The word of list item `index`, the item's text where the list has no words,
+// "" outside the list.
+std::string WordOf(int index, const std::vector<std::string>& words, const std::vector<std::string>& items) {
+  if (index < 0) return "";
+  const size_t i = static_cast<size_t>(index);
+  if (i < words.size()) return words[i];
+  return i < items.size() ? items[i] : "";
+}
+
+// A bar group: "" for no bars, an item text such as 3Φ20, or 3x20.
+int PickBarItem(const std::string& input, const std::string& value) {
+  // Each item under its own text and with x or X for Φ.
+  static const std::unordered_map<std::string, int> index = [] {
+    std::unordered_map<std::string, int> map;
+    const auto& items = BarGroupItems();
+    for (size_t i = 0; i < items.size(); ++i) {
+      map.emplace(items[i], static_cast<int>(i));
+      const size_t phi = items[i].find("Φ");
+      if (phi == std::string::npos) continue;
+      for (const char* x : {"x", "X"}) {
+        map.emplace(std::string(items[i]).replace(phi, std::string("Φ").size(), x), static_cast<int>(i));
+      }
+    }
+    return map;
+  }();
+  const auto found = index.find(value);
+  if (found != index.end()) return found->second;
+  throw InputError{input, "'" + value +
+                              "' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to 6 and d one of "
+                              "6 8 10 12 14 16 18 20 22 25 28 32 36 40"};
+}
+
+template <class Entry, class Table>
+std::vector<std::string> WordsOf(const Table& table) {
+  std::vector<std::string> list;
+  for (const Entry& entry : table) list.push_back(entry.word);
+  return list;
+}
+
+const std::vector<std::string>& LoadCaseWords() {
+  static const std::vector<std::string> words = WordsOf<LoadCaseName>(LoadCaseNames());
+  return words;
+}
+const std::vector<std::string>& LoadCaseTexts() {
+  static const std::vector<std::string> items = [] {
+    std::vector<std::string> list;
+    for (const LoadCaseName& name : LoadCaseNames()) list.push_back(name.item);
+    return list;
+  }();
+  return items;
+}
+const std::vector<std::string>& EditionWords() {
+  static const std::vector<std::string> words = WordsOf<CodeEdition>(CodeEditions());
+  return words;
+}
+const std::vector<std::string>& EnvironmentWords() {
+  static const std::vector<std::string> words = WordsOf<EnvironmentClass>(EnvironmentClasses());
+  return words;
+}
+const std::vector<std::string>& NoWords() {
+  static const std::vector<std::string> none;
+  return none;
+}
+
+// The steel grades of the state's edition.
+const std::vector<std::string>& SteelOf(const FormState& s) {
+  static const std::vector<std::vector<std::string>> grades = [] {
+    std::vector<std::vector<std::string>> lists;
+    for (const CodeEdition& edition : CodeEditions()) lists.push_back(SteelItemsOf(edition));
+    return lists;
+  }();
+  return grades[&EditionAt(s.ComboBoxCode) - CodeEditions().data()];
+}
+
+using Setter = void (*)(FormState&, const std::string& name, const std::string& value);
+using Getter = std::string (*)(const FormState&);
+
+struct Input {
+  const char* name;
+  Setter set;
+  Getter get;
+};
+
+#define TEXT_INPUT(input, field)                                                  \
+  {input, [](FormState& s, const std::string&, const std::string& v) { s.field = v; }, \
+   [](const FormState& s) { return s.field; }}
+#define LIST_INPUT(input, field, words, items)                                                   \
+  {input, [](FormState& s, const std::string& n, const std::string& v) { s.field = PickItem(n, v, words(), items()); }, \
+   [](const FormState& s) { return WordOf(s.field, words(), items()); }}
+#define BAR_INPUT(input, group, field)                                                                 \
+  {input, [](FormState& s, const std::string& n, const std::string& v) { SelectBarItem(s, group, PickBarItem(n, v)); }, \
+   [](const FormState& s) { return WordOf(s.field, NoWords(), BarGroupItems()); }}
+
+const std::vector<std::string>& SectionWords() {
+  static const std::vector<std::string> words{"rectangular", "t", "inverted-t", "i"};
+  return words;
+}
+const std::vector<std::string>& SurfaceWords() {
+  static const std::vector<std::string> words{"plain", "ribbed"};
+  return words;
+}
+const std::vector<std::string>& PsiWords() {
+  static const std::vector<std::string> words{"auto", "1.0"};
+  return words;
+}
+
+const Input kInputs[] = {
+    TEXT_INPUT("id", Edit10),
+    LIST_INPUT("load-case", ComboBox1, LoadCaseWords, LoadCaseTexts),
+    LIST_INPUT("concrete", ComboBox2, NoWords, ConcreteItems),
+    // The steel grades are the edition's; ApplyInputs sets the edition first.
+    {"steel", [](FormState& s, const std::string& n, const std::string& v) { s.ComboBox3 = PickItem(n, v, {}, SteelOf(s)); },
+     [](const FormState& s) { return WordOf(s.ComboBox3, NoWords(), SteelOf(s)); }},
+    LIST_INPUT("section", ComboBox4, SectionWords, SectionItems),
+    LIST_INPUT("surface", ComboBox5, SurfaceWords, SurfaceItems),
+    BAR_INPUT("bars1", 0, ComboBox6),
+    BAR_INPUT("bars2", 1, ComboBox7),
+    BAR_INPUT("bars3", 2, ComboBox8),
+    LIST_INPUT("psi", ComboBox9, PsiWords, PsiItems),
+    TEXT_INPUT("as", Edit1),
+    TEXT_INPUT("as-comp", Edit14),
+    TEXT_INPUT("b", Edit2),
+    TEXT_INPUT("h", Edit3),
+    TEXT_INPUT("bf-top", Edit4),
+    TEXT_INPUT("hf-top", Edit5),
+    TEXT_INPUT("bf-bottom", Edit6),
+    TEXT_INPUT("hf-bottom", Edit7),
+    TEXT_INPUT("mk", Edit8),
+    TEXT_INPUT("nk", Edit11),
+    TEXT_INPUT("cover", Edit12),
+    TEXT_INPUT("length", Edit13),
+    LIST_INPUT("code", ComboBoxCode, EditionWords, EditionItems),
+    LIST_INPUT("environment", ComboBoxEnvironment, EnvironmentWords, EnvironmentItems),
+    TEXT_INPUT("wlim", EditWLim),
+};
+
+#undef TEXT_INPUT
+#undef LIST_INPUT
+#undef BAR_INPUT
+
+}  // namespace
+
+const std::vector<std::string>& InputNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (const auto& input : kInputs) list.push_back(input.name);
+    return list;
+  }();
+  return names;
+}
+
+int FindInput(const std::string& name) {
+  const auto& names = InputNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void ApplyInput(FormState& state, int index, const std::string& value) {
+  kInputs[index].set(state, kInputs[index].name, value);
+}
+
+void ApplyInputs(FormState& state, const std::vector<int>& inputs, const std::vector<std::string>& values) {
+  // The edition decides which steel grades there are, so it goes first.
+  static const int code = FindInput("code");
+  const auto apply = [&](size_t i) {
+    try {
+      ApplyInput(state, inputs[i], values[i]);
+    } catch (InputError& e) {
+      e.position = i;
+      throw;
+    }
+  };
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    if (inputs[i] == code) apply(i);
+  }
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    if (inputs[i] != code) apply(i);
+  }
+}
+
+std::string InputValue(const FormState& state, int index) { return kInputs[index].get(state); }
+
+std::vector<std::string> InputValues(const FormState& state) {
+  std::vector<std::string> values;
+  for (const auto& input : kInputs) values.push_back(input.get(state));
+  return values;
+}
+
+}  // namespace crackcheck

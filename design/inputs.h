@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// The member's inputs by name: one table that the command line's options, the
+// batch file's columns and member files all read, and that gives each input
+// back as the user typed it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "design/form_state.h"
+
+namespace crackcheck {
+
+// A value that is not one of an input's list items. `input` names the input
+// ("load-case"), `reason` says what is wrong ("'bend' is not one of: bending,
+// …"); `position` is the value's place in the lists given to ApplyInputs.
+struct InputError {
+  std::string input;
+  std::string reason;
+  size_t position = 0;
+};
+
+// The inputs' names ("id", "load-case", "concrete", …, "wlim") in the table's
+// fixed order; the command line's options without their dashes.
+const std::vector<std::string>& InputNames();
+
+// Index of an input in InputNames(), or -1.
+int FindInput(const std::string& name);
+
+// Sets input `index` from its text: a text field takes it as it is; a list
+// takes its command-line word or an item's text ("bending" or "受弯", "C20",
+// "3Φ20" or "3x20", "" for no bars). Throws InputError for a value that is not
+// one of the list's items. The steel grades are those of the state's edition.
+void ApplyInput(FormState& state, int index, const std::string& value);
+
+// Sets inputs[i] to values[i] for each i: every edition first (it decides the
+// steel list), then the others in their order, so a later value of an input
+// replaces an earlier one.
+void ApplyInputs(FormState& state, const std::vector<int>& inputs, const std::vector<std::string>& values);
+
+// Input `index` as ApplyInput takes it back: a text field as typed, a list's
+// command-line word ("bending", "rectangular", "auto", "2010", "1"), or the
+// item's text where the list has no words ("C20", "HRB335", "3Φ20", "" for no
+// bars). "" for a list index outside its list.
+std::string InputValue(const FormState& state, int index);
+
+// Every input's value, in the table's order.
+std::vector<std::string> InputValues(const FormState& state);
+
+}  // namespace crackcheck

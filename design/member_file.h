@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// Member files: one member's inputs saved as UTF-8 JSON, to be opened again in
+// the window or read by the command line.
+//
+//   {
+//     "format": "crackcheck-member",
+//     "version": 1,
+//     "id": "L1",
+//     "load-case": "bending",
+//     …
+//     "wlim": ""
+//   }
+//
+// Every input of the table in design/inputs.h under its name, in the table's
+// order, each as a JSON string: text fields exactly as typed (so "20a" stays
+// "20a"), lists as their command-line word or item text.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/form_state.h"
+
+namespace crackcheck {
+
+inline constexpr const char* kMemberFormat = "crackcheck-member";
+inline constexpr int kMemberVersion = 1;
+// A member file is a few hundred bytes; anything much larger is another file.
+inline constexpr size_t kMaxMemberFileBytes = 1 << 20;
+
+// The file's bytes for the state's inputs: two-space indentation, one key a
+// line, a final newline, no byte-order mark.
+std::string MemberFileText(const FormState& state);
+
+// A member file that cannot be used; the message names the file, the key and
+// the reason. `unreadable`: the file could not be read (the operating
+// system's reason); otherwise its content is wrong.
+struct MemberFileError {
+  std::string message;
+  bool unreadable = false;
+};
+
+// The inputs a member file holds, in the file's order.
+struct MemberInputs {
+  std::vector<int> inputs;  // indexes in InputNames()
+  std::vector<std::string> values;
+};
+
+// Reads a member file's text; `shown` names it in messages. The file must be
+// one JSON object with "format": "crackcheck-member" and "version": 1; the
+// other keys are inputs, in any order, each a string; a missing input is not
+// set. Every value is checked against its list (with the file's own edition),
+// so a file is taken or refused as a whole. Throws MemberFileError.
+MemberInputs ParseMemberFile(const std::string& shown, const std::string& bytes);
+
+// Reads and parses the file at `path`, named as written in messages.
+MemberInputs ReadMemberFile(const std::string& path);
+
+// The window's defaults with the file's inputs over them.
+FormState MemberState(const MemberInputs& member);
+
+// Writes MemberFileText(state) to `path` beside its place and renames it, so
+// that a failed write leaves the old file; a symbolic link at `path` is
+// replaced, not followed. The operating system's reason on failure.
+std::optional<std::string> WriteMemberFile(const std::string& path, const FormState& state);
+
+}  // namespace crackcheck

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// Files read and written with every failure kept and named: a buffered writer
+// over a file descriptor, a file written beside its place and renamed, and a
+// whole small file read with a size limit.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace crackcheck {
+
+// strerror's text for an errno value ("No space left on device").
+std::string ErrnoText(int error);
+
+// Buffered writes to a descriptor. The first failed write is kept and ends all
+// later writes; Flush reports it, Close also checks close(2).
+class FdOutput {
+ public:
+  explicit FdOutput(int fd) : fd_(fd) {}
+  FdOutput(const FdOutput&) = delete;
+  FdOutput& operator=(const FdOutput&) = delete;
+
+  void Write(const std::string& text);
+  // Writes out the buffer; false once any write has failed.
+  bool Flush();
+  // Flushes and closes the descriptor; false when either failed.
+  bool Close();
+  // errno of the first failure, 0 when none.
+  int error() const { return error_; }
+
+ private:
+  void WriteOut(const char* data, size_t size);
+
+  int fd_;
+  int error_ = 0;
+  std::string buffer_;
+};
+
+// Writes `bytes` to a new file beside `path` and renames it over `path`, so the
+// final name is either the old file (or nothing) or the complete new one; a
+// symbolic link at `path` is replaced, never followed. Returns the errno text of
+// the first failure, the temporary file removed.
+std::optional<std::string> WriteFileReplacing(const std::string& path, const std::string& bytes);
+
+// A whole file, read up to `limit` bytes.
+struct FileBytes {
+  std::string bytes;
+  bool overLimit = false;  // the file holds more than `limit` bytes; `bytes` is cut
+  int error = 0;           // errno of a failed open or read, 0 when none
+};
+FileBytes ReadFileUpTo(const std::string& path, size_t limit);
+
+}  // namespace crackcheck

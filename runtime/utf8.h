@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace crackcheck {
+
+// Length of the well-formed UTF-8 sequence that starts at `at` (1 to 4), or 0
+// when it is not one: a stray continuation byte, an overlong form, a
+// surrogate, a value above U+10FFFF or a sequence cut by the end of the text.
+size_t Utf8SequenceLength(const std::string& text, size_t at);
+
+// Well-formed UTF-8 from end to end.
+bool IsValidUtf8(const std::string& text);
+
+}  // namespace crackcheck
