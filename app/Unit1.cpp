@@ -29,6 +29,7 @@
 
 #include "app/application.h"
 #include "app/fit_screen.h"
+#include "app/member_menu.h"
 #include "app/name_only_icons.h"
 #include "app/short_lists.h"
 #include "checks/checks.h"
@@ -248,6 +249,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
+  // The 文件 menu: member files, the title, the question before closing.
+  new crackcheck::MemberFiles(this);
+
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     // On a small screen or at a large scale the content scrolls instead.
@@ -305,21 +309,60 @@ crackcheck::FormState TForm1::CurrentState() const {
   return state;
 }
 
+void TForm1::SetState(const crackcheck::FormState& state) {
+  const auto text = [](const std::string& value) { return QString::fromStdString(value); };
+  // The edition, its environment class and limit, by their names: the window
+  // shows them where it has those controls.
+  if (auto* list = findChild<QComboBox*>(QStringLiteral("ComboBoxCode"))) list->setCurrentIndex(state.ComboBoxCode);
+  if (auto* list = findChild<QComboBox*>(QStringLiteral("ComboBoxEnvironment"))) {
+    list->setCurrentIndex(state.ComboBoxEnvironment);
+  }
+  if (auto* edit = findChild<QLineEdit*>(QStringLiteral("EditWLim"))) edit->setText(text(state.EditWLim));
+  Edit1->setText(text(state.Edit1));
+  Edit2->setText(text(state.Edit2));
+  Edit3->setText(text(state.Edit3));
+  Edit4->setText(text(state.Edit4));
+  Edit5->setText(text(state.Edit5));
+  Edit6->setText(text(state.Edit6));
+  Edit7->setText(text(state.Edit7));
+  Edit8->setText(text(state.Edit8));
+  Edit9->setText(text(state.Edit9));
+  Edit10->setText(text(state.Edit10));
+  Edit11->setText(text(state.Edit11));
+  Edit12->setText(text(state.Edit12));
+  Edit13->setText(text(state.Edit13));
+  Edit14->setText(text(state.Edit14));
+  ComboBox1->setCurrentIndex(state.ComboBox1);
+  ComboBox2->setCurrentIndex(state.ComboBox2);
+  ComboBox3->setCurrentIndex(state.ComboBox3);
+  ComboBox4->setCurrentIndex(state.ComboBox4);
+  ComboBox5->setCurrentIndex(state.ComboBox5);
+  ComboBox6->setCurrentIndex(state.ComboBox6);
+  ComboBox7->setCurrentIndex(state.ComboBox7);
+  ComboBox8->setCurrentIndex(state.ComboBox8);
+  ComboBox9->setCurrentIndex(state.ComboBox9);
+  EnableFlangeFields();
+}
+
 void TForm1::FormCreate() {
   Run([this] { DrawSection(); });
 }
 
+void TForm1::EnableFlangeFields() {
+  // Which flanges the section has: bf', hf' (Edit4, Edit5) and bf, hf (Edit6, Edit7).
+  static const bool kFlanges[4][2] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  const int item = ComboBox4->currentIndex();
+  if (item >= 0 && item < 4) {
+    Edit4->setEnabled(kFlanges[item][0]);
+    Edit5->setEnabled(kFlanges[item][0]);
+    Edit6->setEnabled(kFlanges[item][1]);
+    Edit7->setEnabled(kFlanges[item][1]);
+  }
+}
+
 void TForm1::ComboBox4Change() {
   Run([this] {
-    // Which flanges the section has: bf', hf' (Edit4, Edit5) and bf, hf (Edit6, Edit7).
-    static const bool kFlanges[4][2] = {{false, false}, {true, false}, {false, true}, {true, true}};
-    const int item = ComboBox4->currentIndex();
-    if (item >= 0 && item < 4) {
-      Edit4->setEnabled(kFlanges[item][0]);
-      Edit5->setEnabled(kFlanges[item][0]);
-      Edit6->setEnabled(kFlanges[item][1]);
-      Edit7->setEnabled(kFlanges[item][1]);
-    }
+    EnableFlangeFields();
     DrawSection();
   });
 }

@@ -59,6 +59,11 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   // What the core reads from the controls: edit texts, list indexes and the
   // texts of the selected bar-group items.
   crackcheck::FormState CurrentState() const;
+  // The counterpart of CurrentState: sets every control from the record (the
+  // edition before the steel grade, whose list is the edition's) and enables
+  // the flange fields of its section type, as picking it would. Computes and
+  // draws nothing; the sketch size in the record is not the window's to set.
+  void SetState(const crackcheck::FormState& state);
 
  public slots:
   void FormCreate();
@@ -85,6 +90,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Enables the flange fields that the section type in ComboBox4 has.
+  void EnableFlangeFields();
+
   // Runs one handler's work; a run-time error ends it and goes to ShowError.
   template <class Work>
   void Run(Work&& work);

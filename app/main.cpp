@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// crackcheck: the window. Creates Form1 (which draws the default sketch),
-// shows it and runs the event loop until it is closed.
+// crackcheck [FILE]: the window. Creates Form1 (which draws the default
+// sketch), shows it, opens the member file FILE when one is given and runs the
+// event loop until it is closed.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "app/Unit1.h"
 #include "app/application.h"
+#include "app/member_menu.h"
 
 namespace {
 
@@ -45,5 +47,9 @@ int main(int argc, char** argv) {
   crackcheck::InstallQtChinese(app);
   TForm1 form;
   form.show();
+  // crackcheck FILE opens a member file, as the desktop does on a double-click;
+  // a file that cannot be used says so and leaves the defaults.
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1) crackcheck::MemberFiles::Of(&form)->Open(arguments.at(1));
   return app.exec();
 }

@@ -11,6 +11,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The member file type (*.crack.json), which the desktop entry opens.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck-member.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME crackcheck.xml)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck RENAME copyright)
 file(GLOB _font_licences ${PROJECT_SOURCE_DIR}/app/resources/*LICENSE* ${PROJECT_SOURCE_DIR}/app/resources/*LICENCE*)

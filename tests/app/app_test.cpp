@@ -126,6 +126,8 @@ class WindowTest : public QObject {
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
   }
   QString Panel1() const { return form->StatusPanel[1]->text(); }
+  // The menu bar above the client area, by whose height the window grows.
+  int MenuHeight() const { return form->menuWidget() ? form->menuWidget()->height() : 0; }
   QList<QLineEdit*> Edits() const {
     return {form->Edit1, form->Edit2, form->Edit3, form->Edit4,  form->Edit5,  form->Edit6,  form->Edit7,
             form->Edit8, form->Edit9, form->Edit10, form->Edit11, form->Edit12, form->Edit13, form->Edit14};
@@ -164,7 +166,9 @@ class WindowTest : public QObject {
 
   void startState() {
     QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序"));
-    QCOMPARE(form->size(), QSize(571, 545));
+    QVERIFY(MenuHeight() > 0);
+    QCOMPARE(form->menuWidget()->geometry(), QRect(0, 0, 571, MenuHeight()));
+    QCOMPARE(form->size(), QSize(571, 545 + MenuHeight()));
     QCOMPARE(EditTexts(), QStringList({"35", "200", "400", "1000", "100", "1000", "100", "90", "", "L1", "90",
                                        "25", "1000", "35"}));
     for (QLineEdit* edit : Edits()) {
@@ -181,7 +185,7 @@ class WindowTest : public QObject {
   }
 
   // Places that decide what the user sees and the sketch's size, in the
-  // window's client coordinates.
+  // window's client coordinates (below the menu bar).
   void layout_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
@@ -199,7 +203,7 @@ class WindowTest : public QObject {
     QFETCH(QRect, place);
     auto* widget = form->findChild<QWidget*>(name);
     QVERIFY(widget);
-    QCOMPARE(QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size()), place);
+    QCOMPARE(QRect(widget->mapTo(form.get(), QPoint(0, 0)) - QPoint(0, MenuHeight()), widget->size()), place);
   }
 
   void memoAndFonts() {
@@ -675,7 +679,7 @@ class WindowTest : public QObject {
   // keeps its place in the content, and the status bar stays in view.
   void smallScreen() {
     QVERIFY(!crackcheck::FitToScreen(form.get(), QRect(0, 0, 1280, 1024)));
-    QCOMPARE(form->size(), QSize(571, 545));
+    QCOMPARE(form->size(), QSize(571, 545 + MenuHeight()));
     QVERIFY(!qobject_cast<QScrollArea*>(form->centralWidget()));
 
     const QRect available(0, 30, 640, 480);

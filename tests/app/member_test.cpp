@@ -1,0 +1,455 @@
+// SPDX-License-Identifier: MIT
+// Member files in the window: states that come back from their file unchanged,
+// the bytes of one, the engineer's round trip (fill, save, quit, open, compute:
+// the same report), the title's name and mark, the question before unsaved
+// inputs are closed or replaced, refused files that change nothing, files
+// dropped on the window, the recent list and the keys.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "app/application.h"
+#include "app/member_menu.h"
+#include "design/form_items.h"
+#include "design/inputs.h"
+#include "design/member_file.h"
+
+using crackcheck::MemberFiles;
+Q_DECLARE_METATYPE(crackcheck::FormState)
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Every input of a state and every edit text, for comparing two windows.
+QStringList Inputs(const crackcheck::FormState& state) {
+  QStringList list;
+  for (const std::string& value : crackcheck::InputValues(state)) list << QString::fromStdString(value);
+  return list;
+}
+
+crackcheck::FormState With(const std::function<void(crackcheck::FormState&)>& change) {
+  crackcheck::FormState state;
+  change(state);
+  return state;
+}
+
+}  // namespace
+
+class MemberWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<QTemporaryDir> dir;
+  QStringList errors;
+  QStringList unsavedAsked;             // the names each question named
+  MemberFiles::Unsaved answer = MemberFiles::Unsaved::Cancel;
+  QString savePath;                     // what the save dialog answers
+  QStringList proposed;                 // what it was asked to propose
+  QString openPath;                     // what the open dialog answers
+
+  MemberFiles* Files() const { return MemberFiles::Of(form.get()); }
+  QString InDir(const QString& name) const { return dir->filePath(name); }
+  QStringList MemoLines() const { return form->Memo1->toPlainText().split(QLatin1Char('\n')); }
+  void NewWindow() {
+    form = std::make_unique<TForm1>();
+    form->show();
+  }
+  // Fields that are not inputs: the steel area and the report.
+  QStringList Outputs() const { return {form->Edit9->text(), form->Memo1->toPlainText(), form->StatusPanel[1]->text()}; }
+
+ private slots:
+  void initTestCase() {
+    // The recent list goes to a test folder, not the user's, and starts empty.
+    QStandardPaths::setTestModeEnabled(true);
+    crackcheck::OpenSettings()->clear();
+  }
+
+  void init() {
+    errors.clear();
+    unsavedAsked.clear();
+    proposed.clear();
+    answer = MemberFiles::Unsaved::Cancel;
+    savePath.clear();
+    openPath.clear();
+    TForm1::ShowError = [this](QWidget*, const QString& message) { errors << message; };
+    TForm1::ShowInformation = [this](QWidget*, const QString& message) { errors << message; };
+    TForm1::AskQuestion = [](QWidget*, const QString&) { return true; };
+    MemberFiles::AskUnsaved = [this](QWidget*, const QString& name) {
+      unsavedAsked << name;
+      return answer;
+    };
+    MemberFiles::AskSavePath = [this](QWidget*, const QString& path) {
+      proposed << path;
+      return savePath;
+    };
+    MemberFiles::AskOpenPath = [this](QWidget*, const QString&) { return openPath; };
+    crackcheck::OpenSettings()->clear();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    NewWindow();
+  }
+  void cleanup() {
+    form.reset();
+    dir.reset();
+  }
+
+  // Window state → file → a fresh window: the same inputs, whatever they are.
+  void roundTrip_data() {
+    QTest::addColumn<crackcheck::FormState>("state");
+    QTest::addColumn<bool>("edition");  // needs the edition's controls in the window
+    using crackcheck::FormState;
+    for (int item = 0; item < 4; ++item) {
+      QTest::addRow("load case %d", item) << With([item](FormState& s) { s.ComboBox1 = item; }) << false;
+      QTest::addRow("section %d", item) << With([item](FormState& s) {
+        s.ComboBox4 = item;
+        s.Edit4 = "800";
+        s.Edit7 = "120";
+      }) << false;
+    }
+    QTest::newRow("lists off their defaults") << With([](FormState& s) {
+      s.ComboBox2 = 13;
+      s.ComboBox3 = 3;
+      s.ComboBox5 = 1;
+      s.ComboBox9 = 1;
+      crackcheck::SelectBarItem(s, 0, 84);
+      crackcheck::SelectBarItem(s, 1, 1);
+      crackcheck::SelectBarItem(s, 2, 40);
+    }) << false;
+    QTest::newRow("texts as typed") << With([](FormState& s) {
+      s.Edit2 = "20a";
+      s.Edit3 = " 500";
+      s.Edit10 = "KL-7(甲) \"東\"";
+      s.Edit13 = "";
+    }) << false;
+    QTest::newRow("edition 2010") << With([](FormState& s) {
+      s.ComboBoxCode = 2;
+      s.ComboBox3 = 6;  // HRBF500, a 2010 grade
+      s.ComboBoxEnvironment = 3;
+      s.EditWLim = "0.25";
+    }) << true;
+  }
+  void roundTrip() {
+    QFETCH(crackcheck::FormState, state);
+    QFETCH(bool, edition);
+    if (edition && form->findChild<QComboBox*>(QStringLiteral("ComboBoxCode")) == nullptr) {
+      QSKIP("the window has no edition list");
+    }
+    form->SetState(state);
+    QCOMPARE(Inputs(form->CurrentState()), Inputs(state));
+    savePath = InDir(QStringLiteral("m.crack.json"));
+    QVERIFY(Files()->SaveAs());
+
+    NewWindow();
+    QVERIFY(Files()->Open(savePath));
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(Inputs(form->CurrentState()), Inputs(state));
+    QCOMPARE(form->Edit4->isEnabled(), state.ComboBox4 == 1 || state.ComboBox4 == 3);
+    QCOMPARE(form->Edit6->isEnabled(), state.ComboBox4 == 2 || state.ComboBox4 == 3);
+    QCOMPARE(form->ComboBox6->currentText(), QString::fromStdString(state.barItemText[0]));
+    QVERIFY(!Files()->IsModified());
+  }
+
+  // The bytes of a window's file: the fields as typed, lists by their words.
+  void bytesOfOneWindow() {
+    form->Edit10->setText(QStringLiteral("KL-2"));
+    form->ComboBox1->setCurrentIndex(3);
+    form->ComboBox4->setCurrentIndex(1);
+    form->ComboBox6->setCurrentIndex(form->ComboBox6->findText(QStringLiteral("4Φ25")));
+    form->Edit3->setText(QStringLiteral("600"));
+    form->Edit8->setText(QStringLiteral("12.5"));
+    savePath = InDir(QStringLiteral("KL-2.crack.json"));
+    QVERIFY(Files()->Save());
+    QCOMPARE(proposed, QStringList{QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).exists()
+                                       ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                             .filePath(QStringLiteral("KL-2.crack.json"))
+                                       : QDir::home().filePath(QStringLiteral("KL-2.crack.json"))});
+    QCOMPARE(ReadAll(savePath), QByteArray("{\n"
+                                           "  \"format\": \"crackcheck-member\",\n"
+                                           "  \"version\": 1,\n"
+                                           "  \"id\": \"KL-2\",\n"
+                                           "  \"load-case\": \"eccentric-tension\",\n"
+                                           "  \"concrete\": \"C20\",\n"
+                                           "  \"steel\": \"HRB335\",\n"
+                                           "  \"section\": \"t\",\n"
+                                           "  \"surface\": \"plain\",\n"
+                                           "  \"bars1\": \"4\xCE\xA6" "25\",\n"
+                                           "  \"bars2\": \"\",\n"
+                                           "  \"bars3\": \"\",\n"
+                                           "  \"psi\": \"auto\",\n"
+                                           "  \"as\": \"35\",\n"
+                                           "  \"as-comp\": \"35\",\n"
+                                           "  \"b\": \"200\",\n"
+                                           "  \"h\": \"600\",\n"
+                                           "  \"bf-top\": \"1000\",\n"
+                                           "  \"hf-top\": \"100\",\n"
+                                           "  \"bf-bottom\": \"1000\",\n"
+                                           "  \"hf-bottom\": \"100\",\n"
+                                           "  \"mk\": \"12.5\",\n"
+                                           "  \"nk\": \"90\",\n"
+                                           "  \"cover\": \"25\",\n"
+                                           "  \"length\": \"1000\",\n"
+                                           "  \"code\": \"2002\",\n"
+                                           "  \"environment\": \"1\",\n"
+                                           "  \"wlim\": \"\"\n"
+                                           "}\n"));
+  }
+
+  // Fill the window, compute, save; quit; start again with the file, compute:
+  // the same report. The recent list offers the file.
+  void engineersRoundTrip() {
+    form->Edit10->setText(QStringLiteral("L7"));
+    form->Edit3->clear();
+    QTest::keyClicks(form->Edit3, QStringLiteral("500"));
+    form->ComboBox5->setCurrentIndex(1);
+    form->ComboBox6->setCurrentIndex(form->ComboBox6->findText(QStringLiteral("3Φ20")));
+    form->ComboBox7->setCurrentIndex(form->ComboBox7->findText(QStringLiteral("2Φ16")));
+    form->Button1->click();
+    const QStringList report = MemoLines();
+    const QString status = form->StatusPanel[1]->text();
+    QVERIFY(status.startsWith(QStringLiteral(" ωmax")));
+
+    savePath = InDir(QStringLiteral("L7.crack.json"));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(proposed.size(), 1);
+    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - L7.crack.json"));
+    QVERIFY(form->close());
+    QVERIFY(unsavedAsked.isEmpty());
+
+    NewWindow();
+    QVERIFY(MemberFiles::Of(form.get())->Open(savePath));  // as crackcheck FILE does
+    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - L7.crack.json"));
+    QVERIFY(form->Memo1->toPlainText().isEmpty());  // opening computes nothing
+    form->Button1->click();
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(MemoLines(), report);
+    QCOMPARE(form->StatusPanel[1]->text(), status);
+    QCOMPARE(MemberFiles::RecentFiles(), QStringList{QFileInfo(savePath).absoluteFilePath()});
+  }
+
+  // The title names the file and marks inputs that differ from it; closing,
+  // opening another file or a drop asks first, and the answer is kept.
+  void unsavedInputs() {
+    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序"));
+    QTest::keyClicks(form->Edit8, QStringLiteral("5"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序*"));
+    QTest::keyClick(form->Edit8, Qt::Key_Backspace);
+    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序"));
+    QVERIFY(form->close());  // nothing to save: no question
+    QVERIFY(unsavedAsked.isEmpty());
+
+    NewWindow();
+    form->ComboBox2->setCurrentIndex(4);
+    answer = MemberFiles::Unsaved::Cancel;
+    QVERIFY(!form->close());
+    QCOMPARE(unsavedAsked, QStringList{QString()});
+    QVERIFY(form->isVisible());
+    // Saving an untitled window asks for a name; cancelling that keeps it open.
+    answer = MemberFiles::Unsaved::Save;
+    QVERIFY(!form->close());
+    QCOMPARE(proposed.size(), 1);
+    savePath = InDir(QStringLiteral("a.crack.json"));
+    QVERIFY(form->close());
+    QCOMPARE(unsavedAsked.size(), 3);
+    QCOMPARE(QString::fromStdString(crackcheck::InputValue(crackcheck::MemberState(crackcheck::ReadMemberFile(
+                                                                savePath.toStdString())),
+                                                            crackcheck::FindInput("concrete"))),
+             QStringLiteral("C35"));
+
+    // A file that is open: its name in the question, and the file saved in place.
+    NewWindow();
+    unsavedAsked.clear();
+    QVERIFY(Files()->Open(savePath));
+    form->Edit3->setText(QStringLiteral("450"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - a.crack.json*"));
+    WriteAll(InDir(QStringLiteral("b.crack.json")), crackcheck::MemberFileText(crackcheck::FormState{}).c_str());
+    answer = MemberFiles::Unsaved::Cancel;
+    QVERIFY(!Files()->Open(InDir(QStringLiteral("b.crack.json"))));
+    QCOMPARE(form->Edit3->text(), QStringLiteral("450"));
+    answer = MemberFiles::Unsaved::Save;
+    QVERIFY(Files()->Open(InDir(QStringLiteral("b.crack.json"))));
+    QCOMPARE(unsavedAsked, QStringList({QStringLiteral("a.crack.json"), QStringLiteral("a.crack.json")}));
+    QCOMPARE(crackcheck::MemberState(crackcheck::ReadMemberFile(savePath.toStdString())).Edit3, std::string("450"));
+    QCOMPARE(form->Edit3->text(), QStringLiteral("400"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - b.crack.json"));
+    // 不保存 closes and leaves the file as it was.
+    form->Edit3->setText(QStringLiteral("1"));
+    answer = MemberFiles::Unsaved::Discard;
+    QVERIFY(form->close());
+    QCOMPARE(crackcheck::MemberState(crackcheck::ReadMemberFile(InDir(QStringLiteral("b.crack.json")).toStdString())).Edit3,
+             std::string("400"));
+  }
+
+  // Opening sets the controls and computes nothing: the report and the steel
+  // area stay, marked as after typing.
+  void openingComputesNothing() {
+    form->ComboBox6->setCurrentIndex(form->ComboBox6->findText(QStringLiteral("3Φ20")));
+    form->Button1->click();
+    QVERIFY(form->StaleMark->isHidden());
+    const QStringList outputs = Outputs();
+    answer = MemberFiles::Unsaved::Discard;
+    WriteAll(InDir(QStringLiteral("t.crack.json")),
+             "{\"format\": \"crackcheck-member\", \"version\": 1, \"bars1\": \"3Φ20\", \"section\": \"t\", "
+             "\"h\": \"20a\"}");
+    QVERIFY(Files()->Open(InDir(QStringLiteral("t.crack.json"))));
+    QVERIFY(errors.isEmpty());  // a bad field is the compute's to report
+    QCOMPARE(Outputs(), outputs);
+    QVERIFY(!form->StaleMark->isHidden());
+    QCOMPARE(form->Edit3->text(), QStringLiteral("20a"));
+    QVERIFY(form->Edit4->isEnabled());
+    form->Button1->click();
+    QCOMPARE(errors, QStringList{QStringLiteral("'20a' is not a valid integer value")});
+  }
+
+  // A file that cannot be used: its message, and the window as it was.
+  void refusedFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");  // "$F" for the file's path
+    QTest::newRow("missing") << "none.crack.json" << QByteArray() << "cannot read '$F': No such file or directory";
+    QTest::newRow("not JSON") << "a.crack.json" << QByteArray("{\n  \"format\": \"crackcheck-member\",\n  \"version\" 1\n}")
+                              << "'$F' is not JSON: line 3, column 13: expected ':'";
+    QTest::newRow("another format") << "a.json" << QByteArray("{\"format\": \"foo\", \"version\": 1}")
+                                    << "'$F' is not a crackcheck member file (format 'foo')";
+    QTest::newRow("newer version") << "a.crack.json"
+                                   << QByteArray("{\"format\": \"crackcheck-member\", \"version\": 2, \"h\": \"1\"}")
+                                   << "'$F' is version 2; this program reads version 1";
+    QTest::newRow("unknown key") << "a.crack.json"
+                                 << QByteArray("{\"format\": \"crackcheck-member\", \"version\": 1, \"b\": \"300\", \"hh\": \"1\"}")
+                                 << "'$F': unknown key 'hh'";
+    QTest::newRow("value not an item") << "a.crack.json"
+                                       << QByteArray("{\"format\": \"crackcheck-member\", \"version\": 1, \"b\": \"300\", "
+                                                     "\"section\": \"square\"}")
+                                       << "'$F': section: 'square' is not one of: rectangular, t, inverted-t, i, 矩形梁, "
+                                          "Ｔ形梁, 倒Ｔ形梁, 工字形梁";
+  }
+  void refusedFiles() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = InDir(name);
+    if (!bytes.isEmpty()) WriteAll(path, bytes);
+    form->Edit10->setText(QStringLiteral("L9"));
+    const QStringList inputs = Inputs(form->CurrentState());
+    const QString title = form->windowTitle();
+    answer = MemberFiles::Unsaved::Discard;
+    QVERIFY(!Files()->Open(path));
+    QCOMPARE(errors, QStringList{QString(message).replace(QStringLiteral("$F"), path)});
+    QCOMPARE(Inputs(form->CurrentState()), inputs);
+    QCOMPARE(form->windowTitle(), title);
+    QCOMPARE(Files()->FilePath(), QString());
+    QVERIFY(MemberFiles::RecentFiles().isEmpty());
+  }
+
+  // A save that fails names the file and the reason and keeps the mark.
+  void failedSave() {
+    form->Edit3->setText(QStringLiteral("450"));
+    savePath = InDir(QStringLiteral("gone/a.crack.json"));
+    QVERIFY(!Files()->SaveAs());
+    QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：No such file or directory").arg(savePath)});
+    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序*"));
+    QVERIFY(!QFileInfo::exists(savePath));
+  }
+
+  // A file dropped on the window, or on a field that would take text, opens.
+  void drop_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("window") << "";
+    QTest::newRow("a field") << "Edit2";
+    QTest::newRow("the memo") << "Memo1";
+  }
+  void drop() {
+    QFETCH(QString, target);
+    const QString path = InDir(QStringLiteral("d.crack.json"));
+    WriteAll(path, "{\"format\": \"crackcheck-member\", \"version\": 1, \"b\": \"333\"}");
+    QWidget* widget = target.isEmpty() ? static_cast<QWidget*>(form.get()) : form->findChild<QWidget*>(target);
+    QVERIFY(widget);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) widget = area->viewport();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(QUrl::fromLocalFile(path).toString());
+    const QPoint at = widget->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(form->Edit2->text(), QStringLiteral("333"));
+    QCOMPARE(Files()->FilePath(), path);
+    QVERIFY(errors.isEmpty());
+  }
+
+  // The recent list: latest first, each once, eight at most; a pick opens.
+  void recentFiles() {
+    QStringList paths;
+    for (int i = 0; i < 10; ++i) {
+      paths << InDir(QStringLiteral("r%1.crack.json").arg(i));
+      form->Edit10->setText(QStringLiteral("R%1").arg(i));
+      savePath = paths.last();
+      QVERIFY(Files()->SaveAs());
+    }
+    QVERIFY(Files()->Open(paths[4]));  // again: moves to the top
+    QStringList expected = {paths[4], paths[9], paths[8], paths[7], paths[6], paths[5], paths[3], paths[2]};
+    QCOMPARE(MemberFiles::RecentFiles(), expected);
+
+    NewWindow();  // the list outlives the window
+    emit Files()->RecentMenu->aboutToShow();
+    const QList<QAction*> actions = Files()->RecentMenu->actions();
+    QCOMPARE(actions.size(), 8);
+    QCOMPARE(actions[0]->text(), QStringLiteral("&1 r4.crack.json"));
+    QCOMPARE(actions[7]->text(), QStringLiteral("&8 r2.crack.json"));
+    actions[1]->trigger();
+    QCOMPARE(form->Edit10->text(), QStringLiteral("R9"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - r9.crack.json"));
+  }
+
+  // The 文件 menu's entries and keys; 打开… opens what its dialog answers.
+  void menuAndKeys() {
+    QCOMPARE(Files()->FileMenu->title(), QStringLiteral("文件(&F)"));
+    QCOMPARE(Files()->OpenAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(Files()->SaveAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(Files()->SaveAsAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    WriteAll(InDir(QStringLiteral("o.crack.json")), "{\"format\": \"crackcheck-member\", \"version\": 1, \"id\": \"O1\"}");
+    openPath = InDir(QStringLiteral("o.crack.json"));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(form->Edit10->text(), QStringLiteral("O1"));
+    savePath = InDir(QStringLiteral("o2.crack.json"));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(proposed, QStringList{openPath});
+    QCOMPARE(Files()->FilePath(), savePath);
+    Files()->QuitAction->trigger();
+    QVERIFY(!form->isVisible());
+  }
+};
+
+QTEST_MAIN(MemberWindowTest)
+#include "member_test.moc"
