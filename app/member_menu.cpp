@@ -26,7 +26,6 @@
 #include "app/report_export.h"
 #include "design/inputs.h"
 #include "design/member_file.h"
-#include "runtime/runtime_error.h"
 
 namespace crackcheck {
 
@@ -185,18 +184,8 @@ bool MemberFiles::OpenFile(const QString& path) {
     TForm1::ShowError(window_, QString::fromStdString(e.message));
     return false;
   }
-  // Outputs and the sketch's size stay the window's.
-  const FormState now = window_->CurrentState();
-  state.Edit9 = now.Edit9;
-  state.Image1Width = now.Image1Width;
-  state.Image1Height = now.Image1Height;
+  // As a pick of the section type, this redraws the sketch.
   window_->SetState(state);
-  // The sketch shows the file's section when its fields can be read; a field
-  // that cannot is the compute's to report, when the user asks for one.
-  try {
-    window_->DrawSection();
-  } catch (const RunTimeError&) {
-  }
   path_ = QFileInfo(path).absoluteFilePath();
   saved_ = InputValues(window_->CurrentState());
   Remember(path_);

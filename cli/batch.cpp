@@ -18,6 +18,7 @@
 #include "cli/json.h"
 #include "cli/member.h"
 #include "runtime/format.h"
+#include "runtime/report_text.h"
 #include "runtime/runtime_error.h"
 
 namespace crackcheck::cli {
@@ -37,11 +38,7 @@ extern "C" void OnInterrupt(int) { g_interrupted = 1; }
 // "N/mm²" written as a real superscript two.
 std::string ReportText(const std::vector<std::string>& lines) {
   std::string text;
-  for (const auto& line : lines) {
-    std::string copy = line;
-    for (size_t at; (at = copy.find("\xEE\x80\x90")) != std::string::npos;) copy.replace(at, 3, "²");
-    text += copy + "\n";
-  }
+  for (const auto& line : lines) text += WithSuperscriptTwo(line) + "\n";
   return text;
 }
 

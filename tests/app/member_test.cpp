@@ -166,8 +166,12 @@ class MemberWindowTest : public QObject {
     QVERIFY(Files()->SaveAs());
 
     NewWindow();
+    errors.clear();
     QVERIFY(Files()->Open(savePath));
-    QVERIFY(errors.isEmpty());
+    // The sketch is redrawn as on a pick of the section type, which says so
+    // when a dimension is no number.
+    QCOMPARE(errors, state.Edit2 == "20a" ? QStringList{QStringLiteral("'20a' is not a valid integer value")}
+                                          : QStringList());
     QCOMPARE(Inputs(form->CurrentState()), Inputs(state));
     QCOMPARE(form->Edit4->isEnabled(), state.ComboBox4 == 1 || state.ComboBox4 == 3);
     QCOMPARE(form->Edit6->isEnabled(), state.ComboBox4 == 2 || state.ComboBox4 == 3);
@@ -319,13 +323,16 @@ class MemberWindowTest : public QObject {
              "{\"format\": \"crackcheck-member\", \"version\": 1, \"bars1\": \"3Φ20\", \"section\": \"t\", "
              "\"h\": \"20a\"}");
     QVERIFY(Files()->Open(InDir(QStringLiteral("t.crack.json"))));
-    QVERIFY(errors.isEmpty());  // a bad field is the compute's to report
+    // The sketch, redrawn as on a pick of the section, says that h is no number.
+    const QString notANumber = QStringLiteral("'20a' is not a valid integer value");
+    QCOMPARE(errors, QStringList{notANumber});
     QCOMPARE(Outputs(), outputs);
     QVERIFY(!form->StaleMark->isHidden());
     QCOMPARE(form->Edit3->text(), QStringLiteral("20a"));
     QVERIFY(form->Edit4->isEnabled());
     form->Button1->click();
-    QCOMPARE(errors, QStringList{QStringLiteral("'20a' is not a valid integer value")});
+    QCOMPARE(errors, QStringList({notANumber, notANumber}));
+    QCOMPARE(Outputs(), outputs);
   }
 
   // A file that cannot be used: its message, and the window as it was.
