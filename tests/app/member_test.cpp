@@ -122,15 +122,14 @@ class MemberWindowTest : public QObject {
   // Window state → file → a fresh window: the same inputs, whatever they are.
   void roundTrip_data() {
     QTest::addColumn<crackcheck::FormState>("state");
-    QTest::addColumn<bool>("edition");  // needs the edition's controls in the window
     using crackcheck::FormState;
     for (int item = 0; item < 4; ++item) {
-      QTest::addRow("load case %d", item) << With([item](FormState& s) { s.ComboBox1 = item; }) << false;
+      QTest::addRow("load case %d", item) << With([item](FormState& s) { s.ComboBox1 = item; });
       QTest::addRow("section %d", item) << With([item](FormState& s) {
         s.ComboBox4 = item;
         s.Edit4 = "800";
         s.Edit7 = "120";
-      }) << false;
+      });
     }
     QTest::newRow("lists off their defaults") << With([](FormState& s) {
       s.ComboBox2 = 13;
@@ -140,26 +139,24 @@ class MemberWindowTest : public QObject {
       crackcheck::SelectBarItem(s, 0, 84);
       crackcheck::SelectBarItem(s, 1, 1);
       crackcheck::SelectBarItem(s, 2, 40);
-    }) << false;
+    });
     QTest::newRow("texts as typed") << With([](FormState& s) {
       s.Edit2 = "20a";
       s.Edit3 = " 500";
       s.Edit10 = "KL-7(甲) \"東\"";
       s.Edit13 = "";
-    }) << false;
-    QTest::newRow("edition 2010") << With([](FormState& s) {
-      s.ComboBoxCode = 2;
-      s.ComboBox3 = 6;  // HRBF500, a 2010 grade
-      s.ComboBoxEnvironment = 3;
-      s.EditWLim = "0.25";
-    }) << true;
+    });
+    for (int code = 0; code < 3; ++code) {
+      QTest::addRow("edition %d", code) << With([code](FormState& s) {
+        s.ComboBoxCode = code;
+        s.ComboBox3 = code == 2 ? 6 : 3;  // HRBF500, a 2010 grade; RRB400 in 2002
+        s.ComboBoxEnvironment = 2 + code;
+        s.EditWLim = code == 1 ? "0.25" : "";
+      });
+    }
   }
   void roundTrip() {
     QFETCH(crackcheck::FormState, state);
-    QFETCH(bool, edition);
-    if (edition && form->findChild<QComboBox*>(QStringLiteral("ComboBoxCode")) == nullptr) {
-      QSKIP("the window has no edition list");
-    }
     form->SetState(state);
     QCOMPARE(Inputs(form->CurrentState()), Inputs(state));
     savePath = InDir(QStringLiteral("m.crack.json"));
