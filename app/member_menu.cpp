@@ -127,6 +127,10 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
   connect(SaveAction, &QAction::triggered, this, [this] { Save(); });
   connect(SaveAsAction, &QAction::triggered, this, [this] { SaveAs(); });
   connect(QuitAction, &QAction::triggered, window_, &QWidget::close);
+  // Closing the window ends the program, by 退出 or the close box. Qt leaves
+  // a Qt::Tool window out of "the last window closed", so without this the
+  // program would go on running with no window to show.
+  window_->setAttribute(Qt::WA_QuitOnClose, true);
 
   const QSize size = window_->size();
   window_->setFixedSize(size.width(), size.height() + bar->sizeHint().height());

@@ -453,6 +453,20 @@ class MemberWindowTest : public QObject {
     Files()->QuitAction->trigger();
     QVERIFY(!form->isVisible());
   }
+
+  // Closing the window ends the program (a tool window would not by itself).
+  // Last: the application is then on its way out.
+  void closingTheWindowEndsTheProgram() {
+    // The program's event loop, as main() runs it: the close ends it with 0;
+    // a window that stays open, or a loop that goes on, ends it with 7.
+    QTimer::singleShot(0, form.get(), [this] { QVERIFY(form->close()); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+    watchdog.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    watchdog.stop();
+  }
 };
 
 QTEST_MAIN(MemberWindowTest)
