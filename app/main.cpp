@@ -18,11 +18,13 @@ bool Set(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
-// The command-line program sits next to the window's executable.
-std::string CliCommand(const char* argv0) {
+// The command-line program sits next to the window's executable; a member
+// file given to the window is given to it with --member.
+std::string CliCommand(const char* argv0, const char* file) {
   std::string path = argv0 != nullptr ? argv0 : "";
   const auto slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  if (file != nullptr) return dir + "crackcheck-cli --member '" + file + "'";
   return dir + "crackcheck-cli --bars1 3Φ20";
 }
 
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
                  "crackcheck: there is no display to open the window on (neither DISPLAY nor "
                  "WAYLAND_DISPLAY is set); the same computation runs on the command line, for example:\n"
                  "  %s\n",
-                 CliCommand(argc > 0 ? argv[0] : nullptr).c_str());
+                 CliCommand(argc > 0 ? argv[0] : nullptr, argc > 1 ? argv[1] : nullptr).c_str());
     return 1;
   }
 #endif
