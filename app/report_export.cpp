@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -57,6 +58,12 @@ QString Unsaved(const QString& path, const QString& reason) {
 // write (a disk filling up) without an error, and the save file would then
 // replace `path` with a truncated copy.
 QString WriteAtomically(const QString& path, const QByteArray& bytes) {
+  // QSaveFile renames its temporary file over whatever the name holds; a
+  // device, a FIFO or a socket must stay what it is.
+  const QFileInfo target(path);
+  if (target.exists() && !target.isSymLink() && !target.isFile() && !target.isDir()) {
+    return Unsaved(path, QStringLiteral("不是普通文件"));
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Unsaved(path, file.errorString());
   for (qint64 written = 0; written < bytes.size();) {

@@ -2,6 +2,7 @@
 #include "runtime/checked_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,6 +60,14 @@ std::optional<std::string> WriteFileReplacing(const std::string& path, const std
   const size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+
+  // Only a regular file (or a symbolic link, which is replaced, never
+  // followed) is replaced: a rename over a device, a FIFO or a socket would
+  // put a file where the system expects the special one.
+  struct stat target;
+  if (lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode)) {
+    return std::string(S_ISDIR(target.st_mode) ? "Is a directory" : "not a regular file");
+  }
 
   // O_EXCL also refuses a symbolic link planted at the temporary name.
   std::string temp;

@@ -376,6 +376,18 @@ class SaveTest : public QObject {
     QCOMPARE(ReadAll(InDir(midway ? QStringLiteral("r.txt") : QStringLiteral("plain"))), older);
   }
 
+  // A FIFO (as a device such as /dev/full would) keeps its kind: saving over
+  // it is refused instead of renaming a regular file onto its name.
+  void specialFileIsNotReplaced() {
+    Compute(QStringLiteral("L1"));
+    QVERIFY(mkfifo(QFile::encodeName(InDir(QStringLiteral("pipe"))).constData(), 0600) == 0);
+    Save(ReportFormat::Utf8Text, QStringLiteral("pipe"));
+    QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：不是普通文件").arg(InDir(QStringLiteral("pipe")))});
+    QVERIFY(QFileInfo(InDir(QStringLiteral("pipe"))).exists());
+    QVERIFY(!QFileInfo(InDir(QStringLiteral("pipe"))).isFile());
+    QCOMPARE(Entries(dir->path()), QStringList{QStringLiteral("pipe")});
+  }
+
   void replacesAnExistingFile() {
     Compute(QStringLiteral("L1"));
     WriteAll(InDir(QStringLiteral("r.txt")), "an older and much longer file than the report's first line\n");

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -106,6 +107,9 @@ TEST_F(MemberTest, FilesThatCannotBeUsed) {
   Write("steel.crack.json", "{\"format\": \"crackcheck-member\", \"version\": 1, \"code\": \"2010\", \"steel\": \"HRB500\"}");
   Write("members.csv", "id,bars1\nL1,3x20\n");
   const std::string d = dir_.string();
+  // A FIFO stands for any special file (a device such as /dev/full): it is
+  // never replaced by a regular file.
+  ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0600), 0);
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -130,6 +134,8 @@ TEST_F(MemberTest, FilesThatCannotBeUsed) {
        "crackcheck-cli: cannot write '" + d + "/no/m.crack.json': No such file or directory\n"},
       {"save on a full disk", {"--bars1", "3Φ20", "--save-member", d + "/old.crack.json"}, 1,
        "crackcheck-cli: cannot write '" + d + "/old.crack.json': File too large\n", 100},
+      {"save over a special file", {"--bars1", "3Φ20", "--save-member", d + "/pipe"}, 1,
+       "crackcheck-cli: cannot write '" + d + "/pipe': not a regular file\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,10 +148,12 @@ TEST_F(MemberTest, FilesThatCannotBeUsed) {
   }
   // Nothing was written where a save failed, and no temporary file is left.
   EXPECT_EQ(Slurp(dir_ / "old.crack.json"), "keep");
+  EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"members.csv", "not-json.json", "old.crack.json", "steel.crack.json"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"members.csv", "not-json.json", "old.crack.json", "pipe", "steel.crack.json"}));
 }
 
 }  // namespace
