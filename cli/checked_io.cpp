@@ -1,27 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "cli/checked_io.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "cli/platform.h"
 
 namespace crackcheck::cli {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
-void OccupyClosedStandardDescriptors() {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    const int opened = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
-    if (opened >= 0 && opened != fd) {
-      dup2(opened, fd);
-      close(opened);
-    }
-  }
-}
+void OccupyClosedStandardDescriptors() { os::OccupyClosedStandardDescriptors(); }
 
 namespace {
 constexpr size_t kBufferSize = 64 * 1024;
@@ -29,7 +19,7 @@ constexpr size_t kBufferSize = 64 * 1024;
 
 void FdOutput::WriteOut(const char* data, size_t size) {
   while (size > 0 && error_ == 0) {
-    const ssize_t n = ::write(fd_, data, size);
+    const long long n = os::WriteSome(fd_, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
       error_ = errno;
@@ -63,34 +53,33 @@ bool FdOutput::Flush() {
 
 bool FdOutput::Close() {
   Flush();
-  if (::close(fd_) != 0 && error_ == 0 && errno != EINTR) error_ = errno;
+  if (os::CloseDescriptor(fd_) != 0 && error_ == 0 && errno != EINTR) error_ = errno;
   return error_ == 0;
 }
 
 std::optional<std::string> WriteFileReplacing(const std::string& path, const std::string& bytes) {
-  const size_t slash = path.rfind('/');
+  const size_t slash = path.find_last_of(os::kFolderSeparators);
   const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
 
-  // O_EXCL also refuses a symbolic link planted at the temporary name.
+  // A new file only, so a symbolic link planted at the temporary name is refused too.
   std::string temp;
   int fd = -1;
   for (unsigned attempt = 0; fd < 0; ++attempt) {
-    temp = dir + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    temp = dir + "." + name + "." + std::to_string(os::ProcessId()) + "-" + std::to_string(attempt) + ".tmp";
+    fd = os::CreateNewFile(temp);
     if (fd < 0 && (errno != EEXIST || attempt >= 100)) return ErrnoText(errno);
   }
   FdOutput out(fd);
   out.Write(bytes);
   if (!out.Close()) {
     const int error = out.error();
-    unlink(temp.c_str());
+    os::RemoveFile(temp);
     return ErrnoText(error);
   }
-  if (rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    unlink(temp.c_str());
-    return ErrnoText(error);
+  if (auto failure = os::RenameOver(temp, path)) {
+    os::RemoveFile(temp);
+    return failure;
   }
   return std::nullopt;
 }
