@@ -172,7 +172,14 @@ long long WriteSome(int fd, const char* data, size_t size) {
     errno = EIO;
     return -1;
   }
-  return _write(fd, data, static_cast<unsigned>(size > INT_MAX ? INT_MAX : size));
+  const int n = _write(fd, data, static_cast<unsigned>(size > INT_MAX ? INT_MAX : size));
+  // A pipe whose reader has gone (Windows says ERROR_NO_DATA, Wine
+  // ERROR_PIPE_NOT_CONNECTED): the C runtime makes it EINVAL; it is a broken pipe.
+  if (n < 0 && (_doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE ||
+                _doserrno == ERROR_PIPE_NOT_CONNECTED)) {
+    errno = EPIPE;
+  }
+  return n;
 }
 
 int CloseDescriptor(int fd) { return _close(fd); }
