@@ -23,15 +23,21 @@
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolBar>
 #include <array>
 #include <exception>
 #include <utility>
 
 #include "app/application.h"
+#include "app/edition_strip.h"
+#include "app/suggestion_dialog.h"
 #include "app/fit_screen.h"
 #include "app/name_only_icons.h"
 #include "app/short_lists.h"
 #include "checks/checks.h"
+#include "checks/load_cases.h"
+#include "design/code_edition.h"
+#include "design/section.h"
 #include "design/design_data.h"
 #include "design/form_items.h"
 #include "runtime/runtime_error.h"
@@ -64,6 +70,12 @@ class FixedRowDelegate : public QStyledItemDelegate {
  private:
   int rowHeight_;
 };
+
+QStringList ToQStringList(const QComboBox* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+  return items;
+}
 
 QStringList ToQStringList(const std::vector<std::string>& items) {
   QStringList list;
@@ -154,13 +166,17 @@ std::function<TForm1::SaveChoice(QWidget*, const QString&)> TForm1::AskSavePath 
   return choice;
 };
 
+std::function<int(QWidget*, const crackcheck::SuggestResult&)> TForm1::ChooseSuggestion =
+    [](QWidget* parent, const crackcheck::SuggestResult& result) {
+      return crackcheck::SuggestionDialog(parent, result);
+    };
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   LoadApplicationFonts();
   setupUi(this);
 
   // A tool window: small caption with a close box only, fixed size.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(571, 545);
 
   // Arial for Latin text, or its metric twin Liberation Sans where Arial is
   // missing (Qt tries a family list in order and appends substitutes only at
@@ -176,11 +192,27 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   memoFont.setFamilies(families + QStringList{QStringLiteral("Crackcheck Superscript")});
   Memo1->setFont(memoFont);
 
+  // Every list is filled from the core's item lists; the steel list follows
+  // the edition (ComboBoxCodeChange).
+  ComboBox1->addItems(ToQStringList(crackcheck::LoadCaseItems()));
+  ComboBox2->addItems(ToQStringList(crackcheck::ConcreteItems()));
+  ComboBox4->addItems(ToQStringList(crackcheck::SectionItems()));
+  ComboBox5->addItems(ToQStringList(crackcheck::SurfaceItems()));
+  ComboBox9->addItems(ToQStringList(crackcheck::PsiItems()));
   for (QComboBox* list : {ComboBox6, ComboBox7, ComboBox8}) {
     list->addItems(ToQStringList(crackcheck::BarGroupItems()));
-    list->setCurrentIndex(0);
     new crackcheck::BarGroupTyping(list);
   }
+
+  // The edition strip grows the window by its height above the documented
+  // client area; the verdict sits at the right end of the status bar.
+  const crackcheck::EditionStrip strip = crackcheck::AddEditionStrip(this);
+  ComboBoxCode = strip.code;
+  ComboBoxEnvironment = strip.environment;
+  EditWLim = strip.wLim;
+  ButtonSuggest = strip.suggest;
+  VerdictPanel = crackcheck::AddVerdictPanel(this);
+  setFixedSize(571, 545 + strip.bar->sizeHint().height());
   for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8,
                           ComboBox9}) {
     list->setItemDelegate(new FixedRowDelegate(list->property("itemHeight").toInt(), list));
@@ -233,9 +265,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     freshness_->Watch(edit);
   }
   for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8,
-                          ComboBox9}) {
+                          ComboBox9, ComboBoxCode, ComboBoxEnvironment}) {
     freshness_->Watch(list);
   }
+  freshness_->Watch(EditWLim);
+  // The effective length enters the clause editions only.
+  freshness_->Watch(Edit13, [this] { return !crackcheck::EditionAt(ComboBoxCode->currentIndex()).established; });
   connect(freshness_, &crackcheck::ReportFreshness::StaleChanged, StaleMark, &QLabel::setVisible);
 
   picture_ = QImage(Image1->size(), QImage::Format_RGB32);
@@ -247,6 +282,23 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   connect(ComboBox4, &QComboBox::activated, this, &TForm1::ComboBox4Change);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(ButtonSuggest, &QPushButton::clicked, this, &TForm1::ButtonSuggestClick);
+  connect(ComboBoxCode, &QComboBox::currentIndexChanged, this, &TForm1::ComboBoxCodeChange);
+  connect(ComboBoxEnvironment, &QComboBox::currentIndexChanged, this, &TForm1::ComboBoxEnvironmentChange);
+
+  // The window's defaults are the record's, with the edition and the
+  // environment class of the last run.
+  crackcheck::FormState defaults;
+  {
+    const auto settings = crackcheck::OpenSettings();
+    defaults.ComboBoxCode = settings->value(QStringLiteral("code"), 0).toInt();
+    defaults.ComboBoxEnvironment = settings->value(QStringLiteral("environment"), 0).toInt();
+    if (defaults.ComboBoxCode < 0 || defaults.ComboBoxCode >= ComboBoxCode->count()) defaults.ComboBoxCode = 0;
+    if (defaults.ComboBoxEnvironment < 0 || defaults.ComboBoxEnvironment >= ComboBoxEnvironment->count()) {
+      defaults.ComboBoxEnvironment = 0;
+    }
+  }
+  SetState(defaults);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -297,6 +349,9 @@ crackcheck::FormState TForm1::CurrentState() const {
   state.ComboBox7 = ComboBox7->currentIndex();
   state.ComboBox8 = ComboBox8->currentIndex();
   state.ComboBox9 = ComboBox9->currentIndex();
+  state.ComboBoxCode = ComboBoxCode->currentIndex();
+  state.ComboBoxEnvironment = ComboBoxEnvironment->currentIndex();
+  state.EditWLim = EditWLim->text().toStdString();
   state.barItemText[0] = ComboBox6->currentText().toStdString();
   state.barItemText[1] = ComboBox7->currentText().toStdString();
   state.barItemText[2] = ComboBox8->currentText().toStdString();
@@ -305,20 +360,82 @@ crackcheck::FormState TForm1::CurrentState() const {
   return state;
 }
 
+void TForm1::SetState(const crackcheck::FormState& state) {
+  // The edition first: it fills the steel list.
+  ComboBoxCode->setCurrentIndex(state.ComboBoxCode);
+  ComboBoxCodeChange();
+  const std::pair<QLineEdit*, const std::string*> edits[] = {
+      {Edit1, &state.Edit1},   {Edit2, &state.Edit2},   {Edit3, &state.Edit3},   {Edit4, &state.Edit4},
+      {Edit5, &state.Edit5},   {Edit6, &state.Edit6},   {Edit7, &state.Edit7},   {Edit8, &state.Edit8},
+      {Edit10, &state.Edit10}, {Edit11, &state.Edit11}, {Edit12, &state.Edit12}, {Edit13, &state.Edit13},
+      {Edit14, &state.Edit14}, {EditWLim, &state.EditWLim}};
+  for (const auto& [edit, text] : edits) edit->setText(QString::fromStdString(*text));
+  const std::pair<QComboBox*, int> lists[] = {
+      {ComboBox1, state.ComboBox1}, {ComboBox2, state.ComboBox2}, {ComboBox3, state.ComboBox3},
+      {ComboBox4, state.ComboBox4}, {ComboBox5, state.ComboBox5}, {ComboBox6, state.ComboBox6},
+      {ComboBox7, state.ComboBox7}, {ComboBox8, state.ComboBox8}, {ComboBox9, state.ComboBox9},
+      {ComboBoxEnvironment, state.ComboBoxEnvironment}};
+  for (const auto& [list, item] : lists) list->setCurrentIndex(item);
+  ComboBoxEnvironmentChange();
+  ComboBox4Change();
+}
+
+void TForm1::ComboBoxCodeChange() {
+  const crackcheck::CodeEdition& edition = crackcheck::EditionAt(ComboBoxCode->currentIndex());
+  // The steel list is the edition's; a grade both editions have stays chosen.
+  const QString grade = ComboBox3->currentText();
+  const int before = ComboBox3->currentIndex();
+  const QStringList grades = ToQStringList(crackcheck::SteelItemsOf(edition));
+  if (grades != ToQStringList(ComboBox3)) {
+    ComboBox3->clear();
+    ComboBox3->addItems(grades);
+    const int same = grades.indexOf(grade);
+    ComboBox3->setCurrentIndex(same >= 0 ? same : before >= 0 && before < grades.size() ? before : 1);
+  }
+  Label12->setText(QString::fromUtf8(edition.momentLabel));
+  Label15->setText(QString::fromUtf8(edition.forceLabel));
+  crackcheck::OpenSettings()->setValue(QStringLiteral("code"), ComboBoxCode->currentIndex());
+}
+
+void TForm1::ComboBoxEnvironmentChange() {
+  // The class's limit shows in the empty limit field.
+  const auto& classes = crackcheck::EnvironmentClasses();
+  const int item = ComboBoxEnvironment->currentIndex();
+  if (item >= 0 && item < static_cast<int>(classes.size())) {
+    EditWLim->setPlaceholderText(QString::number(classes[item].wLim, 'f', 2));
+  }
+  crackcheck::OpenSettings()->setValue(QStringLiteral("environment"), item);
+}
+
+void TForm1::ButtonSuggestClick() {
+  Run([this] {
+    crackcheck::FormState state = CurrentState();
+    const crackcheck::SuggestResult found = crackcheck::SuggestBars(state, {}, 10);
+    const int chosen = ChooseSuggestion(this, found);
+    const auto& list = found.passing.empty() ? found.closest : found.passing;
+    if (chosen < 0 || chosen >= static_cast<int>(list.size())) return;
+    crackcheck::ApplyArrangement(state, list[chosen].bars);
+    for (auto [box, item] : {std::pair{ComboBox6, state.ComboBox6}, std::pair{ComboBox7, state.ComboBox7},
+                             std::pair{ComboBox8, state.ComboBox8}}) {
+      box->setCurrentIndex(item);
+    }
+    Button1Click();
+  });
+}
+
 void TForm1::FormCreate() {
   Run([this] { DrawSection(); });
 }
 
 void TForm1::ComboBox4Change() {
   Run([this] {
-    // Which flanges the section has: bf', hf' (Edit4, Edit5) and bf, hf (Edit6, Edit7).
-    static const bool kFlanges[4][2] = {{false, false}, {true, false}, {false, true}, {true, true}};
-    const int item = ComboBox4->currentIndex();
-    if (item >= 0 && item < 4) {
-      Edit4->setEnabled(kFlanges[item][0]);
-      Edit5->setEnabled(kFlanges[item][0]);
-      Edit6->setEnabled(kFlanges[item][1]);
-      Edit7->setEnabled(kFlanges[item][1]);
+    // The fields of the flanges the section has: bf', hf' (Edit4, Edit5) and
+    // bf, hf (Edit6, Edit7).
+    if (const auto flanges = crackcheck::FlangesOf(ComboBox4->currentIndex() + 1)) {
+      Edit4->setEnabled(flanges->top);
+      Edit5->setEnabled(flanges->top);
+      Edit6->setEnabled(flanges->bottom);
+      Edit7->setEnabled(flanges->bottom);
     }
     DrawSection();
   });
@@ -394,6 +511,14 @@ void TForm1::ClearMemo() {
 void TForm1::AppendLine(const std::string& line) { Memo1->appendPlainText(QString::fromStdString(line)); }
 
 void TForm1::SetStatus(const std::string& text) { StatusPanel[1]->setText(QString::fromStdString(text)); }
+
+void TForm1::SetVerdict(crackcheck::Verdict verdict, double wLim) {
+  const crackcheck::VerdictLook look = crackcheck::LookOf(verdict, wLim);
+  VerdictPanel->setText(QString::fromStdString(look.text));
+  QPalette palette = VerdictPanel->palette();
+  palette.setColor(QPalette::WindowText, QColor::fromRgb(look.rgb));
+  VerdictPanel->setPalette(palette);
+}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // A click is a release over the image after a press on it; the press is

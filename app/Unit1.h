@@ -9,6 +9,7 @@
 #include "app/report_export.h"
 #include "app/report_freshness.h"
 #include "checks/form_view.h"
+#include "checks/suggest.h"
 #include "design/form_state.h"
 #include "ui_Unit1.h"
 
@@ -46,6 +47,10 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   // Asks a yes-or-no question (save a report whose inputs have changed?);
   // true for yes. Tests replace it.
   static std::function<bool(QWidget* parent, const QString& question)> AskQuestion;
+  // Shows the bar suggestions and returns the index of the one the user picks
+  // in the list shown (the passing ones, or when none passes the closest), or
+  // -1. Tests replace it.
+  static std::function<int(QWidget* parent, const crackcheck::SuggestResult& result)> ChooseSuggestion;
 
   // The two panels of StatusBar1: 0 holds the fixed caption, 1 the result.
   QLabel* StatusPanel[2] = {nullptr, nullptr};
@@ -53,12 +58,24 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   // report was computed from.
   QLabel* StaleMark = nullptr;
 
+  // The strip above the documented controls: code edition, environment class,
+  // a typed limit and the bar suggestions; and the verdict at the right end of
+  // the status bar.
+  QComboBox* ComboBoxCode = nullptr;
+  QComboBox* ComboBoxEnvironment = nullptr;
+  QLineEdit* EditWLim = nullptr;
+  QPushButton* ButtonSuggest = nullptr;
+  QLabel* VerdictPanel = nullptr;
+
   // The drawing surface of Image1, Image1's size; it is shown in Image1.
   const QImage& Image1Picture() const { return picture_; }
 
   // What the core reads from the controls: edit texts, list indexes and the
   // texts of the selected bar-group items.
   crackcheck::FormState CurrentState() const;
+  // Sets every input control from a record (Edit9, the output, is left as it
+  // is); the counterpart of CurrentState. Computes nothing.
+  void SetState(const crackcheck::FormState& state);
 
  public slots:
   void FormCreate();
@@ -68,6 +85,12 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   // Saves the report in the memo as UTF-8 text, GBK text or PDF; write errors
   // go to ShowError and leave no file behind.
   void Button2Click();
+  // The edition decides the steel list and the load labels; remembered.
+  void ComboBoxCodeChange();
+  void ComboBoxEnvironmentChange();
+  // 配筋建议: the lightest passing bar arrangements; the one chosen is set in
+  // the bar lists and computed.
+  void ButtonSuggestClick();
 
  public:
   void ReadInput();
@@ -79,6 +102,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   void ClearMemo() override;
   void AppendLine(const std::string& line) override;
   void SetStatus(const std::string& text) override;
+  void SetVerdict(crackcheck::Verdict verdict, double wLim) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,6 +17,8 @@
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
+#include "runtime/report_text.h"
+
 #include "app/application.h"
 
 namespace crackcheck {
@@ -26,7 +28,6 @@ namespace {
 // The report's user-defined character that ends "N/mm": code page 936 has it at
 // AA B1; elsewhere it is shown as the superscript two that it stands for.
 constexpr char16_t kUserCharAAB1 = u'\uE010';
-constexpr char16_t kSuperscriptTwo = u'\u00B2';
 
 // The name "裂缝验算" (crack check) that every proposed file name carries.
 const QString kReportName = QStringLiteral("裂缝验算");
@@ -68,7 +69,9 @@ QString WriteAtomically(const QString& path, const QByteArray& bytes) {
   return QString();
 }
 
-QString WithSuperscriptTwo(QString line) { return line.replace(kUserCharAAB1, kSuperscriptTwo); }
+QString PlainLine(const QString& line) {
+  return QString::fromStdString(crackcheck::WithSuperscriptTwo(line.toStdString()));
+}
 
 // The sketch is drawn by this text object rather than as a document image: an
 // image reaches the PDF as JPEG, whose artefacts blur the sketch's lines, unless
@@ -151,7 +154,7 @@ QByteArray PdfBytes(const QStringList& lines, const QString& title, const QImage
     const QTextBlockFormat lineBlock;
     for (const QString& line : lines) {
       cursor.insertBlock(lineBlock, QTextCharFormat());
-      cursor.insertText(WithSuperscriptTwo(line));
+      cursor.insertText(PlainLine(line));
     }
     document.print(&writer);
   }
@@ -172,7 +175,7 @@ QString ProposedReportFileName(const QString& memberId, ReportFormat format) {
 QByteArray ReportUtf8Bytes(const QStringList& lines) {
   QByteArray bytes;
   for (const QString& line : lines) {
-    bytes += WithSuperscriptTwo(line).toUtf8();
+    bytes += PlainLine(line).toUtf8();
     bytes += '\n';
   }
   return bytes;

@@ -16,6 +16,12 @@ void ReportFreshness::Watch(QLineEdit* edit) {
   connect(edit, &QLineEdit::textChanged, this, &ReportFreshness::Update);
 }
 
+void ReportFreshness::Watch(QLineEdit* edit, std::function<bool()> counts) {
+  QPointer<QLineEdit> watched(edit);
+  Add([watched, counts] { return watched && counts() ? QVariant(watched->text()) : QVariant(); });
+  connect(edit, &QLineEdit::textChanged, this, &ReportFreshness::Update);
+}
+
 void ReportFreshness::Watch(QComboBox* list) {
   QPointer<QComboBox> watched(list);
   Add([watched] { return watched ? QVariant(watched->currentIndex()) : QVariant(); });

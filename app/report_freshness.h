@@ -26,6 +26,8 @@ class ReportFreshness : public QObject {
   explicit ReportFreshness(QObject* parent = nullptr);
 
   void Watch(QLineEdit* edit);         // its text
+  // Its text while `counts` says the report reads it.
+  void Watch(QLineEdit* edit, std::function<bool()> counts);
   void Watch(QComboBox* list);         // its current item
   void Watch(QAbstractButton* button);  // checked or not
   void Watch(QAction* action);          // checked or not

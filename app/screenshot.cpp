@@ -1,20 +1,42 @@
 // SPDX-License-Identifier: MIT
-// crackcheck-screenshot FILE.png: builds the window, computes the default
-// member with 3Φ20 in bar group 1 and saves the window's own rendering.
-// Run it with QT_QPA_PLATFORM=offscreen to make the picture for the README.
+// crackcheck-screenshot FILE.png [EDITION]: builds the window with its
+// defaults (no remembered settings), computes the default member with 3Φ20 in
+// bar group 1 in the edition named by its command-line word (2002 when none)
+// and saves the window's own rendering. Run it with QT_QPA_PLATFORM=offscreen
+// to make the pictures for the README.
 #include <QApplication>
 #include <QPixmap>
+#include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
+#include <cstring>
 
 #include "app/Unit1.h"
+#include "app/application.h"
+#include "design/code_edition.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: crackcheck-screenshot FILE.png\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: crackcheck-screenshot FILE.png [2002|2002-strict|2010]\n");
     return 2;
   }
+  QStandardPaths::setTestModeEnabled(true);
+  crackcheck::OpenSettings()->clear();
+  int edition = 0;
+  if (argc == 3) {
+    const auto& editions = crackcheck::CodeEditions();
+    edition = -1;
+    for (size_t i = 0; i < editions.size(); ++i) {
+      if (std::strcmp(editions[i].word, argv[2]) == 0) edition = static_cast<int>(i);
+    }
+    if (edition < 0) {
+      std::fprintf(stderr, "crackcheck-screenshot: no edition %s\n", argv[2]);
+      return 2;
+    }
+  }
   TForm1 form;
+  form.ComboBoxCode->setCurrentIndex(edition);
   form.ComboBox6->setCurrentIndex(form.ComboBox6->findText(QStringLiteral("3Φ20")));
   form.show();
   form.Button1->click();

@@ -27,13 +27,20 @@ class NullView : public crackcheck::FormView {
   int lines = 0;
 };
 
-void BM_Compute(benchmark::State& st) {
+// The member of both compute benchmarks: 3Φ20 + 2Φ16, h 600.
+crackcheck::FormState BenchMember(int loadCase, int section, int edition) {
   crackcheck::FormState form;
-  form.ComboBox1 = static_cast<int>(st.range(0));
-  form.ComboBox4 = static_cast<int>(st.range(1));
+  form.ComboBox1 = loadCase;
+  form.ComboBox4 = section;
+  form.ComboBoxCode = edition;
   crackcheck::SelectBarItem(form, 0, 36);  // 3Φ20
   crackcheck::SelectBarItem(form, 1, 20);  // 2Φ16
   form.Edit3 = "600";
+  return form;
+}
+
+void BM_Compute(benchmark::State& st) {
+  crackcheck::FormState form = BenchMember(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)), 0);
   crackcheck::DesignData data;
   NullView view;
   for (auto _ : st) {
@@ -54,13 +61,8 @@ class NumbersView : public NullView {
 };
 
 void BM_ComputeNumbersOnly(benchmark::State& st) {
-  crackcheck::FormState form;
-  form.ComboBox1 = static_cast<int>(st.range(0));
-  form.ComboBox4 = static_cast<int>(st.range(1));
-  form.ComboBoxCode = static_cast<int>(st.range(2));
-  crackcheck::SelectBarItem(form, 0, 36);  // 3Φ20
-  crackcheck::SelectBarItem(form, 1, 20);  // 2Φ16
-  form.Edit3 = "600";
+  crackcheck::FormState form = BenchMember(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)),
+                                           static_cast<int>(st.range(2)));
   crackcheck::DesignData data;
   NumbersView view;
   for (auto _ : st) {

@@ -9,12 +9,10 @@
 #include "design/design_data.h"
 #include "design/form_state.h"
 #include "runtime/format.h"
+#include "runtime/report_text.h"
 
 namespace crackcheck {
 
-// The user-defined character with the code page 936 bytes AA B1 (U+E010), which
-// the report writes right after "N/mm" as its superscript two.
-inline constexpr const char* UserCharAAB1 = "\xEE\x80\x90";
 
 // What a hook works on: the edition, the record, the window's state (for the ψ
 // choice) and the memo it appends to.

@@ -14,6 +14,7 @@
 #include "cli/member.h"
 #include "cli/platform.h"
 #include "runtime/format.h"
+#include "runtime/report_text.h"
 #include "runtime/runtime_error.h"
 
 namespace crackcheck::cli {
@@ -32,11 +33,7 @@ struct Interrupted {};
 // "N/mm²" written as a real superscript two.
 std::string ReportText(const std::vector<std::string>& lines) {
   std::string text;
-  for (const auto& line : lines) {
-    std::string copy = line;
-    for (size_t at; (at = copy.find("\xEE\x80\x90")) != std::string::npos;) copy.replace(at, 3, "²");
-    text += copy + "\n";
-  }
+  for (const auto& line : lines) text += WithSuperscriptTwo(line) + "\n";
   return text;
 }
 

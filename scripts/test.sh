@@ -12,7 +12,7 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel 
 
 echo "== sanitizers (ASan + UBSan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRACKCHECK_SANITIZE=ON \
-  -DCRACKCHECK_BUILD_GUI=OFF -DCRACKCHECK_BUILD_TESTS=ON >/dev/null
+  -DCRACKCHECK_BUILD_GUI=OFF -DCRACKCHECK_BUILD_TESTS=ON -DCRACKCHECK_REFERENCE_COUNT=400 >/dev/null
 cmake --build build-asan --parallel
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs" -L 'core|cli'
 

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QtTest>
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "app/application.h"
 #include "app/fit_screen.h"
 #include "app/short_lists.h"
 #include "checks/checks.h"
@@ -126,6 +128,8 @@ class WindowTest : public QObject {
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
   }
   QString Panel1() const { return form->StatusPanel[1]->text(); }
+  // The documented client area starts below the edition strip.
+  int ClientTop() const { return form->centralWidget()->y(); }
   QList<QLineEdit*> Edits() const {
     return {form->Edit1, form->Edit2, form->Edit3, form->Edit4,  form->Edit5,  form->Edit6,  form->Edit7,
             form->Edit8, form->Edit9, form->Edit10, form->Edit11, form->Edit12, form->Edit13, form->Edit14};
@@ -143,6 +147,13 @@ class WindowTest : public QObject {
   }
 
  private slots:
+  void initTestCase() {
+    // The edition and environment class are remembered between runs; tests
+    // start from none.
+    QStandardPaths::setTestModeEnabled(true);
+    crackcheck::OpenSettings()->clear();
+  }
+
   void init() {
     messages.clear();
     TForm1::ShowError = [this](QWidget*, const QString& message) { messages << message; };
@@ -164,7 +175,7 @@ class WindowTest : public QObject {
 
   void startState() {
     QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序"));
-    QCOMPARE(form->size(), QSize(571, 545));
+    QCOMPARE(form->size(), QSize(571, 545 + ClientTop()));
     QCOMPARE(EditTexts(), QStringList({"35", "200", "400", "1000", "100", "1000", "100", "90", "", "L1", "90",
                                        "25", "1000", "35"}));
     for (QLineEdit* edit : Edits()) {
@@ -199,7 +210,7 @@ class WindowTest : public QObject {
     QFETCH(QRect, place);
     auto* widget = form->findChild<QWidget*>(name);
     QVERIFY(widget);
-    QCOMPARE(QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size()), place);
+    QCOMPARE(QRect(widget->mapTo(form.get(), QPoint(0, 0)) - QPoint(0, ClientTop()), widget->size()), place);
   }
 
   void memoAndFonts() {
@@ -675,7 +686,7 @@ class WindowTest : public QObject {
   // keeps its place in the content, and the status bar stays in view.
   void smallScreen() {
     QVERIFY(!crackcheck::FitToScreen(form.get(), QRect(0, 0, 1280, 1024)));
-    QCOMPARE(form->size(), QSize(571, 545));
+    QCOMPARE(form->size(), QSize(571, 545 + ClientTop()));
     QVERIFY(!qobject_cast<QScrollArea*>(form->centralWidget()));
 
     const QRect available(0, 30, 640, 480);
@@ -709,6 +720,79 @@ class WindowTest : public QObject {
 
   // A click on the sketch redraws it from the current dimension fields and
   // touches nothing else.
+  // The edition strip: the steel list and the load labels follow the edition,
+  // the verdict shows beside the result, and the choice is remembered.
+  void editionsAndVerdict() {
+    QCOMPARE(form->ComboBoxCode->currentIndex(), 0);
+    QCOMPARE(form->Label12->text(), QStringLiteral("弯矩值MK"));
+    Pick(form->ComboBox3, 2);  // HRB400
+    form->ComboBoxCode->setCurrentIndex(2);
+    QCOMPARE(form->ComboBox3->count(), 7);
+    QCOMPARE(form->ComboBox3->itemText(0), QStringLiteral("HPB300"));
+    QCOMPARE(form->ComboBox3->currentText(), QStringLiteral("HRB400"));  // a grade both have stays
+    QCOMPARE(form->Label12->text(), QStringLiteral("弯矩值Mq"));
+    QCOMPARE(form->Label15->text(), QStringLiteral("轴力值Nq"));
+    form->ComboBox3->setCurrentIndex(4);  // HRB500, 2010 only
+    form->ComboBoxCode->setCurrentIndex(0);
+    QCOMPARE(form->ComboBox3->count(), 4);
+    QVERIFY(form->ComboBox3->currentIndex() >= 0);
+
+    form->ComboBoxCode->setCurrentIndex(2);
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Button1->click();
+    QCOMPARE(MemoLines().last(), QStringLiteral("ωmax ＝ 0.396 mm ＞ ωlim ＝ 0.30 mm，不满足要求"));
+    QCOMPARE(form->VerdictPanel->text(), QStringLiteral("不满足要求 ωlim＝0.30 mm"));
+    QCOMPARE(form->VerdictPanel->palette().color(QPalette::WindowText), QColor(0xC6, 0x28, 0x28));
+    // A typed limit replaces the class's; the report is out of date until computed.
+    QTest::keyClicks(form->EditWLim, QStringLiteral("0.4"));
+    QVERIFY(form->StaleMark->isVisibleTo(form.get()));
+    form->Button1->click();
+    QCOMPARE(form->VerdictPanel->text(), QStringLiteral("满足要求 ωlim＝0.40 mm"));
+    QVERIFY(!form->StaleMark->isVisibleTo(form.get()));
+    // In a clause edition the effective length is an input of the report.
+    form->Edit13->setText(QStringLiteral("6000"));
+    QVERIFY(form->StaleMark->isVisibleTo(form.get()));
+
+    form->ComboBoxEnvironment->setCurrentIndex(2);
+    form.reset();
+    form = std::make_unique<TForm1>();
+    QCOMPARE(form->ComboBoxCode->currentIndex(), 2);
+    QCOMPARE(form->ComboBoxEnvironment->currentIndex(), 2);
+    QCOMPARE(form->EditWLim->placeholderText(), QStringLiteral("0.20"));
+    crackcheck::OpenSettings()->clear();
+  }
+
+  // 配筋建议: a member that exceeds the limit gets the lightest passing bars,
+  // which the window sets in the bar lists and computes.
+  void suggestion() {
+    form->ComboBoxCode->setCurrentIndex(2);
+    form->Edit2->setText(QStringLiteral("250"));
+    form->Edit3->setText(QStringLiteral("500"));
+    form->Edit8->setText(QStringLiteral("150"));
+    crackcheck::SuggestResult shown;
+    TForm1::ChooseSuggestion = [&shown](QWidget*, const crackcheck::SuggestResult& result) {
+      shown = result;
+      return 1;
+    };
+    form->ButtonSuggest->click();
+    QVERIFY(messages.isEmpty());
+    QVERIFY(shown.passing.size() >= 2);
+    const auto items = shown.passing[1].bars.Items();
+    QCOMPARE(form->ComboBox6->currentText(), QString::fromStdString(items[0]));
+    QCOMPARE(form->ComboBox7->currentText(), QString::fromStdString(items[1]));
+    QCOMPARE(form->ComboBox8->currentText(), QString::fromStdString(items[2]));
+    QCOMPARE(MemoLines().last().right(4), QStringLiteral("满足要求"));
+    QCOMPARE(Panel1(), QStringLiteral(" ωmax ＝  %1 mm").arg(shown.passing[1].wMax, 0, 'f', 3));
+
+    // A field that is not a number stops before the search, with the usual box.
+    form->Edit3->setText(QStringLiteral("5oo"));
+    shown = {};
+    form->ButtonSuggest->click();
+    QCOMPARE(messages, QStringList{QStringLiteral("'5oo' is not a valid integer value")});
+    QCOMPARE(shown.candidates, 0);
+    crackcheck::OpenSettings()->clear();
+  }
+
   void imageClick() {
     form->Edit2->setText(QStringLiteral("400"));
     QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));

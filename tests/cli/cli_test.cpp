@@ -97,4 +97,41 @@ TEST(CliTest, EditionsAndVerdict) {
   EXPECT_TRUE(Contains(edition.err, "2002, 2002-strict, 2010")) << edition.err;
 }
 
+// --suggest: every arrangement it lists, entered as --bars1/2/3, computes to the
+// same ωmax (the same shortest decimal) with verdict ok.
+TEST(CliTest, SuggestionsComputeToThemselves) {
+  const std::vector<std::string> member = {"--code", "2010", "--load-case", "bending", "--b", "250", "--h", "500",
+                                           "--concrete", "C30", "--surface", "ribbed", "--mk", "150"};
+  std::vector<std::string> args = member;
+  args.insert(args.end(), {"--suggest", "5", "--json"});
+  const CliRun run = RunCli(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  size_t found = 0;
+  for (size_t at = 0; (at = run.out.find("{\"bars\":[", at)) != std::string::npos; ++found) {
+    const size_t end = run.out.find('}', at);
+    const std::string entry = run.out.substr(at, end - at);
+    std::vector<std::string> bars;
+    for (size_t q = entry.find('"', 9); bars.size() < 3; q = entry.find('"', q + 1)) {
+      const size_t close = entry.find('"', q + 1);
+      bars.push_back(entry.substr(q + 1, close - q - 1));
+      q = close;
+    }
+    const std::string wMax = entry.substr(entry.find("\"wMax\":") + 7);
+    std::vector<std::string> single = member;
+    single.insert(single.end(), {"--json", "--bars1", bars[0], "--bars2", bars[1], "--bars3", bars[2]});
+    const CliRun check = RunCli(single);
+    EXPECT_TRUE(Contains(check.out, "\"verdict\":\"ok\"")) << entry;
+    EXPECT_TRUE(Contains(check.out, ",\"wMax\":" + wMax.substr(0, wMax.find(',')) + ",")) << entry;
+    at = end;
+  }
+  EXPECT_EQ(found, 5u) << run.out;
+
+  const CliRun table = RunCli({"--b", "150", "--mk", "900", "--suggest", "3"});
+  EXPECT_EQ(table.status, 1);
+  EXPECT_TRUE(Contains(table.out, "No arrangement meets the limit; the closest to ωlim = 0.30 mm:")) << table.out;
+  const CliRun bad = RunCli({"--suggest", "0"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_TRUE(Contains(bad.err, "--suggest: '0' is not a number of suggestions from 1 to 1000")) << bad.err;
+}
+
 }  // namespace

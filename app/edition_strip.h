@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QPushButton;
+class QToolBar;
+
+namespace crackcheck {
+
+// The strip above the documented controls: the code edition, the environment
+// class with its crack width limit, a field for a limit of one's own, and the
+// bar suggestions. Its lists are filled from the core's item lists.
+struct EditionStrip {
+  QToolBar* bar = nullptr;
+  QComboBox* code = nullptr;         // ComboBoxCode
+  QComboBox* environment = nullptr;  // ComboBoxEnvironment
+  QLineEdit* wLim = nullptr;         // EditWLim
+  QPushButton* suggest = nullptr;    // 配筋建议
+};
+
+// Adds the strip as a fixed tool bar at the top of `window`.
+EditionStrip AddEditionStrip(QMainWindow* window);
+
+// The verdict panel at the right end of a status bar: text and colour from
+// the core's verdict look.
+QLabel* AddVerdictPanel(QMainWindow* window);
+
+}  // namespace crackcheck
