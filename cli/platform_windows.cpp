@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <streambuf>
@@ -116,7 +117,14 @@ class ConsoleErrorBuffer : public std::streambuf {
 
 }  // namespace
 
+namespace {
+// The C runtime's check of a bad descriptor ends the program by default; here
+// the call returns its error (EBADF) as on Linux, and the caller reports it.
+void IgnoreInvalidParameter(const wchar_t*, const wchar_t*, const wchar_t*, unsigned, uintptr_t) {}
+}  // namespace
+
 void OccupyClosedStandardDescriptors() {
+  _set_invalid_parameter_handler(IgnoreInvalidParameter);
   for (int fd = 0; fd <= 2; ++fd) {
     const intptr_t handle = _get_osfhandle(fd);
     if (handle != -1 && handle != -2) continue;  // -2: no console for a program started without one

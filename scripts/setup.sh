@@ -30,11 +30,12 @@ optional=(
 
 # The Windows build: Debian's MinGW-w64 (posix threads, for std::thread and
 # std::mutex), GoogleTest's sources to build for Windows, Wine to run the
-# programs and tests here, and the build and comparison tools.
+# programs and tests here (wine64; wine puts `wine` on the PATH), and the build
+# and comparison tools.
 windows=(
   g++-mingw-w64-x86-64-posix
   googletest
-  wine64
+  wine64 wine
   cmake ninja-build python3
 )
 

@@ -8,7 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/build-windows.sh -DCRACKCHECK_BUILD_TESTS=ON
-cmake --build build-windows --parallel "$(nproc)"
 
 wine=$(command -v wine64 || true)
 [ -n "$wine" ] || wine=/usr/lib/wine/wine64  # Debian 12's wine64 keeps it there
