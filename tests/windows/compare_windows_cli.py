@@ -135,14 +135,24 @@ class Runner:
         return p.returncode, p.stdout, p.stderr
 
 
+def around(line, at):
+    """A line's text around a byte offset, as readable text."""
+    start = max(0, at - 80)
+    return ("…" if start else "") + line[start:at + 80].decode("utf-8", "replace") + \
+        ("…" if at + 80 < len(line) else "")
+
+
 def first_difference(a, b):
-    """The line number and the two lines where two outputs first differ."""
+    """The line number and the two lines, around their first differing byte,
+    where two outputs first differ."""
     la, lb = a.split(b"\n"), b.split(b"\n")
     for i, (x, y) in enumerate(zip(la, lb)):
         if x != y:
-            return i + 1, x[:300], y[:300]
-    return min(len(la), len(lb)) + 1, b"<end>" if len(la) < len(lb) else la[len(lb)][:300], \
-        b"<end>" if len(lb) < len(la) else lb[len(la)][:300]
+            at = next((k for k, (p, q) in enumerate(zip(x, y)) if p != q), min(len(x), len(y)))
+            return i + 1, around(x, at), around(y, at)
+    shorter = min(len(la), len(lb))
+    return shorter + 1, "<end>" if len(la) == shorter else around(la[shorter], 0), \
+        "<end>" if len(lb) == shorter else around(lb[shorter], 0)
 
 
 def compare(name, linux, windows, problems):
@@ -157,7 +167,7 @@ def compare(name, linux, windows, problems):
             problems.append("%s: exit status %s on Linux, %s on Windows" % (name, x, y))
         else:
             line, lx, ly = first_difference(x, y)
-            problems.append("%s: %s differs at line %d:\n  Linux:   %r\n  Windows: %r" % (name, what, line, lx, ly))
+            problems.append("%s: %s differs at line %d:\n  Linux:   %s\n  Windows: %s" % (name, what, line, lx, ly))
     return same
 
 
@@ -263,7 +273,7 @@ def compare_all(opts, linux_build, windows_build, workdir):
         for name in lf:
             if lf[name] != wf[name]:
                 line, x, y = first_difference(lf[name], wf[name])
-                problems.append("report %s differs at line %d:\n  Linux:   %r\n  Windows: %r" % (name, line, x, y))
+                problems.append("report %s differs at line %d:\n  Linux:   %s\n  Windows: %s" % (name, line, x, y))
                 break
     print("reports: %d files, %d bytes" % (len(lf), sum(len(v) for v in lf.values())))
 
