@@ -139,8 +139,9 @@ void OccupyClosedStandardDescriptors() {
 void UseByteStandardStreams() {
   for (int fd = 0; fd <= 2; ++fd) _setmode(fd, _O_BINARY);
   if (IsConsole(2)) {
-    static ConsoleErrorBuffer buffer;
-    std::cerr.rdbuf(&buffer);
+    // Never destroyed: std::cerr is flushed after the program's statics are gone.
+    static ConsoleErrorBuffer* const buffer = new ConsoleErrorBuffer;
+    std::cerr.rdbuf(buffer);
   }
 }
 
