@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -17,6 +12,7 @@
 #include "checks/suggest.h"
 #include "cli/json.h"
 #include "cli/member.h"
+#include "runtime/platform.h"
 #include "runtime/format.h"
 #include "runtime/report_text.h"
 #include "runtime/runtime_error.h"
@@ -32,7 +28,6 @@ namespace {
 // summary row written), then the batch stops with exit status 130.
 volatile std::sig_atomic_t g_interrupted = 0;
 struct Interrupted {};
-extern "C" void OnInterrupt(int) { g_interrupted = 1; }
 
 // The report as a text file: the memo's lines with the user character of
 // "N/mm²" written as a real superscript two.
@@ -185,34 +180,18 @@ FormState RowState(const FormState& base, const Columns& columns, const CsvRecor
 // --overwrite; checked before anything is computed.
 void CheckReportFolder(const Options& options) {
   const std::string& dir = options.reportDir;
-  struct stat st;
-  if (stat(dir.c_str(), &st) != 0) {
-    const int error = errno;
-    struct stat link;
-    if (error == ENOENT && lstat(dir.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-      char target[4096];
-      const ssize_t n = readlink(dir.c_str(), target, sizeof target - 1);
-      throw RunError{"cannot create '" + dir + "': a symbolic link to '" +
-                     std::string(target, n > 0 ? static_cast<size_t>(n) : 0) + "', which does not exist"};
-    }
-    if (error == ENOENT) return;  // made after the rows are checked
-    throw RunError{"cannot use '" + dir + "' as the report folder: " + ErrnoText(error)};
+  using Kind = os::FolderInfo::Kind;
+  const os::FolderInfo folder = os::InspectFolder(dir);
+  switch (folder.kind) {
+    case Kind::Missing: return;  // made after the rows are checked
+    case Kind::DanglingLink:
+      throw RunError{"cannot create '" + dir + "': a symbolic link to '" + folder.detail + "', which does not exist"};
+    case Kind::Unusable: throw RunError{"cannot use '" + dir + "' as the report folder: " + folder.detail};
+    case Kind::NotFolder: throw RunError{"cannot use '" + dir + "' as the report folder: " + ErrnoText(ENOTDIR)};
+    case Kind::Unreadable: throw RunError{"cannot read '" + dir + "': " + folder.detail};
+    case Kind::Folder: break;
   }
-  if (!S_ISDIR(st.st_mode)) {
-    throw RunError{"cannot use '" + dir + "' as the report folder: " + ErrnoText(ENOTDIR)};
-  }
-  DIR* folder = opendir(dir.c_str());
-  if (folder == nullptr) throw RunError{"cannot read '" + dir + "': " + ErrnoText(errno)};
-  bool empty = true;
-  while (const dirent* entry = readdir(folder)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") {
-      empty = false;
-      break;
-    }
-  }
-  closedir(folder);
-  if (!empty && !options.overwrite) {
+  if (!folder.empty && !options.overwrite) {
     throw UsageError{"--report-dir: '" + dir + "' is not empty (--overwrite writes into it)"};
   }
 }
@@ -221,7 +200,7 @@ void CheckReportFolder(const Options& options) {
 struct FileCloser {
   int fd;
   ~FileCloser() {
-    if (fd > 2) close(fd);
+    if (fd > 2) os::CloseDescriptor(fd);
   }
 };
 
@@ -233,7 +212,7 @@ bool CsvReader::Fill() {
   at_ = 0;
   char chunk[64 * 1024];
   for (;;) {
-    const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+    const long long n = os::ReadSome(fd_, chunk, sizeof chunk);
     if (n > 0) {
       buffer_.append(chunk, static_cast<size_t>(n));
       return true;
@@ -348,24 +327,18 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
 
   const bool standardInput = options.batch == "-";
   const std::string shown = standardInput ? std::string("standard input") : "'" + options.batch + "'";
-  const int fd = standardInput ? STDIN_FILENO : open(options.batch.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = standardInput ? 0 : os::OpenForReading(options.batch);
   if (fd < 0) throw RunError{"cannot read " + shown + ": " + ErrnoText(errno)};
   FileCloser closer{standardInput ? -1 : fd};
 
   g_interrupted = 0;
-  struct sigaction action = {};
-  action.sa_handler = OnInterrupt;
-  action.sa_flags = SA_RESETHAND;  // a second ^C stops at once
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
+  os::CatchInterrupt(&g_interrupted);
 
   uint64_t done = 0;
   try {
     // A regular file is checked to its end before anything is computed, then
     // read again from where it started.
-    struct stat st;
-    off_t start = -1;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) start = lseek(fd, 0, SEEK_CUR);
+    const long long start = os::RegularFileOffset(fd);
     uint64_t total = 0;
     if (start >= 0) {
       CsvReader reader(fd, shown);
@@ -373,7 +346,7 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
       for (CsvRecord record; !g_interrupted && reader.Next(record); ++total) {
         RowState(options.state, columns, record);
       }
-      if (lseek(fd, start, SEEK_SET) < 0) throw RunError{"cannot read " + shown + ": " + ErrnoText(errno)};
+      if (!os::SeekTo(fd, start)) throw RunError{"cannot read " + shown + ": " + ErrnoText(errno)};
     }
 
     CsvReader reader(fd, shown);
@@ -381,11 +354,11 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
 
     if (!options.reportDir.empty()) {
       std::error_code ec;
-      std::filesystem::create_directories(options.reportDir, ec);
+      std::filesystem::create_directories(std::filesystem::u8path(options.reportDir), ec);
       if (ec) throw RunError{"cannot create '" + options.reportDir + "': " + ec.message()};
     }
 
-    const bool progress = isatty(STDERR_FILENO) && (start < 0 || total >= 1000);
+    const bool progress = os::IsTerminal(2) && (start < 0 || total >= 1000);
     const auto started = std::chrono::steady_clock::now();
     // Rows go out whole. Beside report files each row is flushed once its
     // report is in place, so the summary never lags the folder; a summary
@@ -410,8 +383,9 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
       // The report is in place before its summary row, so the summary never
       // names a report that is not there.
       if (!options.reportDir.empty()) {
-        const std::string path =
-            (std::filesystem::path(options.reportDir) / ReportFileName(done + 1, state.Edit10)).string();
+        // UTF-8 paths on both systems (a plain path would take the ANSI code page on Windows).
+        const std::string name = ReportFileName(done + 1, state.Edit10);
+        const std::string path = (std::filesystem::u8path(options.reportDir) / std::filesystem::u8path(name)).u8string();
         if (const auto failure = WriteFileReplacing(path, ReportText(result.lines))) {
           throw RunError{"cannot write '" + path + "': " + *failure};
         }

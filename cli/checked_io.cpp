@@ -1,24 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "cli/checked_io.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
+
+#include "runtime/platform.h"
 
 namespace crackcheck::cli {
 
-void OccupyClosedStandardDescriptors() {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    const int opened = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
-    if (opened >= 0 && opened != fd) {
-      dup2(opened, fd);
-      close(opened);
-    }
-  }
-}
+void OccupyClosedStandardDescriptors() { os::OccupyClosedStandardDescriptors(); }
 
 namespace {
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // crackcheck-cli: one fresh window, the options as its inputs, one compute; or,
 // with --batch, one such compute per CSV row.
-#include <unistd.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "cli/json.h"
 #include "cli/member.h"
 #include "cli/options.h"
+#include "runtime/platform.h"
 #include "cli/suggestions.h"
 #include "design/member_file.h"
 #include "runtime/runtime_error.h"
@@ -38,14 +37,16 @@ int Finish(crackcheck::cli::FdOutput& out, int status) {
 
 int main(int argc, char** argv) {
   using namespace crackcheck::cli;
+  namespace os = crackcheck::os;
   using crackcheck::SuggestBars;
   using crackcheck::SuggestFilters;
   using crackcheck::SuggestResult;
   OccupyClosedStandardDescriptors();
-  FdOutput out(STDOUT_FILENO);
+  os::UseByteStandardStreams();
+  FdOutput out(1);
   Options options;
   try {
-    options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    options = ParseOptions(os::CommandLineArguments(argc, argv));
     if (options.help) {
       out.Write(UsageText());
       return Finish(out, 0);

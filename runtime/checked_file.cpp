@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/checked_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include "runtime/platform.h"
 
 namespace crackcheck {
 
@@ -18,7 +16,7 @@ constexpr size_t kBufferSize = 64 * 1024;
 
 void FdOutput::WriteOut(const char* data, size_t size) {
   while (size > 0 && error_ == 0) {
-    const ssize_t n = ::write(fd_, data, size);
+    const long long n = os::WriteSome(fd_, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
       error_ = errno;
@@ -52,58 +50,53 @@ bool FdOutput::Flush() {
 
 bool FdOutput::Close() {
   Flush();
-  if (::close(fd_) != 0 && error_ == 0 && errno != EINTR) error_ = errno;
+  if (os::CloseDescriptor(fd_) != 0 && error_ == 0 && errno != EINTR) error_ = errno;
   return error_ == 0;
 }
 
 std::optional<std::string> WriteFileReplacing(const std::string& path, const std::string& bytes) {
-  const size_t slash = path.rfind('/');
+  const size_t slash = path.find_last_of(os::kFolderSeparators);
   const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
 
   // Only a regular file (or a symbolic link, which is replaced, never
   // followed) is replaced: a rename over a device, a FIFO or a socket would
   // put a file where the system expects the special one.
-  struct stat target;
-  if (lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode)) {
-    return std::string(S_ISDIR(target.st_mode) ? "Is a directory" : "not a regular file");
-  }
+  if (const auto special = os::SpecialFileAt(path)) return special;
 
-  // O_EXCL also refuses a symbolic link planted at the temporary name.
+  // A new file only, so a symbolic link planted at the temporary name is refused too.
   std::string temp;
   int fd = -1;
   for (unsigned attempt = 0; fd < 0; ++attempt) {
-    temp = dir + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    temp = dir + "." + name + "." + std::to_string(os::ProcessId()) + "-" + std::to_string(attempt) + ".tmp";
+    fd = os::CreateNewFile(temp);
     if (fd < 0 && (errno != EEXIST || attempt >= 100)) return ErrnoText(errno);
   }
   FdOutput out(fd);
   out.Write(bytes);
   if (!out.Close()) {
     const int error = out.error();
-    unlink(temp.c_str());
+    os::RemoveFile(temp);
     return ErrnoText(error);
   }
-  if (rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    unlink(temp.c_str());
-    return ErrnoText(error);
+  if (auto failure = os::RenameOver(temp, path)) {
+    os::RemoveFile(temp);
+    return failure;
   }
   return std::nullopt;
 }
 
 FileBytes ReadFileUpTo(const std::string& path, size_t limit) {
   FileBytes file;
-  // O_NONBLOCK: a FIFO without a writer must not hang the open; a regular
-  // file ignores it.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // A FIFO without a writer must not hang the open.
+  const int fd = os::OpenForReading(path, /*noWait=*/true);
   if (fd < 0) {
     file.error = errno;
     return file;
   }
   char buffer[16 * 1024];
   for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+    const long long n = os::ReadSome(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
       file.error = errno;
@@ -117,7 +110,7 @@ FileBytes ReadFileUpTo(const std::string& path, size_t limit) {
       break;
     }
   }
-  close(fd);  // read-only: nothing of ours can be lost at close
+  os::CloseDescriptor(fd);  // read-only: nothing of ours can be lost at close
   return file;
 }
 

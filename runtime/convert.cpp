@@ -21,11 +21,18 @@ bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
   throw RunTimeError("'" + text + "' is not a valid floating point value");
 }
 
-// The C locale, so that the user's locale never changes the decimal separator.
-locale_t CLocale() {
+// The text as the nearest extended value, read in the C locale so that the
+// user's locale never changes the decimal separator.
+#ifdef _WIN32
+// MinGW-w64's own strtold (gdtoa, correctly rounded to the 64-bit significand
+// as glibc's is); the Microsoft C runtime has no strtold_l.
+long double ReadExtended(const std::string& text) { return __mingw_strtold(text.c_str(), nullptr); }
+#else
+long double ReadExtended(const std::string& text) {
   static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return locale;
+  return strtold_l(text.c_str(), nullptr, locale);
 }
+#endif
 
 }  // namespace
 
@@ -79,7 +86,7 @@ long double StrToFloat(const std::string& text) {
   // The form is checked above, so strtold reads exactly this text and rounds it
   // correctly to the extended type.
   const std::string number = text.substr(begin, end - begin);
-  const long double value = strtold_l(number.c_str(), nullptr, CLocale());
+  const long double value = ReadExtended(number);
   if (std::isinf(value)) NotFloat(text);
   return value;
 }

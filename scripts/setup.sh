@@ -2,6 +2,8 @@
 # Installs the Debian packages crackcheck needs to build, test and run, and,
 # when run as root, the tools of the measurements and the font script.
 # Idempotent: when everything is present it returns without touching apt.
+# `setup.sh --windows` installs instead what the Windows cross-build and its
+# tests under Wine need (scripts/build-windows.sh, scripts/test-windows.sh).
 set -euo pipefail
 
 # What scripts/build.sh and scripts/test.sh need: the build, the GoogleTest and
@@ -26,6 +28,17 @@ optional=(
   xvfb xauth
 )
 
+# The Windows build: Debian's MinGW-w64 (posix threads, for std::thread and
+# std::mutex), GoogleTest's sources to build for Windows, Wine to run the
+# programs and tests here (wine64; wine puts `wine` on the PATH), and the build
+# and comparison tools.
+windows=(
+  g++-mingw-w64-x86-64-posix
+  googletest
+  wine64 wine
+  cmake ninja-build python3
+)
+
 missing_from() {
   local p
   for p in "$@"; do
@@ -34,6 +47,22 @@ missing_from() {
     fi
   done
 }
+if [ "${1:-}" = "--windows" ]; then
+  mapfile -t missing < <(missing_from "${windows[@]}")
+  [ ${#missing[@]} -eq 0 ] && exit 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "setup.sh: the Windows build needs these packages, and installing them needs root: ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  if ! apt-get update || ! apt-get install -y --no-install-recommends "${missing[@]}"; then
+    echo "setup.sh: could not install the packages of the Windows build: ${missing[*]}" >&2
+    echo "setup.sh: the Windows cross-build and its tests under Wine need Debian 12's ${windows[*]}" >&2
+    exit 1
+  fi
+  exit 0
+fi
+
 mapfile -t missing < <(missing_from "${required[@]}")
 mapfile -t missing_optional < <(missing_from "${optional[@]}")
 

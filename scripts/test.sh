@@ -21,3 +21,6 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=
   -DCRACKCHECK_FUZZ=ON -DCRACKCHECK_BUILD_GUI=OFF -DCRACKCHECK_BUILD_TESTS=OFF >/dev/null
 cmake --build build-fuzz --parallel
 ctest --test-dir build-fuzz --output-on-failure --parallel "$jobs" -L fuzz
+
+echo "== Windows: cross-built with MinGW-w64, run under Wine"
+bash scripts/test-windows.sh

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// The few operating-system calls the program makes, one implementation per
+// system: platform_posix.cpp (Linux) and platform_windows.cpp (Windows, built
+// with MinGW-w64). Descriptors are C runtime descriptors on both (0, 1, 2 the
+// standard streams); text and file names are UTF-8 on both. A call that fails
+// returns -1 (or false) and leaves the reason in errno, unless it says otherwise.
+#pragma once
+
+#include <csignal>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace crackcheck::os {
+
+// The characters that end the folder part of a path.
+#ifdef _WIN32
+inline constexpr const char kFolderSeparators[] = "/\\";
+#else
+inline constexpr const char kFolderSeparators[] = "/";
+#endif
+
+// Standard input, output and error that the caller closed are opened on the null
+// device the other way round (output read-only, input write-only), so every
+// write to a closed stdout fails instead of landing in the next file opened.
+void OccupyClosedStandardDescriptors();
+
+// The standard streams carry bytes as they are: on Windows no LF to CR LF
+// translation on stdin, stdout and stderr, and UTF-8 text reaches a console as
+// the characters it encodes, not as code page 936 or 437 bytes. Nothing to do
+// on Linux.
+void UseByteStandardStreams();
+
+// The program's arguments after its name, as UTF-8: argv on Linux; on Windows
+// the wide command line, with an unpaired surrogate kept as its three bytes so
+// that the UTF-8 check refuses it as it refuses bad bytes on Linux.
+std::vector<std::string> CommandLineArguments(int argc, char** argv);
+
+// An existing file opened for reading; with `noWait` the open of a FIFO that
+// has no writer returns at once instead of waiting for one.
+int OpenForReading(const std::string& path, bool noWait = false);
+
+// The reason a file cannot be replaced at `path` when something other than a
+// regular file or a symbolic link is there: "Is a directory", or "not a
+// regular file" for a device, a FIFO or a socket; nothing otherwise.
+std::optional<std::string> SpecialFileAt(const std::string& path);
+// A new file opened for writing; fails when anything, a symbolic link included,
+// is at `path`.
+int CreateNewFile(const std::string& path);
+// read(2) and write(2): the byte count, 0 at the end of the input, -1 with errno
+// (EINTR on Linux when a signal came first).
+long long ReadSome(int fd, char* buffer, size_t size);
+long long WriteSome(int fd, const char* data, size_t size);
+// close(2); 0 or -1 with errno.
+int CloseDescriptor(int fd);
+
+// The offset of a regular file, or -1 for anything else (a pipe, a terminal).
+long long RegularFileOffset(int fd);
+bool SeekTo(int fd, long long offset);
+
+// Whether the descriptor is a terminal (a console on Windows) that a person reads.
+bool IsTerminal(int fd);
+
+// A number for temporary names, different from that of every other running process.
+unsigned long ProcessId();
+
+// Renames `from` over `to` in one step, replacing a file or a symbolic link at
+// `to` (never its target). Returns the OS's reason on failure.
+std::optional<std::string> RenameOver(const std::string& from, const std::string& to);
+// Removes a file, quietly.
+void RemoveFile(const std::string& path);
+
+// What is at a report folder's name.
+struct FolderInfo {
+  enum class Kind {
+    Missing,       // nothing: the folder is made later
+    DanglingLink,  // a symbolic link to nothing; `detail` is its target
+    NotFolder,     // a file or anything else
+    Unusable,      // stat failed; `detail` is the reason
+    Unreadable,    // a folder whose entries cannot be listed; `detail` is the reason
+    Folder,        // a folder; `empty` says whether it holds anything
+  };
+  Kind kind = Kind::Missing;
+  std::string detail;
+  bool empty = true;
+};
+FolderInfo InspectFolder(const std::string& path);
+
+// Ctrl+C (SIGINT on Linux, the console's Ctrl+C or Ctrl+Break on Windows) sets
+// `flag` the first time; a second one stops the program at once.
+void CatchInterrupt(volatile std::sig_atomic_t* flag);
+
+}  // namespace crackcheck::os

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+// The command line's system calls on Linux (and other POSIX systems).
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "runtime/platform.h"
+
+namespace crackcheck::os {
+
+void OccupyClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int opened = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+    if (opened >= 0 && opened != fd) {
+      dup2(opened, fd);
+      close(opened);
+    }
+  }
+}
+
+void UseByteStandardStreams() {}
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+int OpenForReading(const std::string& path, bool noWait) {
+  // O_NONBLOCK only changes the open of a FIFO; reads of a regular file ignore it.
+  return open(path.c_str(), O_RDONLY | O_CLOEXEC | (noWait ? O_NONBLOCK : 0));
+}
+
+std::optional<std::string> SpecialFileAt(const std::string& path) {
+  struct stat target;
+  if (lstat(path.c_str(), &target) != 0 || S_ISREG(target.st_mode) || S_ISLNK(target.st_mode)) return std::nullopt;
+  return std::string(S_ISDIR(target.st_mode) ? "Is a directory" : "not a regular file");
+}
+
+int CreateNewFile(const std::string& path) {
+  // O_EXCL also refuses a symbolic link planted at the name.
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+long long ReadSome(int fd, char* buffer, size_t size) { return ::read(fd, buffer, size); }
+
+long long WriteSome(int fd, const char* data, size_t size) { return ::write(fd, data, size); }
+
+int CloseDescriptor(int fd) { return ::close(fd); }
+
+long long RegularFileOffset(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return lseek(fd, 0, SEEK_CUR);
+}
+
+bool SeekTo(int fd, long long offset) { return lseek(fd, static_cast<off_t>(offset), SEEK_SET) >= 0; }
+
+bool IsTerminal(int fd) { return isatty(fd) == 1; }
+
+unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
+
+std::optional<std::string> RenameOver(const std::string& from, const std::string& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) return std::string(std::strerror(errno));
+  return std::nullopt;
+}
+
+void RemoveFile(const std::string& path) { unlink(path.c_str()); }
+
+FolderInfo InspectFolder(const std::string& path) {
+  FolderInfo info;
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    struct stat link;
+    if (error == ENOENT && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      char target[4096];
+      const ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
+      info.kind = FolderInfo::Kind::DanglingLink;
+      info.detail.assign(target, n > 0 ? static_cast<size_t>(n) : 0);
+    } else if (error == ENOENT) {
+      info.kind = FolderInfo::Kind::Missing;
+    } else {
+      info.kind = FolderInfo::Kind::Unusable;
+      info.detail = std::strerror(error);
+    }
+    return info;
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    info.kind = FolderInfo::Kind::NotFolder;
+    return info;
+  }
+  DIR* folder = opendir(path.c_str());
+  if (folder == nullptr) {
+    info.kind = FolderInfo::Kind::Unreadable;
+    info.detail = std::strerror(errno);
+    return info;
+  }
+  info.kind = FolderInfo::Kind::Folder;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") {
+      info.empty = false;
+      break;
+    }
+  }
+  closedir(folder);
+  return info;
+}
+
+namespace {
+volatile std::sig_atomic_t* g_flag = nullptr;
+extern "C" void OnInterrupt(int) { *g_flag = 1; }
+}  // namespace
+
+void CatchInterrupt(volatile std::sig_atomic_t* flag) {
+  g_flag = flag;
+  struct sigaction action = {};
+  action.sa_handler = OnInterrupt;
+  action.sa_flags = SA_RESETHAND;  // a second ^C stops at once
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+}  // namespace crackcheck::os

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The Windows build under Wine: cross-builds crackcheck-cli.exe and the test
+# suites (scripts/build-windows.sh), runs the core and platform suites with
+# wine64, then compares the Windows command line with the Linux one (build/)
+# byte for byte on random members of every edition
+# (tests/windows/compare_windows_cli.py). Headless: no display is needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/build-windows.sh -DCRACKCHECK_BUILD_TESTS=ON
+
+wine=$(command -v wine64 || true)
+[ -n "$wine" ] || wine=/usr/lib/wine/wine64  # Debian 12's wine64 keeps it there
+if [ ! -x "$wine" ]; then
+  echo "test-windows.sh: wine64 is not installed (Debian package wine64); the Windows tests cannot run" >&2
+  exit 1
+fi
+wineserver=$(dirname "$wine")/wineserver
+[ -x "$wineserver" ] || wineserver=wineserver
+
+# A prefix of the build tree's own, one persistent wineserver for every run,
+# and Wine's own services started with no pipe of ours, so that they never
+# hold a test's output open.
+export WINEDEBUG=-all WINEPREFIX="$PWD/build-windows/wineprefix"
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p </dev/null >/dev/null 2>&1
+trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
+"$wine" build-windows/crackcheck-cli.exe --help </dev/null >/dev/null 2>&1
+
+ctest --test-dir build-windows --output-on-failure -L 'core|cli'
+
+# The Linux command line to compare with.
+if [ ! -f build/build.ninja ]; then
+  bash scripts/build.sh
+fi
+cmake --build build --parallel "$(nproc)" --target crackcheck-cli numbers_probe
+python3 tests/windows/compare_windows_cli.py --linux-build build --windows-build build-windows --wine "$wine"

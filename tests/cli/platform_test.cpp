@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+// The command line's system layer, run on Linux and, cross-built, under Wine:
+// UTF-16 text as the Windows calls give it, and files and folders under
+// non-ASCII names written, replaced and read back byte for byte.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "cli/checked_io.h"
+#include "runtime/platform.h"
+#include "runtime/wide_text.h"
+
+namespace {
+
+using crackcheck::cli::IsValidUtf8;
+using crackcheck::Utf16ToUtf8;
+using crackcheck::Utf8ToUtf16;
+namespace os = crackcheck::os;
+namespace fs = std::filesystem;
+
+struct TextCase {
+  const char* name;
+  std::u16string utf16;
+  std::string utf8;
+  bool validUtf8;  // what the option check says of the UTF-8 form
+};
+
+class WideTextTest : public testing::TestWithParam<TextCase> {};
+
+// Both ways exact: what a Windows command line or file name holds comes
+// through as these bytes and goes back to the same UTF-16.
+TEST_P(WideTextTest, ConvertsBothWays) {
+  const TextCase& c = GetParam();
+  EXPECT_EQ(Utf16ToUtf8(c.utf16), c.utf8);
+  EXPECT_EQ(Utf8ToUtf16(c.utf8), c.utf16);
+  EXPECT_EQ(IsValidUtf8(c.utf8), c.validUtf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WideTextTest,
+    testing::Values(TextCase{"empty", u"", "", true}, TextCase{"ascii", u"--bars1", "--bars1", true},
+                    TextCase{"bar_group", u"3\u03A620", "3\xCE\xA6" "20", true},
+                    TextCase{"chinese_id", u"\u6881-1 \u8F74\u2462", "\xE6\xA2\x81-1 \xE8\xBD\xB4\xE2\x91\xA2", true},
+                    TextCase{"user_character", u"N/mm\uE010", "N/mm\xEE\x80\x90", true},
+                    TextCase{"surrogate_pair", u"\U0001D714max", "\xF0\x9D\x9C\x94max", true},
+                    TextCase{"last_code_point", u"\U0010FFFF", "\xF4\x8F\xBF\xBF", true},
+                    // Unpaired surrogates keep their own bytes, which the UTF-8
+                    // check refuses, as it refuses bad bytes on Linux.
+                    TextCase{"lone_high", std::u16string(u"a") + char16_t(0xD800) + u"b", "a\xED\xA0\x80" "b", false},
+                    TextCase{"lone_low", std::u16string(1, char16_t(0xDFFF)), "\xED\xBF\xBF", false},
+                    TextCase{"high_at_end", std::u16string(u"x") + char16_t(0xDBFF), "x\xED\xAF\xBF", false},
+                    TextCase{"swapped_pair", std::u16string{char16_t(0xDC00), char16_t(0xD800)},
+                             "\xED\xB0\x80\xED\xA0\x80", false}),
+    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+// Bytes that are not UTF-8 become U+FFFD, one for each byte that starts no sequence.
+TEST(WideText, BadBytesBecomeReplacementCharacters) {
+  const struct {
+    std::string bytes;
+    std::u16string utf16;
+  } cases[] = {
+      {"\xFF", u"\uFFFD"},
+      {"a\xC0\x80z", u"a\uFFFD\uFFFDz"},           // overlong NUL
+      {"\xE0\x80\x80", u"\uFFFD\uFFFD\uFFFD"},      // overlong three-byte form
+      {"\xE6\xA2", u"\uFFFD\uFFFD"},                // cut before its last byte
+      {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToUtf16(c.bytes), c.utf16) << testing::PrintToString(c.bytes);
+}
+
+std::string ReadWhole(const std::string& path) {
+  const int fd = os::OpenForReading(path);
+  EXPECT_GE(fd, 0) << path << ": " << crackcheck::cli::ErrnoText(errno);
+  if (fd < 0) return {};
+  std::string text;
+  char buffer[7];  // small, so that the loop runs
+  long long n;
+  while ((n = os::ReadSome(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+  EXPECT_EQ(n, 0);
+  os::CloseDescriptor(fd);
+  return text;
+}
+
+class PlatformFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() / fs::u8path(std::string("crackcheck-平台-") + info->name());
+    fs::remove_all(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  std::string Path(const std::string& utf8) const { return (root_ / fs::u8path(utf8)).u8string(); }
+
+  fs::path root_;
+};
+
+// A report under a Chinese name: written beside its place, renamed into it,
+// replaced by a second write, and read back with every byte as written (no
+// LF to CR LF, no code page).
+TEST_F(PlatformFiles, ReportsUnderChineseNamesAreReplacedWhole) {
+  using Kind = os::FolderInfo::Kind;
+  const std::string folder = Path("报告");
+  EXPECT_EQ(os::InspectFolder(folder).kind, Kind::Missing);
+  fs::create_directories(fs::u8path(folder));
+  os::FolderInfo info = os::InspectFolder(folder);
+  EXPECT_EQ(info.kind, Kind::Folder);
+  EXPECT_TRUE(info.empty);
+
+  const std::string report = Path("报告/0001-梁 KL-1.txt");
+  const std::string first = "ωmax ＝ 0.438 mm\nN/mm²\r\n\x1A\n";
+  ASSERT_EQ(crackcheck::cli::WriteFileReplacing(report, first), std::nullopt);
+  EXPECT_EQ(ReadWhole(report), first);
+  const std::string second = "second\n";
+  ASSERT_EQ(crackcheck::cli::WriteFileReplacing(report, second), std::nullopt);
+  EXPECT_EQ(ReadWhole(report), second);
+
+  info = os::InspectFolder(folder);
+  EXPECT_EQ(info.kind, Kind::Folder);
+  EXPECT_FALSE(info.empty);
+  size_t entries = 0;
+  for (const auto& entry : fs::directory_iterator(fs::u8path(folder))) {
+    EXPECT_EQ(entry.path().filename().u8string(), "0001-梁 KL-1.txt");  // no temporary left
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u);
+  EXPECT_EQ(os::InspectFolder(report).kind, Kind::NotFolder);
+}
+
+// A batch file is read twice: its offset is found and gone back to.
+TEST_F(PlatformFiles, RegularFileOffsetAndSeek) {
+  fs::create_directories(root_);
+  const std::string path = Path("成员.csv");
+  ASSERT_EQ(crackcheck::cli::WriteFileReplacing(path, "id\nL1\n"), std::nullopt);
+  const int fd = os::OpenForReading(path);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(os::RegularFileOffset(fd), 0);
+  char buffer[3];
+  EXPECT_EQ(os::ReadSome(fd, buffer, sizeof buffer), 3);
+  EXPECT_EQ(os::RegularFileOffset(fd), 3);
+  EXPECT_TRUE(os::SeekTo(fd, 0));
+  EXPECT_EQ(os::ReadSome(fd, buffer, 2), 2);
+  EXPECT_EQ(std::string(buffer, 2), "id");
+  os::CloseDescriptor(fd);
+}
+
+// A new file is never created over a name that exists.
+TEST_F(PlatformFiles, CreateNewFileRefusesAnExistingName) {
+  fs::create_directories(root_);
+  const std::string path = Path("已有.txt");
+  ASSERT_EQ(crackcheck::cli::WriteFileReplacing(path, "kept"), std::nullopt);
+  errno = 0;
+  EXPECT_LT(os::CreateNewFile(path), 0);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(ReadWhole(path), "kept");
+}
+
+TEST_F(PlatformFiles, MissingFileIsNamedByTheSystemsReason) {
+  errno = 0;
+  EXPECT_LT(os::OpenForReading(Path("无.csv")), 0);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(crackcheck::cli::ErrnoText(errno), "No such file or directory");
+}
+
+}  // namespace
