@@ -24,6 +24,7 @@
 
 #include "app/Unit1.h"
 #include "app/application.h"
+#include "file_helpers.h"
 #include "app/member_menu.h"
 #include "design/form_items.h"
 #include "design/inputs.h"
@@ -33,17 +34,6 @@ using crackcheck::MemberFiles;
 Q_DECLARE_METATYPE(crackcheck::FormState)
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Every input of a state and every edit text, for comparing two windows.
 QStringList Inputs(const crackcheck::FormState& state) {

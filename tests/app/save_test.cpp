@@ -34,6 +34,7 @@
 
 #include "app/Unit1.h"
 #include "app/application.h"
+#include "file_helpers.h"
 #include "app/name_only_icons.h"
 #include "app/report_export.h"
 
@@ -41,17 +42,6 @@ using crackcheck::ReportFormat;
 Q_DECLARE_METATYPE(crackcheck::ReportFormat)
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList Entries(const QString& directory) {
   return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
