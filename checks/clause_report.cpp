@@ -14,7 +14,6 @@
 #include "design/materials.h"
 #include "design/section.h"
 #include "runtime/arith.h"
-#include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 
 namespace crackcheck {
