@@ -31,6 +31,19 @@ std::string CliCommand(const char* argv0, const char* file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The one argument is a member file; options are for crackcheck-cli.
+  if (argc > 1 && argv[1][0] == '-') {
+    const std::string option = argv[1];
+    if (option == "--help" || option == "-h") {
+      std::fputs("Usage: crackcheck [FILE.crack.json]\n"
+                 "Opens the crack width check window; FILE, a member file, is opened in it.\n"
+                 "The same computations without a window: crackcheck-cli --help\n",
+                 stdout);
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+    std::fprintf(stderr, "crackcheck: unknown option '%s' (crackcheck --help)\n", argv[1]);
+    return 2;
+  }
 #if !defined(_WIN32) && !defined(__APPLE__)
   // Without a display Qt would abort in its platform plugin with a long
   // message; say plainly what is missing and what runs without a display.
