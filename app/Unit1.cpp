@@ -167,10 +167,10 @@ std::function<TForm1::SaveChoice(QWidget*, const QString&)> TForm1::AskSavePath 
   return choice;
 };
 
-std::function<int(QWidget*, const crackcheck::SuggestResult&)> TForm1::ChooseSuggestion =
-    [](QWidget* parent, const crackcheck::SuggestResult& result) {
-      return crackcheck::SuggestionDialog(parent, result);
-    };
+std::function<std::optional<crackcheck::BarArrangement>(
+    QWidget*, const crackcheck::SuggestResult&,
+    const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>&)>
+    TForm1::ChooseSuggestion = crackcheck::SuggestionDialog;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   LoadApplicationFonts();
@@ -414,11 +414,13 @@ void TForm1::ComboBoxEnvironmentChange() {
 void TForm1::ButtonSuggestClick() {
   Run([this] {
     crackcheck::FormState state = CurrentState();
-    const crackcheck::SuggestResult found = crackcheck::SuggestBars(state, {}, 10);
-    const int chosen = ChooseSuggestion(this, found);
-    const auto& list = found.passing.empty() ? found.closest : found.passing;
-    if (chosen < 0 || chosen >= static_cast<int>(list.size())) return;
-    crackcheck::ApplyArrangement(state, list[chosen].bars);
+    // A field that is not a number stops here, before any list is shown.
+    const crackcheck::SuggestResult first = crackcheck::SuggestBars(state, {}, 10);
+    const auto chosen = ChooseSuggestion(this, first, [&state](const crackcheck::SuggestFilters& filters) {
+      return crackcheck::SuggestBars(state, filters, 10);
+    });
+    if (!chosen) return;
+    crackcheck::ApplyArrangement(state, *chosen);
     for (auto [box, item] : {std::pair{ComboBox6, state.ComboBox6}, std::pair{ComboBox7, state.ComboBox7},
                              std::pair{ComboBox8, state.ComboBox8}}) {
       box->setCurrentIndex(item);

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "app/report_export.h"
 #include "app/report_freshness.h"
@@ -47,10 +48,13 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   // Asks a yes-or-no question (save a report whose inputs have changed?);
   // true for yes. Tests replace it.
   static std::function<bool(QWidget* parent, const QString& question)> AskQuestion;
-  // Shows the bar suggestions and returns the index of the one the user picks
-  // in the list shown (the passing ones, or when none passes the closest), or
-  // -1. Tests replace it.
-  static std::function<int(QWidget* parent, const crackcheck::SuggestResult& result)> ChooseSuggestion;
+  // Shows the bar suggestions of a first search (the default filters) and
+  // returns the arrangement the user takes; `search` searches again with other
+  // filters. Tests replace it.
+  static std::function<std::optional<crackcheck::BarArrangement>(
+      QWidget* parent, const crackcheck::SuggestResult& first,
+      const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>& search)>
+      ChooseSuggestion;
 
   // The two panels of StatusBar1: 0 holds the fixed caption, 1 the result.
   QLabel* StatusPanel[2] = {nullptr, nullptr};

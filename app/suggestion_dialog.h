@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "checks/suggest.h"
 
 class QWidget;
 
 namespace crackcheck {
 
+// Searches again with other filters.
+using SuggestSearch = std::function<SuggestResult(const SuggestFilters& filters)>;
+
 // A small modal list of bar suggestions: the passing arrangements, or when
-// none passes the closest ones under a line that says so. Returns the row the
-// user takes (double-click, Return or 采用), or -1.
-int SuggestionDialog(QWidget* parent, const SuggestResult& result);
+// none passes the closest ones under a line that says so. Two boxes switch the
+// practical filters (one layer, at most two diameters) and search again.
+// Returns the arrangement the user takes (double-click, Return or 采用).
+std::optional<BarArrangement> SuggestionDialog(QWidget* parent, const SuggestResult& first,
+                                               const SuggestSearch& search);
 
 }  // namespace crackcheck

@@ -772,14 +772,19 @@ class WindowTest : public QObject {
     form->Edit2->setText(QStringLiteral("250"));
     form->Edit3->setText(QStringLiteral("500"));
     form->Edit8->setText(QStringLiteral("150"));
-    crackcheck::SuggestResult shown;
-    TForm1::ChooseSuggestion = [&shown](QWidget*, const crackcheck::SuggestResult& result) {
+    crackcheck::SuggestResult shown, unfiltered;
+    TForm1::ChooseSuggestion = [&](QWidget*, const crackcheck::SuggestResult& result, const auto& search) {
       shown = result;
-      return 1;
+      unfiltered = search(crackcheck::SuggestFilters{false, false});
+      return std::optional<crackcheck::BarArrangement>(result.passing.at(1).bars);
     };
     form->ButtonSuggest->click();
     QVERIFY(messages.isEmpty());
     QVERIFY(shown.passing.size() >= 2);
+    // Without the filters every arrangement is checked, and none is heavier.
+    QCOMPARE(unfiltered.checked, unfiltered.candidates);
+    QVERIFY(shown.checked < unfiltered.checked);
+    QVERIFY(unfiltered.passing.front().As <= shown.passing.front().As);
     const auto items = shown.passing[1].bars.Items();
     QCOMPARE(form->ComboBox6->currentText(), QString::fromStdString(items[0]));
     QCOMPARE(form->ComboBox7->currentText(), QString::fromStdString(items[1]));
