@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "checks/load_cases.h"
 #include "design/code_edition.h"
@@ -146,11 +147,11 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   if (r.text) r.Append(std::string(state.ComboBox5 == 0 ? "光面" : "带肋") + "钢筋的相对粘结特性系数 υ ＝ %1.1f", {d.nu});
   r.Append("最外层纵向受拉钢筋外边缘至受拉区底边的距离 c ＝ %d mm", {d.c});
   if (d.c < 20) {
-    r.Append("当 c ＜ 20 mm 时，取 cs ＝ 20 mm");
+    if (r.text) r.Append(std::string("当 c ＜ 20 mm 时，取 ") + edition.coverSymbol + " ＝ 20 mm");
   } else if (d.c > 65) {
-    r.Append("当 c ＞ 65 mm 时，取 cs ＝ 65 mm");
-  } else {
-    r.Append("cs ＝ c ＝ %d mm", {d.c});
+    if (r.text) r.Append(std::string("当 c ＞ 65 mm 时，取 ") + edition.coverSymbol + " ＝ 65 mm");
+  } else if (std::string_view(edition.coverSymbol) != "c") {
+    if (r.text) r.Append(std::string(edition.coverSymbol) + " ＝ c ＝ %d mm", {d.c});
   }
   r.Append("纵向受拉钢筋合力点至截面近边的距离 as ＝ %d mm，h0 ＝ h - as ＝ %d mm", {d.asTens, d.h0});
   if (eccentric) r.Append("纵向受压或受拉较小边钢筋合力点至截面近边的距离 as′ ＝ %d mm", {d.asComp});
@@ -332,7 +333,9 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
 
   // ωmax = αcr ψ σs / Es (1.9 cs + 0.08 deq / ρte).
   if (r.text) r.Append("最大裂缝宽度 ωmax，按混凝土规范式 " + std::string(eq.wMax) + " 计算：");
-  if (r.text) r.Append(" ωmax ＝ αcr * ψ * " + sigma + " / Es * (1.9 * cs + 0.08 * deq / ρte)");
+  if (r.text) {
+    r.Append(" ωmax ＝ αcr * ψ * " + sigma + " / Es * (1.9 * " + edition.coverSymbol + " + 0.08 * deq / ρte)");
+  }
   const LD wMax = Div(static_cast<LD>(d.alphaCr) * psi * sigmaS, d.Es) * (1.9L * cs + Div(0.08L * d.deq, rhoTe));
   d.wMax = StoreDouble(wMax);
   r.Append("      ＝ %1.1f*%1.3f*%1.1f/%1.0f*(1.9*%1.0f+0.08*%1.1f/%1.5f) ＝ %1.3f mm",

@@ -17,12 +17,12 @@ const std::vector<CodeEdition>& CodeEditions() {
   // αcr by load case: bending, eccentric compression, axial tension, eccentric tension.
   static const std::vector<CodeEdition> editions = {
       {"2002", "GB 50010-2002 原报告", true, kTitle2002, {2.1, 2.1, 2.7, 2.4}, "k", "标准组合", Steel2002(),
-       "弯矩值MK", "轴力值NK", k2002},
+       "c", "弯矩值MK", "轴力值NK", k2002},
       {"2002-strict", "GB 50010-2002 按条文", false, kTitle2002, {2.1, 2.1, 2.7, 2.4}, "k", "标准组合",
-       Steel2002(), "弯矩值MK", "轴力值NK", k2002},
+       Steel2002(), "c", "弯矩值MK", "轴力值NK", k2002},
       {"2010", "GB 50010-2010（2015年版）", false,
        "《混凝土结构设计规范》（GB 50010－2010）（2015年版），以下简称 混凝土规范", {1.9, 1.9, 2.7, 2.4}, "q",
-       "准永久组合", Steel2010(), "弯矩值Mq", "轴力值Nq", k2010},
+       "准永久组合", Steel2010(), "cs", "弯矩值Mq", "轴力值Nq", k2010},
   };
   return editions;
 }

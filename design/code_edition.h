@@ -47,6 +47,7 @@ struct CodeEdition {
   const char* combinationSuffix;
   const char* combinationName;  // 标准组合 or 准永久组合
   const std::vector<SteelGrade>& steel;  // the steel list and its Es
+  const char* coverSymbol;  // the cover as ωmax takes it, kept within 20 … 65 mm: c or cs
   const char* momentLabel;  // the window's label of the moment field
   const char* forceLabel;   // the window's label of the axial force field
   EquationNumbers equations;

@@ -121,6 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
                  s.Edit12 = "15";
                },
                "当 c ＜ 20 mm 时，取 cs ＝ 20 mm", 0.37009863433372564, Verdict::Exceeds},
+        // GB 50010-2002 keeps the symbol c for the clamped cover.
+        Branch{"cover below 20, 2002",
+               [](FormState& s) {
+                 s = ClauseMember(kStrict2002, 0);
+                 s.Edit12 = "15";
+               },
+               "当 c ＜ 20 mm 时，取 c ＝ 20 mm", 0.4090563853162231, Verdict::Exceeds},
         Branch{"cover above 65",
                [](FormState& s) {
                  s = ClauseMember(k2010, 0);
