@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The window's member file: which file holds the inputs, whether they differ
+// from it, the title that says so, and the list of recent files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/form_state.h"
+
+namespace crackcheck {
+
+// The file name of a path (after the last '/', or also '\\' on Windows).
+std::string FileNameOf(const std::string& path);
+// The folder of a path, without the separator; "" for a bare name.
+std::string FolderOf(const std::string& path);
+
+class MemberDocument {
+ public:
+  // Before any file the inputs are compared with `defaults`.
+  explicit MemberDocument(const FormState& defaults);
+
+  // The open file's path, empty before any file was opened or saved.
+  const std::string& Path() const { return path_; }
+  bool IsModified(const FormState& now) const;
+  // "裂缝验算程序", then " - <file name>" with a file, then "*" when modified.
+  std::string Title(const FormState& now) const;
+  // The question before modified inputs are lost (kUnsavedNoFile or
+  // kUnsavedInFile with the file's name).
+  std::string UnsavedQuestion() const;
+
+  // Reads the member file at `path` (absolute): the window's defaults with the
+  // file's inputs. Throws MemberFileError and changes nothing then.
+  FormState Open(const std::string& path);
+  // Writes the state to `path` (absolute); on success the file is the open
+  // one. Returns "" or the message for the user (CannotSaveMessage).
+  std::string Save(const std::string& path, const FormState& state, const std::string& shownPath);
+  // After Open, once the window shows the file's inputs (the window may
+  // normalise them, e.g. the bar texts): these are the file's inputs.
+  void Opened(const std::string& path, const FormState& shown);
+
+  // The name Save As proposes before any file: "<id>.crack.json" by the
+  // report's naming rules, or "裂缝验算.crack.json".
+  static std::string ProposedFileName(const FormState& state);
+
+ private:
+  std::string path_;
+  std::vector<std::string> saved_;
+};
+
+// Recent member files, the latest first, at most kRecentFiles.
+inline constexpr int kRecentFiles = 8;
+// The list with `path` put first (once), cut to kRecentFiles; empty entries
+// and repeats dropped.
+std::vector<std::string> RememberRecent(std::vector<std::string> files, const std::string& path);
+// The menu texts: "&1 name" ('&' doubled), with "  (<folder>)" after a name
+// that two files share.
+std::vector<std::string> RecentMenuTexts(const std::vector<std::string>& files);
+
+}  // namespace crackcheck

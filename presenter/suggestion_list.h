@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// The bar suggestions as the window's list shows them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "checks/suggest.h"
+
+namespace crackcheck {
+
+// The arrangements the list shows: the passing ones, or the closest when none
+// passes.
+const std::vector<Suggestion>& ShownSuggestions(const SuggestResult& result);
+
+// The line above the list ("满足 ωlim＝0.30 mm 的配筋，钢筋用量少者在前：", …).
+std::string SuggestionHeading(const SuggestResult& result);
+
+// One row's cells under texts::kSuggestionColumns: the bars, As, ωmax to three
+// decimals, ωmax/ωlim to two, the number of bars.
+std::array<std::string, 5> SuggestionCells(const Suggestion& suggestion);
+
+}  // namespace crackcheck

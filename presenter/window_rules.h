@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// What the window's controls do to each other, without any toolkit: each
+// window maps its controls to these rules.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/code_edition.h"
+#include "design/form_state.h"
+
+namespace crackcheck {
+
+// Which of the flange fields take input for section item `sectionItem`
+// (ComboBox4's index): bf', hf' (Edit4, Edit5) and bf, hf (Edit6, Edit7).
+// An item outside the list leaves the fields as they are (`known` false).
+struct FlangeFields {
+  bool known = false;
+  bool top = false;     // Edit4, Edit5
+  bool bottom = false;  // Edit6, Edit7
+};
+FlangeFields FlangeFieldsOf(int sectionItem);
+
+// The steel list for `edition` and the item to select, given the list shown
+// now and its selection: a grade both lists hold stays chosen, otherwise the
+// same place, otherwise item 1. `changed` is false when the list is the same.
+struct ListChoice {
+  std::vector<std::string> items;
+  int index = 0;
+  bool changed = false;
+};
+ListChoice SteelListAfter(const CodeEdition& edition, const std::vector<std::string>& shown, int shownIndex);
+
+// The limit of environment class `item` as the empty ωlim field shows it
+// ("0.30"), or "" for an item outside the list.
+std::string WLimPlaceholder(int environmentItem);
+
+// Every input value a report reads, in one list: two states give the same
+// report exactly when their lists are equal. The effective length counts only
+// in the clause editions; Edit9 (the output) never.
+std::vector<std::string> ReportedInputs(const FormState& state);
+
+// Whether the report on screen still belongs to the inputs: Computed records
+// the inputs of a report; before the first report nothing is stale.
+class ReportFreshness {
+ public:
+  void Computed(const FormState& state);
+  bool IsStale(const FormState& now) const;
+  bool HasReport() const { return hasReport_; }
+
+ private:
+  bool hasReport_ = false;
+  std::vector<std::string> reported_;
+};
+
+}  // namespace crackcheck

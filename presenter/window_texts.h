@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// The texts the window shows besides the report, in one place for every
+// window of the program (the Qt one and the Windows one).
+#pragma once
+
+namespace crackcheck::texts {
+
+// The title of the window and of every message box.
+inline constexpr const char* kProgramTitle = "裂缝验算程序";
+
+// The status bar: the fixed caption of panel 0 and the mark at the right of
+// panel 1 while an input differs from the one the report was computed from.
+inline constexpr const char* kStatusCaption = "计算结果";
+inline constexpr const char* kStaleMark = "输入已修改，请重新计算";
+
+// The strip above the documented controls.
+inline constexpr const char* kEditionCaption = "规范";
+inline constexpr const char* kEnvironmentCaption = "环境类别";
+inline constexpr const char* kWLimCaption = "ωlim";
+inline constexpr const char* kWLimTip = "自定的最大裂缝宽度限值（mm），留空时取环境类别的限值";
+inline constexpr const char* kSuggestButton = "配筋建议";
+
+// Saving the report (保存文本).
+inline constexpr const char* kSaveReportDialogTitle = "保存文本";
+inline constexpr const char* kNothingToSave = "还没有计算结果，无法保存。";
+inline constexpr const char* kSaveStaleQuestion = "输入已在计算后修改，报告仍是上次计算的结果。仍要保存这份报告吗？";
+inline constexpr const char* kUtf8TextFilter = "UTF-8 文本 (*.txt)";
+inline constexpr const char* kGbkTextFilter = "GBK 文本 (*.txt)";
+inline constexpr const char* kPdfFilter = "PDF 文档 (*.pdf)";
+// The report's title in a PDF or a print: "<member> 裂缝宽度验算" or this alone.
+inline constexpr const char* kReportTitle = "裂缝宽度验算";
+
+// Member files (the 文件 menu).
+inline constexpr const char* kFileMenu = "文件(&F)";
+inline constexpr const char* kOpenItem = "打开(&O)…";
+inline constexpr const char* kSaveItem = "保存(&S)";
+inline constexpr const char* kSaveAsItem = "另存为(&A)…";
+inline constexpr const char* kRecentItem = "最近打开(&R)";
+inline constexpr const char* kQuitItem = "退出(&X)";
+inline constexpr const char* kNoRecentFiles = "（无）";
+inline constexpr const char* kOpenMemberDialogTitle = "打开构件文件";
+inline constexpr const char* kSaveMemberDialogTitle = "保存构件文件";
+inline constexpr const char* kMemberOpenFilter = "构件文件 (*.crack.json *.json)";
+inline constexpr const char* kMemberSaveFilter = "构件文件 (*.crack.json)";
+inline constexpr const char* kAllFilesFilter = "所有文件 (*)";
+inline constexpr const char* kMemberSuffix = "crack.json";
+inline constexpr const char* kUnsavedNoFile = "输入已修改，尚未保存为构件文件。是否保存？";
+// With the file's name for %1.
+inline constexpr const char* kUnsavedInFile = "构件文件 %1 的输入已修改。是否保存？";
+inline constexpr const char* kSaveAnswer = "保存";
+inline constexpr const char* kDiscardAnswer = "不保存";
+inline constexpr const char* kCancelAnswer = "取消";
+
+// The bar suggestions (配筋建议).
+inline constexpr const char* kSuggestionTitle = "配筋建议";
+inline constexpr const char* kOneLayerFilter = "一排放置（净距按 9.2.1 条）";
+inline constexpr const char* kTwoDiametersFilter = "至多两种直径";
+inline constexpr const char* kTakeSuggestion = "采用";
+inline constexpr const char* kSuggestionColumns[5] = {"配筋", "As (mm²)", "ωmax (mm)", "ωmax/ωlim", "根数"};
+
+}  // namespace crackcheck::texts
