@@ -41,6 +41,8 @@
 #include "design/section.h"
 #include "design/design_data.h"
 #include "design/form_items.h"
+#include "presenter/report_file.h"
+#include "presenter/window_texts.h"
 #include "runtime/runtime_error.h"
 
 // The font with the report's superscript two at U+E010 lives in the resources
@@ -71,12 +73,6 @@ class FixedRowDelegate : public QStyledItemDelegate {
  private:
   int rowHeight_;
 };
-
-QStringList ToQStringList(const QComboBox* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
-  return items;
-}
 
 QStringList ToQStringList(const std::vector<std::string>& items) {
   QStringList list;
@@ -113,9 +109,9 @@ std::function<TForm1::SaveChoice(QWidget*, const QString&)> TForm1::AskSavePath 
     QString suffix;
   };
   const FileType types[] = {
-      {QStringLiteral("UTF-8 文本 (*.txt)"), ReportFormat::Utf8Text, QStringLiteral("txt")},
-      {QStringLiteral("GBK 文本 (*.txt)"), ReportFormat::GbkText, QStringLiteral("txt")},
-      {QStringLiteral("PDF 文档 (*.pdf)"), ReportFormat::Pdf, QStringLiteral("pdf")},
+      {QString::fromUtf8(crackcheck::texts::kUtf8TextFilter), ReportFormat::Utf8Text, QStringLiteral("txt")},
+      {QString::fromUtf8(crackcheck::texts::kGbkTextFilter), ReportFormat::GbkText, QStringLiteral("txt")},
+      {QString::fromUtf8(crackcheck::texts::kPdfFilter), ReportFormat::Pdf, QStringLiteral("pdf")},
   };
   // The dialog opens where the last report went, also after a restart, at
   // first in the documents folder when there is one.
@@ -129,7 +125,7 @@ std::function<TForm1::SaveChoice(QWidget*, const QString&)> TForm1::AskSavePath 
 
   // Declared before the dialog, which uses it until it is destroyed.
   crackcheck::NameOnlyIconProvider icons;
-  QFileDialog dialog(parent, QStringLiteral("保存文本"), directory);
+  QFileDialog dialog(parent, QString::fromUtf8(crackcheck::texts::kSaveReportDialogTitle), directory);
   dialog.setIconProvider(&icons);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -240,7 +236,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Button1->setAutoDefault(true);
   Button2->setAutoDefault(true);
 
-  StatusPanel[0] = new QLabel(QStringLiteral("计算结果"), StatusBar1);
+  StatusPanel[0] = new QLabel(QString::fromUtf8(crackcheck::texts::kStatusCaption), StatusBar1);
   StatusPanel[0]->setFixedWidth(60);
   StatusPanel[1] = new QLabel(StatusBar1);
   StatusPanel[1]->setMinimumWidth(50);
@@ -248,7 +244,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   StatusBar1->addWidget(StatusPanel[0]);
   StatusBar1->addWidget(StatusPanel[1], 1);  // the last panel reaches to the right end
 
-  StaleMark = new QLabel(QStringLiteral("输入已修改，请重新计算"), StatusPanel[1]);
+  StaleMark = new QLabel(QString::fromUtf8(crackcheck::texts::kStaleMark), StatusPanel[1]);
   StaleMark->setObjectName(QStringLiteral("StaleMark"));
   QPalette grey = StaleMark->palette();
   grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
@@ -259,20 +255,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   panelLayout->addWidget(StaleMark);
   StaleMark->hide();
 
-  // Every input the checks read. Edit13 (计算长度) is not one of them: no
-  // check reads it, so a new length leaves the report as it is.
-  freshness_ = new crackcheck::ReportFreshness(this);
-  for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit10, Edit11, Edit12, Edit14}) {
-    freshness_->Watch(edit);
+  // Any change of an input may make the report stale (ReportedInputs says
+  // which inputs a report reads).
+  for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit10, Edit11, Edit12, Edit13,
+                          Edit14, EditWLim}) {
+    connect(edit, &QLineEdit::textChanged, this, &TForm1::UpdateStaleMark);
   }
   for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8,
                           ComboBox9, ComboBoxCode, ComboBoxEnvironment}) {
-    freshness_->Watch(list);
+    connect(list, &QComboBox::currentIndexChanged, this, &TForm1::UpdateStaleMark);
   }
-  freshness_->Watch(EditWLim);
-  // The effective length enters the clause editions only.
-  freshness_->Watch(Edit13, [this] { return !crackcheck::EditionAt(ComboBoxCode->currentIndex()).established; });
-  connect(freshness_, &crackcheck::ReportFreshness::StaleChanged, StaleMark, &QLabel::setVisible);
 
   picture_ = QImage(Image1->size(), QImage::Format_RGB32);
   picture_.fill(Qt::white);
@@ -387,14 +379,13 @@ void TForm1::SetState(const crackcheck::FormState& state) {
 void TForm1::ComboBoxCodeChange() {
   const crackcheck::CodeEdition& edition = crackcheck::EditionAt(ComboBoxCode->currentIndex());
   // The steel list is the edition's; a grade both editions have stays chosen.
-  const QString grade = ComboBox3->currentText();
-  const int before = ComboBox3->currentIndex();
-  const QStringList grades = ToQStringList(crackcheck::SteelItemsOf(edition));
-  if (grades != ToQStringList(ComboBox3)) {
+  std::vector<std::string> shown;
+  for (int i = 0; i < ComboBox3->count(); ++i) shown.push_back(ComboBox3->itemText(i).toStdString());
+  const crackcheck::ListChoice steel = crackcheck::SteelListAfter(edition, shown, ComboBox3->currentIndex());
+  if (steel.changed) {
     ComboBox3->clear();
-    ComboBox3->addItems(grades);
-    const int same = grades.indexOf(grade);
-    ComboBox3->setCurrentIndex(same >= 0 ? same : before >= 0 && before < grades.size() ? before : 1);
+    ComboBox3->addItems(ToQStringList(steel.items));
+    ComboBox3->setCurrentIndex(steel.index);
   }
   Label12->setText(QString::fromUtf8(edition.momentLabel));
   Label15->setText(QString::fromUtf8(edition.forceLabel));
@@ -403,11 +394,9 @@ void TForm1::ComboBoxCodeChange() {
 
 void TForm1::ComboBoxEnvironmentChange() {
   // The class's limit shows in the empty limit field.
-  const auto& classes = crackcheck::EnvironmentClasses();
   const int item = ComboBoxEnvironment->currentIndex();
-  if (item >= 0 && item < static_cast<int>(classes.size())) {
-    EditWLim->setPlaceholderText(QString::number(classes[item].wLim, 'f', 2));
-  }
+  const std::string placeholder = crackcheck::WLimPlaceholder(item);
+  if (!placeholder.empty()) EditWLim->setPlaceholderText(QString::fromStdString(placeholder));
   crackcheck::OpenSettings()->setValue(QStringLiteral("environment"), item);
 }
 
@@ -437,11 +426,12 @@ void TForm1::ComboBox4Change() {
   Run([this] {
     // The fields of the flanges the section has: bf', hf' (Edit4, Edit5) and
     // bf, hf (Edit6, Edit7).
-    if (const auto flanges = crackcheck::FlangesOf(ComboBox4->currentIndex() + 1)) {
-      Edit4->setEnabled(flanges->top);
-      Edit5->setEnabled(flanges->top);
-      Edit6->setEnabled(flanges->bottom);
-      Edit7->setEnabled(flanges->bottom);
+    const crackcheck::FlangeFields flanges = crackcheck::FlangeFieldsOf(ComboBox4->currentIndex());
+    if (flanges.known) {
+      Edit4->setEnabled(flanges.top);
+      Edit5->setEnabled(flanges.top);
+      Edit6->setEnabled(flanges.bottom);
+      Edit7->setEnabled(flanges.bottom);
     }
     DrawSection();
   });
@@ -460,22 +450,21 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
   if (Memo1->document()->isEmpty()) {
-    ShowInformation(this, QStringLiteral("还没有计算结果，无法保存。"));
+    ShowInformation(this, QString::fromUtf8(crackcheck::texts::kNothingToSave));
     return;
   }
-  if (freshness_->IsStale() &&
-      !AskQuestion(this, QStringLiteral("输入已在计算后修改，报告仍是上次计算的结果。仍要保存这份报告吗？"))) {
+  if (freshness_.IsStale(CurrentState()) &&
+      !AskQuestion(this, QString::fromUtf8(crackcheck::texts::kSaveStaleQuestion))) {
     return;
   }
   // The lines as appended, character for character (the memo's plain text
   // would turn a no-break space into a blank).
   QStringList lines;
   for (QTextBlock block = Memo1->document()->begin(); block.isValid(); block = block.next()) lines << block.text();
-  const SaveChoice choice =
-      AskSavePath(this, crackcheck::ProposedReportFileName(reportMemberId_, crackcheck::ReportFormat::Utf8Text));
+  const SaveChoice choice = AskSavePath(this, QString::fromStdString(crackcheck::ProposedReportFileName(
+                                                 reportMemberId_.toStdString(), crackcheck::ReportFormat::Utf8Text)));
   if (choice.path.isEmpty()) return;
-  const QString title = reportMemberId_.isEmpty() ? QStringLiteral("裂缝宽度验算")
-                                                  : reportMemberId_ + QStringLiteral(" 裂缝宽度验算");
+  const QString title = QString::fromStdString(crackcheck::ReportTitle(reportMemberId_.toStdString()));
   const QString error =
       crackcheck::WriteReport(choice.format, lines, title, reportPicture_, choice.path);
   if (!error.isEmpty()) ShowError(this, error);
@@ -510,9 +499,12 @@ void TForm1::ClearMemo() {
   // and the picture belong to the report that follows; saving uses them.
   reportMemberId_ = QString::fromStdString(Data.memberId);
   reportPicture_ = picture_;
-  freshness_->Computed();
+  freshness_.Computed(CurrentState());
+  UpdateStaleMark();
   Memo1->clear();
 }
+
+void TForm1::UpdateStaleMark() { StaleMark->setVisible(freshness_.IsStale(CurrentState())); }
 
 void TForm1::AppendLine(const std::string& line) { Memo1->appendPlainText(QString::fromStdString(line)); }
 

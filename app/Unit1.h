@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "app/report_export.h"
-#include "app/report_freshness.h"
 #include "checks/form_view.h"
 #include "checks/suggest.h"
 #include "design/form_state.h"
+#include "presenter/window_rules.h"
 #include "ui_Unit1.h"
 
 class QLabel;
@@ -124,5 +124,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   QString reportMemberId_;
   QImage reportPicture_;
   // The inputs the report was computed from, against the fields now.
-  crackcheck::ReportFreshness* freshness_ = nullptr;
+  crackcheck::ReportFreshness freshness_;
+  // Shows or hides StaleMark after any change of an input.
+  void UpdateStaleMark();
 };

@@ -4,13 +4,15 @@
 #include <QString>
 #include <memory>
 
+#include "presenter/window_texts.h"
+
 class QCoreApplication;
 class QSettings;
 
 namespace crackcheck {
 
 // The title of every message box the window shows.
-inline QString MessageTitle() { return QStringLiteral("裂缝验算程序"); }
+inline QString MessageTitle() { return QString::fromUtf8(texts::kProgramTitle); }
 
 // The user's settings of the window (the last folder a report was saved in),
 // under organisation and application "crackcheck".

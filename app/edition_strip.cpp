@@ -13,6 +13,7 @@
 
 #include "app/short_lists.h"
 #include "design/form_items.h"
+#include "presenter/window_texts.h"
 
 namespace crackcheck {
 namespace {
@@ -36,7 +37,7 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
 
 EditionStrip AddEditionStrip(QMainWindow* window) {
   EditionStrip strip;
-  strip.bar = new QToolBar(QStringLiteral("规范"), window);
+  strip.bar = new QToolBar(QString::fromUtf8(texts::kEditionCaption), window);
   strip.bar->setObjectName(QStringLiteral("EditionStrip"));
   strip.bar->setMovable(false);
   strip.bar->setFloatable(false);
@@ -51,16 +52,16 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   strip.wLim = new QLineEdit(strip.bar);
   strip.wLim->setObjectName(QStringLiteral("EditWLim"));
   strip.wLim->setFixedWidth(40);
-  strip.wLim->setToolTip(QStringLiteral("自定的最大裂缝宽度限值（mm），留空时取环境类别的限值"));
-  strip.suggest = new QPushButton(QStringLiteral("配筋建议"), strip.bar);
+  strip.wLim->setToolTip(QString::fromUtf8(texts::kWLimTip));
+  strip.suggest = new QPushButton(QString::fromUtf8(texts::kSuggestButton), strip.bar);
   strip.suggest->setObjectName(QStringLiteral("ButtonSuggest"));
   strip.suggest->setAutoDefault(true);
 
-  strip.bar->addWidget(Caption(QStringLiteral("规范"), strip.code, strip.bar));
+  strip.bar->addWidget(Caption(QString::fromUtf8(texts::kEditionCaption), strip.code, strip.bar));
   strip.bar->addWidget(strip.code);
-  strip.bar->addWidget(Caption(QStringLiteral("环境类别"), strip.environment, strip.bar));
+  strip.bar->addWidget(Caption(QString::fromUtf8(texts::kEnvironmentCaption), strip.environment, strip.bar));
   strip.bar->addWidget(strip.environment);
-  strip.bar->addWidget(Caption(QStringLiteral("ωlim"), strip.wLim, strip.bar));
+  strip.bar->addWidget(Caption(QString::fromUtf8(texts::kWLimCaption), strip.wLim, strip.bar));
   strip.bar->addWidget(strip.wLim);
   strip.bar->addSeparator();
   strip.bar->addWidget(strip.suggest);

@@ -26,13 +26,14 @@
 #include "app/report_export.h"
 #include "design/inputs.h"
 #include "design/member_file.h"
+#include "presenter/report_file.h"
+#include "presenter/window_texts.h"
 
 namespace crackcheck {
 
 namespace {
 
 const QString kRecentKey = QStringLiteral("recentMemberFiles");
-const QString kMemberSuffix = QStringLiteral("crack.json");
 
 // The first local file among the dragged URLs, or an empty text.
 QString DroppedFile(const QMimeData* data) {
@@ -44,17 +45,19 @@ QString DroppedFile(const QMimeData* data) {
 }
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString FromLocalPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString Text(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
 std::function<QString(QWidget*, const QString&)> MemberFiles::AskOpenPath = [](QWidget* parent,
                                                                                const QString& folder) {
   NameOnlyIconProvider icons;  // declared before the dialog, which uses it
-  QFileDialog dialog(parent, QStringLiteral("打开构件文件"), folder);
+  QFileDialog dialog(parent, Text(texts::kOpenMemberDialogTitle), folder);
   dialog.setIconProvider(&icons);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({QStringLiteral("构件文件 (*.crack.json *.json)"), QStringLiteral("所有文件 (*)")});
+  dialog.setNameFilters({Text(texts::kMemberOpenFilter), Text(texts::kAllFilesFilter)});
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().first();
 };
@@ -62,27 +65,24 @@ std::function<QString(QWidget*, const QString&)> MemberFiles::AskOpenPath = [](Q
 std::function<QString(QWidget*, const QString&)> MemberFiles::AskSavePath = [](QWidget* parent,
                                                                                const QString& proposed) {
   NameOnlyIconProvider icons;
-  QFileDialog dialog(parent, QStringLiteral("保存构件文件"), QFileInfo(proposed).absolutePath());
+  QFileDialog dialog(parent, Text(texts::kSaveMemberDialogTitle), QFileInfo(proposed).absolutePath());
   dialog.setIconProvider(&icons);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({QStringLiteral("构件文件 (*.crack.json)"), QStringLiteral("所有文件 (*)")});
+  dialog.setNameFilters({Text(texts::kMemberSaveFilter), Text(texts::kAllFilesFilter)});
   // A name typed without a suffix gets .crack.json.
-  dialog.setDefaultSuffix(kMemberSuffix);
+  dialog.setDefaultSuffix(Text(texts::kMemberSuffix));
   dialog.selectFile(QFileInfo(proposed).fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().first();
 };
 
 std::function<MemberFiles::Unsaved(QWidget*, const QString&)> MemberFiles::AskUnsaved = [](QWidget* parent,
-                                                                                           const QString& name) {
-  QMessageBox box(QMessageBox::Question, MessageTitle(),
-                  name.isEmpty() ? QStringLiteral("输入已修改，尚未保存为构件文件。是否保存？")
-                                 : QStringLiteral("构件文件 %1 的输入已修改。是否保存？").arg(name),
-                  QMessageBox::NoButton, parent);
-  QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+                                                                                           const QString& question) {
+  QMessageBox box(QMessageBox::Question, MessageTitle(), question, QMessageBox::NoButton, parent);
+  QPushButton* save = box.addButton(Text(texts::kSaveAnswer), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(Text(texts::kDiscardAnswer), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(Text(texts::kCancelAnswer), QMessageBox::RejectRole);
   box.setDefaultButton(save);
   box.setEscapeButton(cancel);
   box.exec();
@@ -91,25 +91,24 @@ std::function<MemberFiles::Unsaved(QWidget*, const QString&)> MemberFiles::AskUn
   return Unsaved::Cancel;
 };
 
-MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
+MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window), document_(window->CurrentState()) {
   setObjectName(QStringLiteral("MemberFiles"));
-  saved_ = InputValues(window_->CurrentState());
 
   // The bar is part of the window on every desktop, so that the window's size
   // is known: the client area below it keeps its size.
   QMenuBar* bar = window_->menuBar();
   bar->setNativeMenuBar(false);
-  FileMenu = bar->addMenu(QStringLiteral("文件(&F)"));
-  OpenAction = FileMenu->addAction(QStringLiteral("打开(&O)…"));
+  FileMenu = bar->addMenu(Text(texts::kFileMenu));
+  OpenAction = FileMenu->addAction(Text(texts::kOpenItem));
   OpenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  SaveAction = FileMenu->addAction(QStringLiteral("保存(&S)"));
+  SaveAction = FileMenu->addAction(Text(texts::kSaveItem));
   SaveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  SaveAsAction = FileMenu->addAction(QStringLiteral("另存为(&A)…"));
+  SaveAsAction = FileMenu->addAction(Text(texts::kSaveAsItem));
   SaveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   FileMenu->addSeparator();
-  RecentMenu = FileMenu->addMenu(QStringLiteral("最近打开(&R)"));
+  RecentMenu = FileMenu->addMenu(Text(texts::kRecentItem));
   FileMenu->addSeparator();
-  QuitAction = FileMenu->addAction(QStringLiteral("退出(&X)"));
+  QuitAction = FileMenu->addAction(Text(texts::kQuitItem));
   QuitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   for (QAction* action : {OpenAction, SaveAction, SaveAsAction, QuitAction}) {
     action->setShortcutContext(Qt::WindowShortcut);
@@ -159,18 +158,25 @@ MemberFiles* MemberFiles::Of(QWidget* window) {
                            : nullptr;
 }
 
-bool MemberFiles::IsModified() const { return InputValues(window_->CurrentState()) != saved_; }
+bool MemberFiles::IsModified() const { return document_.IsModified(window_->CurrentState()); }
 
 QStringList MemberFiles::RecentFiles() {
-  QStringList files = OpenSettings()->value(kRecentKey).toStringList();
-  files.removeAll(QString());
-  files.removeDuplicates();
-  return files.mid(0, kRecentFiles);
+  std::vector<std::string> files;
+  for (const QString& file : OpenSettings()->value(kRecentKey).toStringList()) files.push_back(LocalPath(file));
+  // Cleaned as a new entry would clean them: no empty entry, no repeat, at
+  // most kRecentFiles.
+  if (!files.empty()) {
+    const std::string first = files.front();
+    files = RememberRecent(files, first);
+  }
+  QStringList list;
+  for (const std::string& file : files) list << FromLocalPath(file);
+  return list;
 }
 
 bool MemberFiles::MayReplaceInputs() {
   if (!IsModified()) return true;
-  switch (AskUnsaved(window_, path_.isEmpty() ? QString() : QFileInfo(path_).fileName())) {
+  switch (AskUnsaved(window_, QString::fromStdString(document_.UnsavedQuestion()))) {
     case Unsaved::Save: return Save();
     case Unsaved::Discard: return true;
     case Unsaved::Cancel: break;
@@ -183,32 +189,26 @@ bool MemberFiles::Open(const QString& path) { return MayReplaceInputs() && OpenF
 bool MemberFiles::OpenFile(const QString& path) {
   FormState state;
   try {
-    state = MemberState(ReadMemberFile(LocalPath(path)));
+    state = document_.Open(LocalPath(path));
   } catch (const MemberFileError& e) {
     TForm1::ShowError(window_, QString::fromStdString(e.message));
     return false;
   }
   // As a pick of the section type, this redraws the sketch.
   window_->SetState(state);
-  path_ = QFileInfo(path).absoluteFilePath();
-  saved_ = InputValues(window_->CurrentState());
-  Remember(path_);
+  document_.Opened(LocalPath(QFileInfo(path).absoluteFilePath()), window_->CurrentState());
+  Remember(FilePath());
   UpdateTitle();
   return true;
 }
 
-bool MemberFiles::Save() { return path_.isEmpty() ? SaveAs() : WriteTo(path_); }
+bool MemberFiles::Save() { return document_.Path().empty() ? SaveAs() : WriteTo(FilePath()); }
 
 bool MemberFiles::SaveAs() {
-  QString proposed = path_;
+  QString proposed = FilePath();
   if (proposed.isEmpty()) {
-    // The report's rules for a name the identifier can give: "<id>.crack.json",
-    // or 裂缝验算.crack.json.
-    const QString report =
-        ProposedReportFileName(window_->Edit10->text(), ReportFormat::Utf8Text);
-    const QString reportEnd = QStringLiteral("-裂缝验算.txt");
-    const QString base = report.endsWith(reportEnd) ? report.chopped(reportEnd.size()) : QStringLiteral("裂缝验算");
-    proposed = QDir(DialogFolder()).filePath(base + QLatin1Char('.') + kMemberSuffix);
+    proposed = QDir(DialogFolder())
+                   .filePath(QString::fromStdString(MemberDocument::ProposedFileName(window_->CurrentState())));
   }
   const QString path = AskSavePath(window_, proposed);
   return !path.isEmpty() && WriteTo(path);
@@ -216,43 +216,39 @@ bool MemberFiles::SaveAs() {
 
 bool MemberFiles::WriteTo(const QString& path) {
   const FormState state = window_->CurrentState();
-  if (const auto error = WriteMemberFile(LocalPath(path), state)) {
-    TForm1::ShowError(window_, QStringLiteral("无法保存文件 %1：%2")
-                                   .arg(QDir::toNativeSeparators(path),
-                                        TranslatedReason(QString::fromStdString(*error))));
+  if (const auto error = document_.Save(LocalPath(QFileInfo(path).absoluteFilePath()), state)) {
+    TForm1::ShowError(window_, QString::fromStdString(CannotSaveMessage(
+                                   QDir::toNativeSeparators(path).toStdString(),
+                                   TranslatedReason(QString::fromStdString(*error)).toStdString())));
     return false;
   }
-  path_ = QFileInfo(path).absoluteFilePath();
-  saved_ = InputValues(state);
-  Remember(path_);
+  Remember(FilePath());
   UpdateTitle();
   return true;
 }
 
 void MemberFiles::Remember(const QString& path) {
-  QStringList files = RecentFiles();
-  files.removeAll(path);
-  files.prepend(path);
+  std::vector<std::string> files;
+  for (const QString& file : RecentFiles()) files.push_back(LocalPath(file));
+  QStringList list;
+  for (const std::string& file : RememberRecent(files, LocalPath(path))) list << FromLocalPath(file);
   // A settings file that cannot be written only shortens the list.
-  OpenSettings()->setValue(kRecentKey, files.mid(0, kRecentFiles));
+  OpenSettings()->setValue(kRecentKey, list);
 }
 
 void MemberFiles::FillRecentMenu() {
   RecentMenu->clear();
   const QStringList files = RecentFiles();
   if (files.isEmpty()) {
-    RecentMenu->addAction(QStringLiteral("（无）"))->setEnabled(false);
+    RecentMenu->addAction(Text(texts::kNoRecentFiles))->setEnabled(false);
     return;
   }
+  std::vector<std::string> paths;
+  for (const QString& file : files) paths.push_back(LocalPath(file));
+  const std::vector<std::string> texts = RecentMenuTexts(paths);
   for (int i = 0; i < files.size(); ++i) {
     const QString path = files[i];
-    const QString name = QFileInfo(path).fileName();
-    // Two files of one name are told apart by their folders.
-    bool shared = false;
-    for (const QString& other : files) shared = shared || (other != path && QFileInfo(other).fileName() == name);
-    QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    if (shared) text += QStringLiteral("  (%1)").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-    QAction* action = RecentMenu->addAction(text);
+    QAction* action = RecentMenu->addAction(FromLocalPath(texts[i]));
     action->setToolTip(QDir::toNativeSeparators(path));
     action->setStatusTip(QDir::toNativeSeparators(path));
     action->setData(path);
@@ -261,14 +257,11 @@ void MemberFiles::FillRecentMenu() {
 }
 
 void MemberFiles::UpdateTitle() {
-  QString title = MessageTitle();
-  if (!path_.isEmpty()) title += QStringLiteral(" - ") + QFileInfo(path_).fileName();
-  if (IsModified()) title += QLatin1Char('*');
-  window_->setWindowTitle(title);
+  window_->setWindowTitle(QString::fromStdString(document_.Title(window_->CurrentState())));
 }
 
 QString MemberFiles::DialogFolder() const {
-  if (!path_.isEmpty()) return QFileInfo(path_).absolutePath();
+  if (!document_.Path().empty()) return QFileInfo(FilePath()).absolutePath();
   const QStringList recent = RecentFiles();
   if (!recent.isEmpty() && QFileInfo(QFileInfo(recent.first()).absolutePath()).isDir()) {
     return QFileInfo(recent.first()).absolutePath();

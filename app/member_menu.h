@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "presenter/member_document.h"
+
 class QAction;
 class QMenu;
 class QWidget;
@@ -39,10 +41,10 @@ class MemberFiles : public QObject {
   // cancels. By default the standard dialog, which asks before it replaces a
   // file. Tests replace it.
   static std::function<QString(QWidget* parent, const QString& proposed)> AskSavePath;
-  // What to do with inputs that are not saved: 保存, 不保存 or 取消. `name` is
-  // the file's name, empty before any file. Tests replace it.
+  // What to do with inputs that are not saved: 保存, 不保存 or 取消, asked with
+  // `question` (which names the file, if any). Tests replace it.
   enum class Unsaved { Save, Discard, Cancel };
-  static std::function<Unsaved(QWidget* parent, const QString& name)> AskUnsaved;
+  static std::function<Unsaved(QWidget* parent, const QString& question)> AskUnsaved;
 
   // Opens the member file at `path` after asking about unsaved inputs. A file
   // that cannot be used goes to TForm1::ShowError and changes nothing. True
@@ -53,7 +55,7 @@ class MemberFiles : public QObject {
   bool SaveAs();
 
   // The open file's path, empty before any file was opened or saved.
-  QString FilePath() const { return path_; }
+  QString FilePath() const { return QString::fromStdString(document_.Path()); }
   // Whether the inputs differ from the open file (from the defaults before).
   bool IsModified() const;
   // The recently opened or saved files, the latest first (QSettings).
@@ -65,8 +67,6 @@ class MemberFiles : public QObject {
   QAction* SaveAction = nullptr;
   QAction* SaveAsAction = nullptr;
   QAction* QuitAction = nullptr;
-
-  static constexpr int kRecentFiles = 8;
 
  protected:
   // The window's close and the drops on it and on its fields.
@@ -84,9 +84,9 @@ class MemberFiles : public QObject {
   QString DialogFolder() const;
 
   TForm1* window_;
-  QString path_;
-  // The inputs as the open file holds them (InputValues of the state).
-  std::vector<std::string> saved_;
+  // The open file (its path as the file system takes it, in UTF-8) and the
+  // inputs it holds.
+  MemberDocument document_;
 };
 
 }  // namespace crackcheck

@@ -18,7 +18,6 @@
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
-#include "runtime/report_text.h"
 
 #include "app/application.h"
 
@@ -26,30 +25,9 @@ namespace crackcheck {
 
 namespace {
 
-// The report's user-defined character that ends "N/mm": code page 936 has it at
-// AA B1; elsewhere it is shown as the superscript two that it stands for.
-constexpr char16_t kUserCharAAB1 = u'\uE010';
-
-// The name "裂缝验算" (crack check) that every proposed file name carries.
-const QString kReportName = QStringLiteral("裂缝验算");
-
-bool UsableInFileName(const QString& name) {
-  if (name.isEmpty()) return false;
-  bool onlyDotsAndBlanks = true;
-  for (const QChar c : name) {
-    if (c.category() == QChar::Other_Control || c.isNonCharacter()) return false;
-    if (QStringView(u"/\\:*?\"<>|").contains(c)) return false;
-    if (c != u'.' && !c.isSpace()) onlyDotsAndBlanks = false;
-  }
-  return !onlyDotsAndBlanks;
-}
-
-QString WithSuffix(const QString& base, ReportFormat format) {
-  return base + (format == ReportFormat::Pdf ? QStringLiteral(".pdf") : QStringLiteral(".txt"));
-}
-
 QString Unsaved(const QString& path, const QString& reason) {
-  return QStringLiteral("无法保存文件 %1：%2").arg(QDir::toNativeSeparators(path), TranslatedReason(reason));
+  return QString::fromStdString(
+      CannotSaveMessage(QDir::toNativeSeparators(path).toStdString(), TranslatedReason(reason).toStdString()));
 }
 
 // Writes `bytes` through a QSaveFile, which leaves `path` as it was unless
@@ -76,8 +54,22 @@ QString WriteAtomically(const QString& path, const QByteArray& bytes) {
   return QString();
 }
 
-QString PlainLine(const QString& line) {
-  return QString::fromStdString(crackcheck::WithSuperscriptTwo(line.toStdString()));
+QString PlainLine(const QString& line) { return QString::fromStdString(ShownLine(line.toStdString())); }
+
+std::vector<std::string> Utf8Lines(const QStringList& lines) {
+  std::vector<std::string> out;
+  out.reserve(lines.size());
+  for (const QString& line : lines) out.push_back(line.toStdString());
+  return out;
+}
+
+// One character in code page 936 through Qt's GBK codec, or nothing.
+std::optional<std::string> QtCp936(char32_t c) {
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  QStringEncoder encoder("GBK");
+  const QByteArray bytes = encoder.encode(QString::fromUcs4(&c, 1));  // encode() only converts when read
+  if (encoder.hasError()) return std::nullopt;
+  return bytes.toStdString();
 }
 
 // The sketch is drawn by this text object rather than as a document image: an
@@ -170,70 +162,18 @@ QByteArray PdfBytes(const QStringList& lines, const QString& title, const QImage
 
 }  // namespace
 
-QString ProposedReportFileName(const QString& memberId, ReportFormat format) {
-  const QString named = memberId + u'-' + kReportName;
-  // 255 bytes is the longest name ext4, XFS and btrfs take.
-  if (UsableInFileName(memberId) && WithSuffix(named, format).toUtf8().size() <= 255) {
-    return WithSuffix(named, format);
-  }
-  return WithSuffix(kReportName, format);
-}
-
-QByteArray ReportUtf8Bytes(const QStringList& lines) {
-  QByteArray bytes;
-  for (const QString& line : lines) {
-    bytes += PlainLine(line).toUtf8();
-    bytes += '\n';
-  }
-  return bytes;
-}
-
-QString ReportGbkBytes(const QStringList& lines, QByteArray* bytes) {
-  QStringEncoder encoder("GBK");
-  if (!encoder.isValid()) return QStringLiteral("这个 Qt 没有 GBK（代码页 936）编码，无法保存 GBK 文本。");
-  QByteArray out;
-  for (qsizetype row = 0; row < lines.size(); ++row) {
-    const QString& line = lines[row];
-    // U+E010 is written as AA B1 here rather than left to the codec: the
-    // user-defined area of code page 936 is not mapped by every converter.
-    const QStringList pieces = line.split(kUserCharAAB1);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-      if (i > 0) out += "\xAA\xB1";
-      out += encoder.encode(pieces[i]);
-      if (encoder.hasError()) {
-        // Name the first character the codec could not take.
-        for (const uint code : pieces[i].toUcs4()) {
-          QStringEncoder single("GBK");
-          const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
-          const QByteArray encoded = single.encode(character);  // encode() only converts when read
-          Q_UNUSED(encoded);
-          if (single.hasError()) {
-            return QStringLiteral("第 %1 行的字符“%2”（U+%3）不在 GBK（代码页 936）中，请改存为 UTF-8 文本或 PDF。")
-                .arg(row + 1)
-                .arg(character)
-                .arg(QString::number(code, 16).toUpper().rightJustified(4, u'0'));
-          }
-        }
-        return QStringLiteral("第 %1 行不能用 GBK（代码页 936）编码，请改存为 UTF-8 文本或 PDF。").arg(row + 1);
-      }
-    }
-    // Windows editors of GBK text expect CR LF.
-    out += "\r\n";
-  }
-  *bytes = out;
-  return QString();
-}
-
 QString WriteReport(ReportFormat format, const QStringList& lines, const QString& title, const QImage& sketch,
                     const QString& path) {
   switch (format) {
     case ReportFormat::Utf8Text:
-      return WriteAtomically(path, ReportUtf8Bytes(lines));
+      return WriteAtomically(path, QByteArray::fromStdString(ReportUtf8Bytes(Utf8Lines(lines))));
     case ReportFormat::GbkText: {
-      QByteArray bytes;
-      const QString error = ReportGbkBytes(lines, &bytes);
-      if (!error.isEmpty()) return error;
-      return WriteAtomically(path, bytes);
+      if (!QStringEncoder("GBK").isValid()) {
+        return QStringLiteral("这个 Qt 没有 GBK（代码页 936）编码，无法保存 GBK 文本。");
+      }
+      const GbkBytes gbk = ReportGbkBytes(Utf8Lines(lines), QtCp936);
+      if (!gbk.error.empty()) return QString::fromStdString(gbk.error);
+      return WriteAtomically(path, QByteArray::fromStdString(gbk.bytes));
     }
     case ReportFormat::Pdf:
       return WriteAtomically(path, PdfBytes(lines, title, sketch));

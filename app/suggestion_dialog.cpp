@@ -12,29 +12,23 @@
 #include <QVBoxLayout>
 
 #include "app/application.h"
+#include "presenter/suggestion_list.h"
+#include "presenter/window_texts.h"
 
 namespace crackcheck {
 
 namespace {
 
-QString Heading(const SuggestResult& result) {
-  const bool passing = !result.passing.empty();
-  const std::vector<Suggestion>& list = passing ? result.passing : result.closest;
-  if (list.empty()) return QStringLiteral("没有可以计算的配筋。");
-  const double wLim = list.front().wLim;
-  if (passing) return QStringLiteral("满足 ωlim＝%1 mm 的配筋，钢筋用量少者在前：").arg(wLim, 0, 'f', 2);
-  return QStringLiteral("没有满足 ωlim＝%1 mm 的配筋；最接近限值的是：").arg(wLim, 0, 'f', 2);
-}
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const char* text) { return QString::fromUtf8(text); }
 
 void Fill(QTableWidget* table, const std::vector<Suggestion>& list) {
   table->setRowCount(static_cast<int>(list.size()));
   for (int row = 0; row < static_cast<int>(list.size()); ++row) {
     const Suggestion& s = list[row];
-    const QString cells[] = {QString::fromStdString(s.bars.Text()), QString::number(s.As),
-                             QString::number(s.wMax, 'f', 3), QString::number(s.wMax / s.wLim, 'f', 2),
-                             QString::number(s.bars.Bars())};
-    for (int column = 0; column < 5; ++column) {
-      auto* cell = new QTableWidgetItem(cells[column]);
+    const auto cells = SuggestionCells(s);
+    for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+      auto* cell = new QTableWidgetItem(Text(cells[column]));
       if (column > 0) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       table->setItem(row, column, cell);
     }
@@ -49,20 +43,18 @@ void Fill(QTableWidget* table, const std::vector<Suggestion>& list) {
 std::optional<BarArrangement> SuggestionDialog(QWidget* parent, const SuggestResult& first,
                                                const SuggestSearch& search) {
   SuggestResult result = first;
-  const auto shown = [&result]() -> const std::vector<Suggestion>& {
-    return result.passing.empty() ? result.closest : result.passing;
-  };
+  const auto shown = [&result]() -> const std::vector<Suggestion>& { return ShownSuggestions(result); };
 
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("SuggestionDialog"));
-  dialog.setWindowTitle(QStringLiteral("配筋建议"));
+  dialog.setWindowTitle(Text(texts::kSuggestionTitle));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* heading = new QLabel(Heading(result), &dialog);
+  auto* heading = new QLabel(Text(SuggestionHeading(result)), &dialog);
   layout->addWidget(heading);
 
   auto* filters = new QHBoxLayout;
-  auto* oneLayer = new QCheckBox(QStringLiteral("一排放置（净距按 9.2.1 条）"), &dialog);
-  auto* twoDiameters = new QCheckBox(QStringLiteral("至多两种直径"), &dialog);
+  auto* oneLayer = new QCheckBox(Text(texts::kOneLayerFilter), &dialog);
+  auto* twoDiameters = new QCheckBox(Text(texts::kTwoDiametersFilter), &dialog);
   oneLayer->setChecked(true);
   twoDiameters->setChecked(true);
   filters->addWidget(oneLayer);
@@ -72,8 +64,9 @@ std::optional<BarArrangement> SuggestionDialog(QWidget* parent, const SuggestRes
 
   auto* table = new QTableWidget(0, 5, &dialog);
   table->setObjectName(QStringLiteral("SuggestionTable"));
-  table->setHorizontalHeaderLabels({QStringLiteral("配筋"), QStringLiteral("As (mm²)"), QStringLiteral("ωmax (mm)"),
-                                    QStringLiteral("ωmax/ωlim"), QStringLiteral("根数")});
+  QStringList columns;
+  for (const char* column : texts::kSuggestionColumns) columns << Text(column);
+  table->setHorizontalHeaderLabels(columns);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,10 +76,10 @@ std::optional<BarArrangement> SuggestionDialog(QWidget* parent, const SuggestRes
   layout->addWidget(table);
 
   auto* buttons = new QDialogButtonBox(&dialog);
-  QPushButton* take = buttons->addButton(QStringLiteral("采用"), QDialogButtonBox::AcceptRole);
+  QPushButton* take = buttons->addButton(Text(texts::kTakeSuggestion), QDialogButtonBox::AcceptRole);
   take->setEnabled(!shown().empty());
   take->setDefault(true);
-  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+  buttons->addButton(Text(texts::kCancelAnswer), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -96,7 +89,7 @@ std::optional<BarArrangement> SuggestionDialog(QWidget* parent, const SuggestRes
   // already, so the search cannot stop with an error now.
   const auto again = [&] {
     result = search(SuggestFilters{twoDiameters->isChecked(), oneLayer->isChecked()});
-    heading->setText(Heading(result));
+    heading->setText(Text(SuggestionHeading(result)));
     Fill(table, shown());
     take->setEnabled(!shown().empty());
   };

@@ -3,6 +3,7 @@
 // from it, the title that says so, and the list of recent files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ class MemberDocument {
   // file's inputs. Throws MemberFileError and changes nothing then.
   FormState Open(const std::string& path);
   // Writes the state to `path` (absolute); on success the file is the open
-  // one. Returns "" or the message for the user (CannotSaveMessage).
-  std::string Save(const std::string& path, const FormState& state, const std::string& shownPath);
+  // one. The operating system's reason on failure (the window shows it with
+  // CannotSaveMessage).
+  std::optional<std::string> Save(const std::string& path, const FormState& state);
   // After Open, once the window shows the file's inputs (the window may
   // normalise them, e.g. the bar texts): these are the file's inputs.
   void Opened(const std::string& path, const FormState& shown);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace crackcheck {
@@ -13,5 +14,11 @@ size_t Utf8SequenceLength(const std::string& text, size_t at);
 
 // Well-formed UTF-8 from end to end.
 bool IsValidUtf8(const std::string& text);
+
+// The code points of well-formed UTF-8, or nothing for text that is not.
+std::optional<std::u32string> CodePointsOf(const std::string& text);
+
+// A code point as UTF-8 (U+0000 to U+10FFFF, surrogates excluded).
+std::string Utf8Of(char32_t codePoint);
 
 }  // namespace crackcheck

@@ -57,7 +57,7 @@ class MemberWindowTest : public QObject {
   std::unique_ptr<TForm1> form;
   std::unique_ptr<QTemporaryDir> dir;
   QStringList errors;
-  QStringList unsavedAsked;             // the names each question named
+  QStringList unsavedAsked;             // the questions asked
   MemberFiles::Unsaved answer = MemberFiles::Unsaved::Cancel;
   QString savePath;                     // what the save dialog answers
   QStringList proposed;                 // what it was asked to propose
@@ -260,7 +260,7 @@ class MemberWindowTest : public QObject {
     form->ComboBox2->setCurrentIndex(4);
     answer = MemberFiles::Unsaved::Cancel;
     QVERIFY(!form->close());
-    QCOMPARE(unsavedAsked, QStringList{QString()});
+    QCOMPARE(unsavedAsked, QStringList{QStringLiteral("输入已修改，尚未保存为构件文件。是否保存？")});
     QVERIFY(form->isVisible());
     // Saving an untitled window asks for a name; cancelling that keeps it open.
     answer = MemberFiles::Unsaved::Save;
@@ -286,7 +286,7 @@ class MemberWindowTest : public QObject {
     QCOMPARE(form->Edit3->text(), QStringLiteral("450"));
     answer = MemberFiles::Unsaved::Save;
     QVERIFY(Files()->Open(InDir(QStringLiteral("b.crack.json"))));
-    QCOMPARE(unsavedAsked, QStringList({QStringLiteral("a.crack.json"), QStringLiteral("a.crack.json")}));
+    QCOMPARE(unsavedAsked, QStringList(2, QStringLiteral("构件文件 a.crack.json 的输入已修改。是否保存？")));
     QCOMPARE(crackcheck::MemberState(crackcheck::ReadMemberFile(savePath.toStdString())).Edit3, std::string("450"));
     QCOMPARE(form->Edit3->text(), QStringLiteral("400"));
     QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - b.crack.json"));

@@ -279,47 +279,6 @@ class SaveTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("第 200 行 σsk ＝ 301N/mm²")));
   }
 
-  void proposedName_data() {
-    QTest::addColumn<QString>("member");
-    QTest::addColumn<ReportFormat>("format");
-    QTest::addColumn<QString>("name");
-    const QString plain = QStringLiteral("裂缝验算.txt");
-    QTest::newRow("identifier") << "L1" << ReportFormat::Utf8Text << QStringLiteral("L1-裂缝验算.txt");
-    QTest::newRow("pdf") << "L1" << ReportFormat::Pdf << QStringLiteral("L1-裂缝验算.pdf");
-    QTest::newRow("gbk") << "L1" << ReportFormat::GbkText << QStringLiteral("L1-裂缝验算.txt");
-    QTest::newRow("chinese, brackets") << QStringLiteral("KL-7(甲)") << ReportFormat::Utf8Text
-                                       << QStringLiteral("KL-7(甲)-裂缝验算.txt");
-    QTest::newRow("leading dot") << ".L1" << ReportFormat::Utf8Text << QStringLiteral(".L1-裂缝验算.txt");
-    QTest::newRow("inner blank") << "L 1" << ReportFormat::Utf8Text << QStringLiteral("L 1-裂缝验算.txt");
-    QTest::newRow("empty") << "" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("empty pdf") << "" << ReportFormat::Pdf << QStringLiteral("裂缝验算.pdf");
-    QTest::newRow("slash") << "L1/2" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("backslash") << "L1\\2" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("colon") << "L1:2" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("star") << "L*" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("question mark") << "L?" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("double quote") << "L\"1\"" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("less than") << "L<1" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("greater than") << "L>1" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("bar") << "L|1" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("tab") << "L\t1" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("line feed") << "L\n1" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("delete") << "L\x7f" << ReportFormat::Utf8Text << plain;
-    QTest::newRow("dots") << ".." << ReportFormat::Utf8Text << plain;
-    QTest::newRow("dots and blanks") << " . " << ReportFormat::Utf8Text << plain;
-    QTest::newRow("ideographic space") << QStringLiteral("\u3000") << ReportFormat::Utf8Text << plain;
-    // 70 × 3 bytes and "-裂缝验算.txt" (17 bytes) fit in a 255-byte name, 80 × 3 do not.
-    QTest::newRow("long name") << QString(70, u'梁') << ReportFormat::Utf8Text
-                               << QString(70, u'梁') + QStringLiteral("-裂缝验算.txt");
-    QTest::newRow("too long") << QString(80, u'梁') << ReportFormat::Utf8Text << plain;
-  }
-  void proposedName() {
-    QFETCH(QString, member);
-    QFETCH(ReportFormat, format);
-    QFETCH(QString, name);
-    QCOMPARE(crackcheck::ProposedReportFileName(member, format), name);
-  }
-
   // The proposed name is that of the member in the memo: a later compute that
   // stops before its check (no bars) changes the identifier but not the report.
   void proposedNameFollowsTheReport() {

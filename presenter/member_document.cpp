@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "presenter/member_document.h"
+
+#include <algorithm>
+
+#include "design/inputs.h"
+#include "design/member_file.h"
+#include "presenter/report_file.h"
+#include "presenter/window_texts.h"
+
+namespace crackcheck {
+
+namespace {
+
+#ifdef _WIN32
+constexpr const char* kSeparators = "/\\";
+#else
+constexpr const char* kSeparators = "/";
+#endif
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.find_last_of(kSeparators);
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of(kSeparators);
+  if (slash == std::string::npos) return std::string();
+  // The root keeps its separator.
+  return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+MemberDocument::MemberDocument(const FormState& defaults) : saved_(InputValues(defaults)) {}
+
+bool MemberDocument::IsModified(const FormState& now) const { return InputValues(now) != saved_; }
+
+std::string MemberDocument::Title(const FormState& now) const {
+  std::string title = texts::kProgramTitle;
+  if (!path_.empty()) title += " - " + FileNameOf(path_);
+  if (IsModified(now)) title += "*";
+  return title;
+}
+
+std::string MemberDocument::UnsavedQuestion() const {
+  if (path_.empty()) return texts::kUnsavedNoFile;
+  return Replaced(texts::kUnsavedInFile, "%1", FileNameOf(path_));
+}
+
+FormState MemberDocument::Open(const std::string& path) { return MemberState(ReadMemberFile(path)); }
+
+void MemberDocument::Opened(const std::string& path, const FormState& shown) {
+  path_ = path;
+  saved_ = InputValues(shown);
+}
+
+std::optional<std::string> MemberDocument::Save(const std::string& path, const FormState& state) {
+  if (auto error = WriteMemberFile(path, state)) return error;
+  path_ = path;
+  saved_ = InputValues(state);
+  return std::nullopt;
+}
+
+std::string MemberDocument::ProposedFileName(const FormState& state) {
+  // The report's rules for a name the identifier can give.
+  const std::string report = ProposedReportFileName(state.Edit10, ReportFormat::Utf8Text);
+  const std::string reportEnd = "-裂缝验算.txt";
+  const bool named = report.size() > reportEnd.size() &&
+                     report.compare(report.size() - reportEnd.size(), reportEnd.size(), reportEnd) == 0;
+  const std::string base = named ? report.substr(0, report.size() - reportEnd.size()) : std::string("裂缝验算");
+  return base + "." + texts::kMemberSuffix;
+}
+
+std::vector<std::string> RememberRecent(std::vector<std::string> files, const std::string& path) {
+  files.insert(files.begin(), path);
+  std::vector<std::string> kept;
+  for (const std::string& file : files) {
+    if (file.empty() || std::find(kept.begin(), kept.end(), file) != kept.end()) continue;
+    kept.push_back(file);
+    if (static_cast<int>(kept.size()) == kRecentFiles) break;
+  }
+  return kept;
+}
+
+std::vector<std::string> RecentMenuTexts(const std::vector<std::string>& files) {
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::string name = FileNameOf(files[i]);
+    // Two files of one name are told apart by their folders.
+    bool shared = false;
+    for (const std::string& other : files) shared = shared || (other != files[i] && FileNameOf(other) == name);
+    std::string text = "&" + std::to_string(i + 1) + " " + Replaced(name, "&", "&&");
+    if (shared) text += "  (" + FolderOf(files[i]) + ")";
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+}  // namespace crackcheck

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "presenter/report_file.h"
+
+#include <cstdio>
+
+#include "runtime/report_text.h"
+#include "runtime/utf8.h"
+
+namespace crackcheck {
+
+namespace {
+
+// The name "裂缝验算" (crack check) that every proposed file name carries.
+constexpr const char* kReportName = "裂缝验算";
+
+// The user-defined character that ends "N/mm"; code page 936 holds it at AA B1.
+constexpr char32_t kUserCharAAB1 = 0xE010;
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool IsNonCharacter(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE; }
+
+// White space as Unicode has it (the separators Zs, Zl, Zp and the controls
+// that act as space).
+bool IsSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+bool UsableInFileName(const std::string& name) {
+  const auto points = CodePointsOf(name);
+  if (!points || points->empty()) return false;
+  bool onlyDotsAndBlanks = true;
+  for (const char32_t c : *points) {
+    if (IsControl(c) || IsNonCharacter(c)) return false;
+    if (std::u32string_view(U"/\\:*?\"<>|").find(c) != std::u32string_view::npos) return false;
+    if (c != U'.' && !IsSpace(c)) onlyDotsAndBlanks = false;
+  }
+  return !onlyDotsAndBlanks;
+}
+
+std::string WithSuffix(const std::string& base, ReportFormat format) {
+  return base + (format == ReportFormat::Pdf ? ".pdf" : ".txt");
+}
+
+}  // namespace
+
+std::string ProposedReportFileName(const std::string& memberId, ReportFormat format) {
+  const std::string named = memberId + "-" + kReportName;
+  // 255 bytes is the longest name ext4, XFS and btrfs take.
+  if (UsableInFileName(memberId) && WithSuffix(named, format).size() <= 255) return WithSuffix(named, format);
+  return WithSuffix(kReportName, format);
+}
+
+std::string ReportTitle(const std::string& memberId) {
+  return memberId.empty() ? std::string("裂缝宽度验算") : memberId + " 裂缝宽度验算";
+}
+
+std::string ShownLine(const std::string& line) { return WithSuperscriptTwo(line); }
+
+std::string ReportUtf8Bytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += ShownLine(line);
+    bytes += '\n';
+  }
+  return bytes;
+}
+
+GbkBytes ReportGbkBytes(const std::vector<std::string>& lines, const Cp936Encoder& encode) {
+  GbkBytes out;
+  for (size_t row = 0; row < lines.size(); ++row) {
+    const auto points = CodePointsOf(lines[row]);
+    if (!points) {
+      out.error = "第 " + std::to_string(row + 1) + " 行不是 UTF-8 文本，无法保存为 GBK 文本。";
+      out.bytes.clear();
+      return out;
+    }
+    for (const char32_t c : *points) {
+      // U+E010 is written as AA B1 here rather than left to the converter: the
+      // user-defined area of code page 936 is not mapped by every converter.
+      if (c == kUserCharAAB1) {
+        out.bytes += "\xAA\xB1";
+        continue;
+      }
+      const std::optional<std::string> bytes = encode(c);
+      if (!bytes) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c));
+        out.error = "第 " + std::to_string(row + 1) + " 行的字符“" + Utf8Of(c) + "”（U+" + code +
+                    "）不在 GBK（代码页 936）中，请改存为 UTF-8 文本或 PDF。";
+        out.bytes.clear();
+        return out;
+      }
+      out.bytes += *bytes;
+    }
+    // Windows editors of GBK text expect CR LF.
+    out.bytes += "\r\n";
+  }
+  return out;
+}
+
+std::string CannotSaveMessage(const std::string& shownPath, const std::string& reason) {
+  return "无法保存文件 " + shownPath + "：" + reason;
+}
+
+}  // namespace crackcheck

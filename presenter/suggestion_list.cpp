@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "presenter/suggestion_list.h"
+
+#include "runtime/format.h"
+
+namespace crackcheck {
+
+const std::vector<Suggestion>& ShownSuggestions(const SuggestResult& result) {
+  return result.passing.empty() ? result.closest : result.passing;
+}
+
+std::string SuggestionHeading(const SuggestResult& result) {
+  const std::vector<Suggestion>& list = ShownSuggestions(result);
+  if (list.empty()) return "没有可以计算的配筋。";
+  const std::string wLim = FormatFixed(list.front().wLim, 0, 2);
+  if (!result.passing.empty()) return "满足 ωlim＝" + wLim + " mm 的配筋，钢筋用量少者在前：";
+  return "没有满足 ωlim＝" + wLim + " mm 的配筋；最接近限值的是：";
+}
+
+std::array<std::string, 5> SuggestionCells(const Suggestion& s) {
+  return {s.bars.Text(), std::to_string(s.As), FormatFixed(s.wMax, 0, 3), FormatFixed(s.wMax / s.wLim, 0, 2),
+          std::to_string(s.bars.Bars())};
+}
+
+}  // namespace crackcheck

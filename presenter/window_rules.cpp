@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "presenter/window_rules.h"
+
+#include <algorithm>
+
+#include "design/inputs.h"
+#include "design/section.h"
+#include "runtime/format.h"
+
+namespace crackcheck {
+
+FlangeFields FlangeFieldsOf(int sectionItem) {
+  FlangeFields fields;
+  if (const auto flanges = FlangesOf(sectionItem + 1)) {
+    fields.known = true;
+    fields.top = flanges->top;
+    fields.bottom = flanges->bottom;
+  }
+  return fields;
+}
+
+ListChoice SteelListAfter(const CodeEdition& edition, const std::vector<std::string>& shown, int shownIndex) {
+  ListChoice choice;
+  choice.items = SteelItemsOf(edition);
+  choice.changed = choice.items != shown;
+  if (!choice.changed) {
+    choice.index = shownIndex;
+    return choice;
+  }
+  const int count = static_cast<int>(choice.items.size());
+  const bool hadItem = shownIndex >= 0 && shownIndex < static_cast<int>(shown.size());
+  const auto same = hadItem ? std::find(choice.items.begin(), choice.items.end(), shown[shownIndex])
+                            : choice.items.end();
+  if (same != choice.items.end()) {
+    choice.index = static_cast<int>(same - choice.items.begin());
+  } else if (shownIndex >= 0 && shownIndex < count) {
+    choice.index = shownIndex;
+  } else {
+    choice.index = std::min(1, count - 1);
+  }
+  return choice;
+}
+
+std::string WLimPlaceholder(int environmentItem) {
+  const auto& classes = EnvironmentClasses();
+  if (environmentItem < 0 || environmentItem >= static_cast<int>(classes.size())) return std::string();
+  return FormatFixed(classes[environmentItem].wLim, 0, 2);
+}
+
+std::vector<std::string> ReportedInputs(const FormState& state) {
+  std::vector<std::string> values = InputValues(state);
+  // The effective length enters the clause editions' eccentric compression
+  // only; the established report never reads it.
+  if (EditionAt(state.ComboBoxCode).established) values[FindInput("length")].clear();
+  return values;
+}
+
+void ReportFreshness::Computed(const FormState& state) {
+  hasReport_ = true;
+  reported_ = ReportedInputs(state);
+}
+
+bool ReportFreshness::IsStale(const FormState& now) const {
+  return hasReport_ && ReportedInputs(now) != reported_;
+}
+
+}  // namespace crackcheck

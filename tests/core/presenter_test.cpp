@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: MIT
+// What every window shares: the proposed report names, the bytes of the text
+// files, the steel list after an edition change, when a report is stale, the
+// member file's title and questions, the recent files and the suggestion rows.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "checks/suggest.h"
+#include "design/member_file.h"
+#include "presenter/member_document.h"
+#include "presenter/report_file.h"
+#include "presenter/suggestion_list.h"
+#include "presenter/window_rules.h"
+#include "presenter/window_texts.h"
+
+namespace crackcheck {
+namespace {
+
+TEST(ProposedReportFileName, NamesFromTheIdentifier) {
+  const std::string plain = "裂缝验算.txt";
+  std::string longName, tooLong;
+  for (int i = 0; i < 70; ++i) longName += "梁";
+  for (int i = 0; i < 80; ++i) tooLong += "梁";
+  const struct {
+    const char* row;
+    std::string member;
+    ReportFormat format;
+    std::string name;
+  } cases[] = {
+      {"identifier", "L1", ReportFormat::Utf8Text, "L1-裂缝验算.txt"},
+      {"pdf", "L1", ReportFormat::Pdf, "L1-裂缝验算.pdf"},
+      {"gbk", "L1", ReportFormat::GbkText, "L1-裂缝验算.txt"},
+      {"chinese, brackets", "KL-7(甲)", ReportFormat::Utf8Text, "KL-7(甲)-裂缝验算.txt"},
+      {"leading dot", ".L1", ReportFormat::Utf8Text, ".L1-裂缝验算.txt"},
+      {"inner blank", "L 1", ReportFormat::Utf8Text, "L 1-裂缝验算.txt"},
+      {"empty", "", ReportFormat::Utf8Text, plain},
+      {"empty pdf", "", ReportFormat::Pdf, "裂缝验算.pdf"},
+      {"slash", "L1/2", ReportFormat::Utf8Text, plain},
+      {"backslash", "L1\\2", ReportFormat::Utf8Text, plain},
+      {"colon", "L1:2", ReportFormat::Utf8Text, plain},
+      {"star", "L*", ReportFormat::Utf8Text, plain},
+      {"question mark", "L?", ReportFormat::Utf8Text, plain},
+      {"double quote", "L\"1\"", ReportFormat::Utf8Text, plain},
+      {"less than", "L<1", ReportFormat::Utf8Text, plain},
+      {"greater than", "L>1", ReportFormat::Utf8Text, plain},
+      {"bar", "L|1", ReportFormat::Utf8Text, plain},
+      {"tab", "L\t1", ReportFormat::Utf8Text, plain},
+      {"line feed", "L\n1", ReportFormat::Utf8Text, plain},
+      {"delete", "L\x7f", ReportFormat::Utf8Text, plain},
+      {"C1 control", "L\xC2\x85", ReportFormat::Utf8Text, plain},
+      {"noncharacter", "L\xEF\xBF\xBE", ReportFormat::Utf8Text, plain},
+      {"not UTF-8", "L\xFF", ReportFormat::Utf8Text, plain},
+      {"dots", "..", ReportFormat::Utf8Text, plain},
+      {"dots and blanks", " . ", ReportFormat::Utf8Text, plain},
+      {"ideographic space", "\u3000", ReportFormat::Utf8Text, plain},
+      // 70 × 3 bytes and "-裂缝验算.txt" (17 bytes) fit in a 255-byte name, 80 × 3 do not.
+      {"long name", longName, ReportFormat::Utf8Text, longName + "-裂缝验算.txt"},
+      {"too long", tooLong, ReportFormat::Utf8Text, plain},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProposedReportFileName(c.member, c.format), c.name) << c.row;
+}
+
+// A stand-in for code page 936 with a few characters of it.
+std::optional<std::string> FewCp936(char32_t c) {
+  static const std::map<char32_t, std::string> table = {{U'梁', "\xC1\xBA"}, {U'²', "\xA1\xE3"}};
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  const auto found = table.find(c);
+  if (found == table.end()) return std::nullopt;
+  return found->second;
+}
+
+TEST(ReportFiles, TextFilesShowTheSuperscriptTwo) {
+  const std::vector<std::string> lines = {"L1 梁", "ftk=1.54N/mm\xEE\x80\x90", ""};
+  EXPECT_EQ(ReportUtf8Bytes(lines), "L1 梁\nftk=1.54N/mm²\n\n");
+  const GbkBytes gbk = ReportGbkBytes(lines, FewCp936);
+  EXPECT_EQ(gbk.error, "");
+  // U+E010 is written as AA B1 itself, whatever the converter knows.
+  EXPECT_EQ(gbk.bytes, "L1 \xC1\xBA\r\nftk=1.54N/mm\xAA\xB1\r\n\r\n");
+}
+
+TEST(ReportFiles, GbkNamesTheFirstCharacterItCannotHold) {
+  const struct {
+    std::vector<std::string> lines;
+    std::string error;
+  } cases[] = {
+      {{"梁", "a😀b"}, "第 2 行的字符“😀”（U+1F600）不在 GBK（代码页 936）中，请改存为 UTF-8 文本或 PDF。"},
+      {{"柱"}, "第 1 行的字符“柱”（U+67F1）不在 GBK（代码页 936）中，请改存为 UTF-8 文本或 PDF。"},
+      {{"ok", "\xFF"}, "第 2 行不是 UTF-8 文本，无法保存为 GBK 文本。"},
+  };
+  for (const auto& c : cases) {
+    const GbkBytes gbk = ReportGbkBytes(c.lines, FewCp936);
+    EXPECT_EQ(gbk.error, c.error);
+    EXPECT_EQ(gbk.bytes, "");
+  }
+}
+
+TEST(WindowRules, SteelListFollowsTheEdition) {
+  const std::vector<std::string> steel2002 = {"HPB235", "HRB335", "HRB400", "RRB400"};
+  const std::vector<std::string> steel2010 = {"HPB300", "HRB335", "HRB400", "RRB400",
+                                              "HRB500", "HRBF400", "HRBF500"};
+  const CodeEdition& established = EditionAt(0);
+  const CodeEdition& edition2010 = EditionAt(2);
+  const struct {
+    const char* row;
+    const CodeEdition* edition;
+    std::vector<std::string> shown;
+    int shownIndex;
+    int index;
+    bool changed;
+  } cases[] = {
+      {"a grade both lists hold stays chosen", &edition2010, steel2002, 2, 2, true},
+      {"RRB400 too", &edition2010, steel2002, 3, 3, true},
+      {"HPB235 becomes the grade in its place", &edition2010, steel2002, 0, 0, true},
+      {"HRBF500 is not in 2002: same place is out of the list", &established, steel2010, 6, 1, true},
+      {"HRB500 back to 2002", &established, steel2010, 4, 1, true},
+      {"nothing chosen", &edition2010, {}, -1, 1, true},
+      {"the same list keeps its selection", &edition2010, steel2010, 5, 5, false},
+  };
+  for (const auto& c : cases) {
+    const ListChoice choice = SteelListAfter(*c.edition, c.shown, c.shownIndex);
+    EXPECT_EQ(choice.items, c.edition == &established ? steel2002 : steel2010) << c.row;
+    EXPECT_EQ(choice.index, c.index) << c.row;
+    EXPECT_EQ(choice.changed, c.changed) << c.row;
+  }
+}
+
+TEST(WindowRules, FlangeFieldsAndPlaceholders) {
+  const struct {
+    int item;
+    FlangeFields fields;
+  } sections[] = {{0, {true, false, false}}, {1, {true, true, false}}, {2, {true, false, true}},
+                  {3, {true, true, true}},   {4, {false, false, false}}, {-1, {false, false, false}}};
+  for (const auto& s : sections) {
+    const FlangeFields fields = FlangeFieldsOf(s.item);
+    EXPECT_EQ(fields.known, s.fields.known) << s.item;
+    EXPECT_EQ(fields.top, s.fields.top) << s.item;
+    EXPECT_EQ(fields.bottom, s.fields.bottom) << s.item;
+  }
+  EXPECT_EQ(WLimPlaceholder(0), "0.30");
+  EXPECT_EQ(WLimPlaceholder(1), "0.40");
+  EXPECT_EQ(WLimPlaceholder(2), "0.20");
+  EXPECT_EQ(WLimPlaceholder(99), "");
+}
+
+TEST(ReportFreshness, StaleWhileAnInputTheReportReadDiffers) {
+  ReportFreshness freshness;
+  FormState state;
+  state.Edit2 = "300";
+  EXPECT_FALSE(freshness.IsStale(state)) << "before any report";
+  freshness.Computed(state);
+  const struct {
+    const char* row;
+    void (*change)(FormState&);
+    bool stale;
+  } cases[] = {
+      {"nothing changed", [](FormState&) {}, false},
+      {"width", [](FormState& s) { s.Edit2 = "250"; }, true},
+      {"identifier", [](FormState& s) { s.Edit10 = "L2"; }, true},
+      {"bar group", [](FormState& s) { SelectBarItem(s, 1, 3); }, true},
+      {"environment class", [](FormState& s) { s.ComboBoxEnvironment = 2; }, true},
+      {"typed limit", [](FormState& s) { s.EditWLim = "0.2"; }, true},
+      {"the output field", [](FormState& s) { s.Edit9 = "942"; }, false},
+      {"the length, which the established report never reads", [](FormState& s) { s.Edit13 = "5000"; }, false},
+  };
+  for (const auto& c : cases) {
+    FormState now = state;
+    c.change(now);
+    EXPECT_EQ(freshness.IsStale(now), c.stale) << c.row;
+  }
+  // In a clause edition the length counts.
+  state.ComboBoxCode = 2;
+  freshness.Computed(state);
+  FormState longer = state;
+  longer.Edit13 = "5000";
+  EXPECT_TRUE(freshness.IsStale(longer));
+  EXPECT_FALSE(freshness.IsStale(state));
+}
+
+std::string TempPath(const std::string& name) {
+  const char* dir = std::getenv("TMPDIR");
+#ifdef _WIN32
+  if (dir == nullptr) dir = std::getenv("TEMP");
+#endif
+  return std::string(dir != nullptr ? dir : "/tmp") + "/" + name;
+}
+
+TEST(MemberDocument, TitleQuestionsAndSaving) {
+  const FormState defaults;
+  MemberDocument document(defaults);
+  FormState state = defaults;
+  EXPECT_EQ(document.Title(state), "裂缝验算程序");
+  EXPECT_EQ(document.UnsavedQuestion(), "输入已修改，尚未保存为构件文件。是否保存？");
+  state.Edit2 = "300";
+  EXPECT_TRUE(document.IsModified(state));
+  EXPECT_EQ(document.Title(state), "裂缝验算程序*");
+
+  const std::string path = TempPath("crackcheck-presenter-" + std::to_string(std::rand()) + ".crack.json");
+  ASSERT_EQ(document.Save(path, state), std::nullopt);
+  EXPECT_EQ(document.Path(), path);
+  EXPECT_EQ(document.Title(state), "裂缝验算程序 - " + FileNameOf(path));
+  EXPECT_EQ(document.UnsavedQuestion(), "构件文件 " + FileNameOf(path) + " 的输入已修改。是否保存？");
+
+  MemberDocument other(defaults);
+  const FormState opened = other.Open(path);
+  EXPECT_EQ(opened.Edit2, "300");
+  EXPECT_EQ(other.Path(), "") << "the file is the window's only once it shows its inputs";
+  other.Opened(path, opened);
+  EXPECT_FALSE(other.IsModified(opened));
+  std::remove(path.c_str());
+
+  // A save that fails keeps the open file and gives the system's reason.
+  const auto error = document.Save(TempPath("no-such-folder-crackcheck/L1.crack.json"), state);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_FALSE(error->empty());
+  EXPECT_EQ(document.Path(), path);
+  EXPECT_EQ(CannotSaveMessage("C:\\a.txt", "Access is denied."), "无法保存文件 C:\\a.txt：Access is denied.");
+
+  EXPECT_THROW(other.Open(TempPath("no-such-crackcheck-file.crack.json")), MemberFileError);
+
+  FormState named;
+  named.Edit10 = "KL-7(甲)";
+  EXPECT_EQ(MemberDocument::ProposedFileName(named), "KL-7(甲).crack.json");
+  named.Edit10 = "L1/2";
+  EXPECT_EQ(MemberDocument::ProposedFileName(named), "裂缝验算.crack.json");
+}
+
+TEST(RecentFiles, LatestFirstOnceAndToldApartByFolder) {
+  std::vector<std::string> files;
+  for (int i = 1; i <= 9; ++i) files = RememberRecent(files, "/m/" + std::to_string(i) + ".crack.json");
+  ASSERT_EQ(files.size(), 8u);
+  EXPECT_EQ(files.front(), "/m/9.crack.json");
+  EXPECT_EQ(files.back(), "/m/2.crack.json");
+  files = RememberRecent(files, "/m/5.crack.json");
+  EXPECT_EQ(files[0], "/m/5.crack.json");
+  EXPECT_EQ(files[1], "/m/9.crack.json");
+  EXPECT_EQ(files.size(), 8u);
+  EXPECT_EQ(RememberRecent({"", "/a", "/a"}, "/b"), (std::vector<std::string>{"/b", "/a"}));
+
+  EXPECT_EQ(RecentMenuTexts({"/a/L1.crack.json", "/b/L1.crack.json", "/c/R&D.crack.json"}),
+            (std::vector<std::string>{"&1 L1.crack.json  (/a)", "&2 L1.crack.json  (/b)", "&3 R&&D.crack.json"}));
+  EXPECT_EQ(FolderOf("/L1.crack.json"), "/");
+  EXPECT_EQ(FolderOf("L1.crack.json"), "");
+  EXPECT_EQ(FileNameOf("L1.crack.json"), "L1.crack.json");
+}
+
+TEST(SuggestionList, RowsAndHeading) {
+  FormState member;
+  SelectBarItem(member, 0, 1);
+  const SuggestResult result = SuggestBars(member, {}, 3);
+  ASSERT_FALSE(result.passing.empty());
+  EXPECT_EQ(&ShownSuggestions(result), &result.passing);
+  EXPECT_EQ(SuggestionHeading(result), "满足 ωlim＝0.30 mm 的配筋，钢筋用量少者在前：");
+  const Suggestion& first = result.passing.front();
+  const auto cells = SuggestionCells(first);
+  EXPECT_EQ(cells[0], first.bars.Text());
+  EXPECT_EQ(cells[1], std::to_string(first.As));
+  EXPECT_EQ(cells[2].size(), 5u) << cells[2];  // 0.ddd
+  EXPECT_EQ(cells[4], std::to_string(first.bars.Bars()));
+
+  member.EditWLim = "0.01";
+  const SuggestResult none = SuggestBars(member, {}, 3);
+  ASSERT_TRUE(none.passing.empty());
+  EXPECT_EQ(&ShownSuggestions(none), &none.closest);
+  EXPECT_EQ(SuggestionHeading(none), "没有满足 ωlim＝0.01 mm 的配筋；最接近限值的是：");
+  EXPECT_EQ(SuggestionHeading(SuggestResult{}), "没有可以计算的配筋。");
+}
+
+}  // namespace
+}  // namespace crackcheck
