@@ -306,8 +306,10 @@ bool MainWindow::Create(int show) {
   memoBrush_ = CreateSolidBrush(kMemoColour);
   fontFace_ = FormFontFace();
 
-  // A fixed-size window with a close box and a minimize box, as the form.
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  // A fixed-size window with a close box and a minimize box, as the form; no
+  // WS_CLIPCHILDREN, so that the window's background shows inside the group
+  // boxes, which paint only their frame.
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   window_ = CreateWindowExW(0, kMainClass, kFormTitle, style, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr,
                             nullptr, instance, this);
   if (!window_) return false;
@@ -866,9 +868,8 @@ bool MainWindow::OpenFile(const std::string& path) {
 
 bool MainWindow::SaveMember() {
   if (document_.Path().empty()) return SaveMemberAs();
-  const std::string error = document_.Save(document_.Path(), CurrentState(), document_.Path());
-  if (!error.empty()) {
-    ShowError(error);
+  if (const auto failure = document_.Save(document_.Path(), CurrentState())) {
+    ShowError(CannotSaveMessage(document_.Path(), *failure));
     return false;
   }
   Remember(document_.Path());
@@ -903,9 +904,8 @@ bool MainWindow::SaveMemberAs() {
   dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (!GetSaveFileNameW(&dialog)) return false;
   const std::string path = U8(dialog.lpstrFile);
-  const std::string error = document_.Save(path, state, path);
-  if (!error.empty()) {
-    ShowError(error);
+  if (const auto failure = document_.Save(path, state)) {
+    ShowError(CannotSaveMessage(path, *failure));
     return false;
   }
   Remember(path);

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// Reads what crackcheck.exe's window shows, for tests/windows/window_test.py:
+// run under the same wineserver as the window, it finds the window and prints
+// as UTF-8
+//   title            the window's title
+//   controls         one line per child window: id, class, screen rectangle,
+//                    enabled, text (a closed list's text is its selection)
+//   memo             the memo's text as the EDIT control holds it (CR LF)
+//   status N         the text of status bar panel N
+//   cue              the cue banner of the ωlim field
+//   box              the message box over the window: its title, then its text
+//   press ID         presses button ID (1 OK, 6 yes, 7 no, 2 cancel) of that box
+// and exits 2 when the window or the box is not there.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Print(const std::wstring& text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                       nullptr, nullptr);
+  std::string bytes(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+std::wstring TextOf(HWND window) {
+  const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const LRESULT got = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(got));
+  return text;
+}
+
+// A message that writes text into a buffer of the window's process.
+std::wstring RemoteText(HWND window, UINT message, WPARAM wParam, size_t capacity) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+  if (!process) return {};
+  const SIZE_T bytes = (capacity + 1) * sizeof(wchar_t);
+  void* remote = VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  std::wstring text(capacity + 1, L'\0');
+  if (remote) {
+    WriteProcessMemory(process, remote, text.data(), bytes, nullptr);
+    SendMessageW(window, message, wParam, reinterpret_cast<LPARAM>(remote));
+    ReadProcessMemory(process, remote, text.data(), bytes, nullptr);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  }
+  CloseHandle(process);
+  text.resize(wcslen(text.c_str()));
+  return text;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[128] = {};
+  GetClassNameW(window, name, 128);
+  return name;
+}
+
+HWND FindChild(HWND parent, const wchar_t* type, DWORD style) {
+  HWND found = nullptr;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (lstrcmpiW(ClassOf(child).c_str(), type) == 0 &&
+        (static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE)) & style) == style) {
+      found = child;
+      break;
+    }
+  }
+  return found;
+}
+
+// The message box (a #32770 dialog) that the window's process shows.
+HWND FindBox(HWND form) {
+  DWORD formProcess = 0;
+  GetWindowThreadProcessId(form, &formProcess);
+  HWND box = nullptr;
+  while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(box, &process);
+    if (process == formProcess && IsWindowVisible(box)) return box;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) {
+    Print(L"usage: window_probe title|controls|memo|status N|cue|box|press ID\n");
+    return 1;
+  }
+  const std::wstring command = argv[1];
+  HWND form = FindWindowW(L"CrackcheckForm", nullptr);
+  if (!form) {
+    Print(L"no window\n");
+    return 2;
+  }
+  if (command == L"title") {
+    Print(TextOf(form) + L"\n");
+  } else if (command == L"controls") {
+    for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      RECT rect{};
+      GetWindowRect(child, &rect);
+      std::wstring text = TextOf(child);
+      for (wchar_t& c : text) {
+        if (c == L'\r' || c == L'\n' || c == L'\t') c = L' ';
+      }
+      wchar_t line[256];
+      swprintf(line, 256, L"%d\t%ls\t%ld\t%ld\t%ld\t%ld\t%d\t%d\t", GetDlgCtrlID(child), ClassOf(child).c_str(),
+               rect.left, rect.top, rect.right, rect.bottom, IsWindowEnabled(child) ? 1 : 0,
+               IsWindowVisible(child) ? 1 : 0);
+      Print(line + text + L"\n");
+    }
+  } else if (command == L"memo") {
+    HWND memo = FindChild(form, L"Edit", ES_MULTILINE);
+    if (!memo) return 2;
+    Print(TextOf(memo));
+  } else if (command == L"status" && argc > 2) {
+    HWND bar = FindChild(form, STATUSCLASSNAMEW, 0);
+    if (!bar) return 2;
+    const WPARAM part = static_cast<WPARAM>(_wtoi(argv[2]));
+    const LRESULT length = SendMessageW(bar, SB_GETTEXTLENGTHW, part, 0);
+    Print(RemoteText(bar, SB_GETTEXTW, part, LOWORD(length) + 16) + L"\n");
+  } else if (command == L"cue") {
+    // The ωlim field: the one edit with a cue banner.
+    for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (lstrcmpiW(ClassOf(child).c_str(), L"Edit") != 0) continue;
+      const std::wstring cue = RemoteText(child, EM_GETCUEBANNER, 0, 64);
+      if (!cue.empty()) Print(cue + L"\n");
+    }
+  } else if (command == L"box") {
+    HWND box = FindBox(form);
+    if (!box) {
+      Print(L"no box\n");
+      return 2;
+    }
+    // The text is the longest static of the box (the other one is the icon).
+    std::wstring message;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (lstrcmpiW(ClassOf(child).c_str(), L"Static") != 0) continue;
+      const std::wstring text = TextOf(child);
+      if (text.size() > message.size()) message = text;
+    }
+    Print(TextOf(box) + L"\n" + message + L"\n");
+  } else if (command == L"press" && argc > 2) {
+    HWND box = FindBox(form);
+    if (!box) return 2;
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(_wtoi(argv[2]), BN_CLICKED), 0);
+  } else {
+    Print(L"unknown command\n");
+    return 1;
+  }
+  return 0;
+}
