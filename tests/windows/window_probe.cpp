@@ -37,8 +37,9 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-// A message that writes text into a buffer of the window's process.
-std::wstring RemoteText(HWND window, UINT message, WPARAM wParam, size_t capacity) {
+// A message that writes text into a buffer of the window's process: the
+// buffer in lParam, or in wParam with the capacity in lParam (`bufferFirst`).
+std::wstring RemoteText(HWND window, UINT message, WPARAM wParam, size_t capacity, bool bufferFirst = false) {
   DWORD pid = 0;
   GetWindowThreadProcessId(window, &pid);
   HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
@@ -48,7 +49,11 @@ std::wstring RemoteText(HWND window, UINT message, WPARAM wParam, size_t capacit
   std::wstring text(capacity + 1, L'\0');
   if (remote) {
     WriteProcessMemory(process, remote, text.data(), bytes, nullptr);
-    SendMessageW(window, message, wParam, reinterpret_cast<LPARAM>(remote));
+    if (bufferFirst) {
+      SendMessageW(window, message, reinterpret_cast<WPARAM>(remote), static_cast<LPARAM>(capacity));
+    } else {
+      SendMessageW(window, message, wParam, reinterpret_cast<LPARAM>(remote));
+    }
     ReadProcessMemory(process, remote, text.data(), bytes, nullptr);
     VirtualFreeEx(process, remote, 0, MEM_RELEASE);
   }
@@ -131,7 +136,7 @@ int wmain(int argc, wchar_t** argv) {
     // The ωlim field: the one edit with a cue banner.
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
       if (lstrcmpiW(ClassOf(child).c_str(), L"Edit") != 0) continue;
-      const std::wstring cue = RemoteText(child, EM_GETCUEBANNER, 0, 64);
+      const std::wstring cue = RemoteText(child, EM_GETCUEBANNER, 0, 64, true);
       if (!cue.empty()) Print(cue + L"\n");
     }
   } else if (command == L"box") {

@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The Windows window (crackcheck.exe) under Wine and Xvfb, driven as a user
+drives it (xdotool: clicks at the controls' places, typed keys) and read back
+with tests/windows/window_probe.exe, which runs under the same wineserver.
+
+The memo and the status bar are compared with crackcheck-cli.exe's JSON for
+the same member (lines and status, U+E010 shown as ², CR LF in the EDIT
+control); the error box with the exact message; the edition list with the
+labels and the steel list it sets; 保存文本 through Wine's save dialog with
+the CLI's lines as the presenter writes a UTF-8 file.
+
+usage: window_test.py --windows-build build-windows --wine /usr/lib/wine/wine64
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+FAILURES = []
+
+
+def check(condition, what, detail=""):
+    if condition:
+        print(f"ok   {what}")
+    else:
+        print(f"FAIL {what}\n{detail}")
+        FAILURES.append(what)
+
+
+class Session:
+    def __init__(self, build, wine):
+        self.build = os.path.abspath(build)
+        self.wine = wine
+        self.env = dict(os.environ, WINEDEBUG="-all", WINEPREFIX=os.path.join(self.build, "wineprefix"))
+        read, write = os.pipe()
+        # A display of its own: Xvfb picks a free number and writes it.
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                      "-nolisten", "tcp"], pass_fds=[write], stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                raise SystemExit("window_test.py: Xvfb did not start")
+            number += chunk
+        os.close(read)
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.app = None
+
+    def run(self, *args, check_rc=True):
+        result = subprocess.run([self.wine, *args], env=self.env, stdin=subprocess.DEVNULL,
+                                capture_output=True)
+        if check_rc and result.returncode != 0:
+            raise SystemExit(f"window_test.py: {args} exited {result.returncode}: {result.stderr[-400:]!r}")
+        return result
+
+    def probe(self, *args):
+        result = self.run(os.path.join(self.build, "tests", "window_probe.exe"), *args, check_rc=False)
+        return result.returncode, result.stdout.decode("utf-8")
+
+    def xdo(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True, stdout=subprocess.DEVNULL)
+
+    def cli_json(self, *args):
+        result = self.run(os.path.join(self.build, "crackcheck-cli.exe"), "--json", *args)
+        return json.loads(result.stdout.decode("utf-8"))
+
+    def start(self):
+        self.app = subprocess.Popen([self.wine, os.path.join(self.build, "crackcheck.exe")], env=self.env,
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL)
+        self.wait_for(lambda: self.probe("title")[0] == 0, "the window")
+
+    def wait_for(self, condition, what):
+        # The window answers within seconds; the bound only ends a hung run.
+        for _ in range(300):
+            if condition():
+                return
+            time.sleep(0.2)
+        raise SystemExit(f"window_test.py: {what} did not appear")
+
+    def close(self):
+        if self.app:
+            self.app.kill()
+            self.app.wait()
+        self.xvfb.kill()
+        self.xvfb.wait()
+
+
+def form_names(build):
+    """The form's control names in table order: control i has id 1000 + i."""
+    with open(os.path.join(build, "win", "form_layout.inc"), encoding="utf-8") as f:
+        return re.findall(r'^\s*\{L"(\w+)", ControlKind::', f.read(), re.M)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--windows-build", required=True)
+    parser.add_argument("--wine", required=True)
+    options = parser.parse_args()
+    s = Session(options.windows_build, options.wine)
+    try:
+        run_cases(s, options.windows_build)
+    finally:
+        s.close()
+    print(f"{len(FAILURES) and 'window_test.py: ' + ', '.join(FAILURES) or 'window_test.py: all passed'}")
+    return 1 if FAILURES else 0
+
+
+def run_cases(s, build):
+    ids = {name: 1000 + i for i, name in enumerate(form_names(build))}
+    strip = {"ComboBoxCode": 901, "ComboBoxEnvironment": 903, "EditWLim": 905}
+
+    # Chinese in Wine's own parts (title bar, menu, message boxes, dialogs)
+    # needs a font that has it; the window picks its own.
+    reg = os.path.join(s.build, "window-test-fonts.reg")
+    with open(reg, "w", encoding="utf-16") as f:
+        f.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n")
+        for face in ("Tahoma", "MS Shell Dlg", "MS Shell Dlg 2", "Microsoft Sans Serif", "Segoe UI"):
+            f.write(f'"{face}"="WenQuanYi Micro Hei"\n')
+        # Each run starts from the defaults: no remembered edition, class or files.
+        f.write("\n[-HKEY_CURRENT_USER\\Software\\crackcheck]\n")
+    s.run("regedit", "/S", reg)
+    s.start()
+
+    def controls():
+        _, text = s.probe("controls")
+        table = {}
+        for line in text.splitlines():
+            cid, cls, left, top, right, bottom, enabled, visible, caption = (line.split("\t") + [""])[:9]
+            table[int(cid)] = dict(cls=cls, rect=tuple(map(int, (left, top, right, bottom))),
+                                   enabled=enabled == "1", text=caption)
+        return table
+
+    def click(cid, dx=None):
+        left, top, right, bottom = controls()[cid]["rect"]
+        x = left + (dx if dx is not None else (right - left) // 2)
+        s.xdo("mousemove", str(x), str((top + bottom) // 2), "click", "1")
+        time.sleep(0.3)
+
+    def keys(*names):
+        s.xdo("key", "--delay", "60", *names)
+        time.sleep(0.3)
+
+    def type_text(text):
+        s.xdo("type", "--delay", "60", text)
+        time.sleep(0.3)
+
+    def set_field(cid, text):
+        click(cid)
+        keys("End", *["BackSpace"] * 12)
+        type_text(text)
+
+    def pick_bars(cid, typed):
+        click(cid)      # opens the list
+        keys("Escape")  # closes it; the list keeps the focus
+        type_text(typed)
+
+    def memo_lines():
+        _, text = s.probe("memo")
+        return text.split("\r\n")
+
+    def expected_lines(report):
+        return [line.replace("\ue010", "²") for line in report["lines"]]
+
+    def compare_report(what, *cli_args):
+        report = s.cli_json(*cli_args)
+        check(memo_lines() == expected_lines(report), f"{what}: the memo is the CLI's report",
+              "\n".join(f"  window {a!r}\n  cli    {b!r}" for a, b in zip(memo_lines(), expected_lines(report))
+                        if a != b)[:2000])
+        status = s.probe("status", "1")[1].rstrip("\n")
+        check(status == report["status"], f"{what}: status panel 1 is the CLI's status", f"{status!r} != {report['status']!r}")
+        check(controls()[ids["Edit9"]]["text"] == report["areaText"], f"{what}: Edit9 shows As")
+
+    # The title, the status caption and the cue banner of the class's limit.
+    check(s.probe("title")[1] == "裂缝验算程序\n", "the title", s.probe("title")[1])
+    check(s.probe("status", "0")[1] == "计算结果\n", "status panel 0")
+    check(s.probe("cue")[1] == "0.30\n", "the ωlim field shows the class's limit", s.probe("cue")[1])
+
+    # Bar groups typed as digits ("320") or with a separator ("2x16"); 计算输出.
+    pick_bars(ids["ComboBox6"], "320")
+    pick_bars(ids["ComboBox7"], "2x16")
+    table = controls()
+    check(table[ids["ComboBox6"]]["text"] == "3Φ20", "typing 320 picks 3Φ20", table[ids["ComboBox6"]]["text"])
+    check(table[ids["ComboBox7"]]["text"] == "2Φ16", "typing 2x16 picks 2Φ16", table[ids["ComboBox7"]]["text"])
+    click(ids["Button1"])
+    compare_report("3Φ20 + 2Φ16", "--bars1", "3Φ20", "--bars2", "2Φ16")
+    check(s.probe("title")[1] == "裂缝验算程序*\n", "changed inputs mark the title", s.probe("title")[1])
+
+    # The default member with 3Φ20 alone: ωmax 0.438 mm.
+    click(ids["ComboBox7"])
+    keys("Escape", "Home")
+    check(controls()[ids["ComboBox7"]]["text"] == "", "Home picks the empty bar group")
+    click(ids["Button1"])
+    compare_report("3Φ20", "--bars1", "3Φ20")
+    check(s.probe("status", "1")[1] == " ωmax ＝  0.438 mm\n", "ωmax 0.438 mm", s.probe("status", "1")[1])
+
+    # A field that is not a number: Return computes, the error box shows the
+    # message, the window goes on.
+    set_field(ids["Edit2"], "20a")
+    keys("Return")
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the error box")
+    check(s.probe("box")[1] == "裂缝验算程序\n'20a' is not a valid integer value\n", "the error box",
+          s.probe("box")[1])
+    s.probe("press", "1")
+    s.wait_for(lambda: s.probe("box")[0] != 0, "the error box to close")
+    set_field(ids["Edit2"], "200")
+
+    # 保存文本 through the save dialog: the UTF-8 file is the CLI's report.
+    folder = os.path.join(s.build, "window-test")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    target = os.path.join(folder, "L1-裂缝验算.txt")
+    windows_path = "Z:" + target.replace("/", "\\")
+    click(ids["Button2"])
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the save dialog")
+    check(s.probe("box")[1].startswith("保存文本\n"), "the save dialog's title", s.probe("box")[1])
+    keys("ctrl+a")
+    type_text(windows_path)
+    keys("Return")
+    s.wait_for(lambda: os.path.exists(target), "the saved report")
+    report = s.cli_json("--bars1", "3Φ20")
+    with open(target, "rb") as f:
+        saved = f.read()
+    check(saved == "".join(line + "\n" for line in expected_lines(report)).encode("utf-8"),
+          "the saved UTF-8 report is the CLI's")
+
+    # The edition list: the 2010 edition's steel list and load labels, then
+    # its report.
+    steel_before = controls()[ids["ComboBox3"]]["text"]
+    click(strip["ComboBoxCode"])
+    keys("Escape")
+    for _ in range(3):
+        if "2010" in controls()[strip["ComboBoxCode"]]["text"]:
+            break
+        keys("Down")
+    table = controls()
+    check(table[strip["ComboBoxCode"]]["text"] == "GB 50010-2010（2015年版）", "the 2010 edition is picked",
+          table[strip["ComboBoxCode"]]["text"])
+    check((table[ids["Label12"]]["text"], table[ids["Label15"]]["text"]) == ("弯矩值Mq", "轴力值Nq"),
+          "the 2010 edition's load labels", str((table[ids["Label12"]]["text"], table[ids["Label15"]]["text"])))
+    check(steel_before == "HRB335" and table[ids["ComboBox3"]]["text"] == "HRB335",
+          "a grade both steel lists hold stays chosen", table[ids["ComboBox3"]]["text"])
+    click(ids["ComboBox3"])
+    keys("Escape", "End")
+    steel_last = controls()[ids["ComboBox3"]]["text"]
+    check(steel_last == "HRBF500", "the steel list is the 2010 edition's", steel_last)
+    keys("Home", "Down")  # back to item 1
+    click(ids["Button1"])
+    compare_report("GB 50010-2010", "--code", "2010", "--bars1", "3Φ20",
+                   "--steel", controls()[ids["ComboBox3"]]["text"])
+
+    # A section without flanges leaves the flange fields closed; the T section opens bf', hf'.
+    check([controls()[ids[n]]["enabled"] for n in ("Edit4", "Edit5", "Edit6", "Edit7")] == [False] * 4,
+          "a rectangle has no flange fields")
+    click(ids["ComboBox4"])
+    keys("Escape", "Down")
+    check([controls()[ids[n]]["enabled"] for n in ("Edit4", "Edit5", "Edit6", "Edit7")] ==
+          [True, True, False, False], "a T section opens bf' and hf'")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
