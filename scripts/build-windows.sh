@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds crackcheck-cli.exe for 64-bit Windows with Debian's MinGW-w64
-# into build-windows/ (after installing what it needs) and packs
+# Cross-builds crackcheck-cli.exe and the window crackcheck.exe for 64-bit
+# Windows with Debian's MinGW-w64 into build-windows/ (after installing what it
+# needs) and packs
 # build-windows/crackcheck-<version>-windows-x64.zip: the program, the licences
 # and a short Chinese/English README. Arguments go to cmake's configure step
 # (scripts/test-windows.sh adds -DCRACKCHECK_BUILD_TESTS=ON).
@@ -14,21 +15,26 @@ cmake --build build-windows --parallel "$(nproc)"
 
 # Only DLLs that every Windows has: anything else (libstdc++-6.dll,
 # libwinpthread-1.dll, libgcc_s_seh-1.dll) would have to be shipped beside it.
-exe=build-windows/crackcheck-cli.exe
-dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
-for dll in $dlls; do
-  case "$dll" in
-    kernel32.dll | msvcrt.dll | shell32.dll | user32.dll | gdi32.dll | comctl32.dll | comdlg32.dll | advapi32.dll) ;;
-    *) echo "build-windows.sh: $exe needs $dll, which Windows does not have" >&2; exit 1 ;;
-  esac
-done
+check_imports() {
+  local exe=$1 dll dlls
+  dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+  for dll in $dlls; do
+    case "$dll" in
+      kernel32.dll | msvcrt.dll | shell32.dll | user32.dll | gdi32.dll | comctl32.dll | comdlg32.dll | advapi32.dll) ;;
+      *) echo "build-windows.sh: $exe needs $dll, which Windows does not have" >&2; exit 1 ;;
+    esac
+  done
+  echo "$exe: $(echo $dlls)"
+}
+imports=$(check_imports build-windows/crackcheck-cli.exe; check_imports build-windows/crackcheck.exe)
 
 version=$(sed -n 's/^project(crackcheck VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=crackcheck-$version-windows-x64
 stage=build-windows/package/$name
 rm -rf build-windows/package
 mkdir -p "$stage/licenses"
-x86_64-w64-mingw32-strip -o "$stage/crackcheck-cli.exe" "$exe"
+x86_64-w64-mingw32-strip -o "$stage/crackcheck-cli.exe" build-windows/crackcheck-cli.exe
+x86_64-w64-mingw32-strip -o "$stage/crackcheck.exe" build-windows/crackcheck.exe
 # Text files as Windows editors expect them: CR LF line ends, the README in
 # UTF-8 with a byte-order mark so that older Notepad reads its Chinese.
 crlf() { sed 's/\r*$/\r/' "$1" > "$2"; }
@@ -48,4 +54,5 @@ with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
             path = os.path.join(folder, f)
             z.write(path, os.path.relpath(path, base))
 PY
-echo "build-windows.sh: $zip ($(du -k "$zip" | cut -f1) KiB; imports: $(echo $dlls))"
+echo "build-windows.sh: $zip ($(du -k "$zip" | cut -f1) KiB)"
+echo "$imports" | sed 's/^/build-windows.sh: imports of /'

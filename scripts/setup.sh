@@ -31,12 +31,15 @@ optional=(
 # The Windows build: Debian's MinGW-w64 (posix threads, for std::thread and
 # std::mutex), GoogleTest's sources to build for Windows, Wine to run the
 # programs and tests here (wine64; wine puts `wine` on the PATH), and the build
-# and comparison tools.
+# and comparison tools; for the window's tests a virtual display, xdotool to
+# drive it, ImageMagick for its screenshot, a font with the Chinese and Wine's
+# own fonts (Marlett draws the title bar's buttons).
 windows=(
   g++-mingw-w64-x86-64-posix
   googletest
   wine64 wine
   cmake ninja-build python3
+  xvfb xauth xdotool imagemagick fonts-wqy-microhei fonts-wine
 )
 
 missing_from() {

@@ -3,7 +3,8 @@
 # suites (scripts/build-windows.sh), runs the core and platform suites with
 # wine64, then compares the Windows command line with the Linux one (build/)
 # byte for byte on random members of every edition
-# (tests/windows/compare_windows_cli.py). Headless: no display is needed.
+# (tests/windows/compare_windows_cli.py), and drives the window crackcheck.exe
+# on a virtual display of its own (Xvfb, tests/windows/window_test.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +28,7 @@ mkdir -p "$WINEPREFIX"
 trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
 "$wine" build-windows/crackcheck-cli.exe --help </dev/null >/dev/null 2>&1
 
-ctest --test-dir build-windows --output-on-failure -L 'core|cli'
+ctest --test-dir build-windows --output-on-failure -L 'core|cli|window'
 
 # The Linux command line to compare with.
 if [ ! -f build/build.ninja ]; then
@@ -35,3 +36,7 @@ if [ ! -f build/build.ninja ]; then
 fi
 cmake --build build --parallel "$(nproc)" --target crackcheck-cli numbers_probe
 python3 tests/windows/compare_windows_cli.py --linux-build build --windows-build build-windows --wine "$wine"
+
+# The window under a virtual display, driven with xdotool and read back with
+# tests/windows/window_probe.exe, compared with crackcheck-cli.exe.
+python3 tests/windows/window_test.py --windows-build build-windows --wine "$wine"

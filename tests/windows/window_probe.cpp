@@ -3,6 +3,7 @@
 // run under the same wineserver as the window, it finds the window and prints
 // as UTF-8
 //   title            the window's title
+//   frame            the window's screen rectangle, frame included
 //   controls         one line per child window: id, class, screen rectangle,
 //                    enabled, text (a closed list's text is its selection)
 //   memo             the memo's text as the EDIT control holds it (CR LF)
@@ -97,7 +98,7 @@ HWND FindBox(HWND form) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
-    Print(L"usage: window_probe title|controls|memo|status N|cue|box|press ID\n");
+    Print(L"usage: window_probe title|frame|controls|memo|status N|cue|box|press ID\n");
     return 1;
   }
   const std::wstring command = argv[1];
@@ -108,6 +109,12 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (command == L"title") {
     Print(TextOf(form) + L"\n");
+  } else if (command == L"frame") {
+    RECT rect{};
+    GetWindowRect(form, &rect);
+    wchar_t line[128];
+    swprintf(line, 128, L"%ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom);
+    Print(line);
   } else if (command == L"controls") {
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
       RECT rect{};

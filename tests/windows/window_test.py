@@ -10,7 +10,11 @@ control); the error box with the exact message; the edition list with the
 labels and the steel list it sets; 保存文本 through Wine's save dialog with
 the CLI's lines as the presenter writes a UTF-8 file.
 
-usage: window_test.py --windows-build build-windows --wine /usr/lib/wine/wine64
+With --screenshot PNG it then shows the window as a Windows user sees it,
+in a Wine virtual desktop (Wine draws the title bar there), computes the
+default member with 3Φ20 and saves the window's picture.
+
+usage: window_test.py --windows-build build-windows --wine /usr/lib/wine/wine64 [--screenshot PNG]
 """
 import argparse
 import json
@@ -51,7 +55,19 @@ class Session:
             number += chunk
         os.close(read)
         self.env["DISPLAY"] = ":" + number.decode().strip()
+        # One persistent wineserver, started with no pipe of ours, so that it
+        # never holds a probe's output open (scripts/test-windows.sh may have
+        # started it already).
+        wineserver = os.path.join(os.path.dirname(wine), "wineserver")
+        if not os.access(wineserver, os.X_OK):
+            wineserver = "wineserver"
+        subprocess.run([wineserver, "-p"], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        subprocess.run([wine, "wineboot"], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
         self.app = None
+        # Under a virtual desktop every program of the test runs in it.
+        self.desktop = []
 
     def run(self, *args, check_rc=True):
         result = subprocess.run([self.wine, *args], env=self.env, stdin=subprocess.DEVNULL,
@@ -61,7 +77,8 @@ class Session:
         return result
 
     def probe(self, *args):
-        result = self.run(os.path.join(self.build, "tests", "window_probe.exe"), *args, check_rc=False)
+        result = self.run(*self.desktop, os.path.join(self.build, "tests", "window_probe.exe"), *args,
+                          check_rc=False)
         return result.returncode, result.stdout.decode("utf-8")
 
     def xdo(self, *args):
@@ -72,10 +89,12 @@ class Session:
         return json.loads(result.stdout.decode("utf-8"))
 
     def start(self):
-        self.app = subprocess.Popen([self.wine, os.path.join(self.build, "crackcheck.exe")], env=self.env,
+        self.app = subprocess.Popen([self.wine, *self.desktop, os.path.join(self.build, "crackcheck.exe")],
+                                    env=self.env,
                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL)
-        self.wait_for(lambda: self.probe("title")[0] == 0, "the window")
+        # By its output: under a virtual desktop the exit status is explorer's.
+        self.wait_for(lambda: self.probe("title")[1].startswith("裂缝验算程序"), "the window")
 
     def wait_for(self, condition, what):
         # The window answers within seconds; the bound only ends a hung run.
@@ -84,6 +103,13 @@ class Session:
                 return
             time.sleep(0.2)
         raise SystemExit(f"window_test.py: {what} did not appear")
+
+    def stop_app(self):
+        if self.app:
+            self.app.kill()
+            self.app.wait()
+            self.app = None
+        self.wait_for(lambda: not self.probe("title")[1].startswith("裂缝验算程序"), "the window to close")
 
     def close(self):
         if self.app:
@@ -103,10 +129,13 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--windows-build", required=True)
     parser.add_argument("--wine", required=True)
+    parser.add_argument("--screenshot")
     options = parser.parse_args()
     s = Session(options.windows_build, options.wine)
     try:
         run_cases(s, options.windows_build)
+        if options.screenshot:
+            screenshot(s, options.windows_build, options.screenshot)
     finally:
         s.close()
     print(f"{len(FAILURES) and 'window_test.py: ' + ', '.join(FAILURES) or 'window_test.py: all passed'}")
@@ -263,6 +292,42 @@ def run_cases(s, build):
     keys("Escape", "Down")
     check([controls()[ids[n]]["enabled"] for n in ("Edit4", "Edit5", "Edit6", "Edit7")] ==
           [True, True, False, False], "a T section opens bf' and hf'")
+
+
+def screenshot(s, build, png):
+    ids = {name: 1000 + i for i, name in enumerate(form_names(build))}
+    s.probe("press", "7")  # a question left open by the cases
+    s.stop_app()
+    s.desktop = ["explorer", "/desktop=shot,800x700"]
+    s.run("regedit", "/S", os.path.join(s.build, "window-test-fonts.reg"))
+    s.start()
+    time.sleep(1)
+
+    def rect(cid):
+        for line in s.probe("controls")[1].splitlines():
+            fields = line.split("\t")
+            if int(fields[0]) == cid:
+                return tuple(map(int, fields[2:6]))
+        raise SystemExit(f"window_test.py: no control {cid}")
+
+    def click(cid):
+        left, top, right, bottom = rect(cid)
+        s.xdo("mousemove", str((left + right) // 2), str((top + bottom) // 2), "click", "1")
+        time.sleep(0.4)
+
+    click(ids["ComboBox6"])
+    s.xdo("key", "--delay", "60", "Escape")
+    s.xdo("type", "--delay", "60", "320")
+    click(ids["Button1"])
+    s.xdo("mousemove", "790", "690")  # the pointer off the window
+    time.sleep(1)
+    left, top, right, bottom = map(int, s.probe("frame")[1].split())
+    full = png + ".full.png"
+    subprocess.run(["import", "-window", "root", full], env=s.env, check=True)
+    subprocess.run(["convert", full, "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage", png],
+                   check=True)
+    os.remove(full)
+    print(f"window_test.py: {png}")
 
 
 if __name__ == "__main__":
