@@ -11,7 +11,8 @@
 //   cue              the cue banner of the ωlim field
 //   box              the message box over the window: its title, then its text
 //   press ID         presses button ID (1 OK, 6 yes, 7 no, 2 cancel) of that box
-// and exits 2 when the window or the box is not there.
+// and exits 2 when the window or the box is not there. With --desktop NAME
+// first it looks in that desktop (a Wine virtual desktop) instead of its own.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -97,6 +98,15 @@ HWND FindBox(HWND form) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  if (argc > 2 && std::wstring(argv[1]) == L"--desktop") {
+    HDESK desktop = OpenDesktopW(argv[2], 0, FALSE, GENERIC_ALL);
+    if (!desktop || !SetThreadDesktop(desktop)) {
+      Print(L"no desktop\n");
+      return 2;
+    }
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 2) {
     Print(L"usage: window_probe title|frame|controls|memo|status N|cue|box|press ID\n");
     return 1;

@@ -65,9 +65,16 @@ class Session:
                        stderr=subprocess.DEVNULL)
         subprocess.run([wine, "wineboot"], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
+        # Wine draws the title bar's buttons with Marlett (Debian's fonts-wine),
+        # which it finds only in the prefix's font folder.
+        fonts = os.path.join(self.env["WINEPREFIX"], "drive_c", "windows", "Fonts")
+        marlett = "/usr/share/wine/fonts/marlett.ttf"
+        if os.path.isdir(fonts) and os.path.exists(marlett) and not os.path.exists(os.path.join(fonts, "marlett.ttf")):
+            shutil.copy(marlett, fonts)
         self.app = None
-        # Under a virtual desktop every program of the test runs in it.
+        # The window under a virtual desktop: it starts there, the probe looks there.
         self.desktop = []
+        self.probe_desktop = []
 
     def run(self, *args, check_rc=True):
         result = subprocess.run([self.wine, *args], env=self.env, stdin=subprocess.DEVNULL,
@@ -77,7 +84,7 @@ class Session:
         return result
 
     def probe(self, *args):
-        result = self.run(*self.desktop, os.path.join(self.build, "tests", "window_probe.exe"), *args,
+        result = self.run(os.path.join(self.build, "tests", "window_probe.exe"), *self.probe_desktop, *args,
                           check_rc=False)
         return result.returncode, result.stdout.decode("utf-8")
 
@@ -93,8 +100,7 @@ class Session:
                                     env=self.env,
                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL)
-        # By its output: under a virtual desktop the exit status is explorer's.
-        self.wait_for(lambda: self.probe("title")[1].startswith("裂缝验算程序"), "the window")
+        self.wait_for(lambda: self.probe("title")[0] == 0, "the window")
 
     def wait_for(self, condition, what):
         # The window answers within seconds; the bound only ends a hung run.
@@ -109,7 +115,7 @@ class Session:
             self.app.kill()
             self.app.wait()
             self.app = None
-        self.wait_for(lambda: not self.probe("title")[1].startswith("裂缝验算程序"), "the window to close")
+        self.wait_for(lambda: self.probe("title")[0] != 0, "the window to close")
 
     def close(self):
         if self.app:
@@ -299,6 +305,7 @@ def screenshot(s, build, png):
     s.probe("press", "7")  # a question left open by the cases
     s.stop_app()
     s.desktop = ["explorer", "/desktop=shot,800x700"]
+    s.probe_desktop = ["--desktop", "shot"]
     s.run("regedit", "/S", os.path.join(s.build, "window-test-fonts.reg"))
     s.start()
     time.sleep(1)
