@@ -39,7 +39,7 @@ bool IsBarGroupKey(char32_t key) {
          key == U'Φ' || key == U'φ';
 }
 
-int BarGroupTyping::Type(const std::vector<std::string>& items, char32_t key, bool continues) {
+int BarGroupSearch::Type(const std::vector<std::string>& items, char32_t key, bool continues) {
   if (!continues) typed_.clear();
   typed_ += key;
   int row = FindBarGroup(items, DigitsOf(typed_));

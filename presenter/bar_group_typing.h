@@ -19,7 +19,7 @@ int FindBarGroup(const std::vector<std::string>& items, const std::string& digit
 bool IsBarGroupKey(char32_t key);
 
 // The keys typed so far into one list.
-class BarGroupTyping {
+class BarGroupSearch {
  public:
   // One key of the search (IsBarGroupKey); `continues` when it follows the
   // previous one within the keyboard input interval, else the search starts

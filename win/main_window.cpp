@@ -262,7 +262,7 @@ class MainWindow : public FormView {
   COLORREF verdictColour_ = 0;
 
   MemberDocument document_{FormState{}};
-  std::vector<BarGroupTyping> typing_{3};
+  std::vector<BarGroupSearch> typing_{3};
   DWORD lastKeyTime_[3] = {0, 0, 0};
 };
 

@@ -9,7 +9,10 @@
 //   memo             the memo's text as the EDIT control holds it (CR LF)
 //   status N         the text of status bar panel N
 //   cue              the cue banner of the ωlim field
-//   box              the message box over the window: its title, then its text
+//   box              the message box over the window: its title, its text, then
+//                    its buttons' captions separated by '|'
+//   window CLASS     a top-level window of that class (the 配筋建议 list): its
+//                    title, then its children's class and text, one a line
 //   press ID         presses button ID (1 OK, 6 yes, 7 no, 2 cancel) of that box
 // and exits 2 when the window or the box is not there. With --desktop NAME
 // first it looks in that desktop (a Wine virtual desktop) instead of its own.
@@ -169,7 +172,22 @@ int wmain(int argc, wchar_t** argv) {
       const std::wstring text = TextOf(child);
       if (text.size() > message.size()) message = text;
     }
-    Print(TextOf(box) + L"\n" + message + L"\n");
+    std::wstring buttons;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (lstrcmpiW(ClassOf(child).c_str(), L"Button") != 0 || !IsWindowVisible(child)) continue;
+      buttons += (buttons.empty() ? L"" : L"|") + TextOf(child);
+    }
+    Print(TextOf(box) + L"\n" + message + L"\n" + buttons + L"\n");
+  } else if (command == L"window" && argc > 2) {
+    HWND window = FindWindowW(argv[2], nullptr);
+    if (!window) {
+      Print(L"no such window\n");
+      return 2;
+    }
+    Print(TextOf(window) + L"\n");
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      Print(ClassOf(child) + L"\t" + TextOf(child) + L"\n");
+    }
   } else if (command == L"press" && argc > 2) {
     HWND box = FindBox(form);
     if (!box) return 2;

@@ -95,8 +95,8 @@ class Session:
         result = self.run(os.path.join(self.build, "crackcheck-cli.exe"), "--json", *args)
         return json.loads(result.stdout.decode("utf-8"))
 
-    def start(self):
-        self.app = subprocess.Popen([self.wine, *self.desktop, os.path.join(self.build, "crackcheck.exe")],
+    def start(self, *args):
+        self.app = subprocess.Popen([self.wine, *self.desktop, os.path.join(self.build, "crackcheck.exe"), *args],
                                     env=self.env,
                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL)
@@ -150,7 +150,7 @@ def main():
 
 def run_cases(s, build):
     ids = {name: 1000 + i for i, name in enumerate(form_names(build))}
-    strip = {"ComboBoxCode": 901, "ComboBoxEnvironment": 903, "EditWLim": 905}
+    strip = {"ComboBoxCode": 901, "ComboBoxEnvironment": 903, "EditWLim": 905, "ButtonSuggest": 906}
 
     # Chinese in Wine's own parts (title bar, menu, message boxes, dialogs)
     # needs a font that has it; the window picks its own.
@@ -241,7 +241,7 @@ def run_cases(s, build):
     set_field(ids["Edit2"], "20a")
     keys("Return")
     s.wait_for(lambda: s.probe("box")[0] == 0, "the error box")
-    check(s.probe("box")[1] == "裂缝验算程序\n'20a' is not a valid integer value\n", "the error box",
+    check(s.probe("box")[1].startswith("裂缝验算程序\n'20a' is not a valid integer value\n"), "the error box",
           s.probe("box")[1])
     s.probe("press", "1")
     s.wait_for(lambda: s.probe("box")[0] != 0, "the error box to close")
@@ -265,6 +265,26 @@ def run_cases(s, build):
         saved = f.read()
     check(saved == "".join(line + "\n" for line in expected_lines(report)).encode("utf-8"),
           "the saved UTF-8 report is the CLI's")
+
+    # 配筋建议: the list of the CLI's search; Return takes the first, which is
+    # set in the bar lists and computed.
+    click(strip["ButtonSuggest"])
+    s.wait_for(lambda: s.probe("window", "CrackcheckSuggestions")[0] == 0, "the 配筋建议 list")
+    listing = s.probe("window", "CrackcheckSuggestions")[1].splitlines()
+    check(listing[0] == "配筋建议" and "Static\t满足 ωlim＝0.30 mm 的配筋，钢筋用量少者在前：" in listing,
+          "the 配筋建议 list and its heading", "\n".join(listing))
+    best = s.cli_json("--suggest", "1", "--bars1", "3Φ20")["suggestions"][0]["bars"]
+    keys("Return")
+    s.wait_for(lambda: s.probe("window", "CrackcheckSuggestions")[0] != 0, "the 配筋建议 list to close")
+    table = controls()
+    check([table[ids[n]]["text"] for n in ("ComboBox6", "ComboBox7", "ComboBox8")] == best,
+          "the arrangement taken is in the bar lists", str(best))
+    compare_report("配筋建议 " + " + ".join(b for b in best if b), "--bars1", best[0], "--bars2", best[1],
+                   "--bars3", best[2])
+    pick_bars(ids["ComboBox6"], "320")
+    for name in ("ComboBox7", "ComboBox8"):
+        click(ids[name])
+        keys("Escape", "Home")
 
     # The edition list: the 2010 edition's steel list and load labels, then
     # its report.
@@ -298,6 +318,36 @@ def run_cases(s, build):
     keys("Escape", "Down")
     check([controls()[ids[n]]["enabled"] for n in ("Edit4", "Edit5", "Edit6", "Edit7")] ==
           [True, True, False, False], "a T section opens bf' and hf'")
+
+    # A member file given on the command line opens at start; changed inputs
+    # are asked about before the window closes (保存 / 不保存 / 取消).
+    s.stop_app()
+    member = os.path.join(folder, "梁2.crack.json")
+    s.cli_json("--save-member", "Z:" + member.replace("/", "\\"), "--id", "梁2", "--b", "250", "--h", "500",
+               "--mk", "150", "--bars1", "4Φ20")
+    s.start("Z:" + member.replace("/", "\\"))
+    check(s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "the file's name in the title",
+          s.probe("title")[1])
+    click(ids["Button1"])
+    compare_report("梁2.crack.json", "--member", "Z:" + member.replace("/", "\\"))
+    set_field(ids["Edit8"], "160")
+    check(s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json*\n", "a changed input marks the title",
+          s.probe("title")[1])
+    keys("ctrl+q")
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the question before closing")
+    check(s.probe("box")[1] == "裂缝验算程序\n构件文件 梁2.crack.json 的输入已修改。是否保存？\n保存|不保存|取消\n",
+          "the question before closing", s.probe("box")[1])
+    s.probe("press", "2")  # 取消: the window stays
+    s.wait_for(lambda: s.probe("box")[0] != 0, "the question to close")
+    check(s.probe("title")[0] == 0, "取消 keeps the window")
+    keys("ctrl+q")
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the question before closing")
+    s.probe("press", "7")  # 不保存
+    s.wait_for(lambda: s.probe("title")[0] != 0, "the window to close")
+    with open(member, encoding="utf-8") as f:
+        check('"160"' not in f.read(), "不保存 leaves the file as it was")
+    s.app.wait()
+    s.app = None
 
 
 def screenshot(s, build, png):
