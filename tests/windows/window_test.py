@@ -218,6 +218,14 @@ def run_cases(s, build):
     check(s.probe("status", "0")[1] == "计算结果\n", "status panel 0")
     check(s.probe("cue")[1] == "0.30\n", "the ωlim field shows the class's limit", s.probe("cue")[1])
 
+    # 保存文本 before any report: nothing to save.
+    click(ids["Button2"])
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the information box")
+    check(s.probe("box")[1] == "裂缝验算程序\n还没有计算结果，无法保存。\nOK\n", "nothing to save yet",
+          s.probe("box")[1])
+    s.probe("press", "1")
+    s.wait_for(lambda: s.probe("box")[0] != 0, "the information box to close")
+
     # Bar groups typed as digits ("320") or with a separator ("2x16"); 计算输出.
     pick_bars(ids["ComboBox6"], "320")
     pick_bars(ids["ComboBox7"], "2x16")
@@ -246,6 +254,16 @@ def run_cases(s, build):
     s.probe("press", "1")
     s.wait_for(lambda: s.probe("box")[0] != 0, "the error box to close")
     set_field(ids["Edit2"], "200")
+
+    # A report whose inputs changed since: 保存文本 asks first; No saves nothing.
+    set_field(ids["Edit8"], "91")
+    click(ids["Button2"])
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the question about a stale report")
+    check(s.probe("box")[1].startswith("裂缝验算程序\n输入已在计算后修改，报告仍是上次计算的结果。仍要保存这份报告吗？\n"),
+          "a stale report is asked about", s.probe("box")[1])
+    keys("Return")  # the default answer is No
+    s.wait_for(lambda: s.probe("box")[0] != 0, "the question to close")
+    set_field(ids["Edit8"], "90")
 
     # 保存文本 through the save dialog: the UTF-8 file is the CLI's report.
     folder = os.path.join(s.build, "window-test")
