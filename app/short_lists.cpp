@@ -25,19 +25,6 @@ class DropDownListStyle : public QProxyStyle {
   }
 };
 
-QString DigitsOf(const QString& text) {
-  QString digits;
-  for (QChar c : text) {
-    if (c.isDigit()) digits += c;
-  }
-  return digits;
-}
-
-// What may stand between the count and the diameter.
-bool IsSeparator(QChar c) {
-  return c == u'x' || c == u'X' || c == u'*' || c == u'×' || c == u'Φ' || c == u'φ';
-}
-
 }  // namespace
 
 void MakeShortList(QComboBox* list) {
@@ -58,35 +45,17 @@ BarGroupTyping::BarGroupTyping(QComboBox* list) : QObject(list), list_(list) {
   list->view()->installEventFilter(this);
 }
 
-int BarGroupTyping::Find(const QComboBox* list, const QString& digits) {
-  if (digits.isEmpty()) return -1;
-  int prefix = -1;
-  for (int row = 0; row < list->count(); ++row) {
-    const QString item = DigitsOf(list->itemText(row));
-    if (item == digits) return row;
-    if (prefix < 0 && item.startsWith(digits)) prefix = row;
-  }
-  return prefix;
-}
-
 bool BarGroupTyping::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if ((key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0 || key->text().size() != 1) return false;
-  const QChar c = key->text().front();
-  if (!c.isDigit() && !IsSeparator(c)) {
-    typed_.clear();
-    return false;
-  }
-
-  if (!sinceKey_.isValid() || sinceKey_.elapsed() > QApplication::keyboardInputInterval()) typed_.clear();
+  const char32_t c = key->text().front().unicode();
+  const bool continues = sinceKey_.isValid() && sinceKey_.elapsed() <= QApplication::keyboardInputInterval();
+  std::vector<std::string> items;
+  for (int i = 0; i < list_->count(); ++i) items.push_back(list_->itemText(i).toStdString());
+  const int row = search_.Key(c, continues, items);
+  if (row == BarGroupSearch::kNotTaken) return false;
   sinceKey_.start();
-  typed_ += c;
-  int row = Find(list_, DigitsOf(typed_));
-  if (row < 0 && typed_.size() > 1) {
-    typed_ = c;
-    row = Find(list_, DigitsOf(typed_));
-  }
   if (row < 0) return true;  // a separator alone, or digits no item has
 
   QAbstractItemView* view = list_->view();

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "presenter/window_rules.h"
+
 class QComboBox;
 
 namespace crackcheck {
@@ -29,15 +31,12 @@ class BarGroupTyping : public QObject {
  public:
   explicit BarGroupTyping(QComboBox* list);
 
-  // The row whose digits begin with `digits` (an exact match first), or -1.
-  static int Find(const QComboBox* list, const QString& digits);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QComboBox* list_;
-  QString typed_;
+  BarGroupSearch search_;
   QElapsedTimer sinceKey_;
 };
 

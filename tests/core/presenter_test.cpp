@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <map>
 
 #include "checks/suggest.h"
+#include "design/form_items.h"
 #include "design/member_file.h"
 #include "presenter/member_document.h"
 #include "presenter/report_file.h"
@@ -144,6 +146,39 @@ TEST(WindowRules, FlangeFieldsAndPlaceholders) {
   EXPECT_EQ(WLimPlaceholder(1), "0.40");
   EXPECT_EQ(WLimPlaceholder(2), "0.20");
   EXPECT_EQ(WLimPlaceholder(99), "");
+}
+
+TEST(BarGroupSearch, TypedCountAndDiameterPickTheGroup) {
+  const std::vector<std::string>& items = BarGroupItems();
+  const auto row = [&items](const std::string& text) {
+    const auto found = std::find(items.begin(), items.end(), text);
+    return found == items.end() ? -100 : static_cast<int>(found - items.begin());
+  };
+  const struct {
+    const char* row;
+    std::u32string keys;  // typed one after another within the interval
+    int picked;           // after the last key
+  } cases[] = {
+      {"digits alone", U"320", row("3Φ20")},
+      {"x between", U"3x20", row("3Φ20")},
+      {"star between", U"3*20", row("3Φ20")},
+      {"Φ between", U"3Φ20", row("3Φ20")},
+      {"a prefix picks the first group it begins", U"3x2", row("3Φ20") < row("3Φ22") ? row("3Φ20") : row("3Φ22")},
+      {"an exact match before a prefix", U"312", row("3Φ12")},
+      {"a separator alone", U"x", BarGroupSearch::kNoMatch},
+      {"digits no group has start again from the last key", U"3209", BarGroupSearch::Find(items, "9")},
+      {"a letter is the list's own key", U"3a", BarGroupSearch::kNotTaken},
+  };
+  for (const auto& c : cases) {
+    BarGroupSearch search;
+    int picked = BarGroupSearch::kNotTaken;
+    for (const char32_t key : c.keys) picked = search.Key(key, true, items);
+    EXPECT_EQ(picked, c.picked) << c.row;
+  }
+  // A pause between keys starts a new search.
+  BarGroupSearch search;
+  search.Key(U'3', true, items);
+  EXPECT_EQ(search.Key(U'2', false, items), BarGroupSearch::Find(items, "2"));
 }
 
 TEST(ReportFreshness, StaleWhileAnInputTheReportReadDiffers) {
