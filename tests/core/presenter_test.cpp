@@ -276,6 +276,8 @@ TEST(RecentFiles, LatestFirstOnceAndToldApartByFolder) {
   EXPECT_EQ(files[1], "/m/9.crack.json");
   EXPECT_EQ(files.size(), 8u);
   EXPECT_EQ(RememberRecent({"", "/a", "/a"}, "/b"), (std::vector<std::string>{"/b", "/a"}));
+  EXPECT_EQ(ForgetRecent({"/a", "/b", "/c"}, "/b"), (std::vector<std::string>{"/a", "/c"}));
+  EXPECT_EQ(ForgetRecent({"/a"}, "/x"), (std::vector<std::string>{"/a"}));
 
   EXPECT_EQ(RecentMenuTexts({"/a/L1.crack.json", "/b/L1.crack.json", "/c/R&D.crack.json"}),
             (std::vector<std::string>{"&1 L1.crack.json  (/a)", "&2 L1.crack.json  (/b)", "&3 R&&D.crack.json"}));
