@@ -192,6 +192,9 @@ bool MemberFiles::OpenFile(const QString& path) {
     state = document_.Open(LocalPath(path));
   } catch (const MemberFileError& e) {
     TForm1::ShowError(window_, QString::fromStdString(e.message));
+    // A file that can no longer be read (moved, deleted) leaves the recent
+    // list; a file with a wrong value stays, to be mended.
+    if (e.unreadable) Forget(QFileInfo(path).absoluteFilePath());
     return false;
   }
   // As a pick of the section type, this redraws the sketch.
@@ -233,6 +236,14 @@ void MemberFiles::Remember(const QString& path) {
   QStringList list;
   for (const std::string& file : RememberRecent(files, LocalPath(path))) list << FromLocalPath(file);
   // A settings file that cannot be written only shortens the list.
+  OpenSettings()->setValue(kRecentKey, list);
+}
+
+void MemberFiles::Forget(const QString& path) {
+  std::vector<std::string> files;
+  for (const QString& file : RecentFiles()) files.push_back(LocalPath(file));
+  QStringList list;
+  for (const std::string& file : ForgetRecent(files, LocalPath(path))) list << FromLocalPath(file);
   OpenSettings()->setValue(kRecentKey, list);
 }
 

@@ -79,6 +79,7 @@ class MemberFiles : public QObject {
   bool OpenFile(const QString& path);
   bool WriteTo(const QString& path);
   void Remember(const QString& path);
+  void Forget(const QString& path);
   void FillRecentMenu();
   void UpdateTitle();
   QString DialogFolder() const;

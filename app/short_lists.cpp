@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <string>
-#include <vector>
 
 namespace crackcheck {
 
@@ -26,13 +24,6 @@ class DropDownListStyle : public QProxyStyle {
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 };
-
-// The list's item texts, as the presenter's search reads them.
-std::vector<std::string> ItemsOf(const QComboBox* list) {
-  std::vector<std::string> items;
-  for (int row = 0; row < list->count(); ++row) items.push_back(list->itemText(row).toStdString());
-  return items;
-}
 
 }  // namespace
 
@@ -59,14 +50,12 @@ bool BarGroupTyping::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
   if ((key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0 || key->text().size() != 1) return false;
   const char32_t c = key->text().front().unicode();
-  if (!IsBarGroupKey(c)) {
-    search_.Reset();
-    return false;
-  }
-
   const bool continues = sinceKey_.isValid() && sinceKey_.elapsed() <= QApplication::keyboardInputInterval();
+  std::vector<std::string> items;
+  for (int i = 0; i < list_->count(); ++i) items.push_back(list_->itemText(i).toStdString());
+  const int row = search_.Key(c, continues, items);
+  if (row == BarGroupSearch::kNotTaken) return false;
   sinceKey_.start();
-  const int row = search_.Type(ItemsOf(list_), c, continues);
   if (row < 0) return true;  // a separator alone, or digits no item has
 
   QAbstractItemView* view = list_->view();

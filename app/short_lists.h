@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "presenter/bar_group_typing.h"
+#include "presenter/window_rules.h"
 
 class QComboBox;
 
@@ -19,12 +19,14 @@ constexpr int kListRows = 14;
 // shows every item and covers the screen with the 85 bar groups.
 void MakeShortList(QComboBox* list);
 
-// Typing picks a bar group of `list` (items such as "3Φ20") by its digits, by
-// the presenter's rule (BarGroupSearch): "320", "3x20", "3*20" and "3Φ20" all
-// pick 3Φ20. Keys come together as one search while they follow each other
-// within the keyboard input interval. Works on the closed list (the pick is an
-// activation, as Qt's own search) and on the open one (the pick becomes the
-// current row, Return takes it).
+// Typing picks a bar group of `list` (items such as "3Φ20") by its digits: the
+// count then the diameter, with or without a separator in between, so "320",
+// "3x20", "3*20" and "3Φ20" all pick 3Φ20 and "3x2" the first 3Φ2…. Keys come
+// together as one search while they follow each other within the keyboard
+// input interval; a search that matches nothing starts again from its last
+// key. Works on the closed list (the pick is an activation, as Qt's own
+// search) and on the open one (the pick becomes the current row, Return takes
+// it).
 class BarGroupTyping : public QObject {
  public:
   explicit BarGroupTyping(QComboBox* list);

@@ -37,7 +37,8 @@ std::string UsageText() {
          "                        lightest one per row in three more summary columns\n"
          "  --all-arrangements    with --suggest: drop the one-layer and two-diameter filters\n"
          "  --member FILE         the inputs saved in a member file (.crack.json), as if given\n"
-         "                        here: options after it replace its values\n"
+         "                        here: options after it replace its values (\"-\" reads\n"
+         "                        standard input)\n"
          "  --save-member FILE    writes the inputs given as a member file, then prints the report\n"
          "                        (or JSON, or suggestions) as usual; not with --batch\n"
          "  --json                one JSON object instead of the report text\n"
@@ -91,6 +92,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
   std::vector<std::string> values;
   // Where each value came from: "" for an option, else the member file's name.
   std::vector<std::string> sources;
+  // Standard input can be read once: by the batch or by one member file.
+  bool standardInputTaken = false;
+  for (size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] == "--batch" && args[i + 1] == "-") standardInputTaken = true;
+  }
+  for (const std::string& arg : args) standardInputTaken = standardInputTaken || arg == "--batch=-";
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--json") {
@@ -146,6 +153,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
       // The file's inputs stand where the option stands: options after it
       // replace its values, options before it are replaced by them.
       if (value.empty()) throw UsageError{"--member: the file name is empty"};
+      if (value == "-") {
+        if (standardInputTaken) throw UsageError{"--member -: standard input is already read by another option"};
+        standardInputTaken = true;
+      }
       MemberInputs member;
       try {
         member = ReadMemberFile(value);
@@ -178,7 +189,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
   } catch (const InputError& e) {
     // A member file's value that a later --code makes wrong names the file.
     if (sources[e.position].empty()) throw OptionError(e);
-    throw UsageError{"'" + sources[e.position] + "': " + e.input + ": " + e.reason};
+    const std::string& file = sources[e.position];
+    throw UsageError{(file == "-" ? std::string("standard input") : "'" + file + "'") + ": " + e.input + ": " +
+                     e.reason};
   }
   if (!o.saveMember.empty() && !o.batch.empty()) throw UsageError{"--save-member cannot be used with --batch"};
   if (!o.reportDir.empty() && o.batch.empty()) throw UsageError{"--report-dir needs --batch"};

@@ -27,8 +27,8 @@ namespace {
 
 }  // namespace
 
-MemberInputs ParseMemberFile(const std::string& shown, const std::string& bytes) {
-  const std::string file = "'" + shown + "'";
+// `file` names the file in messages as they show it: quoted, or "standard input".
+static MemberInputs ParseNamedMember(const std::string& file, const std::string& bytes) {
   JsonValue root;
   try {
     root = ParseJson(bytes);
@@ -70,14 +70,20 @@ MemberInputs ParseMemberFile(const std::string& shown, const std::string& bytes)
   return member;
 }
 
+MemberInputs ParseMemberFile(const std::string& shown, const std::string& bytes) {
+  return ParseNamedMember("'" + shown + "'", bytes);
+}
+
 MemberInputs ReadMemberFile(const std::string& path) {
-  const FileBytes file = ReadFileUpTo(path, kMaxMemberFileBytes);
-  if (file.error != 0) throw MemberFileError{"cannot read '" + path + "': " + ErrnoText(file.error), true};
+  const bool standardInput = path == "-";
+  const FileBytes file = standardInput ? ReadDescriptorUpTo(0, kMaxMemberFileBytes)
+                                       : ReadFileUpTo(path, kMaxMemberFileBytes);
+  const std::string shown = standardInput ? "standard input" : "'" + path + "'";
+  if (file.error != 0) throw MemberFileError{"cannot read " + shown + ": " + ErrnoText(file.error), true};
   if (file.overLimit) {
-    Refuse("'" + path + "' is larger than " + std::to_string(kMaxMemberFileBytes) +
-           " bytes, too large for a member file");
+    Refuse(shown + " is larger than " + std::to_string(kMaxMemberFileBytes) + " bytes, too large for a member file");
   }
-  return ParseMemberFile(path, file.bytes);
+  return ParseNamedMember(shown, file.bytes);
 }
 
 FormState MemberState(const MemberInputs& member) {

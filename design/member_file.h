@@ -55,7 +55,8 @@ struct MemberInputs {
 // so a file is taken or refused as a whole. Throws MemberFileError.
 MemberInputs ParseMemberFile(const std::string& shown, const std::string& bytes);
 
-// Reads and parses the file at `path`, named as written in messages.
+// Reads and parses the file at `path`, named as written in messages; "-" is
+// standard input (named "standard input"), read to its end.
 MemberInputs ReadMemberFile(const std::string& path);
 
 // The window's defaults with the file's inputs over them.

@@ -90,6 +90,11 @@ std::vector<std::string> RememberRecent(std::vector<std::string> files, const st
   return kept;
 }
 
+std::vector<std::string> ForgetRecent(std::vector<std::string> files, const std::string& path) {
+  files.erase(std::remove(files.begin(), files.end(), path), files.end());
+  return files;
+}
+
 std::vector<std::string> RecentMenuTexts(const std::vector<std::string>& files) {
   std::vector<std::string> texts;
   for (size_t i = 0; i < files.size(); ++i) {

@@ -55,6 +55,9 @@ inline constexpr int kRecentFiles = 8;
 // The list with `path` put first (once), cut to kRecentFiles; empty entries
 // and repeats dropped.
 std::vector<std::string> RememberRecent(std::vector<std::string> files, const std::string& path);
+// The list without `path`: a recent file that can no longer be read leaves
+// the list when the user picks it.
+std::vector<std::string> ForgetRecent(std::vector<std::string> files, const std::string& path);
 // The menu texts: "&1 name" ('&' doubled), with "  (<folder>)" after a name
 // that two files share.
 std::vector<std::string> RecentMenuTexts(const std::vector<std::string>& files);

@@ -64,4 +64,54 @@ bool ReportFreshness::IsStale(const FormState& now) const {
   return hasReport_ && ReportedInputs(now) != reported_;
 }
 
+namespace {
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool IsSeparator(char32_t c) { return c == U'x' || c == U'X' || c == U'*' || c == U'×' || c == U'Φ' || c == U'φ'; }
+
+std::string DigitsOf(const std::string& text) {
+  std::string digits;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits;
+}
+
+std::string DigitsOf(const std::u32string& text) {
+  std::string digits;
+  for (const char32_t c : text) {
+    if (IsDigit(c)) digits += static_cast<char>(c);
+  }
+  return digits;
+}
+
+}  // namespace
+
+int BarGroupSearch::Find(const std::vector<std::string>& items, const std::string& digits) {
+  if (digits.empty()) return kNoMatch;
+  int prefix = kNoMatch;
+  for (size_t row = 0; row < items.size(); ++row) {
+    const std::string item = DigitsOf(items[row]);
+    if (item == digits) return static_cast<int>(row);
+    if (prefix < 0 && item.compare(0, digits.size(), digits) == 0) prefix = static_cast<int>(row);
+  }
+  return prefix;
+}
+
+int BarGroupSearch::Key(char32_t c, bool continues, const std::vector<std::string>& items) {
+  if (!IsDigit(c) && !IsSeparator(c)) {
+    typed_.clear();
+    return kNotTaken;
+  }
+  if (!continues) typed_.clear();
+  typed_ += c;
+  int row = Find(items, DigitsOf(typed_));
+  if (row < 0 && typed_.size() > 1) {
+    typed_ = std::u32string(1, c);
+    row = Find(items, DigitsOf(typed_));
+  }
+  return row;
+}
+
 }  // namespace crackcheck

@@ -53,4 +53,26 @@ class ReportFreshness {
   std::vector<std::string> reported_;
 };
 
+// Typing picks a bar group (items such as "3Φ20") by its digits: the count
+// then the diameter, with or without a separator between (x X * × Φ φ), so
+// "320", "3x20", "3*20" and "3Φ20" all pick 3Φ20 and "3x2" the first 3Φ2….
+// Keys that follow each other within the keyboard's input interval make one
+// search; a search that matches nothing starts again from its last key.
+class BarGroupSearch {
+ public:
+  static constexpr int kNotTaken = -2;  // not a digit or separator: the list's own key
+  static constexpr int kNoMatch = -1;   // taken, but no item has these digits
+
+  // One typed character; `continues` when it follows the previous key within
+  // the interval. The row to pick, kNoMatch or kNotTaken.
+  int Key(char32_t c, bool continues, const std::vector<std::string>& items);
+
+  // The row whose digits are `digits` exactly, else the first that begins
+  // with them, else kNoMatch.
+  static int Find(const std::vector<std::string>& items, const std::string& digits);
+
+ private:
+  std::u32string typed_;
+};
+
 }  // namespace crackcheck

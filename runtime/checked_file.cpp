@@ -86,14 +86,8 @@ std::optional<std::string> WriteFileReplacing(const std::string& path, const std
   return std::nullopt;
 }
 
-FileBytes ReadFileUpTo(const std::string& path, size_t limit) {
+FileBytes ReadDescriptorUpTo(int fd, size_t limit) {
   FileBytes file;
-  // A FIFO without a writer must not hang the open.
-  const int fd = os::OpenForReading(path, /*noWait=*/true);
-  if (fd < 0) {
-    file.error = errno;
-    return file;
-  }
   char buffer[16 * 1024];
   for (;;) {
     const long long n = os::ReadSome(fd, buffer, sizeof buffer);
@@ -110,6 +104,18 @@ FileBytes ReadFileUpTo(const std::string& path, size_t limit) {
       break;
     }
   }
+  return file;
+}
+
+FileBytes ReadFileUpTo(const std::string& path, size_t limit) {
+  // A FIFO without a writer must not hang the open.
+  const int fd = os::OpenForReading(path, /*noWait=*/true);
+  if (fd < 0) {
+    FileBytes file;
+    file.error = errno;
+    return file;
+  }
+  FileBytes file = ReadDescriptorUpTo(fd, limit);
   os::CloseDescriptor(fd);  // read-only: nothing of ours can be lost at close
   return file;
 }

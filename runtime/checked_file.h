@@ -50,5 +50,7 @@ struct FileBytes {
   int error = 0;           // errno of a failed open or read, 0 when none
 };
 FileBytes ReadFileUpTo(const std::string& path, size_t limit);
+// The same from an open descriptor (standard input), which stays open.
+FileBytes ReadDescriptorUpTo(int fd, size_t limit);
 
 }  // namespace crackcheck

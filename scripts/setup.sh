@@ -15,7 +15,7 @@ required=(
   googletest libgtest-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   fonts-wqy-microhei fonts-liberation fonts-dejavu-core
-  poppler-utils
+  poppler-utils poppler-data
   python3
   clang-14 libclang-rt-14-dev
   dpkg-dev file

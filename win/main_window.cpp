@@ -11,6 +11,7 @@
 #include <array>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,9 +25,9 @@
 #include "design/form_items.h"
 #include "design/form_state.h"
 #include "design/member_file.h"
-#include "presenter/bar_group_typing.h"
 #include "presenter/member_document.h"
 #include "presenter/report_file.h"
+#include "presenter/report_pdf.h"
 #include "presenter/window_rules.h"
 #include "presenter/window_texts.h"
 #include "runtime/runtime_error.h"
@@ -255,7 +256,12 @@ class MainWindow : public FormView {
   // The report as the checks appended it: what 保存文本 writes, never read back
   // from the memo.
   std::vector<std::string> lines_;
+  // The member identifier and the sketch of the compute whose check wrote the
+  // memo: a later compute that stops before its check changes them but not
+  // the report.
   std::string reportMemberId_;
+  std::optional<PdfSketch> sketch_;
+  std::optional<PdfSketch> reportSketch_;
   ReportFreshness freshness_;
   bool stale_ = false;
   std::wstring verdictText_;
@@ -730,7 +736,7 @@ void MainWindow::Button2Click() {
   }
   std::wstring name = W(ProposedReportFileName(reportMemberId_, ReportFormat::Utf8Text));
   name.resize(std::max<size_t>(name.size() + 1, 4096), L'\0');
-  const std::wstring filter = FilterOf({texts::kUtf8TextFilter, texts::kGbkTextFilter});
+  const std::wstring filter = FilterOf({texts::kUtf8TextFilter, texts::kGbkTextFilter, texts::kPdfFilter});
   const std::wstring folder = W(ReadSettingText(L"saveFolder"));
   const std::wstring title = W(texts::kSaveReportDialogTitle);
   OPENFILENAMEW dialog{};
@@ -748,14 +754,17 @@ void MainWindow::Button2Click() {
   const std::string path = U8(dialog.lpstrFile);
   // Remembering the folder is a convenience only.
   WriteSettingText(L"saveFolder", FolderOf(path));
-  const ReportFormat format = dialog.nFilterIndex == 2 ? ReportFormat::GbkText : ReportFormat::Utf8Text;
-  const std::string error = WriteReportFile(lines_, format, path);
+  const ReportFormat format = dialog.nFilterIndex == 2   ? ReportFormat::GbkText
+                              : dialog.nFilterIndex == 3 ? ReportFormat::Pdf
+                                                         : ReportFormat::Utf8Text;
+  const std::string error = WriteReportFile(lines_, format, path, ReportTitle(reportMemberId_), reportSketch_);
   if (!error.empty()) ShowError(error);
 }
 
 void MainWindow::PaintSection(const SectionOutline& outline) {
   // Whiten the whole surface, then the outline with a 3-pixel solid black pen
   // as one open polyline P0 … P12.
+  sketch_ = PdfSketch{outline, pictureWidth_, pictureHeight_};
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);
   ReleaseDC(nullptr, screen);
@@ -778,6 +787,7 @@ void MainWindow::ClearMemo() {
   // A check empties the memo after input reading and the sketch: the record
   // belongs to the report that follows.
   reportMemberId_ = data_.memberId;
+  reportSketch_ = sketch_;
   freshness_.Computed(CurrentState());
   lines_.clear();
   SetWindowTextW(Control(L"Memo1"), L"");
@@ -1159,15 +1169,11 @@ LRESULT CALLBACK MainWindow::BarListProc(HWND window, UINT message, WPARAM wPara
                                          DWORD_PTR data) {
   auto* self = reinterpret_cast<MainWindow*>(data);
   if (message == WM_CHAR && group < 3) {
-    const char32_t key = static_cast<char32_t>(wParam);
-    if (!IsBarGroupKey(key)) {
-      self->typing_[group].Reset();
-      return DefSubclassProc(window, message, wParam, lParam);
-    }
     const DWORD now = static_cast<DWORD>(GetMessageTime());
     const bool continues = now - self->lastKeyTime_[group] <= kTypingInterval;
+    const int row = self->typing_[group].Key(static_cast<char32_t>(wParam), continues, BarGroupItems());
+    if (row == BarGroupSearch::kNotTaken) return DefSubclassProc(window, message, wParam, lParam);
     self->lastKeyTime_[group] = now;
-    const int row = self->typing_[group].Type(BarGroupItems(), key, continues);
     if (row >= 0 && row != Selected(window)) {
       SendMessageW(window, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
       SendMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), CBN_SELCHANGE),

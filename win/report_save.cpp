@@ -25,7 +25,8 @@ std::optional<std::string> Cp936Of(char32_t c) {
   return std::string(bytes, static_cast<size_t>(count));
 }
 
-std::string WriteReportFile(const std::vector<std::string>& lines, ReportFormat format, const std::string& path) {
+std::string WriteReportFile(const std::vector<std::string>& lines, ReportFormat format, const std::string& path,
+                            const std::string& title, const std::optional<PdfSketch>& sketch) {
   std::string bytes;
   switch (format) {
     case ReportFormat::Utf8Text:
@@ -38,7 +39,8 @@ std::string WriteReportFile(const std::vector<std::string>& lines, ReportFormat 
       break;
     }
     case ReportFormat::Pdf:
-      return CannotSaveMessage(path, "PDF");
+      bytes = ReportPdfBytes(lines, title, sketch);
+      break;
   }
   if (const auto failure = WriteFileReplacing(path, bytes)) return CannotSaveMessage(path, *failure);
   return {};

@@ -422,6 +422,18 @@ class MemberWindowTest : public QObject {
     actions[1]->trigger();
     QCOMPARE(form->Edit10->text(), QStringLiteral("R9"));
     QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - r9.crack.json"));
+
+    // A file that is gone leaves the list when picked; one with a wrong value
+    // stays, to be mended.
+    QVERIFY(QFile::remove(paths[8]));
+    WriteAll(paths[7], "{\"format\": \"crackcheck-member\", \"version\": 1, \"h\": 5}");
+    emit Files()->RecentMenu->aboutToShow();
+    Files()->RecentMenu->actions()[2]->trigger();  // r8, gone
+    Files()->RecentMenu->actions()[3]->trigger();  // r7, wrong
+    QCOMPARE(errors.size(), 2);
+    QVERIFY(errors[0].contains(QStringLiteral("No such file or directory")));
+    expected = {paths[9], paths[4], paths[7], paths[6], paths[5], paths[3], paths[2]};
+    QCOMPARE(MemberFiles::RecentFiles(), expected);
   }
 
   // The 文件 menu's entries and keys; 打开… opens what its dialog answers.

@@ -101,6 +101,48 @@ TEST_F(MemberTest, OptionsAroundTheFile) {
             h600);
 }
 
+// "-" reads the member from standard input, which only one option can read.
+TEST_F(MemberTest, MemberFromStandardInput) {
+  const std::string file = Path("m.crack.json");
+  ASSERT_EQ(RunCli({"--bars1", "3Φ20", "--code", "2010", "--steel", "HRB500", "--save-member", file}).status, 0);
+  const CliRun direct = RunCli({"--json", "--member", file});
+  CliSetup piped;
+  piped.hasInput = true;
+  piped.input = Slurp(file);
+  const CliRun read = RunCli({"--json", "--member", "-"}, piped);
+  EXPECT_EQ(read.status, 0);
+  EXPECT_EQ(read.out, direct.out);
+
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"not a member file", {"--member", "-"}, "{\"format\": \"x\"}", 2,
+       "crackcheck-cli: standard input is not a crackcheck member file (format 'x')\n" + kTry},
+      {"a value of another edition", {"--member", "-", "--code", "2002"}, piped.input, 2,
+       "crackcheck-cli: standard input: steel: 'HRB500' is not one of: HPB235, HRB335, HRB400, RRB400\n" + kTry},
+      {"twice", {"--member", "-", "--member", "-"}, piped.input, 2,
+       "crackcheck-cli: --member -: standard input is already read by another option\n" + kTry},
+      {"with the batch from standard input", {"--member", "-", "--batch", "-"}, piped.input, 2,
+       "crackcheck-cli: --member -: standard input is already read by another option\n" + kTry},
+      {"too large", {"--member", "-"}, std::string((1 << 20) + 1, ' '), 2,
+       "crackcheck-cli: standard input is larger than 1048576 bytes, too large for a member file\n" + kTry},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CliSetup setup;
+    setup.hasInput = true;
+    setup.input = c.input;
+    const CliRun run = RunCli(c.args, setup);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
 TEST_F(MemberTest, FilesThatCannotBeUsed) {
   Write("old.crack.json", "keep");
   Write("not-json.json", "{\n  \"format\": \"crackcheck-member\",\n  \"version\" 1\n}\n");

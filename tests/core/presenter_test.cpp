@@ -7,15 +7,19 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <map>
 
 #include "checks/suggest.h"
+#include "design/form_items.h"
 #include "design/member_file.h"
 #include "presenter/member_document.h"
 #include "presenter/report_file.h"
+#include "presenter/report_pdf.h"
 #include "presenter/suggestion_list.h"
 #include "presenter/window_rules.h"
 #include "presenter/window_texts.h"
+#include "report_harness.h"
 
 namespace crackcheck {
 namespace {
@@ -146,6 +150,39 @@ TEST(WindowRules, FlangeFieldsAndPlaceholders) {
   EXPECT_EQ(WLimPlaceholder(99), "");
 }
 
+TEST(BarGroupSearch, TypedCountAndDiameterPickTheGroup) {
+  const std::vector<std::string>& items = BarGroupItems();
+  const auto row = [&items](const std::string& text) {
+    const auto found = std::find(items.begin(), items.end(), text);
+    return found == items.end() ? -100 : static_cast<int>(found - items.begin());
+  };
+  const struct {
+    const char* row;
+    std::u32string keys;  // typed one after another within the interval
+    int picked;           // after the last key
+  } cases[] = {
+      {"digits alone", U"320", row("3Φ20")},
+      {"x between", U"3x20", row("3Φ20")},
+      {"star between", U"3*20", row("3Φ20")},
+      {"Φ between", U"3Φ20", row("3Φ20")},
+      {"a prefix picks the first group it begins", U"3x2", row("3Φ20") < row("3Φ22") ? row("3Φ20") : row("3Φ22")},
+      {"an exact match before a prefix", U"312", row("3Φ12")},
+      {"a separator alone", U"x", BarGroupSearch::kNoMatch},
+      {"digits no group has start again from the last key", U"3209", BarGroupSearch::Find(items, "9")},
+      {"a letter is the list's own key", U"3a", BarGroupSearch::kNotTaken},
+  };
+  for (const auto& c : cases) {
+    BarGroupSearch search;
+    int picked = BarGroupSearch::kNotTaken;
+    for (const char32_t key : c.keys) picked = search.Key(key, true, items);
+    EXPECT_EQ(picked, c.picked) << c.row;
+  }
+  // A pause between keys starts a new search.
+  BarGroupSearch search;
+  search.Key(U'3', true, items);
+  EXPECT_EQ(search.Key(U'2', false, items), BarGroupSearch::Find(items, "2"));
+}
+
 TEST(ReportFreshness, StaleWhileAnInputTheReportReadDiffers) {
   ReportFreshness freshness;
   FormState state;
@@ -239,6 +276,8 @@ TEST(RecentFiles, LatestFirstOnceAndToldApartByFolder) {
   EXPECT_EQ(files[1], "/m/9.crack.json");
   EXPECT_EQ(files.size(), 8u);
   EXPECT_EQ(RememberRecent({"", "/a", "/a"}, "/b"), (std::vector<std::string>{"/b", "/a"}));
+  EXPECT_EQ(ForgetRecent({"/a", "/b", "/c"}, "/b"), (std::vector<std::string>{"/a", "/c"}));
+  EXPECT_EQ(ForgetRecent({"/a"}, "/x"), (std::vector<std::string>{"/a"}));
 
   EXPECT_EQ(RecentMenuTexts({"/a/L1.crack.json", "/b/L1.crack.json", "/c/R&D.crack.json"}),
             (std::vector<std::string>{"&1 L1.crack.json  (/a)", "&2 L1.crack.json  (/b)", "&3 R&&D.crack.json"}));
@@ -268,6 +307,117 @@ TEST(SuggestionList, RowsAndHeading) {
   EXPECT_EQ(SuggestionHeading(none), "没有满足 ωlim＝0.01 mm 的配筋；最接近限值的是：");
   EXPECT_EQ(SuggestionHeading(SuggestResult{}), "没有可以计算的配筋。");
 }
+
+// A compute of the default member with 3Φ20: its report lines and sketch.
+struct ComputedReport {
+  std::vector<std::string> lines;
+  PdfSketch sketch;
+};
+ComputedReport DefaultReport() {
+  class Recorder : public testing::RecordingView {
+   public:
+    SectionOutline outline{};
+    void PaintSection(const SectionOutline& o) override { outline = o; }
+  } view;
+  FormState state = testing::Member(0);
+  DesignData data;
+  EXPECT_EQ(testing::Press(state, data, view), "");
+  return {view.memo, PdfSketch{view.outline, state.Image1Width, state.Image1Height}};
+}
+
+// The objects the cross-reference table points at, and the table where
+// startxref points.
+void ExpectSoundCrossReferences(const std::string& pdf) {
+  ASSERT_EQ(pdf.compare(0, 9, "%PDF-1.4\n"), 0);
+  const size_t startxref = pdf.rfind("startxref\n");
+  ASSERT_NE(startxref, std::string::npos);
+  const size_t xref = std::stoul(pdf.substr(startxref + 10));
+  ASSERT_EQ(pdf.compare(xref, 5, "xref\n"), 0);
+  const size_t count = std::stoul(pdf.substr(xref + 7));
+  for (size_t object = 1; object < count; ++object) {
+    const size_t entry = xref + pdf.find('\n', xref + 5) - xref + 1 + object * 20;
+    const size_t offset = std::stoul(pdf.substr(entry, 10));
+    const std::string head = std::to_string(object) + " 0 obj\n";
+    EXPECT_EQ(pdf.compare(offset, head.size(), head), 0) << "object " << object;
+  }
+  EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
+}
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+TEST(ReportPdf, PagesAndCrossReferences) {
+  const ComputedReport report = DefaultReport();
+  const std::string one = ReportPdfBytes(report.lines, ReportTitle("L1"), report.sketch);
+  ExpectSoundCrossReferences(one);
+  EXPECT_EQ(Occurrences(one, "/Type /Page "), 1u);
+  // The title as the reader's window shows it: "L1 裂缝宽度验算" in UTF-16.
+  EXPECT_NE(one.find("/Title <FEFF004C0031002088C27F1D5BBD5EA69A8C7B97>"), std::string::npos);
+  // The sketch: one path through the 13 corners, 3 pixels wide.
+  EXPECT_EQ(Occurrences(one, " l\n"), 12u);
+  EXPECT_NE(one.find("2.25 w"), std::string::npos);
+
+  std::vector<std::string> longer;
+  for (int i = 0; i < 5; ++i) longer.insert(longer.end(), report.lines.begin(), report.lines.end());
+  longer.push_back(std::string(300, '-'));  // wraps
+  const std::string several = ReportPdfBytes(longer, ReportTitle(""), std::nullopt);
+  ExpectSoundCrossReferences(several);
+  const size_t pages = Occurrences(several, "/Type /Page ");
+  EXPECT_GT(pages, 2u);
+  EXPECT_NE(several.find("/Count " + std::to_string(pages) + " >>"), std::string::npos);
+}
+
+#ifndef _WIN32
+// The text as a PDF reader gives it back (Poppler's pdftotext, when it and
+// its CJK maps are installed): every report line, blanks aside, with the
+// superscript two as a plain 2.
+TEST(ReportPdf, ReaderGivesBackEveryLine) {
+  if (std::system("pdftotext -v >/dev/null 2>&1") != 0 ||
+      std::system("test -d /usr/share/poppler/cMap/Adobe-GB1") != 0) {
+    GTEST_SKIP() << "pdftotext with the Adobe-GB1 maps (poppler-utils, poppler-data) is not installed";
+  }
+  const ComputedReport report = DefaultReport();
+  const std::string path = TempPath("crackcheck-report-" + std::to_string(std::rand()) + ".pdf");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << ReportPdfBytes(report.lines, ReportTitle("L1"), report.sketch);
+    ASSERT_TRUE(out.good());
+  }
+  const std::string command = "pdftotext -enc UTF-8 -nopgbrk '" + path + "' -";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  ASSERT_EQ(pclose(pipe), 0);
+  std::remove(path.c_str());
+  const auto squeezed = [](std::string line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (line.compare(i, 3, "\xEE\x80\x90") == 0) {
+        out += '2';
+        i += 2;
+      } else if (line.compare(i, 3, "\xE3\x80\x80") == 0) {
+        i += 2;  // the ideographic space
+      } else if (line[i] != ' ' && line[i] != '\n') {
+        out += line[i];
+      }
+    }
+    return out;
+  };
+  const std::string read = squeezed(text);
+  EXPECT_NE(read.find(squeezed("L1 裂缝宽度验算")), std::string::npos) << text;
+  size_t from = 0;
+  for (const std::string& line : report.lines) {
+    const size_t at = read.find(squeezed(line), from);
+    ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << text;
+    from = at;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace crackcheck

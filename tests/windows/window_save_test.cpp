@@ -85,6 +85,18 @@ TEST(WindowSave, WritesEachFormatsBytes) {
   }
 }
 
+TEST(WindowSave, WritesAPdf) {
+  TempFolder folder;
+  const std::string path = folder.path() + "\\L1-裂缝验算.pdf";
+  crackcheck::PdfSketch sketch;
+  for (size_t i = 0; i < sketch.outline.size(); ++i) sketch.outline[i] = {static_cast<int>(10 * i), 20};
+  EXPECT_EQ(WriteReportFile(kLines, ReportFormat::Pdf, path, "L1 裂缝宽度验算", sketch), "");
+  const std::string pdf = Read(path);
+  EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+  EXPECT_EQ(folder.Files(), std::vector<std::string>{"L1-裂缝验算.pdf"});
+}
+
 TEST(WindowSave, ReplacesAFileWhole) {
   TempFolder folder;
   const std::string path = folder.path() + "\\report.txt";

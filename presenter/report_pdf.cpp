@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: MIT
+#include "presenter/report_pdf.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "runtime/utf8.h"
+
+namespace crackcheck {
+
+namespace {
+
+// A4 in points, with 2 cm margins.
+constexpr double kPageWidth = 595.276;
+constexpr double kPageHeight = 841.89;
+constexpr double kMargin = 56.693;
+constexpr double kTextWidth = kPageWidth - 2 * kMargin;
+
+constexpr double kTitleSize = 16;
+constexpr double kBodySize = 10;
+constexpr double kLineHeight = 14;
+constexpr double kFootSize = 9;
+// The superscript two: smaller and raised.
+constexpr double kSuperSize = 6.5;
+constexpr double kSuperRise = 4;
+
+constexpr char32_t kUserCharAAB1 = 0xE010;
+constexpr char32_t kSuperscriptTwo = 0xB2;
+// The middle dot of "kN·m" is in the Adobe-GB1 glyphs only as the one that
+// Unicode calls U+30FB (GB 2312's A1 A4); the ToUnicode map gives U+00B7 back.
+constexpr char32_t kMiddleDot = 0xB7;
+constexpr char32_t kGbMiddleDot = 0x30FB;
+
+bool IsSuperscriptTwo(char32_t c) { return c == kUserCharAAB1 || c == kSuperscriptTwo; }
+// Latin letters, digits and signs are set half width (500 of 1000 units, as
+// the font's W array says), everything else full width.
+constexpr double kHalf = 0.5;
+
+// A length in points with two decimals, whatever the C library's locale.
+std::string Number(double value) {
+  const long long hundredths = static_cast<long long>(value * 100 + (value < 0 ? -0.5 : 0.5));
+  const long long whole = hundredths / 100;
+  const long long cents = (hundredths < 0 ? -hundredths : hundredths) % 100;
+  std::string text = (hundredths < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
+  if (cents != 0) text += (cents < 10 ? ".0" : ".") + std::to_string(cents);
+  return text;
+}
+
+// One run of text in the content stream: UCS-2 big-endian in a hex string.
+// A character beyond the Basic Multilingual Plane has no place in UCS-2 and
+// is set as U+FFFD.
+std::string Hex(const std::u32string& text) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out = "<";
+  for (char32_t c : text) {
+    if (c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    if (c == kMiddleDot) c = kGbMiddleDot;
+    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(c >> shift) & 0xF];
+  }
+  return out + ">";
+}
+
+double Advance(char32_t c, double size) {
+  if (IsSuperscriptTwo(c)) return kHalf * kSuperSize;
+  return (c >= 0x20 && c < 0x7F ? kHalf : 1.0) * size;
+}
+
+// A line cut into pieces no wider than the text width.
+std::vector<std::u32string> Wrapped(const std::u32string& line, double size) {
+  std::vector<std::u32string> pieces(1);
+  double width = 0;
+  for (const char32_t c : line) {
+    const double advance = Advance(c, size);
+    if (width + advance > kTextWidth && !pieces.back().empty()) {
+      pieces.emplace_back();
+      width = 0;
+    }
+    pieces.back() += c;
+    width += advance;
+  }
+  return pieces;
+}
+
+// The text operators of one line at (x, y): U+E010 as a raised small "2".
+std::string LineText(const std::u32string& line, double x, double y, double size) {
+  std::string out = "BT /F1 " + Number(size) + " Tf " + Number(x) + " " + Number(y) + " Td\n";
+  std::u32string run;
+  const auto flush = [&] {
+    if (!run.empty()) out += Hex(run) + " Tj\n";
+    run.clear();
+  };
+  for (const char32_t c : line) {
+    if (!IsSuperscriptTwo(c)) {
+      run += c;
+      continue;
+    }
+    flush();
+    out += "/F1 " + Number(kSuperSize) + " Tf " + Number(kSuperRise) + " Ts " + Hex(U"2") + " Tj /F1 " +
+           Number(size) + " Tf 0 Ts\n";
+  }
+  flush();
+  return out + "ET\n";
+}
+
+std::u32string Decoded(const std::string& text) {
+  if (auto points = CodePointsOf(text)) return *points;
+  return U"\uFFFD";
+}
+
+// The ToUnicode map: every two-byte code is its own UCS-2 value, in ranges
+// that differ in their last byte only (at most 100 to a block).
+std::string ToUnicodeMap() {
+  static const char digits[] = "0123456789ABCDEF";
+  std::vector<std::string> ranges;
+  for (unsigned high = 0; high < 256; ++high) {
+    if (high >= 0xD8 && high <= 0xDF) continue;  // surrogates
+    const std::string h = {digits[high >> 4], digits[high & 0xF]};
+    if (high == 0x30) {
+      ranges.push_back("<3000> <30FA> <3000>\n");
+      ranges.push_back("<30FB> <30FB> <00B7>\n");
+      ranges.push_back("<30FC> <30FF> <30FC>\n");
+      continue;
+    }
+    ranges.push_back("<" + h + "00> <" + h + "FF> <" + h + "00>\n");
+  }
+  std::string map =
+      "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+  for (size_t first = 0; first < ranges.size(); first += 100) {
+    const size_t count = std::min<size_t>(100, ranges.size() - first);
+    map += std::to_string(count) + " beginbfrange\n";
+    for (size_t i = first; i < first + count; ++i) map += ranges[i];
+    map += "endbfrange\n";
+  }
+  return map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+class PdfFile {
+ public:
+  // Adds an object with the next number; returns its number.
+  int Add(const std::string& body) {
+    offsets_.push_back(bytes_.size());
+    const int number = static_cast<int>(offsets_.size());
+    bytes_ += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
+    return number;
+  }
+  int AddStream(const std::string& dictionary, const std::string& data) {
+    return Add("<< " + dictionary + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data +
+               "\nendstream");
+  }
+  // Reserves a number for an object written later with Set.
+  int Reserve() {
+    offsets_.push_back(0);
+    return static_cast<int>(offsets_.size());
+  }
+  void Set(int number, const std::string& body) {
+    offsets_[number - 1] = bytes_.size();
+    bytes_ += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
+  }
+  std::string Finish(int catalog, int info) {
+    const size_t xref = bytes_.size();
+    bytes_ += "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
+    for (const size_t offset : offsets_) {
+      char entry[24];
+      std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+      bytes_ += entry;
+    }
+    bytes_ += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " + std::to_string(catalog) +
+              " 0 R /Info " + std::to_string(info) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return bytes_;
+  }
+
+ private:
+  // The header with a comment of high bytes, which tells a transfer that the
+  // file is binary.
+  std::string bytes_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+  std::vector<size_t> offsets_;
+};
+
+}  // namespace
+
+std::string ReportPdfBytes(const std::vector<std::string>& lines, const std::string& title,
+                           const std::optional<PdfSketch>& sketch) {
+  // The page contents first, as text: the title, the sketch, then the lines,
+  // a new page whenever the next line would pass the bottom margin.
+  std::vector<std::string> pages(1);
+  double y = kPageHeight - kMargin - kTitleSize;
+  // The title in a heavier stroke (the Song typeface has no bold).
+  pages.back() += "2 Tr 0.4 w\n" + LineText(Decoded(title), kMargin, y, kTitleSize) + "0 Tr\n";
+  y -= 10;
+  if (sketch) {
+    // 96 dpi pixels to points; the 3-pixel pen, round ends and joins.
+    const double scale = 72.0 / 96.0;
+    const double top = y;
+    std::string path = "q 0 G " + Number(3 * scale) + " w 1 J 1 j\n";
+    for (size_t i = 0; i < sketch->outline.size(); ++i) {
+      const double px = kMargin + sketch->outline[i].x * scale;
+      const double py = top - sketch->outline[i].y * scale;
+      path += Number(px) + " " + Number(py) + (i == 0 ? " m\n" : " l\n");
+    }
+    pages.back() += path + "S Q\n";
+    y = top - sketch->height * scale - 8;
+  }
+  for (const std::string& line : lines) {
+    for (const std::u32string& piece : Wrapped(Decoded(line), kBodySize)) {
+      y -= kLineHeight;
+      if (y < kMargin) {
+        pages.emplace_back();
+        y = kPageHeight - kMargin - kBodySize;
+      }
+      pages.back() += LineText(piece, kMargin, y, kBodySize);
+    }
+  }
+
+  PdfFile pdf;
+  const int catalog = pdf.Reserve();
+  const int pageTree = pdf.Reserve();
+  const int toUnicode = pdf.AddStream("", ToUnicodeMap());
+  const int descriptor = pdf.Add(
+      "<< /Type /FontDescriptor /FontName /STSong-Light /Flags 6 /FontBBox [-25 -254 1000 880] /ItalicAngle 0 "
+      "/Ascent 880 /Descent -120 /CapHeight 880 /StemV 93 >>");
+  const int cidFont = pdf.Add(
+      "<< /Type /Font /Subtype /CIDFontType0 /BaseFont /STSong-Light "
+      "/CIDSystemInfo << /Registry (Adobe) /Ordering (GB1) /Supplement 2 >> /FontDescriptor " +
+      std::to_string(descriptor) + " 0 R /DW 1000 /W [1 95 500] >>");
+  const int font = pdf.Add("<< /Type /Font /Subtype /Type0 /BaseFont /STSong-Light /Encoding /UniGB-UCS2-H "
+                           "/DescendantFonts [" + std::to_string(cidFont) + " 0 R] /ToUnicode " +
+                           std::to_string(toUnicode) + " 0 R >>");
+  std::string kids;
+  for (size_t page = 0; page < pages.size(); ++page) {
+    // The page number at the foot.
+    const std::string number = std::to_string(page + 1);
+    const double width = number.size() * kHalf * kFootSize;
+    const std::string content =
+        pages[page] + LineText(Decoded(number), (kPageWidth - width) / 2, kMargin / 2, kFootSize);
+    const int stream = pdf.AddStream("", content);
+    const int pageObject = pdf.Add("<< /Type /Page /Parent " + std::to_string(pageTree) +
+                                   " 0 R /MediaBox [0 0 " + Number(kPageWidth) + " " + Number(kPageHeight) +
+                                   "] /Resources << /Font << /F1 " + std::to_string(font) +
+                                   " 0 R >> >> /Contents " + std::to_string(stream) + " 0 R >>");
+    kids += std::to_string(pageObject) + " 0 R ";
+  }
+  pdf.Set(pageTree, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
+  pdf.Set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pageTree) + " 0 R >>");
+  // The title for the reader's window, in UTF-16 with its byte order mark.
+  std::string utf16 = "<FEFF";
+  static const char digits[] = "0123456789ABCDEF";
+  for (const char32_t c : Decoded(title)) {
+    const auto unit = [&](unsigned u) {
+      for (int shift = 12; shift >= 0; shift -= 4) utf16 += digits[(u >> shift) & 0xF];
+    };
+    if (c > 0xFFFF) {
+      unit(0xD800 + ((c - 0x10000) >> 10));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      unit(c);
+    }
+  }
+  const int info = pdf.Add("<< /Title " + utf16 + "> /Creator (crackcheck) /Producer (crackcheck) >>");
+  return pdf.Finish(catalog, info);
+}
+
+}  // namespace crackcheck

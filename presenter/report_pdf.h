@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The report as a PDF without any library: A4 pages with the title, the
+// section sketch drawn as lines, then the report's lines. The text is set in
+// the Song typeface every PDF reader supplies for Chinese (the CID font
+// STSong-Light of the Adobe-GB1 collection, not embedded, with the standard
+// Unicode CMap UniGB-UCS2-H) and carries a ToUnicode map, so that it can be
+// searched and copied. U+E010 and "²" are set as a raised small "2".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sketch/section_outline.h"
+
+namespace crackcheck {
+
+// The sketch of the report: its outline on a surface of width × height
+// pixels at 96 dpi.
+struct PdfSketch {
+  SectionOutline outline;
+  int width = 184;
+  int height = 175;
+};
+
+// The bytes of the PDF file. Lines too wide for the page wrap; each page ends
+// with its number.
+std::string ReportPdfBytes(const std::vector<std::string>& lines, const std::string& title,
+                           const std::optional<PdfSketch>& sketch);
+
+}  // namespace crackcheck
