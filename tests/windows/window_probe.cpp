@@ -14,6 +14,8 @@
 //   window CLASS     a top-level window of that class (the 配筋建议 list): its
 //                    title, then its children's class and text, one a line
 //   press ID         presses button ID (1 OK, 6 yes, 7 no, 2 cancel) of that box
+//   save N PATH      in the file dialog over the window: picks file type N
+//                    (1 the first), types PATH as the name and presses 保存
 // and exits 2 when the window or the box is not there. With --desktop NAME
 // first it looks in that desktop (a Wine virtual desktop) instead of its own.
 #include <windows.h>
@@ -111,7 +113,7 @@ int wmain(int argc, wchar_t** argv) {
     argv += 2;
   }
   if (argc < 2) {
-    Print(L"usage: window_probe title|frame|controls|memo|status N|cue|box|press ID\n");
+    Print(L"usage: window_probe title|frame|controls|memo|status N|cue|box|press ID|save N PATH|window CLASS\n");
     return 1;
   }
   const std::wstring command = argv[1];
@@ -188,6 +190,24 @@ int wmain(int argc, wchar_t** argv) {
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
       Print(ClassOf(child) + L"\t" + TextOf(child) + L"\n");
     }
+  } else if (command == L"save" && argc > 3) {
+    HWND box = FindBox(form);
+    if (!box) return 2;
+    // The explorer-style dialog's file type list (cmb1) and name field (cmb13,
+    // or edt1 in the older layout).
+    HWND types = GetDlgItem(box, 0x470);
+    HWND name = GetDlgItem(box, 0x47c);
+    if (!name) name = GetDlgItem(box, 0x480);
+    if (!types || !name) {
+      Print(L"no file dialog\n");
+      return 2;
+    }
+    SendMessageW(types, CB_SETCURSEL, static_cast<WPARAM>(_wtoi(argv[2]) - 1), 0);
+    // As a pick in the list notifies its dialog: the change, then the choice.
+    SendMessageW(box, WM_COMMAND, MAKEWPARAM(0x470, CBN_SELCHANGE), reinterpret_cast<LPARAM>(types));
+    SendMessageW(box, WM_COMMAND, MAKEWPARAM(0x470, CBN_SELENDOK), reinterpret_cast<LPARAM>(types));
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[3]));
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   } else if (command == L"press" && argc > 2) {
     HWND box = FindBox(form);
     if (!box) return 2;

@@ -265,24 +265,38 @@ def run_cases(s, build):
     s.wait_for(lambda: s.probe("box")[0] != 0, "the question to close")
     set_field(ids["Edit8"], "90")
 
-    # 保存文本 through the save dialog: the UTF-8 file is the CLI's report.
+    # 保存文本 through the save dialog, as each of its file types: the text
+    # files are the CLI's report written as the presenter writes them (U+E010
+    # as ² in UTF-8 with LF, as AA B1 in GBK with CR LF).
     folder = os.path.join(s.build, "window-test")
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
-    target = os.path.join(folder, "L1-裂缝验算.txt")
-    windows_path = "Z:" + target.replace("/", "\\")
+    lines = s.cli_json("--bars1", "3Φ20")["lines"]
+    gbk = b"".join(b"\xaa\xb1".join(part.encode("gbk") for part in line.split("\ue010")) + b"\r\n"
+                   for line in lines)
+    utf8 = "".join(line.replace("\ue010", "²") + "\n" for line in lines).encode("utf-8")
+    for number, name, check_bytes in (
+            (1, "L1-裂缝验算.txt", lambda data: data == utf8),
+            (2, "L1-裂缝验算-gbk.txt", lambda data: data == gbk),
+            (3, "L1-裂缝验算.pdf", lambda data: data.startswith(b"%PDF-") and b"%%EOF" in data)):
+        target = os.path.join(folder, name)
+        click(ids["Button2"])
+        s.wait_for(lambda: s.probe("box")[0] == 0, "the save dialog")
+        check(s.probe("box")[1].startswith("保存文本\n"), "the save dialog's title", s.probe("box")[1])
+        s.probe("save", str(number), "Z:" + target.replace("/", "\\"))
+        s.wait_for(lambda: os.path.exists(target) and s.probe("box")[0] != 0, "the saved report " + name)
+        with open(target, "rb") as f:
+            check(check_bytes(f.read()), f"the saved report {name} (file type {number})")
+    # Typed into the dialog as a user does, the name proposed selected.
+    target = os.path.join(folder, "typed.txt")
     click(ids["Button2"])
     s.wait_for(lambda: s.probe("box")[0] == 0, "the save dialog")
-    check(s.probe("box")[1].startswith("保存文本\n"), "the save dialog's title", s.probe("box")[1])
     keys("ctrl+a")
-    type_text(windows_path)
+    type_text("Z:" + target.replace("/", "\\"))
     keys("Return")
-    s.wait_for(lambda: os.path.exists(target), "the saved report")
-    report = s.cli_json("--bars1", "3Φ20")
+    s.wait_for(lambda: os.path.exists(target), "the typed report")
     with open(target, "rb") as f:
-        saved = f.read()
-    check(saved == "".join(line + "\n" for line in expected_lines(report)).encode("utf-8"),
-          "the saved UTF-8 report is the CLI's")
+        check(f.read() == utf8, "the report saved by a typed name is the UTF-8 text")
 
     # 配筋建议: the list of the CLI's search; Return takes the first, which is
     # set in the bar lists and computed.
