@@ -254,6 +254,11 @@ def run_cases(s, build):
     s.probe("press", "1")
     s.wait_for(lambda: s.probe("box")[0] != 0, "the error box to close")
     set_field(ids["Edit2"], "200")
+    # Tab goes on to the next field (Edit3), whose text it selects.
+    keys("Tab")
+    type_text("45")
+    check(controls()[ids["Edit3"]]["text"] == "45", "Tab moves to 截面高度h", controls()[ids["Edit3"]]["text"])
+    set_field(ids["Edit3"], "400")
 
     # A report whose inputs changed since: 保存文本 asks first; No saves nothing.
     set_field(ids["Edit8"], "91")
@@ -339,6 +344,8 @@ def run_cases(s, build):
     steel_last = controls()[ids["ComboBox3"]]["text"]
     check(steel_last == "HRBF500", "the steel list is the 2010 edition's", steel_last)
     keys("Home", "Down")  # back to item 1
+    code = s.run("reg", "query", "HKCU\\Software\\crackcheck\\crackcheck", "/v", "code", check_rc=False)
+    check(b"0x2" in code.stdout, "the edition is remembered in the registry", code.stdout.decode(errors="replace"))
     click(ids["Button1"])
     compare_report("GB 50010-2010", "--code", "2010", "--bars1", "3Φ20",
                    "--steel", controls()[ids["ComboBox3"]]["text"])
