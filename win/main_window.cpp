@@ -194,6 +194,7 @@ class MainWindow : public FormView {
   static LRESULT CALLBACK StatusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
   static LRESULT CALLBACK BarListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                       DWORD_PTR);
+  static LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   void MakeControls();
@@ -406,6 +407,7 @@ void MainWindow::MakeControls() {
         control = make(WS_EX_CLIENTEDGE, L"EDIT", L"",
                        WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, id);
         SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+        SetWindowSubclass(control, MemoProc, 1, 0);
         break;
     }
     if (!c.enabled) EnableWindow(control, FALSE);
@@ -1180,6 +1182,20 @@ LRESULT CALLBACK MainWindow::BarListProc(HWND window, UINT message, WPARAM wPara
                    reinterpret_cast<LPARAM>(window));
     }
     return 0;  // the key belongs to the search
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR) {
+  if (message == WM_GETDLGCODE) {
+    // The read-only memo keeps Return (it does not compute) but lets Tab move
+    // on to the next field, as a multi-line EDIT would not.
+    LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+    code &= ~static_cast<LRESULT>(DLGC_WANTTAB);
+    const MSG* key = reinterpret_cast<const MSG*>(lParam);
+    if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB) code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
+    return code;
   }
   return DefSubclassProc(window, message, wParam, lParam);
 }

@@ -326,8 +326,10 @@ def run_cases(s, build):
     # The edition list: the 2010 edition's steel list and load labels, then
     # its report.
     steel_before = controls()[ids["ComboBox3"]]["text"]
-    click(strip["ComboBoxCode"])
-    keys("Escape")
+    # Tab leaves the memo (a multi-line EDIT would keep it) for the strip's
+    # edition list, the next field.
+    click(ids["Memo1"])
+    keys("Tab")
     for _ in range(3):
         if "2010" in controls()[strip["ComboBoxCode"]]["text"]:
             break
