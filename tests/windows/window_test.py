@@ -61,8 +61,10 @@ class Session:
         wineserver = os.path.join(os.path.dirname(wine), "wineserver")
         if not os.access(wineserver, os.X_OK):
             wineserver = "wineserver"
-        subprocess.run([wineserver, "-p"], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
+        # It fails when one is running; one started here is ended by close().
+        self.wineserver = wineserver
+        self.own_server = subprocess.run([wineserver, "-p"], env=self.env, stdin=subprocess.DEVNULL,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
         subprocess.run([wine, "wineboot"], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
         # Wine draws the title bar's buttons with Marlett (Debian's fonts-wine),
@@ -121,6 +123,9 @@ class Session:
         if self.app:
             self.app.kill()
             self.app.wait()
+        if self.own_server:
+            subprocess.run([self.wineserver, "-k"], env=self.env, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.xvfb.kill()
         self.xvfb.wait()
 
