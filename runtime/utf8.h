@@ -18,7 +18,8 @@ bool IsValidUtf8(const std::string& text);
 // The code points of well-formed UTF-8, or nothing for text that is not.
 std::optional<std::u32string> CodePointsOf(const std::string& text);
 
-// A code point as UTF-8 (U+0000 to U+10FFFF, surrogates excluded).
+// A code point (U+0000 to U+10FFFF) as UTF-8; a surrogate comes out as its
+// own three bytes, as CESU-8 would write it.
 std::string Utf8Of(char32_t codePoint);
 
 }  // namespace crackcheck
