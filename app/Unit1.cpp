@@ -42,6 +42,7 @@
 #include "design/design_data.h"
 #include "design/form_items.h"
 #include "presenter/report_file.h"
+#include "presenter/window_layout.h"
 #include "presenter/window_texts.h"
 #include "runtime/runtime_error.h"
 
@@ -237,7 +238,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Button2->setAutoDefault(true);
 
   StatusPanel[0] = new QLabel(QString::fromUtf8(crackcheck::texts::kStatusCaption), StatusBar1);
-  StatusPanel[0]->setFixedWidth(60);
+  StatusPanel[0]->setFixedWidth(crackcheck::layout::kStatusCaptionWidth);
   StatusPanel[1] = new QLabel(StatusBar1);
   StatusPanel[1]->setMinimumWidth(50);
   for (QLabel* panel : StatusPanel) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -247,7 +248,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   StaleMark = new QLabel(QString::fromUtf8(crackcheck::texts::kStaleMark), StatusPanel[1]);
   StaleMark->setObjectName(QStringLiteral("StaleMark"));
   QPalette grey = StaleMark->palette();
-  grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
+  grey.setColor(QPalette::WindowText, QColor::fromRgb(crackcheck::texts::kStaleMarkRgb));
   StaleMark->setPalette(grey);
   auto* panelLayout = new QHBoxLayout(StatusPanel[1]);
   panelLayout->setContentsMargins(0, 0, 4, 0);

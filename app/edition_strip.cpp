@@ -13,6 +13,7 @@
 
 #include "app/short_lists.h"
 #include "design/form_items.h"
+#include "presenter/window_layout.h"
 #include "presenter/window_texts.h"
 
 namespace crackcheck {
@@ -44,14 +45,14 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   strip.bar->toggleViewAction()->setVisible(false);
 
   strip.code = List(EditionItems(), "ComboBoxCode", strip.bar);
-  strip.code->setFixedWidth(168);
+  strip.code->setFixedWidth(layout::kEditionListWidth);
   strip.environment = List(EnvironmentItems(), "ComboBoxEnvironment", strip.bar);
   // The list opens as wide as its longest class.
-  strip.environment->setFixedWidth(84);
+  strip.environment->setFixedWidth(layout::kEnvironmentListWidth);
   strip.environment->view()->setMinimumWidth(strip.environment->view()->sizeHintForColumn(0) + 24);
   strip.wLim = new QLineEdit(strip.bar);
   strip.wLim->setObjectName(QStringLiteral("EditWLim"));
-  strip.wLim->setFixedWidth(40);
+  strip.wLim->setFixedWidth(layout::kWLimEditWidth);
   strip.wLim->setToolTip(QString::fromUtf8(texts::kWLimTip));
   strip.suggest = new QPushButton(QString::fromUtf8(texts::kSuggestButton), strip.bar);
   strip.suggest->setObjectName(QStringLiteral("ButtonSuggest"));
@@ -73,7 +74,7 @@ QLabel* AddVerdictPanel(QMainWindow* window) {
   auto* panel = new QLabel(window->statusBar());
   panel->setObjectName(QStringLiteral("VerdictPanel"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setMinimumWidth(150);
+  panel->setMinimumWidth(layout::kVerdictPanelWidth);
   panel->setAlignment(Qt::AlignCenter);
   window->statusBar()->addPermanentWidget(panel);
   return panel;

@@ -35,7 +35,7 @@ void MakeShortList(QComboBox* list) {
     return s;
   }();
   list->setStyle(style);
-  list->setMaxVisibleItems(kListRows);
+  list->setMaxVisibleItems(layout::kListRows);
   // The menu-like popup had switched the list's scroll bar off.
   list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }

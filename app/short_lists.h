@@ -5,16 +5,14 @@
 #include <QObject>
 #include <QString>
 
+#include "presenter/window_layout.h"
 #include "presenter/window_rules.h"
 
 class QComboBox;
 
 namespace crackcheck {
 
-// Rows an open list shows before it scrolls.
-constexpr int kListRows = 14;
-
-// Makes `list` open as a drop-down of at most kListRows rows with a scroll
+// Makes `list` open as a drop-down of at most layout::kListRows rows with a scroll
 // bar, below (or above) the box, instead of the style's menu-like popup that
 // shows every item and covers the screen with the 85 bar groups.
 void MakeShortList(QComboBox* list);

@@ -12,6 +12,8 @@ inline constexpr const char* kProgramTitle = "裂缝验算程序";
 // panel 1 while an input differs from the one the report was computed from.
 inline constexpr const char* kStatusCaption = "计算结果";
 inline constexpr const char* kStaleMark = "输入已修改，请重新计算";
+// The mark is grey (0xRRGGBB).
+inline constexpr unsigned kStaleMarkRgb = 0x808080;
 
 // The strip above the documented controls.
 inline constexpr const char* kEditionCaption = "规范";

@@ -80,6 +80,10 @@ def main():
     font = form.find("./property[@name='font']/font")
     points = int(font.find("pointsize").text)
     title = prop(form, "windowTitle", "string")
+    # The memo's background: the Base role of its palette.
+    base = form.find(".//widget[@name='Memo1']/property[@name='palette']/palette/active/colorrole[@role='Base']"
+                     "/brush/color")
+    memo_rgb = tuple(int(base.find(part).text) for part in ("red", "green", "blue"))
     rows = []
     walk(central, "", 0, 0, rows)
 
@@ -90,6 +94,7 @@ def main():
         f"constexpr int kStatusBarHeight = {status_h};",
         f"constexpr int kFormFontPoints = {points};",
         f"constexpr const wchar_t* kFormTitle = {c_string(title)};",
+        f"constexpr COLORREF kMemoColour = RGB({memo_rgb[0]}, {memo_rgb[1]}, {memo_rgb[2]});",
         "constexpr FormControl kFormControls[] = {",
     ]
     for name, kind, parent, x, y, w, h, caption, enabled, read_only, item_height in rows:

@@ -29,6 +29,7 @@
 #include "presenter/report_file.h"
 #include "presenter/report_pdf.h"
 #include "presenter/window_rules.h"
+#include "presenter/window_layout.h"
 #include "presenter/window_texts.h"
 #include "runtime/runtime_error.h"
 #include "win/report_save.h"
@@ -56,19 +57,18 @@ struct FormControl {
 #include "form_layout.inc"
 
 // The strip above the documented form (the Qt window's tool bar): its height
-// and its controls' widths at 96 dpi.
+// at 96 dpi; the widths of its controls, of the status bar's panels and the
+// rows of an open list are both windows' (presenter/window_layout.h).
 constexpr int kStripHeight = 28;
-constexpr int kCodeListWidth = 168;
-constexpr int kEnvironmentListWidth = 84;
-constexpr int kWLimWidth = 40;
-// Rows an open list shows before it scrolls.
-constexpr int kListRows = 14;
-// The verdict panel at the right end of the status bar, and panel 0's width.
-constexpr int kVerdictPanelWidth = 150;
-constexpr int kCaptionPanelWidth = 60;
-// The memo's background, as the form has it.
-constexpr COLORREF kMemoColour = RGB(166, 202, 240);
-constexpr COLORREF kStaleColour = RGB(128, 128, 128);
+using layout::kEditionListWidth;
+using layout::kEnvironmentListWidth;
+using layout::kListRows;
+using layout::kStatusCaptionWidth;
+using layout::kVerdictPanelWidth;
+using layout::kWLimEditWidth;
+// The stale mark's grey.
+constexpr COLORREF kStaleColour =
+    RGB(texts::kStaleMarkRgb >> 16, (texts::kStaleMarkRgb >> 8) & 0xFF, texts::kStaleMarkRgb & 0xFF);
 // Keys typed into a bar-group list within this time make one search.
 constexpr DWORD kTypingInterval = 1000;
 
@@ -544,7 +544,7 @@ void MainWindow::Layout() {
     place(id, textWidth(Strip(id)) + S(3), false);
   };
   caption(kCodeCaption);
-  place(kCodeList, S(kCodeListWidth), true);
+  place(kCodeList, S(kEditionListWidth), true);
   caption(kEnvironmentCaption);
   place(kEnvironmentList, S(kEnvironmentListWidth), true);
   // The list opens as wide as its longest class.
@@ -557,7 +557,7 @@ void MainWindow::Layout() {
   }
   SendMessageW(Strip(kEnvironmentList), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(widest + S(24)), 0);
   caption(kWLimCaption);
-  place(kWLimEdit, S(kWLimWidth), false);
+  place(kWLimEdit, S(kWLimEditWidth), false);
   x += S(12);
   place(kSuggestButton, std::max<int>(S(75), textWidth(Strip(kSuggestButton)) + S(20)), false);
   SelectObject(dc, oldFont);
@@ -568,7 +568,7 @@ void MainWindow::Layout() {
   SendMessageW(status_, SB_SETMINHEIGHT, static_cast<WPARAM>(S(kStatusBarHeight)), 0);
   SendMessageW(status_, WM_SIZE, 0, 0);
   GetClientRect(window_, &client);
-  int parts[3] = {S(kCaptionPanelWidth), client.right - S(kVerdictPanelWidth), -1};
+  int parts[3] = {S(kStatusCaptionWidth), client.right - S(kVerdictPanelWidth), -1};
   SendMessageW(status_, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(parts));
   SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(W(texts::kStatusCaption).c_str()));
   SendMessageW(status_, SB_SETTEXTW, 2 | SBT_OWNERDRAW, 0);

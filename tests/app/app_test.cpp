@@ -563,7 +563,7 @@ class WindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     const int rows = view->viewport()->height() / view->sizeHintForRow(0);
     QVERIFY2(rows >= 12 && rows <= 16, qPrintable(QString::number(rows)));
-    QCOMPARE(rows, crackcheck::kListRows);
+    QCOMPARE(rows, crackcheck::layout::kListRows);
     QVERIFY(view->verticalScrollBar()->isVisible());
     list->hidePopup();
   }
