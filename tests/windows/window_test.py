@@ -531,7 +531,7 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
         s.probe("save", "1", winpath(target))
         # The dialog asks before replacing the file (a box of the same title): yes.
         s.wait_for(lambda: box_text(s) != dialog, "the question to replace the file")
-        close_box(s, "6", "the question to replace the file")
+        s.probe("press", "6")
         s.wait_for(lambda: box_text(s).startswith("裂缝验算程序\n"), "the error box of a failed save")
         check(box_text(s).startswith("裂缝验算程序\n无法保存文件 " + winpath(target) + "："),
               "a failed save: the error box names the file", box_text(s))
