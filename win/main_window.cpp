@@ -233,6 +233,7 @@ class MainWindow : public FormView {
   bool SaveMember();
   bool SaveMemberAs();
   void Remember(const std::string& path);
+  void Forget(const std::string& path);
   void FillRecentMenu();
   void UpdateTitle();
 
@@ -875,6 +876,9 @@ bool MainWindow::OpenFile(const std::string& path) {
     state = document_.Open(path);
   } catch (const MemberFileError& e) {
     ShowError(e.message);
+    // A file that can no longer be read (moved, deleted) leaves the recent
+    // list; a file with a wrong value stays, to be mended.
+    if (e.unreadable) Forget(path);
     return false;
   } catch (const RunTimeError& e) {
     ShowError(e.what());
@@ -943,6 +947,11 @@ void MainWindow::Remember(const std::string& path) {
   FillRecentMenu();
 }
 
+void MainWindow::Forget(const std::string& path) {
+  WriteSettingList(L"recentMemberFiles", ForgetRecent(ReadSettingList(L"recentMemberFiles"), path));
+  FillRecentMenu();
+}
+
 void MainWindow::FillRecentMenu() {
   while (GetMenuItemCount(recentMenu_) > 0) DeleteMenu(recentMenu_, 0, MF_BYPOSITION);
   const std::vector<std::string> files = ReadSettingList(L"recentMemberFiles");
@@ -978,7 +987,15 @@ LRESULT CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPAR
   }
   auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  return self->Handle(message, wParam, lParam);
+  // An exception must not unwind through the system's frames that called the
+  // procedure (DispatchMessageW, a dialog's loop): the handlers that do not
+  // go through Run (the 文件 menu, 保存文本, a dropped file) end here.
+  try {
+    return self->Handle(message, wParam, lParam);
+  } catch (const std::exception& e) {
+    self->ShowError(e.what());
+    return 0;
+  }
 }
 
 LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,16 @@ LRESULT CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       switch (LOWORD(wParam)) {
         case kOneLayer:
         case kTwoDiameters:
-          if (HIWORD(wParam) == BN_CLICKED) dialog->SearchAgain();
+          if (HIWORD(wParam) == BN_CLICKED) {
+            // The search throws nothing for inputs its first run took; should
+            // it, the list stays as it was and no exception crosses the
+            // dialog's procedure.
+            try {
+              dialog->SearchAgain();
+            } catch (const std::exception& e) {
+              MessageBoxW(window, W(e.what()).c_str(), W(texts::kProgramTitle).c_str(), MB_OK | MB_ICONERROR);
+            }
+          }
           return 0;
         case kTake:
         case IDOK:

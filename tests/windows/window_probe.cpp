@@ -14,8 +14,13 @@
 //   window CLASS     a top-level window of that class (the 配筋建议 list): its
 //                    title, then its children's class and text, one a line
 //   press ID         presses button ID (1 OK, 6 yes, 7 no, 2 cancel) of that box
-//   save N PATH      in the file dialog over the window: picks file type N
-//                    (1 the first), types PATH as the name and presses 保存
+//   client           the screen place of the window's client area (left top)
+//   save N PATH      in the file dialog over the window (打开 or 保存): picks
+//                    file type N (1 the first), types PATH as the name and
+//                    presses its OK button
+//   hold PATH        opens PATH as a program that keeps a file open does (a
+//                    PDF reader): read, shared for reading only; prints
+//                    "held" and keeps it until its standard input ends
 // and exits 2 when the window or the box is not there. With --desktop NAME
 // first it looks in that desktop (a Wine virtual desktop) instead of its own.
 #include <windows.h>
@@ -103,6 +108,9 @@ HWND FindBox(HWND form) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  // Places in the screen's pixels, whatever the system DPI: an unaware
+  // process would see the window's places scaled back to 96 dpi.
+  SetProcessDPIAware();
   if (argc > 2 && std::wstring(argv[1]) == L"--desktop") {
     HDESK desktop = OpenDesktopW(argv[2], 0, FALSE, GENERIC_ALL);
     if (!desktop || !SetThreadDesktop(desktop)) {
@@ -113,10 +121,24 @@ int wmain(int argc, wchar_t** argv) {
     argv += 2;
   }
   if (argc < 2) {
-    Print(L"usage: window_probe title|frame|controls|memo|status N|cue|box|press ID|save N PATH|window CLASS\n");
+    Print(L"usage: window_probe title|frame|client|controls|memo|status N|cue|box|press ID|save N PATH|window CLASS|hold PATH\n");
     return 1;
   }
   const std::wstring command = argv[1];
+  if (command == L"hold" && argc > 2) {
+    const HANDLE file = CreateFileW(argv[2], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      Print(L"cannot open\n");
+      return 2;
+    }
+    Print(L"held\n");
+    char byte;
+    DWORD got = 0;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), &byte, 1, &got, nullptr) && got > 0) {
+    }
+    CloseHandle(file);
+    return 0;
+  }
   HWND form = FindWindowW(L"CrackcheckForm", nullptr);
   if (!form) {
     Print(L"no window\n");
@@ -129,6 +151,12 @@ int wmain(int argc, wchar_t** argv) {
     GetWindowRect(form, &rect);
     wchar_t line[128];
     swprintf(line, 128, L"%ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom);
+    Print(line);
+  } else if (command == L"client") {
+    POINT origin{0, 0};
+    ClientToScreen(form, &origin);
+    wchar_t line[64];
+    swprintf(line, 64, L"%ld %ld\n", origin.x, origin.y);
     Print(line);
   } else if (command == L"controls") {
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

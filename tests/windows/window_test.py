@@ -43,7 +43,7 @@ class Session:
         self.env = dict(os.environ, WINEDEBUG="-all", WINEPREFIX=os.path.join(self.build, "wineprefix"))
         read, write = os.pipe()
         # A display of its own: Xvfb picks a free number and writes it.
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
                                       "-nolisten", "tcp"], pass_fds=[write], stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
         os.close(write)
@@ -136,6 +136,13 @@ def form_names(build):
         return re.findall(r'^\s*\{L"(\w+)", ControlKind::', f.read(), re.M)
 
 
+def form_sizes(build):
+    """The form's control sizes at 96 dpi (width, height) by name, as the table gives them."""
+    with open(os.path.join(build, "win", "form_layout.inc"), encoding="utf-8") as f:
+        return {name: (int(w), int(h)) for name, w, h in
+                re.findall(r'^\s*\{L"(\w+)", ControlKind::\w+, L"\w*", \{-?\d+, -?\d+, (\d+), (\d+)\}', f.read(), re.M)}
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--windows-build", required=True)
@@ -218,6 +225,14 @@ def run_cases(s, build):
         check(status == report["status"], f"{what}: status panel 1 is the CLI's status", f"{status!r} != {report['status']!r}")
         check(controls()[ids["Edit9"]]["text"] == report["areaText"], f"{what}: Edit9 shows As")
 
+    def client_rects():
+        # The form's controls' places in the client area, in pixels.
+        x, y = map(int, s.probe("client")[1].split())
+        table = controls()
+        return {name: tuple(v - o for v, o in zip(table[cid]["rect"], (x, y, x, y))) for name, cid in ids.items()
+                if cid in table}
+
+    rects96 = client_rects()
     # The title, the status caption and the cue banner of the class's limit.
     check(s.probe("title")[1] == "裂缝验算程序\n", "the title", s.probe("title")[1])
     check(s.probe("status", "0")[1] == "计算结果\n", "status panel 0")
@@ -394,6 +409,168 @@ def run_cases(s, build):
         check('"160"' not in f.read(), "不保存 leaves the file as it was")
     s.app.wait()
     s.app = None
+
+    member_file_cases(s, ids, folder, member, controls, click, keys, set_field, memo_lines, compare_report)
+    dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report)
+
+
+def winpath(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+def box_text(s):
+    return s.probe("box")[1]
+
+
+def close_box(s, button, what):
+    s.probe("press", button)
+    s.wait_for(lambda: s.probe("box")[0] != 0, what + " to close")
+
+
+def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, memo_lines, compare_report):
+    """文件 → 打开, 另存为 and 最近打开 through the real dialogs and menu, and a
+    report saved over a read-only file."""
+    s.start()
+    memo_before = memo_lines()
+    status_before = s.probe("status", "1")[1]
+
+    # 打开 (Ctrl+O): the file's inputs in the fields, its name in the title,
+    # nothing computed.
+    keys("ctrl+o")
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the open dialog")
+    check(box_text(s).startswith("打开构件文件\n"), "the open dialog's title", box_text(s))
+    s.probe("save", "1", winpath(member))
+    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "the opened file's name in the title")
+    table = controls()
+    shown = [table[ids[n]]["text"] for n in ("Edit2", "Edit3", "Edit8", "ComboBox6")]
+    check(shown == ["250", "500", "150", "4Φ20"], "打开 puts the file's inputs in the fields", str(shown))
+    check(memo_lines() == memo_before and s.probe("status", "1")[1] == status_before, "打开 computes nothing")
+
+    # 另存为 (Ctrl+Shift+S): a name without a suffix gets ".crack.json"; the
+    # file is what crackcheck-cli --save-member writes for the same inputs.
+    set_field(ids["Edit8"], "160")
+    check(s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json*\n", "the changed input marks the title",
+          s.probe("title")[1])
+    saved = os.path.join(folder, "梁3.crack.json")
+    keys("ctrl+shift+s")
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the save dialog")
+    check(box_text(s).startswith("保存构件文件\n"), "the member save dialog's title", box_text(s))
+    s.probe("save", "1", winpath(os.path.join(folder, "梁3")))
+    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁3.crack.json\n", "the saved file's name in the title")
+    check(os.path.exists(saved) and not os.path.exists(os.path.join(folder, "梁3")),
+          "a name typed without a suffix gets .crack.json", str(sorted(os.listdir(folder))))
+    cli_file = os.path.join(folder, "cli-梁3.crack.json")
+    s.cli_json("--save-member", winpath(cli_file), "--id", "梁2", "--b", "250", "--h", "500", "--mk", "160",
+               "--bars1", "4Φ20")
+    with open(saved, "rb") as a, open(cli_file, "rb") as b:
+        window_bytes, cli_bytes = a.read(), b.read()
+    check(window_bytes == cli_bytes, "另存为 writes the CLI's member file byte for byte",
+          f"window {window_bytes[:400]!r}\ncli    {cli_bytes[:400]!r}")
+
+    # 最近打开: "&1" is the latest file; Alt+F, R, 2 picks the one before.
+    def pick_recent(number):
+        keys("alt+f")
+        keys("r")
+        keys(str(number))
+
+    pick_recent(2)
+    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "梁2 picked from 最近打开 (&2)")
+    check(controls()[ids["Edit8"]]["text"] == "150", "the recent file picked is opened")
+    pick_recent(2)
+    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁3.crack.json\n", "梁3 picked from 最近打开 (&2)")
+    check(controls()[ids["Edit8"]]["text"] == "160", "the recent files are listed latest first")
+
+    # A file with a wrong value stays in the list, to be mended; a file that
+    # can no longer be read leaves it. 梁3 is &1, 梁2 &2.
+    with open(member, encoding="utf-8") as f:
+        good = f.read()
+    with open(member, "w", encoding="utf-8") as f:
+        f.write(good.replace("4Φ20", "4Φ99"))
+    pick_recent(2)
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the error box of a wrong value")
+    check(box_text(s).startswith("裂缝验算程序\n'" + winpath(member) + "': "), "a wrong value: the error box names the file",
+          box_text(s))
+    close_box(s, "1", "the error box")
+    check(s.probe("title")[1] == "裂缝验算程序 - 梁3.crack.json\n", "a file that cannot be opened changes nothing")
+    with open(member, "w", encoding="utf-8") as f:
+        f.write(good)
+    pick_recent(2)  # still &2: the file with the wrong value stayed in the list
+    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "梁2, mended, picked again")
+
+    os.remove(saved)
+    pick_recent(2)  # 梁3, deleted
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the error box of a deleted file")
+    check(box_text(s) == "裂缝验算程序\ncannot read '" + winpath(saved) + "': No such file or directory\nOK\n",
+          "a deleted file: the error box says it cannot be read", box_text(s))
+    close_box(s, "1", "the error box")
+    pick_recent(2)  # no &2 now: the list holds 梁2 alone
+    time.sleep(1)
+    check(s.probe("box")[0] != 0, "a deleted file leaves 最近打开", box_text(s))
+    if s.probe("box")[0] == 0:
+        close_box(s, "1", "the error box")
+    keys("Escape", "Escape", "Escape")
+
+    # 保存文本 over a file that another program keeps open (a PDF reader does):
+    # Windows refuses to replace it. The error box names the file and the
+    # reason; the old file stays as it was and no temporary file is left.
+    # (A read-only file would do on Windows; Wine 8 as it runs here, as root,
+    # replaces one.)
+    click(ids["Button1"])
+    compare_report("梁2.crack.json", "--member", winpath(member))
+    target = os.path.join(folder, "打开着.txt")
+    with open(target, "wb") as f:
+        f.write(b"old\n")
+    before = sorted(os.listdir(folder))
+    holder = subprocess.Popen([s.wine, os.path.join(s.build, "tests", "window_probe.exe"), "hold", winpath(target)],
+                              env=s.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    try:
+        check(holder.stdout.readline() == b"held\n", "another program holds the file open")
+        click(ids["Button2"])
+        s.wait_for(lambda: s.probe("box")[0] == 0, "the save dialog")
+        dialog = box_text(s)
+        s.probe("save", "1", winpath(target))
+        # The dialog asks before replacing the file (a box of the same title): yes.
+        s.wait_for(lambda: box_text(s) != dialog, "the question to replace the file")
+        s.probe("press", "6")
+        s.wait_for(lambda: box_text(s).startswith("裂缝验算程序\n"), "the error box of a failed save")
+        check(box_text(s).startswith("裂缝验算程序\n无法保存文件 " + winpath(target) + "："),
+              "a failed save: the error box names the file", box_text(s))
+        close_box(s, "1", "the error box")
+    finally:
+        holder.stdin.close()
+        holder.wait()
+    with open(target, "rb") as f:
+        check(f.read() == b"old\n", "a failed save leaves the old file as it was")
+    check(sorted(os.listdir(folder)) == before, "a failed save leaves no temporary file", str(os.listdir(folder)))
+    s.stop_app()
+
+
+def dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report):
+    """A start at 144 dpi: every control of the form in its place × 1.5, and
+    the report the CLI's."""
+    desktop = "HKCU\\Control Panel\\Desktop"
+    s.run("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f")
+    try:
+        s.run("regedit", "/S", reg)  # the defaults again
+        s.start()
+        # Each control where it lay at 96 dpi, as large as the table says, × 1.5.
+        # (At 96 dpi a closed list is as tall as its font needs, 21 pixels,
+        # more than the table's 19 or 20; at 144 dpi the table's height wins.)
+        rects = client_rects()
+        sizes = form_sizes(s.build)
+        expected = {name: tuple(v * 3 / 2 for v in (left, top, left + sizes[name][0], top + sizes[name][1]))
+                    for name, (left, top, _, _) in rects96.items()}
+        wrong = {name: (rects.get(name), want) for name, want in expected.items()
+                 if rects.get(name) is None or any(abs(a - b) > 1 for a, b in zip(rects[name], want))}
+        check(len(expected) > 50 and not wrong, "at 144 dpi every control of the form lies at its 96 dpi place × 1.5",
+              "\n".join(f"  {name}: {got} at 144 dpi, not {want}" for name, (got, want) in wrong.items()))
+        pick_bars(ids["ComboBox6"], "320")
+        s.xdo("key", "Return")
+        time.sleep(0.5)
+        compare_report("144 dpi", "--bars1", "3Φ20")
+        s.stop_app()
+    finally:
+        s.run("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96", "/f")
 
 
 def screenshot(s, build, png):
