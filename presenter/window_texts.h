@@ -32,6 +32,9 @@ inline constexpr const char* kPdfFilter = "PDF 文档 (*.pdf)";
 // The report's title in a PDF or a print: "<member> 裂缝宽度验算" or this alone.
 inline constexpr const char* kReportTitle = "裂缝宽度验算";
 
+// A system file dialog that could not be shown, with its error code for %1.
+inline constexpr const char* kFileDialogFailed = "无法显示文件对话框（错误代码 %1）。";
+
 // Member files (the 文件 menu).
 inline constexpr const char* kFileMenu = "文件(&F)";
 inline constexpr const char* kOpenItem = "打开(&O)…";

@@ -9,6 +9,7 @@
 #include <shellapi.h>
 
 #include <array>
+#include <cstdio>
 #include <exception>
 #include <map>
 #include <optional>
@@ -146,7 +147,7 @@ std::wstring PatternOf(const std::string& filter) {
 }
 
 // The lpstrFilter of a file dialog: each text and its patterns, NUL-separated.
-std::wstring FilterOf(std::initializer_list<const char*> filters) {
+std::wstring FilterOf(const std::vector<const char*>& filters) {
   std::wstring result;
   for (const char* filter : filters) {
     result += W(filter);
@@ -156,6 +157,49 @@ std::wstring FilterOf(std::initializer_list<const char*> filters) {
   }
   result += L'\0';
   return result;
+}
+
+// A question for the system's file dialog and its answer.
+struct FileQuestion {
+  bool save = false;                    // GetSaveFileNameW (asks before it replaces a file)
+  const char* title = "";
+  std::vector<const char*> filters;
+  std::string proposed;                 // the file name it proposes, or ""
+  std::string folder;                   // where it opens, or "" for the system's choice
+  const wchar_t* suffix = nullptr;      // added to a name typed without one
+};
+struct FileAnswer {
+  std::string path;  // empty when the user cancelled or the dialog failed
+  int filter = 1;    // the chosen filter, from 1
+  DWORD error = 0;   // CommDlgExtendedError() of a dialog that failed, 0 when none
+};
+
+FileAnswer AskFile(HWND owner, const FileQuestion& question) {
+  std::wstring name = W(question.proposed);
+  name.resize(std::max<size_t>(name.size() + 1, 32768), L'\0');
+  const std::wstring filter = FilterOf(question.filters);
+  const std::wstring folder = W(question.folder);
+  const std::wstring title = W(question.title);
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = name.data();
+  dialog.nMaxFile = static_cast<DWORD>(name.size());
+  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  dialog.lpstrTitle = title.c_str();
+  dialog.lpstrDefExt = question.suffix;
+  dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
+                 (question.save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+  FileAnswer answer;
+  if (!(question.save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) {
+    answer.error = CommDlgExtendedError();
+    return answer;
+  }
+  answer.path = U8(dialog.lpstrFile);
+  answer.filter = static_cast<int>(dialog.nFilterIndex);
+  return answer;
 }
 
 // MessageBoxW with the buttons renamed (保存 / 不保存 / 取消 for a yes-no-cancel
@@ -214,6 +258,8 @@ class MainWindow : public FormView {
   template <class Work>
   void Run(Work&& work);
   void ShowError(const std::string& message);
+  // A file dialog that failed other than by Cancel (`error` not 0) says so.
+  void DialogFailed(DWORD error);
   void InputChanged();
 
   // The handlers, named as in the Qt window.
@@ -662,6 +708,15 @@ void MainWindow::Run(Work&& work) {
   }
 }
 
+void MainWindow::DialogFailed(DWORD error) {
+  if (error == 0) return;
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%04lX", static_cast<unsigned long>(error));
+  std::string message = texts::kFileDialogFailed;
+  message.replace(message.find("%1"), 2, code);
+  ShowError(message);
+}
+
 void MainWindow::ShowError(const std::string& message) {
   MessageBoxW(window_, W(message).c_str(), W(texts::kProgramTitle).c_str(), MB_OK | MB_ICONERROR);
 }
@@ -750,29 +805,21 @@ void MainWindow::Button2Click() {
                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
     return;
   }
-  std::wstring name = W(ProposedReportFileName(reportMemberId_, ReportFormat::Utf8Text));
-  name.resize(std::max<size_t>(name.size() + 1, 4096), L'\0');
-  const std::wstring filter = FilterOf({texts::kUtf8TextFilter, texts::kGbkTextFilter, texts::kPdfFilter});
-  const std::wstring folder = W(ReadSettingText(L"saveFolder"));
-  const std::wstring title = W(texts::kSaveReportDialogTitle);
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = window_;
-  dialog.lpstrFilter = filter.c_str();
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = name.data();
-  dialog.nMaxFile = static_cast<DWORD>(name.size());
-  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-  dialog.lpstrTitle = title.c_str();
-  dialog.lpstrDefExt = L"txt";
-  dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-  if (!GetSaveFileNameW(&dialog)) return;
-  const std::string path = U8(dialog.lpstrFile);
+  FileQuestion question;
+  question.save = true;
+  question.title = texts::kSaveReportDialogTitle;
+  question.filters = {texts::kUtf8TextFilter, texts::kGbkTextFilter, texts::kPdfFilter};
+  question.proposed = ProposedReportFileName(reportMemberId_, ReportFormat::Utf8Text);
+  question.folder = ReadSettingText(L"saveFolder");
+  question.suffix = L"txt";
+  const FileAnswer answer = AskFile(window_, question);
+  if (answer.path.empty()) return DialogFailed(answer.error);
+  const std::string& path = answer.path;
   // Remembering the folder is a convenience only.
   WriteSettingText(L"saveFolder", FolderOf(path));
-  const ReportFormat format = dialog.nFilterIndex == 2   ? ReportFormat::GbkText
-                              : dialog.nFilterIndex == 3 ? ReportFormat::Pdf
-                                                         : ReportFormat::Utf8Text;
+  const ReportFormat format = answer.filter == 2   ? ReportFormat::GbkText
+                              : answer.filter == 3 ? ReportFormat::Pdf
+                                                   : ReportFormat::Utf8Text;
   const std::string error = WriteReportFile(lines_, format, path, ReportTitle(reportMemberId_), reportSketch_);
   if (!error.empty()) ShowError(error);
 }
@@ -851,23 +898,14 @@ bool MainWindow::MayReplaceInputs() {
 
 void MainWindow::OpenMember() {
   if (!MayReplaceInputs()) return;
-  std::wstring name(4096, L'\0');
-  const std::wstring filter = FilterOf({texts::kMemberOpenFilter, texts::kAllFilesFilter});
   const std::vector<std::string> recent = ReadSettingList(L"recentMemberFiles");
-  const std::wstring folder = W(recent.empty() ? std::string() : FolderOf(recent.front()));
-  const std::wstring title = W(texts::kOpenMemberDialogTitle);
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = window_;
-  dialog.lpstrFilter = filter.c_str();
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = name.data();
-  dialog.nMaxFile = static_cast<DWORD>(name.size());
-  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-  dialog.lpstrTitle = title.c_str();
-  dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-  if (!GetOpenFileNameW(&dialog)) return;
-  OpenFile(U8(dialog.lpstrFile));
+  FileQuestion question;
+  question.title = texts::kOpenMemberDialogTitle;
+  question.filters = {texts::kMemberOpenFilter, texts::kAllFilesFilter};
+  question.folder = recent.empty() ? std::string() : FolderOf(recent.front());
+  const FileAnswer answer = AskFile(window_, question);
+  if (answer.path.empty()) return DialogFailed(answer.error);
+  OpenFile(answer.path);
 }
 
 bool MainWindow::OpenFile(const std::string& path) {
@@ -908,31 +946,23 @@ bool MainWindow::SaveMember() {
 
 bool MainWindow::SaveMemberAs() {
   const FormState state = CurrentState();
-  std::string proposed = document_.Path().empty() ? MemberDocument::ProposedFileName(state)
-                                                  : FileNameOf(document_.Path());
-  std::wstring name = W(proposed);
-  name.resize(std::max<size_t>(name.size() + 1, 4096), L'\0');
-  const std::wstring filter = FilterOf({texts::kMemberSaveFilter});
   const std::vector<std::string> recent = ReadSettingList(L"recentMemberFiles");
-  const std::string folderText = !document_.Path().empty() ? FolderOf(document_.Path())
-                                 : recent.empty()          ? std::string()
-                                                           : FolderOf(recent.front());
-  const std::wstring folder = W(folderText);
-  const std::wstring title = W(texts::kSaveMemberDialogTitle);
   const std::wstring suffix = W(texts::kMemberSuffix);
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = window_;
-  dialog.lpstrFilter = filter.c_str();
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = name.data();
-  dialog.nMaxFile = static_cast<DWORD>(name.size());
-  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-  dialog.lpstrTitle = title.c_str();
-  dialog.lpstrDefExt = suffix.c_str();
-  dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-  if (!GetSaveFileNameW(&dialog)) return false;
-  const std::string path = U8(dialog.lpstrFile);
+  FileQuestion question;
+  question.save = true;
+  question.title = texts::kSaveMemberDialogTitle;
+  question.filters = {texts::kMemberSaveFilter};
+  question.proposed = document_.Path().empty() ? MemberDocument::ProposedFileName(state) : FileNameOf(document_.Path());
+  question.folder = !document_.Path().empty() ? FolderOf(document_.Path())
+                    : recent.empty()          ? std::string()
+                                              : FolderOf(recent.front());
+  question.suffix = suffix.c_str();
+  const FileAnswer answer = AskFile(window_, question);
+  if (answer.path.empty()) {
+    DialogFailed(answer.error);
+    return false;
+  }
+  const std::string& path = answer.path;
   if (const auto failure = document_.Save(path, state)) {
     ShowError(CannotSaveMessage(path, *failure));
     return false;
