@@ -230,20 +230,17 @@ bool MemberFiles::WriteTo(const QString& path) {
   return true;
 }
 
-void MemberFiles::Remember(const QString& path) {
-  std::vector<std::string> files;
-  for (const QString& file : RecentFiles()) files.push_back(LocalPath(file));
-  QStringList list;
-  for (const std::string& file : RememberRecent(files, LocalPath(path))) list << FromLocalPath(file);
-  // A settings file that cannot be written only shortens the list.
-  OpenSettings()->setValue(kRecentKey, list);
-}
+void MemberFiles::Remember(const QString& path) { ChangeRecent(RememberRecent, path); }
 
-void MemberFiles::Forget(const QString& path) {
+void MemberFiles::Forget(const QString& path) { ChangeRecent(ForgetRecent, path); }
+
+void MemberFiles::ChangeRecent(std::vector<std::string> (*change)(std::vector<std::string>, const std::string&),
+                               const QString& path) {
   std::vector<std::string> files;
   for (const QString& file : RecentFiles()) files.push_back(LocalPath(file));
   QStringList list;
-  for (const std::string& file : ForgetRecent(files, LocalPath(path))) list << FromLocalPath(file);
+  for (const std::string& file : change(files, LocalPath(path))) list << FromLocalPath(file);
+  // A settings file that cannot be written only shortens the list.
   OpenSettings()->setValue(kRecentKey, list);
 }
 

@@ -80,6 +80,9 @@ class MemberFiles : public QObject {
   bool WriteTo(const QString& path);
   void Remember(const QString& path);
   void Forget(const QString& path);
+  // Writes the recent list that `change` makes of it with `path`.
+  static void ChangeRecent(std::vector<std::string> (*change)(std::vector<std::string>, const std::string&),
+                           const QString& path);
   void FillRecentMenu();
   void UpdateTitle();
   QString DialogFolder() const;
