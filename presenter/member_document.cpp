@@ -72,10 +72,11 @@ std::optional<std::string> MemberDocument::Save(const std::string& path, const F
 std::string MemberDocument::ProposedFileName(const FormState& state) {
   // The report's rules for a name the identifier can give.
   const std::string report = ProposedReportFileName(state.Edit10, ReportFormat::Utf8Text);
-  const std::string reportEnd = "-裂缝验算.txt";
+  const std::string reportEnd = std::string("-") + texts::kReportFileName + ".txt";
   const bool named = report.size() > reportEnd.size() &&
                      report.compare(report.size() - reportEnd.size(), reportEnd.size(), reportEnd) == 0;
-  const std::string base = named ? report.substr(0, report.size() - reportEnd.size()) : std::string("裂缝验算");
+  const std::string base =
+      named ? report.substr(0, report.size() - reportEnd.size()) : std::string(texts::kReportFileName);
   return base + "." + texts::kMemberSuffix;
 }
 

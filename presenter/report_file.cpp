@@ -3,15 +3,13 @@
 
 #include <cstdio>
 
+#include "presenter/window_texts.h"
 #include "runtime/report_text.h"
 #include "runtime/utf8.h"
 
 namespace crackcheck {
 
 namespace {
-
-// The name "裂缝验算" (crack check) that every proposed file name carries.
-constexpr const char* kReportName = "裂缝验算";
 
 // The user-defined character that ends "N/mm"; code page 936 holds it at AA B1.
 constexpr char32_t kUserCharAAB1 = 0xE010;
@@ -46,14 +44,14 @@ std::string WithSuffix(const std::string& base, ReportFormat format) {
 }  // namespace
 
 std::string ProposedReportFileName(const std::string& memberId, ReportFormat format) {
-  const std::string named = memberId + "-" + kReportName;
+  const std::string named = memberId + "-" + texts::kReportFileName;
   // 255 bytes is the longest name ext4, XFS and btrfs take.
   if (UsableInFileName(memberId) && WithSuffix(named, format).size() <= 255) return WithSuffix(named, format);
-  return WithSuffix(kReportName, format);
+  return WithSuffix(texts::kReportFileName, format);
 }
 
 std::string ReportTitle(const std::string& memberId) {
-  return memberId.empty() ? std::string("裂缝宽度验算") : memberId + " 裂缝宽度验算";
+  return memberId.empty() ? std::string(texts::kReportTitle) : memberId + " " + texts::kReportTitle;
 }
 
 std::string ShownLine(const std::string& line) { return WithSuperscriptTwo(line); }

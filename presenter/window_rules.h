@@ -46,7 +46,6 @@ class ReportFreshness {
  public:
   void Computed(const FormState& state);
   bool IsStale(const FormState& now) const;
-  bool HasReport() const { return hasReport_; }
 
  private:
   bool hasReport_ = false;

@@ -29,8 +29,10 @@ inline constexpr const char* kSaveStaleQuestion = "输入已在计算后修改�
 inline constexpr const char* kUtf8TextFilter = "UTF-8 文本 (*.txt)";
 inline constexpr const char* kGbkTextFilter = "GBK 文本 (*.txt)";
 inline constexpr const char* kPdfFilter = "PDF 文档 (*.pdf)";
-// The report's title in a PDF or a print: "<member> 裂缝宽度验算" or this alone.
+// The report's title in a PDF: "<member> 裂缝宽度验算" or this alone.
 inline constexpr const char* kReportTitle = "裂缝宽度验算";
+// What every proposed file name carries: "<member>-裂缝验算.txt", "裂缝验算.crack.json".
+inline constexpr const char* kReportFileName = "裂缝验算";
 
 // A system file dialog that could not be shown, with its error code for %1.
 inline constexpr const char* kFileDialogFailed = "无法显示文件对话框（错误代码 %1）。";
