@@ -3,7 +3,7 @@
 """Writes the Windows window's control table from the Qt form app/Unit1.ui.
 
 The form is the one place where the documented controls' places, sizes,
-captions and initial texts live; the Win32 window (win/main_window.cpp) creates
+captions and initial texts live; the Win32 window (win/form_controls.cpp) creates
 its controls from the table this script writes, so both windows show the same
 form. Places are in pixels at 96 dpi, relative to the client area of the
 documented form (the central widget): a control inside a group box or a panel

@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: MIT
+// The form's controls of the Windows window: the main window and its controls
+// made from the table of app/Unit1.ui, their places at the window's DPI, the
+// lists, and the controls read into and set from a FormState.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "checks/load_cases.h"
+#include "design/code_edition.h"
+#include "design/form_items.h"
+#include "presenter/window_layout.h"
+#include "presenter/window_texts.h"
+#include "win/main_window.h"
+#include "win/wide.h"
+
+namespace crackcheck::win {
+
+namespace {
+
+using layout::kEditionListWidth;
+using layout::kEnvironmentListWidth;
+using layout::kListRows;
+using layout::kStatusCaptionWidth;
+using layout::kVerdictPanelWidth;
+using layout::kWLimEditWidth;
+
+UINT DpiOf(HWND window) {
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  static const auto getDpi = reinterpret_cast<GetDpiForWindowFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (getDpi && window) {
+    const UINT dpi = getDpi(window);
+    if (dpi) return dpi;
+  }
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
+
+BOOL AdjustForDpi(RECT* rect, DWORD style, BOOL menu, DWORD exStyle, UINT dpi) {
+  using AdjustFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjust = reinterpret_cast<AdjustFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  if (adjust) return adjust(rect, style, menu, exStyle, dpi);
+  return AdjustWindowRectEx(rect, style, menu, exStyle);
+}
+
+// The first installed of the fonts that hold the form's Chinese.
+std::wstring FormFontFace() {
+  const wchar_t* const faces[] = {L"Microsoft YaHei", L"微软雅黑", L"SimSun", L"宋体", L"WenQuanYi Micro Hei"};
+  HDC screen = GetDC(nullptr);
+  std::wstring found;
+  for (const wchar_t* face : faces) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+    bool present = false;
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM flag) -> int {
+          *reinterpret_cast<bool*>(flag) = true;
+          return 0;
+        },
+        reinterpret_cast<LPARAM>(&present), 0);
+    if (present) {
+      found = face;
+      break;
+    }
+  }
+  ReleaseDC(nullptr, screen);
+  return found.empty() ? L"MS Shell Dlg 2" : found;
+}
+
+}  // namespace
+
+bool MainWindow::MakeWindow() {
+  INITCOMMONCONTROLSEX common{sizeof common, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&common);
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  WNDCLASSEXW type{};
+  type.cbSize = sizeof type;
+  type.lpfnWndProc = Proc;
+  type.hInstance = instance;
+  type.hIcon = icon ? icon : LoadIconW(nullptr, IDI_APPLICATION);
+  type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  type.lpszClassName = kMainClass;
+  if (!RegisterClassExW(&type)) return false;
+  WNDCLASSEXW sketch{};
+  sketch.cbSize = sizeof sketch;
+  sketch.lpfnWndProc = SketchProc;
+  sketch.hInstance = instance;
+  sketch.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  sketch.lpszClassName = kSketchClass;
+  if (!RegisterClassExW(&sketch)) return false;
+
+  memoBrush_ = CreateSolidBrush(kMemoColour);
+  fontFace_ = FormFontFace();
+  // A fixed-size window with a close box and a minimize box, as the form; no
+  // WS_CLIPCHILDREN, so that the window's background shows inside the group
+  // boxes, which paint only their frame.
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  window_ = CreateWindowExW(0, kMainClass, kFormTitle, style, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr,
+                            nullptr, instance, this);
+  if (!window_) return false;
+  dpi_ = DpiOf(window_);
+  MakeFonts();
+  MakeMenu();
+  MakeControls();
+  Layout();
+  return true;
+}
+
+void MainWindow::MakeFonts() {
+  if (font_) DeleteObject(font_);
+  font_ = CreateFontW(-MulDiv(kFormFontPoints, static_cast<int>(dpi_), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                      DEFAULT_PITCH | FF_DONTCARE, fontFace_.c_str());
+}
+
+void MainWindow::MakeControls() {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  const auto make = [&](DWORD exStyle, const wchar_t* type, const wchar_t* text, DWORD style, int id) {
+    HWND control = CreateWindowExW(exStyle, type, text, WS_CHILD | style, 0, 0, 0, 0, window_,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    return control;
+  };
+  for (int i = 0; i < static_cast<int>(std::size(kFormControls)); ++i) {
+    const FormControl& c = kFormControls[i];
+    const int id = kFirstFormId + i;
+    HWND control = nullptr;
+    switch (c.kind) {
+      case ControlKind::Frame:
+        continue;  // painted by the window (WM_PAINT)
+      case ControlKind::Label:
+        // Label23 lies under Panel1 in the form, which covers it: not shown.
+        control = make(0, L"STATIC", c.caption, SS_LEFT | SS_NOPREFIX | (c.parent[0] ? WS_VISIBLE : 0), id);
+        break;
+      case ControlKind::Edit:
+        control = make(WS_EX_CLIENTEDGE, L"EDIT", c.caption,
+                       WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | (c.readOnly ? ES_READONLY : 0), id);
+        break;
+      case ControlKind::List:
+        control = make(0, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, id);
+        break;
+      case ControlKind::Button:
+        control = make(0, L"BUTTON", c.caption,
+                       WS_VISIBLE | WS_TABSTOP | (lstrcmpW(c.name, L"Button1") == 0 ? BS_DEFPUSHBUTTON
+                                                                                     : BS_PUSHBUTTON),
+                       id);
+        break;
+      case ControlKind::Group:
+        control = make(0, L"BUTTON", c.caption, WS_VISIBLE | BS_GROUPBOX, id);
+        break;
+      case ControlKind::Sketch:
+        control = make(0, kSketchClass, L"", WS_VISIBLE, id);
+        break;
+      case ControlKind::Memo:
+        control = make(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                       WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, id);
+        SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+        SetWindowSubclass(control, MemoProc, 1, 0);
+        break;
+    }
+    if (!c.enabled) EnableWindow(control, FALSE);
+    controls_[c.name] = control;
+  }
+
+  // The strip, after the form's controls in the tab order as in the Qt window.
+  make(0, L"STATIC", W(texts::kEditionCaption).c_str(), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, kCodeCaption);
+  make(0, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kCodeList);
+  make(0, L"STATIC", W(texts::kEnvironmentCaption).c_str(), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE,
+       kEnvironmentCaption);
+  make(0, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kEnvironmentList);
+  make(0, L"STATIC", W(texts::kWLimCaption).c_str(), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, kWLimCaption);
+  make(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, kWLimEdit);
+  make(0, L"BUTTON", W(texts::kSuggestButton).c_str(), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, kSuggestButton);
+  // The typed limit explains itself when the pointer rests on it.
+  if (HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr)) {
+    std::wstring tipText = W(texts::kWLimTip);  // the tool tip keeps its own copy
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(Strip(kWLimEdit));
+    tool.lpszText = tipText.data();
+    SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  }
+
+  status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBar)), instance, nullptr);
+  SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SetWindowSubclass(status_, StatusProc, 1, reinterpret_cast<DWORD_PTR>(this));
+
+  // Every list is filled from the core's item lists; the steel list follows
+  // the edition (ComboBoxCodeChange).
+  FillList(Control(L"ComboBox1"), LoadCaseItems());
+  FillList(Control(L"ComboBox2"), ConcreteItems());
+  FillList(Control(L"ComboBox4"), SectionItems());
+  FillList(Control(L"ComboBox5"), SurfaceItems());
+  FillList(Control(L"ComboBox9"), PsiItems());
+  const wchar_t* const barLists[] = {L"ComboBox6", L"ComboBox7", L"ComboBox8"};
+  for (int group = 0; group < 3; ++group) {
+    FillList(Control(barLists[group]), BarGroupItems());
+    SetWindowSubclass(Control(barLists[group]), BarListProc, static_cast<UINT_PTR>(group),
+                      reinterpret_cast<DWORD_PTR>(this));
+  }
+  FillList(Strip(kCodeList), EditionItems());
+  FillList(Strip(kEnvironmentList), EnvironmentItems());
+
+  // Image1's surface.
+  pictureWidth_ = 0;
+  for (const FormControl& c : kFormControls) {
+    if (c.kind == ControlKind::Sketch) {
+      pictureWidth_ = c.rect.right;
+      pictureHeight_ = c.rect.bottom;
+    }
+  }
+  HDC screen = GetDC(nullptr);
+  picture_ = CreateCompatibleBitmap(screen, pictureWidth_, pictureHeight_);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(dc, picture_);
+  RECT all{0, 0, pictureWidth_, pictureHeight_};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+}
+
+void MainWindow::Layout() {
+  // The client area: the strip, then the documented form (its status bar
+  // included), every place scaled by the window's DPI.
+  const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+  RECT frame{0, 0, S(kFormWidth), S(kStripHeight + kFormHeight)};
+  AdjustForDpi(&frame, style, TRUE, exStyle, dpi_);
+  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // A menu bar that wraps to two lines takes more: grow by the difference.
+  RECT client{};
+  GetClientRect(window_, &client);
+  const int missing = S(kStripHeight + kFormHeight) - client.bottom;
+  if (missing > 0) {
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + missing,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  for (int i = 0; i < static_cast<int>(std::size(kFormControls)); ++i) {
+    const FormControl& c = kFormControls[i];
+    auto found = controls_.find(c.name);
+    if (found == controls_.end()) continue;
+    HWND control = found->second;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    const int x = S(c.rect.left);
+    const int y = S(kStripHeight + c.rect.top);
+    int height = S(c.rect.bottom);
+    if (c.kind == ControlKind::List) {
+      // The closed box as tall as the form's, the open list kListRows rows.
+      SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), S(c.rect.bottom) - 6);
+      SendMessageW(control, CB_SETITEMHEIGHT, 0, S(c.itemHeight));
+      SendMessageW(control, CB_SETMINVISIBLE, kListRows, 0);
+      height = S(c.rect.bottom) + S(c.itemHeight) * kListRows + 2;
+    }
+    SetWindowPos(control, nullptr, x, y, S(c.rect.right), height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  // The strip: caption, list, caption, list, caption, field, then the button.
+  HDC dc = GetDC(window_);
+  HGDIOBJ oldFont = SelectObject(dc, font_);
+  const auto textWidth = [&](HWND control) {
+    const std::wstring text = TextOf(control);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+  };
+  int x = S(4);
+  const int fieldTop = S(3);
+  const int fieldHeight = S(kStripHeight - 6);
+  const auto place = [&](int id, int width, bool list) {
+    HWND control = Strip(id);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    if (list) {
+      SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight - 6);
+      SendMessageW(control, CB_SETITEMHEIGHT, 0, S(16));
+      SendMessageW(control, CB_SETMINVISIBLE, kListRows, 0);
+    }
+    SetWindowPos(control, nullptr, x, fieldTop, width, list ? fieldHeight + S(16) * kListRows + 2 : fieldHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    x += width;
+  };
+  const auto caption = [&](int id) {
+    x += S(6);
+    place(id, textWidth(Strip(id)) + S(3), false);
+  };
+  caption(kCodeCaption);
+  place(kCodeList, S(kEditionListWidth), true);
+  caption(kEnvironmentCaption);
+  place(kEnvironmentList, S(kEnvironmentListWidth), true);
+  // The list opens as wide as its longest class.
+  int widest = 0;
+  for (const std::string& item : EnvironmentItems()) {
+    const std::wstring text = W(item);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    widest = std::max(widest, static_cast<int>(size.cx));
+  }
+  SendMessageW(Strip(kEnvironmentList), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(widest + S(24)), 0);
+  caption(kWLimCaption);
+  place(kWLimEdit, S(kWLimEditWidth), false);
+  x += S(12);
+  place(kSuggestButton, std::max<int>(S(75), textWidth(Strip(kSuggestButton)) + S(20)), false);
+  SelectObject(dc, oldFont);
+  ReleaseDC(window_, dc);
+
+  // The status bar: 计算结果, the result up to the verdict panel, the verdict.
+  SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SendMessageW(status_, SB_SETMINHEIGHT, static_cast<WPARAM>(S(kStatusBarHeight)), 0);
+  SendMessageW(status_, WM_SIZE, 0, 0);
+  GetClientRect(window_, &client);
+  int parts[3] = {S(kStatusCaptionWidth), client.right - S(kVerdictPanelWidth), -1};
+  SendMessageW(status_, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(parts));
+  SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(W(texts::kStatusCaption).c_str()));
+  SendMessageW(status_, SB_SETTEXTW, 2 | SBT_OWNERDRAW, 0);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::FillList(HWND list, const std::vector<std::string>& items) {
+  SendMessageW(list, CB_RESETCONTENT, 0, 0);
+  for (const std::string& item : items) {
+    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(item).c_str()));
+  }
+}
+
+std::vector<std::string> MainWindow::ItemsOf(HWND list) {
+  std::vector<std::string> items;
+  const int count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    const LRESULT length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+    std::wstring text(length > 0 ? static_cast<size_t>(length) + 1 : 1, L'\0');
+    SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    items.push_back(U8(text));
+  }
+  return items;
+}
+
+FormState MainWindow::CurrentState() const {
+  FormState state;
+  const std::pair<std::string*, const wchar_t*> edits[] = {
+      {&state.Edit1, L"Edit1"},   {&state.Edit2, L"Edit2"},   {&state.Edit3, L"Edit3"},
+      {&state.Edit4, L"Edit4"},   {&state.Edit5, L"Edit5"},   {&state.Edit6, L"Edit6"},
+      {&state.Edit7, L"Edit7"},   {&state.Edit8, L"Edit8"},   {&state.Edit9, L"Edit9"},
+      {&state.Edit10, L"Edit10"}, {&state.Edit11, L"Edit11"}, {&state.Edit12, L"Edit12"},
+      {&state.Edit13, L"Edit13"}, {&state.Edit14, L"Edit14"}};
+  for (const auto& [field, name] : edits) *field = U8(TextOf(Control(name)));
+  const std::pair<int*, const wchar_t*> lists[] = {
+      {&state.ComboBox1, L"ComboBox1"}, {&state.ComboBox2, L"ComboBox2"}, {&state.ComboBox3, L"ComboBox3"},
+      {&state.ComboBox4, L"ComboBox4"}, {&state.ComboBox5, L"ComboBox5"}, {&state.ComboBox6, L"ComboBox6"},
+      {&state.ComboBox7, L"ComboBox7"}, {&state.ComboBox8, L"ComboBox8"}, {&state.ComboBox9, L"ComboBox9"}};
+  for (const auto& [field, name] : lists) *field = Selected(Control(name));
+  state.ComboBoxCode = Selected(Strip(kCodeList));
+  state.ComboBoxEnvironment = Selected(Strip(kEnvironmentList));
+  state.EditWLim = U8(TextOf(Strip(kWLimEdit)));
+  const std::vector<std::string>& bars = BarGroupItems();
+  const int groups[] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};
+  for (int group = 0; group < 3; ++group) {
+    state.barItemText[group] =
+        groups[group] >= 0 && groups[group] < static_cast<int>(bars.size()) ? bars[groups[group]] : std::string();
+  }
+  state.Image1Width = pictureWidth_;
+  state.Image1Height = pictureHeight_;
+  return state;
+}
+
+void MainWindow::SetState(const FormState& state) {
+  const bool wasBuilding = building_;
+  building_ = true;
+  // The edition first: it fills the steel list.
+  SendMessageW(Strip(kCodeList), CB_SETCURSEL, static_cast<WPARAM>(state.ComboBoxCode), 0);
+  ComboBoxCodeChange();
+  const std::pair<const std::string*, const wchar_t*> edits[] = {
+      {&state.Edit1, L"Edit1"},   {&state.Edit2, L"Edit2"},   {&state.Edit3, L"Edit3"},
+      {&state.Edit4, L"Edit4"},   {&state.Edit5, L"Edit5"},   {&state.Edit6, L"Edit6"},
+      {&state.Edit7, L"Edit7"},   {&state.Edit8, L"Edit8"},   {&state.Edit10, L"Edit10"},
+      {&state.Edit11, L"Edit11"}, {&state.Edit12, L"Edit12"}, {&state.Edit13, L"Edit13"},
+      {&state.Edit14, L"Edit14"}};
+  for (const auto& [text, name] : edits) SetWindowTextW(Control(name), W(*text).c_str());
+  SetWindowTextW(Strip(kWLimEdit), W(state.EditWLim).c_str());
+  const std::pair<int, const wchar_t*> lists[] = {
+      {state.ComboBox1, L"ComboBox1"}, {state.ComboBox2, L"ComboBox2"}, {state.ComboBox3, L"ComboBox3"},
+      {state.ComboBox4, L"ComboBox4"}, {state.ComboBox5, L"ComboBox5"}, {state.ComboBox6, L"ComboBox6"},
+      {state.ComboBox7, L"ComboBox7"}, {state.ComboBox8, L"ComboBox8"}, {state.ComboBox9, L"ComboBox9"}};
+  for (const auto& [item, name] : lists) SendMessageW(Control(name), CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+  SendMessageW(Strip(kEnvironmentList), CB_SETCURSEL, static_cast<WPARAM>(state.ComboBoxEnvironment), 0);
+  ComboBoxEnvironmentChange();
+  building_ = wasBuilding;
+  ComboBox4Change();
+  InputChanged();
+}
+
+}  // namespace crackcheck::win

@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: MIT
+// The window procedures of the Windows window: the form's, which routes the
+// controls' notifications to the handlers and paints the frames and the
+// verdict, the sketch's, and the subclass procedures of the status bar, the
+// bar-group lists and the memo.
+#include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "design/form_items.h"
+#include "presenter/window_texts.h"
+#include "win/main_window.h"
+#include "win/settings.h"
+#include "win/wide.h"
+
+namespace crackcheck::win {
+
+namespace {
+
+// The stale mark's grey.
+constexpr COLORREF kStaleColour =
+    RGB(texts::kStaleMarkRgb >> 16, (texts::kStaleMarkRgb >> 8) & 0xFF, texts::kStaleMarkRgb & 0xFF);
+
+}  // namespace
+
+bool MainWindow::Translate(MSG& message) {
+  if (!window_) return false;
+  // The menu's keys, then Tab, Return and the other dialog keys; Return
+  // anywhere but the memo computes (DM_GETDEFID names 计算输出).
+  if (TranslateAcceleratorW(window_, accelerators_, &message)) return true;
+  return IsDialogMessageW(window_, &message) != 0;
+}
+
+LRESULT CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  // An exception must not unwind through the system's frames that called the
+  // procedure (DispatchMessageW, a dialog's loop): the handlers that do not
+  // go through Run (the 文件 menu, 保存文本, a dropped file) end here.
+  try {
+    return self->Handle(message, wParam, lParam);
+  } catch (const std::exception& e) {
+    self->ShowError(e.what());
+    return 0;
+  }
+}
+
+LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      const int code = HIWORD(wParam);
+      if (id >= kFirstFormId && id < kFirstFormId + static_cast<int>(std::size(kFormControls))) {
+        const FormControl& c = kFormControls[id - kFirstFormId];
+        if (c.kind == ControlKind::Button && code == BN_CLICKED) {
+          if (lstrcmpW(c.name, L"Button1") == 0) Button1Click();
+          if (lstrcmpW(c.name, L"Button2") == 0) Button2Click();
+        } else if (c.kind == ControlKind::Sketch && code == STN_CLICKED) {
+          Image1Click();
+        } else if (c.kind == ControlKind::List && code == CBN_SELCHANGE) {
+          if (lstrcmpW(c.name, L"ComboBox4") == 0) ComboBox4Change();
+          InputChanged();
+        } else if (c.kind == ControlKind::Edit && code == EN_CHANGE) {
+          InputChanged();
+        }
+        return 0;
+      }
+      switch (id) {
+        case IDOK:  // Return with no default button found
+          Button1Click();
+          return 0;
+        case kCodeList:
+          if (code == CBN_SELCHANGE) {
+            ComboBoxCodeChange();
+            InputChanged();
+          }
+          return 0;
+        case kEnvironmentList:
+          if (code == CBN_SELCHANGE) {
+            ComboBoxEnvironmentChange();
+            InputChanged();
+          }
+          return 0;
+        case kWLimEdit:
+          if (code == EN_CHANGE) InputChanged();
+          return 0;
+        case kSuggestButton:
+          if (code == BN_CLICKED) ButtonSuggestClick();
+          return 0;
+        case kMenuOpen:
+          OpenMember();
+          return 0;
+        case kMenuSave:
+          SaveMember();
+          return 0;
+        case kMenuSaveAs:
+          SaveMemberAs();
+          return 0;
+        case kMenuQuit:
+          SendMessageW(window_, WM_CLOSE, 0, 0);
+          return 0;
+      }
+      if (id >= kMenuRecent && id < kMenuRecent + kRecentFiles) {
+        const std::vector<std::string> files = ReadSettingList(L"recentMemberFiles");
+        const size_t index = static_cast<size_t>(id - kMenuRecent);
+        if (index < files.size() && MayReplaceInputs()) OpenFile(files[index]);
+        return 0;
+      }
+      break;
+    }
+    case DM_GETDEFID:
+      return MAKELRESULT(kFirstFormId + [] {
+        for (int i = 0; i < static_cast<int>(std::size(kFormControls)); ++i) {
+          if (lstrcmpW(kFormControls[i].name, L"Button1") == 0) return i;
+        }
+        return 0;
+      }(), DC_HASDEFID);
+    case WM_CTLCOLORSTATIC: {
+      HWND control = reinterpret_cast<HWND>(lParam);
+      if (control == Control(L"Memo1")) {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetBkColor(dc, kMemoColour);
+        return reinterpret_cast<LRESULT>(memoBrush_);
+      }
+      break;
+    }
+    case WM_DRAWITEM: {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+      if (item->hwndItem == status_ && item->itemID == 2) {
+        // The verdict in its colour, centred in the last panel.
+        SetBkMode(item->hDC, TRANSPARENT);
+        SetTextColor(item->hDC, verdictColour_);
+        HGDIOBJ old = SelectObject(item->hDC, font_);
+        RECT rect = item->rcItem;
+        DrawTextW(item->hDC, verdictText_.c_str(), static_cast<int>(verdictText_.size()), &rect,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(item->hDC, old);
+        return TRUE;
+      }
+      break;
+    }
+    case WM_PAINT: {
+      // Panel1 and Panel2 are sunken frames; Panel2 is white.
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window_, &paint);
+      for (const FormControl& c : kFormControls) {
+        if (c.kind != ControlKind::Frame) continue;
+        RECT rect{S(c.rect.left), S(kStripHeight + c.rect.top), S(c.rect.left + c.rect.right),
+                  S(kStripHeight + c.rect.top + c.rect.bottom)};
+        if (c.parent[0]) FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DrawEdge(dc, &rect, BDR_SUNKENOUTER, BF_RECT);
+      }
+      // A line under the strip.
+      RECT line{0, S(kStripHeight) - 2, S(kFormWidth), S(kStripHeight)};
+      DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
+      EndPaint(window_, &paint);
+      return 0;
+    }
+    case WM_DROPFILES: {
+      HDROP drop = reinterpret_cast<HDROP>(wParam);
+      wchar_t path[4096];
+      const UINT length = DragQueryFileW(drop, 0, path, static_cast<UINT>(std::size(path)));
+      DragFinish(drop);
+      if (length > 0 && length < std::size(path) && MayReplaceInputs()) OpenFile(U8(path));
+      return 0;
+    }
+    case 0x02E0: {  // WM_DPICHANGED: new places, sizes and fonts
+      dpi_ = HIWORD(wParam);
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      MakeFonts();
+      Layout();
+      return 0;
+    }
+    case WM_CLOSE:
+      if (MayReplaceInputs()) DestroyWindow(window_);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::SketchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      const auto* self = reinterpret_cast<const MainWindow*>(GetWindowLongPtrW(GetParent(window), GWLP_USERDATA));
+      if (self && self->picture_) {
+        RECT client{};
+        GetClientRect(window, &client);
+        HDC source = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(source, self->picture_);
+        SetStretchBltMode(dc, COLORONCOLOR);
+        StretchBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, self->pictureWidth_,
+                   self->pictureHeight_, SRCCOPY);
+        SelectObject(source, old);
+        DeleteDC(source);
+      }
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+      SetCapture(window);
+      return 0;
+    case WM_LBUTTONUP: {
+      // A click is a release over the sketch after a press on it.
+      if (GetCapture() != window) return 0;
+      ReleaseCapture();
+      RECT client{};
+      GetClientRect(window, &client);
+      const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      if (PtInRect(&client, at)) {
+        SendMessageW(GetParent(window), WM_COMMAND,
+                     MAKEWPARAM(GetDlgCtrlID(window), STN_CLICKED), reinterpret_cast<LPARAM>(window));
+      }
+      return 0;
+    }
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::StatusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR data) {
+  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+  auto* self = reinterpret_cast<MainWindow*>(data);
+  if (message == WM_PAINT && self->stale_) {
+    // The stale mark in grey at the right end of panel 1.
+    RECT panel{};
+    SendMessageW(window, SB_GETRECT, 1, reinterpret_cast<LPARAM>(&panel));
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, self->font_);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, kStaleColour);
+    panel.right -= self->S(4);
+    const std::wstring mark = W(texts::kStaleMark);
+    DrawTextW(dc, mark.c_str(), static_cast<int>(mark.size()), &panel,
+              DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+  }
+  return result;
+}
+
+LRESULT CALLBACK MainWindow::BarListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR group,
+                                         DWORD_PTR data) {
+  auto* self = reinterpret_cast<MainWindow*>(data);
+  if (message == WM_CHAR && group < 3) {
+    const DWORD now = static_cast<DWORD>(GetMessageTime());
+    const bool continues = now - self->lastKeyTime_[group] <= kTypingInterval;
+    const int row = self->typing_[group].Key(static_cast<char32_t>(wParam), continues, BarGroupItems());
+    if (row == BarGroupSearch::kNotTaken) return DefSubclassProc(window, message, wParam, lParam);
+    self->lastKeyTime_[group] = now;
+    if (row >= 0 && row != Selected(window)) {
+      SendMessageW(window, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+      SendMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(window));
+    }
+    return 0;  // the key belongs to the search
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR) {
+  if (message == WM_GETDLGCODE) {
+    // The read-only memo keeps Return (it does not compute) but lets Tab move
+    // on to the next field, as a multi-line EDIT would not.
+    LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+    code &= ~static_cast<LRESULT>(DLGC_WANTTAB);
+    const MSG* key = reinterpret_cast<const MSG*>(lParam);
+    if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB) code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
+    return code;
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace crackcheck::win
