@@ -111,18 +111,17 @@ bool MainWindow::MakeWindow() {
                             nullptr, instance, this);
   if (!window_) return false;
   dpi_ = DpiOf(window_);
-  MakeFonts();
+  font_ = MakeFont();
   MakeMenu();
   MakeControls();
   Layout();
   return true;
 }
 
-void MainWindow::MakeFonts() {
-  if (font_) DeleteObject(font_);
-  font_ = CreateFontW(-MulDiv(kFormFontPoints, static_cast<int>(dpi_), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE, fontFace_.c_str());
+HFONT MainWindow::MakeFont() const {
+  return CreateFontW(-MulDiv(kFormFontPoints, static_cast<int>(dpi_), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, fontFace_.c_str());
 }
 
 void MainWindow::MakeControls() {
@@ -184,8 +183,9 @@ void MainWindow::MakeControls() {
   make(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, kWLimEdit);
   make(0, L"BUTTON", W(texts::kSuggestButton).c_str(), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, kSuggestButton);
   // The typed limit explains itself when the pointer rests on it.
-  if (HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr)) {
+  tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
+  if (tip_) {
     std::wstring tipText = W(texts::kWLimTip);  // the tool tip keeps its own copy
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
@@ -193,8 +193,7 @@ void MainWindow::MakeControls() {
     tool.hwnd = window_;
     tool.uId = reinterpret_cast<UINT_PTR>(Strip(kWLimEdit));
     tool.lpszText = tipText.data();
-    SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
 
   status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
@@ -321,6 +320,8 @@ void MainWindow::Layout() {
   place(kSuggestButton, std::max<int>(S(75), textWidth(Strip(kSuggestButton)) + S(20)), false);
   SelectObject(dc, oldFont);
   ReleaseDC(window_, dc);
+
+  if (tip_) SendMessageW(tip_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 
   // The status bar: 计算结果, the result up to the verdict panel, the verdict.
   SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);

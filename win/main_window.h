@@ -77,6 +77,9 @@ class MainWindow : public FormView {
                                       DWORD_PTR);
   static LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // Runs a procedure's work; an exception ends it with the error box.
+  template <class Work>
+  LRESULT Guarded(Work&& work);
 
   // Registers the window classes and makes the window with its fonts, menu
   // and controls in their places; false when the system refuses.
@@ -84,7 +87,8 @@ class MainWindow : public FormView {
   void MakeControls();
   void MakeMenu();
   void Layout();
-  void MakeFonts();
+  // The form's font at the window's DPI, or null when the system refuses.
+  HFONT MakeFont() const;
   int S(int value) const { return MulDiv(value, static_cast<int>(dpi_), 96); }
   HWND Control(const wchar_t* name) const { return controls_.at(name); }
   HWND Strip(int id) const { return GetDlgItem(window_, id); }
@@ -126,11 +130,14 @@ class MainWindow : public FormView {
 
   HWND window_ = nullptr;
   HWND status_ = nullptr;
+  HWND tip_ = nullptr;  // the typed limit's tool tip
   HMENU recentMenu_ = nullptr;
   HACCEL accelerators_ = nullptr;
   std::map<std::wstring, HWND> controls_;
   UINT dpi_ = 96;
   std::wstring fontFace_;
+  // Every control holds this font (WM_SETFONT does not copy it): a new one
+  // replaces it only after Layout has given it to them all.
   HFONT font_ = nullptr;
   HBRUSH memoBrush_ = nullptr;
   bool building_ = true;  // no input-change handling while the controls are made

@@ -140,8 +140,12 @@ std::optional<BarArrangement> ChooseSuggestion(HWND owner, HFONT font, UINT dpi,
   }();
   if (!registered) return std::nullopt;
 
+  // The list's controls hold a font of the list's own: the window may replace
+  // its font (a new DPI) while the list is open.
+  LOGFONTW look{};
+  const HFONT own = font && GetObjectW(font, sizeof look, &look) ? CreateFontIndirectW(&look) : nullptr;
   Dialog dialog;
-  dialog.font = font;
+  dialog.font = own ? own : font;
   dialog.dpi = dpi;
   dialog.result = first;
   dialog.search = &search;
@@ -159,7 +163,10 @@ std::optional<BarArrangement> ChooseSuggestion(HWND owner, HFONT font, UINT dpi,
   const int y = (ownerRect.top + ownerRect.bottom - height) / 2;
   HWND window = CreateWindowExW(exStyle, kClass, W(texts::kSuggestionTitle).c_str(), style, x, y, width, height,
                                 owner, nullptr, GetModuleHandleW(nullptr), &dialog);
-  if (!window) return std::nullopt;
+  if (!window) {
+    if (own) DeleteObject(own);
+    return std::nullopt;
+  }
   dialog.window = window;
 
   const auto make = [&](const wchar_t* type, const std::wstring& text, DWORD controlStyle, int id, int cx, int cy,
@@ -168,7 +175,7 @@ std::optional<BarArrangement> ChooseSuggestion(HWND owner, HFONT font, UINT dpi,
                                    dialog.S(cy), dialog.S(cw), dialog.S(ch), window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                                    nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(dialog.font), FALSE);
     return control;
   };
   make(L"STATIC", L"", SS_LEFT, kHeading, 10, 10, 480, 18);
@@ -206,6 +213,7 @@ std::optional<BarArrangement> ChooseSuggestion(HWND owner, HFONT font, UINT dpi,
   if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
   EnableWindow(owner, TRUE);
   DestroyWindow(window);
+  if (own) DeleteObject(own);
   SetActiveWindow(owner);
   return dialog.chosen;
 }

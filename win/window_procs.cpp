@@ -27,6 +27,20 @@ constexpr COLORREF kStaleColour =
 
 }  // namespace
 
+// The last resort of every procedure of the window: an exception must not
+// unwind through the system's frames that called it (DispatchMessageW, a
+// dialog's loop, a subclass chain). The handlers that do not go through Run
+// (the 文件 menu, 保存文本, a dropped file) end here.
+template <class Work>
+LRESULT MainWindow::Guarded(Work&& work) {
+  try {
+    return work();
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+    return 0;
+  }
+}
+
 bool MainWindow::Translate(MSG& message) {
   if (!window_) return false;
   // The menu's keys, then Tab, Return and the other dialog keys; Return
@@ -43,15 +57,7 @@ LRESULT CALLBACK MainWindow::Proc(HWND window, UINT message, WPARAM wParam, LPAR
   }
   auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  // An exception must not unwind through the system's frames that called the
-  // procedure (DispatchMessageW, a dialog's loop): the handlers that do not
-  // go through Run (the 文件 menu, 保存文本, a dropped file) end here.
-  try {
-    return self->Handle(message, wParam, lParam);
-  } catch (const std::exception& e) {
-    self->ShowError(e.what());
-    return 0;
-  }
+  return self->Guarded([&] { return self->Handle(message, wParam, lParam); });
 }
 
 LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -178,8 +184,16 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                    suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-      MakeFonts();
-      Layout();
+      // The controls hold the old font until Layout has given each the new
+      // one; only then may it go. Should no font be made, the old one stays.
+      if (HFONT made = MakeFont()) {
+        const HFONT old = font_;
+        font_ = made;
+        Layout();
+        if (old) DeleteObject(old);
+      } else {
+        Layout();
+      }
       return 0;
     }
     case WM_CLOSE:
@@ -188,6 +202,21 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
+    case WM_NCDESTROY: {
+      // The last message: every control is gone, and with it the last user of
+      // the font, the memo's brush and the sketch's surface.
+      const LRESULT result = DefWindowProcW(window_, message, wParam, lParam);
+      if (font_) DeleteObject(font_);
+      if (memoBrush_) DeleteObject(memoBrush_);
+      if (picture_) DeleteObject(picture_);
+      if (accelerators_) DestroyAcceleratorTable(accelerators_);
+      font_ = nullptr;
+      memoBrush_ = nullptr;
+      picture_ = nullptr;
+      accelerators_ = nullptr;
+      window_ = nullptr;
+      return result;
+    }
   }
   return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -236,8 +265,10 @@ LRESULT CALLBACK MainWindow::StatusProc(HWND window, UINT message, WPARAM wParam
                                         DWORD_PTR data) {
   const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
   auto* self = reinterpret_cast<MainWindow*>(data);
-  if (message == WM_PAINT && self->stale_) {
+  if (message != WM_PAINT || !self->stale_) return result;
+  return self->Guarded([&] {
     // The stale mark in grey at the right end of panel 1.
+    const std::wstring mark = W(texts::kStaleMark);
     RECT panel{};
     SendMessageW(window, SB_GETRECT, 1, reinterpret_cast<LPARAM>(&panel));
     HDC dc = GetDC(window);
@@ -245,19 +276,19 @@ LRESULT CALLBACK MainWindow::StatusProc(HWND window, UINT message, WPARAM wParam
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kStaleColour);
     panel.right -= self->S(4);
-    const std::wstring mark = W(texts::kStaleMark);
     DrawTextW(dc, mark.c_str(), static_cast<int>(mark.size()), &panel,
               DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old);
     ReleaseDC(window, dc);
-  }
-  return result;
+    return result;
+  });
 }
 
 LRESULT CALLBACK MainWindow::BarListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR group,
                                          DWORD_PTR data) {
   auto* self = reinterpret_cast<MainWindow*>(data);
-  if (message == WM_CHAR && group < 3) {
+  if (message != WM_CHAR || group >= 3) return DefSubclassProc(window, message, wParam, lParam);
+  return self->Guarded([&] {
     const DWORD now = static_cast<DWORD>(GetMessageTime());
     const bool continues = now - self->lastKeyTime_[group] <= kTypingInterval;
     const int row = self->typing_[group].Key(static_cast<char32_t>(wParam), continues, BarGroupItems());
@@ -268,9 +299,8 @@ LRESULT CALLBACK MainWindow::BarListProc(HWND window, UINT message, WPARAM wPara
       SendMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), CBN_SELCHANGE),
                    reinterpret_cast<LPARAM>(window));
     }
-    return 0;  // the key belongs to the search
-  }
-  return DefSubclassProc(window, message, wParam, lParam);
+    return LRESULT{0};  // the key belongs to the search
+  });
 }
 
 LRESULT CALLBACK MainWindow::MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -18,6 +18,10 @@
 //   save N PATH      in the file dialog over the window (打开 or 保存): picks
 //                    file type N (1 the first), types PATH as the name and
 //                    presses its OK button
+//   tip              the size (width height) of the window's tool tip shown
+//   dpi N            tells the window its DPI is now N (WM_DPICHANGED, as
+//                    when it moves to another screen), suggesting its place
+//                    with its size scaled from 96 dpi
 //   hold PATH        opens PATH as a program that keeps a file open does (a
 //                    PDF reader): read, shared for reading only; prints
 //                    "held" and keeps it until its standard input ends
@@ -121,7 +125,8 @@ int wmain(int argc, wchar_t** argv) {
     argv += 2;
   }
   if (argc < 2) {
-    Print(L"usage: window_probe title|frame|client|controls|memo|status N|cue|box|press ID|save N PATH|window CLASS|hold PATH\n");
+    Print(L"usage: window_probe title|frame|client|controls|tip|dpi N|memo|status N|cue|box|press ID|save N PATH|"
+          L"window CLASS|hold PATH\n");
     return 1;
   }
   const std::wstring command = argv[1];
@@ -172,6 +177,36 @@ int wmain(int argc, wchar_t** argv) {
                IsWindowVisible(child) ? 1 : 0);
       Print(line + text + L"\n");
     }
+  } else if (command == L"tip") {
+    HWND tip = nullptr;
+    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
+      if (GetWindow(tip, GW_OWNER) != form || !IsWindowVisible(tip)) continue;
+      RECT rect{};
+      GetWindowRect(tip, &rect);
+      wchar_t line[128];
+      swprintf(line, 128, L"%ld %ld\n", rect.right - rect.left, rect.bottom - rect.top);
+      Print(line);
+      return 0;
+    }
+    return 2;
+  } else if (command == L"dpi" && argc > 2) {
+    // The suggested place lies in the window's process, as the system's would.
+    const int dpi = _wtoi(argv[2]);
+    RECT rect{};
+    GetWindowRect(form, &rect);
+    rect.right = rect.left + MulDiv(rect.right - rect.left, dpi, 96);
+    rect.bottom = rect.top + MulDiv(rect.bottom - rect.top, dpi, 96);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(form, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return 2;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof rect, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (remote && WriteProcessMemory(process, remote, &rect, sizeof rect, nullptr)) {
+      SendMessageW(form, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
+    }
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    if (!remote) return 2;
   } else if (command == L"memo") {
     HWND memo = FindChild(form, L"Edit", ES_MULTILINE);
     if (!memo) return 2;

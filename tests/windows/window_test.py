@@ -8,7 +8,8 @@ The memo and the status bar are compared with crackcheck-cli.exe's JSON for
 the same member (lines and status, U+E010 shown as ², CR LF in the EDIT
 control); the error box with the exact message; the edition list with the
 labels and the steel list it sets; 保存文本 through Wine's save dialog with
-the CLI's lines as the presenter writes a UTF-8 file.
+the CLI's lines as the presenter writes a UTF-8 file; the form's places and
+fonts at 144 dpi, after a start and after a change of DPI.
 
 With --screenshot PNG it then shows the window as a Windows user sees it,
 in a Wine virtual desktop (Wine draws the title bar there), computes the
@@ -411,7 +412,8 @@ def run_cases(s, build):
     s.app = None
 
     member_file_cases(s, ids, folder, member, controls, click, keys, set_field, memo_lines, compare_report)
-    dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report)
+    changed_tip = dpi_change_cases(s, rects96, client_rects, ids, pick_bars, compare_report)
+    dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, changed_tip)
 
 
 def winpath(path):
@@ -545,25 +547,72 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
     s.stop_app()
 
 
-def dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report):
-    """A start at 144 dpi: every control of the form in its place × 1.5, and
-    the report the CLI's."""
+def expected_at_144(s, rects96):
+    """Each control where it lay at 96 dpi, as large as the table says, × 1.5.
+    (At 96 dpi a closed list is as tall as its font needs, 21 pixels, more than
+    the table's 19 or 20; at 144 dpi the table's height wins.)"""
+    sizes = form_sizes(s.build)
+    return {name: tuple(v * 3 / 2 for v in (left, top, left + sizes[name][0], top + sizes[name][1]))
+            for name, (left, top, _, _) in rects96.items()}
+
+
+def misplaced(rects, expected):
+    wrong = {name: (rects.get(name), want) for name, want in expected.items()
+             if rects.get(name) is None or any(abs(a - b) > 1 for a, b in zip(rects[name], want))}
+    return wrong, "\n".join(f"  {name}: {got} at 144 dpi, not {want}" for name, (got, want) in wrong.items())
+
+
+def tip_size(s):
+    """The size of the ωlim field's tool tip, shown by resting the pointer on the field."""
+    left, top, right, bottom = next(tuple(map(int, line.split("\t")[2:6]))
+                                    for line in s.probe("controls")[1].splitlines() if line.startswith("905\t"))
+    s.xdo("mousemove", str(left + 5), str((top + bottom) // 2))
+    time.sleep(0.3)
+    s.xdo("mousemove", str(left + 8), str((top + bottom) // 2))
+    s.wait_for(lambda: s.probe("tip")[0] == 0, "the tool tip")
+    size = tuple(map(int, s.probe("tip")[1].split()))
+    s.xdo("mousemove", "5", "1000")  # off the window: the tip goes
+    s.wait_for(lambda: s.probe("tip")[0] != 0, "the tool tip to go")
+    return size
+
+
+def dpi_change_cases(s, rects96, client_rects, ids, pick_bars, compare_report):
+    """The window moved to a screen of 144 dpi (WM_DPICHANGED): its controls in
+    their places × 1.5 and the report the CLI's. Returns the size of the tool
+    tip then, which is drawn in the font the window gives it: a tip left
+    holding the font of 96 dpi keeps its size of 96 dpi."""
+    s.start()
+    tip96 = tip_size(s)
+    s.probe("dpi", "144")
+    time.sleep(0.5)
+    wrong, detail = misplaced(client_rects(), expected_at_144(s, rects96))
+    check(not wrong, "after a change to 144 dpi every control of the form lies at its 96 dpi place × 1.5", detail)
+    tip = tip_size(s)
+    check(tip[0] > tip96[0] * 4 / 3, "after a change to 144 dpi the tool tip is drawn in the new font",
+          f"{tip} at 144 dpi, {tip96} at 96 dpi")
+    pick_bars(ids["ComboBox6"], "320")
+    s.xdo("key", "Return")
+    time.sleep(0.5)
+    compare_report("after a change to 144 dpi", "--bars1", "3Φ20")
+    s.stop_app()
+    return tip
+
+
+def dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, changed_tip):
+    """A start at 144 dpi: every control of the form in its place × 1.5, the
+    tool tip as large as after a change to 144 dpi, and the report the CLI's."""
     desktop = "HKCU\\Control Panel\\Desktop"
     s.run("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f")
     try:
         s.run("regedit", "/S", reg)  # the defaults again
         s.start()
-        # Each control where it lay at 96 dpi, as large as the table says, × 1.5.
-        # (At 96 dpi a closed list is as tall as its font needs, 21 pixels,
-        # more than the table's 19 or 20; at 144 dpi the table's height wins.)
-        rects = client_rects()
-        sizes = form_sizes(s.build)
-        expected = {name: tuple(v * 3 / 2 for v in (left, top, left + sizes[name][0], top + sizes[name][1]))
-                    for name, (left, top, _, _) in rects96.items()}
-        wrong = {name: (rects.get(name), want) for name, want in expected.items()
-                 if rects.get(name) is None or any(abs(a - b) > 1 for a, b in zip(rects[name], want))}
+        expected = expected_at_144(s, rects96)
+        wrong, detail = misplaced(client_rects(), expected)
         check(len(expected) > 50 and not wrong, "at 144 dpi every control of the form lies at its 96 dpi place × 1.5",
-              "\n".join(f"  {name}: {got} at 144 dpi, not {want}" for name, (got, want) in wrong.items()))
+              detail)
+        tip = tip_size(s)
+        check(tip == changed_tip, "the tool tip at 144 dpi is as large after a change of DPI as after a start",
+              f"{changed_tip} after the change, {tip} after a start")
         pick_bars(ids["ComboBox6"], "320")
         s.xdo("key", "Return")
         time.sleep(0.5)
