@@ -5,22 +5,23 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "app/application.h"
 #include "app/report_export.h"
-#include "checks/form_view.h"
 #include "checks/suggest.h"
 #include "design/form_state.h"
-#include "presenter/window_rules.h"
+#include "presenter/window_session.h"
 #include "ui_Unit1.h"
 
 class QLabel;
 
 // The one window: the member's inputs, the compute button, the sketch, the report
 // memo and the status bar. The controls are members under their designer names
-// (from Unit1.ui); the work is done by the core, which writes back through the
-// FormView interface.
-class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormView {
+// (from Unit1.ui); the work is done by the presenter's session, which reads and
+// sets the controls through the WindowPort interface.
+class TForm1 : public QMainWindow, public Ui::TForm1 {
   Q_OBJECT
 
  public:
@@ -74,57 +75,24 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public crackcheck::FormVie
   // The drawing surface of Image1, Image1's size; it is shown in Image1.
   const QImage& Image1Picture() const { return picture_; }
 
-  // What the core reads from the controls: edit texts, list indexes and the
-  // texts of the selected bar-group items.
-  crackcheck::FormState CurrentState() const;
-  // Sets every input control from a record (Edit9, the output, is left as it
-  // is); the counterpart of CurrentState. Computes nothing.
-  void SetState(const crackcheck::FormState& state);
-
- public slots:
-  void FormCreate();
-  void ComboBox4Change();
-  void Image1Click();
-  void Button1Click();
-  // Saves the report in the memo as UTF-8 text, GBK text or PDF; write errors
-  // go to ShowError and leave no file behind.
-  void Button2Click();
-  // The edition decides the steel list and the load labels; remembered.
-  void ComboBoxCodeChange();
-  void ComboBoxEnvironmentChange();
-  // 配筋建议: the lightest passing bar arrangements; the one chosen is set in
-  // the bar lists and computed.
-  void ButtonSuggestClick();
-
- public:
-  void ReadInput();
-  void DrawSection();
-
-  // crackcheck::FormView
-  void SetAreaText(const std::string& text) override;
-  void PaintSection(const crackcheck::SectionOutline& outline) override;
-  void ClearMemo() override;
-  void AppendLine(const std::string& line) override;
-  void SetStatus(const std::string& text) override;
-  void SetVerdict(crackcheck::Verdict verdict, double wLim) override;
+  // The session of this window: the record, the report, the member files.
+  crackcheck::WindowSession& Session() const { return *session_; }
+  // The inputs as the controls hold them, and the controls set from a record
+  // (WindowSession::CurrentState and SetState).
+  crackcheck::FormState CurrentState() const { return session_->CurrentState(); }
+  void SetState(const crackcheck::FormState& state) { session_->SetState(state); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // Runs one handler's work; a run-time error ends it and goes to ShowError.
-  template <class Work>
-  void Run(Work&& work);
+  // The window's side of the session (Unit1.cpp): the controls by name, the
+  // memo and the status bar, and the dialogs through the hooks above.
+  class Port;
 
   QImage picture_;
-  // The member identifier and the sketch of the compute whose check wrote the
-  // memo: a later compute that stops before its check (no bars, a bad field)
-  // or a redrawn sketch changes them but not the report.
-  QString reportMemberId_;
-  QImage reportPicture_;
-  // The inputs the report was computed from, against the fields now.
-  crackcheck::ReportFreshness freshness_;
-  // Shows or hides StaleMark after any change of an input.
-  void UpdateStaleMark();
+  crackcheck::QtSettings settings_;
+  std::unique_ptr<Port> port_;
+  std::unique_ptr<crackcheck::WindowSession> session_;
 };

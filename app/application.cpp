@@ -2,8 +2,10 @@
 #include "app/application.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <QStringList>
 #include <QTranslator>
 
 namespace crackcheck {
@@ -23,11 +25,42 @@ bool InstallQtChinese(QCoreApplication& app) {
   return true;
 }
 
-QString TranslatedReason(const QString& reason) {
-  // Qt keeps the reasons it names itself (qt_error_string) under QIODevice;
-  // the others come from strerror and stay in English.
-  const QByteArray source = reason.toUtf8();
-  return QCoreApplication::translate("QIODevice", source.constData());
+namespace {
+
+QString Key(const std::string& key) { return QString::fromStdString(key); }
+
+}  // namespace
+
+int QtSettings::ReadInt(const std::string& key, int fallback) const {
+  bool ok = false;
+  const int value = OpenSettings()->value(Key(key)).toInt(&ok);
+  return ok ? value : fallback;
 }
+
+void QtSettings::WriteInt(const std::string& key, int value) { OpenSettings()->setValue(Key(key), value); }
+
+std::string QtSettings::ReadText(const std::string& key) const {
+  return OpenSettings()->value(Key(key)).toString().toStdString();
+}
+
+void QtSettings::WriteText(const std::string& key, const std::string& value) {
+  OpenSettings()->setValue(Key(key), QString::fromStdString(value));
+}
+
+std::vector<std::string> QtSettings::ReadList(const std::string& key) const {
+  std::vector<std::string> values;
+  for (const QString& value : OpenSettings()->value(Key(key)).toStringList()) values.push_back(LocalPath(value));
+  return values;
+}
+
+void QtSettings::WriteList(const std::string& key, const std::vector<std::string>& values) {
+  QStringList list;
+  for (const std::string& value : values) list << FromLocalPath(value);
+  OpenSettings()->setValue(Key(key), list);
+}
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString FromLocalPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 }  // namespace crackcheck

@@ -3,7 +3,10 @@
 
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "presenter/window_session.h"
 #include "presenter/window_texts.h"
 
 class QCoreApplication;
@@ -18,6 +21,22 @@ inline QString MessageTitle() { return QString::fromUtf8(texts::kProgramTitle); 
 // under organisation and application "crackcheck".
 std::unique_ptr<QSettings> OpenSettings();
 
+// The same settings as the session reads and writes them; its lists are
+// lists of files, kept as the file system names them.
+class QtSettings : public SettingsStore {
+ public:
+  int ReadInt(const std::string& key, int fallback) const override;
+  void WriteInt(const std::string& key, int value) override;
+  std::string ReadText(const std::string& key) const override;
+  void WriteText(const std::string& key, const std::string& value) override;
+  std::vector<std::string> ReadList(const std::string& key) const override;
+  void WriteList(const std::string& key, const std::vector<std::string>& values) override;
+};
+
+// A path as the file system takes it (the session's paths) and back.
+std::string LocalPath(const QString& path);
+QString FromLocalPath(const std::string& path);
+
 // Loads Qt's own Chinese texts (qtbase_zh_CN from Qt's translations folder,
 // Debian's qt6-translations-l10n) so that the standard dialogs, their buttons
 // and the operating system's reasons that Qt knows read in Chinese like the
@@ -25,8 +44,5 @@ std::unique_ptr<QSettings> OpenSettings();
 // English.
 bool InstallQtChinese(QCoreApplication& app);
 
-// An operating system's reason as Qt gives it ("Permission denied"), in Qt's
-// Chinese when a catalogue is installed and it has the text; otherwise as is.
-QString TranslatedReason(const QString& reason);
 
 }  // namespace crackcheck

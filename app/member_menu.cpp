@@ -3,37 +3,26 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include "app/Unit1.h"
 #include "app/application.h"
 #include "app/name_only_icons.h"
-#include "app/report_export.h"
-#include "design/inputs.h"
-#include "design/member_file.h"
-#include "presenter/report_file.h"
 #include "presenter/window_texts.h"
 
 namespace crackcheck {
 
 namespace {
-
-const QString kRecentKey = QStringLiteral("recentMemberFiles");
 
 // The first local file among the dragged URLs, or an empty text.
 QString DroppedFile(const QMimeData* data) {
@@ -44,8 +33,6 @@ QString DroppedFile(const QMimeData* data) {
   return QString();
 }
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString FromLocalPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
@@ -91,7 +78,7 @@ std::function<MemberFiles::Unsaved(QWidget*, const QString&)> MemberFiles::AskUn
   return Unsaved::Cancel;
 };
 
-MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window), document_(window->CurrentState()) {
+MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
   setObjectName(QStringLiteral("MemberFiles"));
 
   // The bar is part of the window on every desktop, so that the window's size
@@ -117,12 +104,7 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window), doc
   // The list is read again each time it opens: another window may have added
   // a file.
   connect(RecentMenu, &QMenu::aboutToShow, this, &MemberFiles::FillRecentMenu);
-  connect(OpenAction, &QAction::triggered, this, [this] {
-    // The question comes before the dialog, which the answer may make moot.
-    if (!MayReplaceInputs()) return;
-    const QString path = AskOpenPath(window_, DialogFolder());
-    if (!path.isEmpty()) OpenFile(path);
-  });
+  connect(OpenAction, &QAction::triggered, this, [this] { window_->Session().OpenWithDialog(); });
   connect(SaveAction, &QAction::triggered, this, [this] { Save(); });
   connect(SaveAsAction, &QAction::triggered, this, [this] { SaveAs(); });
   connect(QuitAction, &QAction::triggered, window_, &QWidget::close);
@@ -134,14 +116,6 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window), doc
   const QSize size = window_->size();
   window_->setFixedSize(size.width(), size.height() + bar->sizeHint().height());
 
-  // Any change of an input may change the title's mark.
-  for (QLineEdit* edit : window_->findChildren<QLineEdit*>()) {
-    connect(edit, &QLineEdit::textChanged, this, &MemberFiles::UpdateTitle);
-  }
-  for (QComboBox* list : window_->findChildren<QComboBox*>()) {
-    connect(list, &QComboBox::currentIndexChanged, this, &MemberFiles::UpdateTitle);
-  }
-
   // A file dropped on the window or on a field opens; a field would otherwise
   // take the file's URL as text.
   window_->setAcceptDrops(true);
@@ -149,7 +123,6 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window), doc
   for (QWidget* child : window_->findChildren<QWidget*>()) {
     if (child->acceptDrops()) child->installEventFilter(this);
   }
-  UpdateTitle();
 }
 
 MemberFiles* MemberFiles::Of(QWidget* window) {
@@ -158,105 +131,34 @@ MemberFiles* MemberFiles::Of(QWidget* window) {
                            : nullptr;
 }
 
-bool MemberFiles::IsModified() const { return document_.IsModified(window_->CurrentState()); }
+bool MemberFiles::IsModified() const { return window_->Session().IsModified(); }
+
+QString MemberFiles::FilePath() const { return FromLocalPath(window_->Session().MemberPath()); }
 
 QStringList MemberFiles::RecentFiles() {
-  std::vector<std::string> files;
-  for (const QString& file : OpenSettings()->value(kRecentKey).toStringList()) files.push_back(LocalPath(file));
-  // Cleaned as a new entry would clean them: no empty entry, no repeat, at
-  // most kRecentFiles.
-  if (!files.empty()) {
-    const std::string first = files.front();
-    files = RememberRecent(files, first);
-  }
   QStringList list;
-  for (const std::string& file : files) list << FromLocalPath(file);
+  for (const std::string& file : crackcheck::RecentFiles(QtSettings())) list << FromLocalPath(file);
   return list;
 }
 
-bool MemberFiles::MayReplaceInputs() {
-  if (!IsModified()) return true;
-  switch (AskUnsaved(window_, QString::fromStdString(document_.UnsavedQuestion()))) {
-    case Unsaved::Save: return Save();
-    case Unsaved::Discard: return true;
-    case Unsaved::Cancel: break;
-  }
-  return false;
+bool MemberFiles::Open(const QString& path) {
+  return window_->Session().Open(LocalPath(QFileInfo(path).absoluteFilePath()));
 }
 
-bool MemberFiles::Open(const QString& path) { return MayReplaceInputs() && OpenFile(path); }
+bool MemberFiles::Save() { return window_->Session().Save(); }
 
-bool MemberFiles::OpenFile(const QString& path) {
-  FormState state;
-  try {
-    state = document_.Open(LocalPath(path));
-  } catch (const MemberFileError& e) {
-    TForm1::ShowError(window_, QString::fromStdString(e.message));
-    // A file that can no longer be read (moved, deleted) leaves the recent
-    // list; a file with a wrong value stays, to be mended.
-    if (e.unreadable) Forget(QFileInfo(path).absoluteFilePath());
-    return false;
-  }
-  // As a pick of the section type, this redraws the sketch.
-  window_->SetState(state);
-  document_.Opened(LocalPath(QFileInfo(path).absoluteFilePath()), window_->CurrentState());
-  Remember(FilePath());
-  UpdateTitle();
-  return true;
-}
-
-bool MemberFiles::Save() { return document_.Path().empty() ? SaveAs() : WriteTo(FilePath()); }
-
-bool MemberFiles::SaveAs() {
-  QString proposed = FilePath();
-  if (proposed.isEmpty()) {
-    proposed = QDir(DialogFolder())
-                   .filePath(QString::fromStdString(MemberDocument::ProposedFileName(window_->CurrentState())));
-  }
-  const QString path = AskSavePath(window_, proposed);
-  return !path.isEmpty() && WriteTo(path);
-}
-
-bool MemberFiles::WriteTo(const QString& path) {
-  const FormState state = window_->CurrentState();
-  if (const auto error = document_.Save(LocalPath(QFileInfo(path).absoluteFilePath()), state)) {
-    TForm1::ShowError(window_, QString::fromStdString(CannotSaveMessage(
-                                   QDir::toNativeSeparators(path).toStdString(),
-                                   TranslatedReason(QString::fromStdString(*error)).toStdString())));
-    return false;
-  }
-  Remember(FilePath());
-  UpdateTitle();
-  return true;
-}
-
-void MemberFiles::Remember(const QString& path) { ChangeRecent(RememberRecent, path); }
-
-void MemberFiles::Forget(const QString& path) { ChangeRecent(ForgetRecent, path); }
-
-void MemberFiles::ChangeRecent(std::vector<std::string> (*change)(std::vector<std::string>, const std::string&),
-                               const QString& path) {
-  std::vector<std::string> files;
-  for (const QString& file : RecentFiles()) files.push_back(LocalPath(file));
-  QStringList list;
-  for (const std::string& file : change(files, LocalPath(path))) list << FromLocalPath(file);
-  // A settings file that cannot be written only shortens the list.
-  OpenSettings()->setValue(kRecentKey, list);
-}
+bool MemberFiles::SaveAs() { return window_->Session().SaveAs(); }
 
 void MemberFiles::FillRecentMenu() {
   RecentMenu->clear();
-  const QStringList files = RecentFiles();
-  if (files.isEmpty()) {
+  const std::vector<RecentEntry> entries = window_->Session().RecentMenu();
+  if (entries.empty()) {
     RecentMenu->addAction(Text(texts::kNoRecentFiles))->setEnabled(false);
     return;
   }
-  std::vector<std::string> paths;
-  for (const QString& file : files) paths.push_back(LocalPath(file));
-  const std::vector<std::string> texts = RecentMenuTexts(paths);
-  for (int i = 0; i < files.size(); ++i) {
-    const QString path = files[i];
-    QAction* action = RecentMenu->addAction(FromLocalPath(texts[i]));
+  for (const RecentEntry& entry : entries) {
+    const QString path = FromLocalPath(entry.path);
+    QAction* action = RecentMenu->addAction(FromLocalPath(entry.text));
     action->setToolTip(QDir::toNativeSeparators(path));
     action->setStatusTip(QDir::toNativeSeparators(path));
     action->setData(path);
@@ -264,24 +166,10 @@ void MemberFiles::FillRecentMenu() {
   }
 }
 
-void MemberFiles::UpdateTitle() {
-  window_->setWindowTitle(QString::fromStdString(document_.Title(window_->CurrentState())));
-}
-
-QString MemberFiles::DialogFolder() const {
-  if (!document_.Path().empty()) return QFileInfo(FilePath()).absolutePath();
-  const QStringList recent = RecentFiles();
-  if (!recent.isEmpty() && QFileInfo(QFileInfo(recent.first()).absolutePath()).isDir()) {
-    return QFileInfo(recent.first()).absolutePath();
-  }
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
 bool MemberFiles::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Close:
-      if (watched == window_ && !MayReplaceInputs()) {
+      if (watched == window_ && !window_->Session().MayClose()) {
         event->ignore();
         return true;
       }

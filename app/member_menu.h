@@ -5,10 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <string>
-#include <vector>
 
-#include "presenter/member_document.h"
+#include "presenter/window_session.h"
 
 class QAction;
 class QMenu;
@@ -18,11 +16,10 @@ class TForm1;
 namespace crackcheck {
 
 // The window's member files: a menu bar with 文件 (打开… Ctrl+O, 保存 Ctrl+S,
-// 另存为… Ctrl+Shift+S, 最近打开, 退出), the file's name in the title with a "*"
-// while the inputs differ from the file (or, before any file, from the window's
-// defaults), a question before such inputs are closed or replaced, and a file
-// dropped on the window opened. Opening sets the controls and computes
-// nothing, as typing does.
+// 另存为… Ctrl+Shift+S, 最近打开, 退出), the question before modified inputs are
+// closed, and a file dropped on the window opened. The session does the work
+// (the title, the question, the recent list); opening sets the controls and
+// computes nothing, as typing does.
 class MemberFiles : public QObject {
   Q_OBJECT
 
@@ -43,7 +40,7 @@ class MemberFiles : public QObject {
   static std::function<QString(QWidget* parent, const QString& proposed)> AskSavePath;
   // What to do with inputs that are not saved: 保存, 不保存 or 取消, asked with
   // `question` (which names the file, if any). Tests replace it.
-  enum class Unsaved { Save, Discard, Cancel };
+  using Unsaved = UnsavedAnswer;
   static std::function<Unsaved(QWidget* parent, const QString& question)> AskUnsaved;
 
   // Opens the member file at `path` after asking about unsaved inputs. A file
@@ -55,10 +52,11 @@ class MemberFiles : public QObject {
   bool SaveAs();
 
   // The open file's path, empty before any file was opened or saved.
-  QString FilePath() const { return QString::fromStdString(document_.Path()); }
+  QString FilePath() const;
   // Whether the inputs differ from the open file (from the defaults before).
   bool IsModified() const;
-  // The recently opened or saved files, the latest first (QSettings).
+  // The recently opened or saved files, the latest first, as every window
+  // shows them (the session's RecentFiles).
   static QStringList RecentFiles();
 
   QMenu* FileMenu = nullptr;
@@ -73,24 +71,9 @@ class MemberFiles : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Asks about unsaved inputs: true to go on (saved or discarded).
-  bool MayReplaceInputs();
-  // Open without the question.
-  bool OpenFile(const QString& path);
-  bool WriteTo(const QString& path);
-  void Remember(const QString& path);
-  void Forget(const QString& path);
-  // Writes the recent list that `change` makes of it with `path`.
-  static void ChangeRecent(std::vector<std::string> (*change)(std::vector<std::string>, const std::string&),
-                           const QString& path);
   void FillRecentMenu();
-  void UpdateTitle();
-  QString DialogFolder() const;
 
   TForm1* window_;
-  // The open file (its path as the file system takes it, in UTF-8) and the
-  // inputs it holds.
-  MemberDocument document_;
 };
 
 }  // namespace crackcheck

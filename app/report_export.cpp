@@ -3,14 +3,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -18,59 +15,13 @@
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
-
-#include "app/application.h"
+#include "presenter/report_file.h"
 
 namespace crackcheck {
 
 namespace {
 
-QString Unsaved(const QString& path, const QString& reason) {
-  return QString::fromStdString(
-      CannotSaveMessage(QDir::toNativeSeparators(path).toStdString(), TranslatedReason(reason).toStdString()));
-}
-
-// Writes `bytes` through a QSaveFile, which leaves `path` as it was unless
-// every byte reached the temporary file. The file is unbuffered and every write
-// checked: a buffered QFileDevice drops the rest of its buffer after a short
-// write (a disk filling up) without an error, and the save file would then
-// replace `path` with a truncated copy.
-QString WriteAtomically(const QString& path, const QByteArray& bytes) {
-  // QSaveFile renames its temporary file over whatever the name holds; a
-  // device, a FIFO or a socket must stay what it is.
-  const QFileInfo target(path);
-  if (target.exists() && !target.isSymLink() && !target.isFile() && !target.isDir()) {
-    return Unsaved(path, QStringLiteral("不是普通文件"));
-  }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Unsaved(path, file.errorString());
-  for (qint64 written = 0; written < bytes.size();) {
-    // A short write is followed by another one, which fails with the reason.
-    const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-    if (count <= 0) return Unsaved(path, file.errorString());
-    written += count;
-  }
-  if (!file.commit()) return Unsaved(path, file.errorString());
-  return QString();
-}
-
 QString PlainLine(const QString& line) { return QString::fromStdString(ShownLine(line.toStdString())); }
-
-std::vector<std::string> Utf8Lines(const QStringList& lines) {
-  std::vector<std::string> out;
-  out.reserve(lines.size());
-  for (const QString& line : lines) out.push_back(line.toStdString());
-  return out;
-}
-
-// One character in code page 936 through Qt's GBK codec, or nothing.
-std::optional<std::string> QtCp936(char32_t c) {
-  if (c < 0x80) return std::string(1, static_cast<char>(c));
-  QStringEncoder encoder("GBK");
-  const QByteArray bytes = encoder.encode(QString::fromUcs4(&c, 1));  // encode() only converts when read
-  if (encoder.hasError()) return std::nullopt;
-  return bytes.toStdString();
-}
 
 // The sketch is drawn by this text object rather than as a document image: an
 // image reaches the PDF as JPEG, whose artefacts blur the sketch's lines, unless
@@ -105,9 +56,21 @@ class SketchObject : public QObject, public QTextObjectInterface {
   QImage sketch_;
 };
 
+}  // namespace
+
+std::optional<std::string> QtCp936(char32_t c) {
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  QStringEncoder encoder("GBK");
+  const QByteArray bytes = encoder.encode(QString::fromUcs4(&c, 1));  // encode() only converts when read
+  if (encoder.hasError()) return std::nullopt;
+  return bytes.toStdString();
+}
+
+bool HasQtCp936() { return QStringEncoder("GBK").isValid(); }
+
 // The PDF is made in memory (a few ten kilobytes a page) and then written like
 // the text files, so that it too is whole or not there.
-QByteArray PdfBytes(const QStringList& lines, const QString& title, const QImage& sketch) {
+QByteArray QtReportPdf(const QStringList& lines, const QString& title, const QImage& sketch) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -158,27 +121,6 @@ QByteArray PdfBytes(const QStringList& lines, const QString& title, const QImage
     document.print(&writer);
   }
   return bytes;
-}
-
-}  // namespace
-
-QString WriteReport(ReportFormat format, const QStringList& lines, const QString& title, const QImage& sketch,
-                    const QString& path) {
-  switch (format) {
-    case ReportFormat::Utf8Text:
-      return WriteAtomically(path, QByteArray::fromStdString(ReportUtf8Bytes(Utf8Lines(lines))));
-    case ReportFormat::GbkText: {
-      if (!QStringEncoder("GBK").isValid()) {
-        return QStringLiteral("这个 Qt 没有 GBK（代码页 936）编码，无法保存 GBK 文本。");
-      }
-      const GbkBytes gbk = ReportGbkBytes(Utf8Lines(lines), QtCp936);
-      if (!gbk.error.empty()) return QString::fromStdString(gbk.error);
-      return WriteAtomically(path, QByteArray::fromStdString(gbk.bytes));
-    }
-    case ReportFormat::Pdf:
-      return WriteAtomically(path, PdfBytes(lines, title, sketch));
-  }
-  return QString();
 }
 
 }  // namespace crackcheck

@@ -107,18 +107,19 @@ using Getter = std::string (*)(const FormState&);
 
 struct Input {
   const char* name;
+  const char* control;  // the window's control, named as the FormState member
   Setter set;
   Getter get;
 };
 
 #define TEXT_INPUT(input, field)                                                  \
-  {input, [](FormState& s, const std::string&, const std::string& v) { s.field = v; }, \
+  {input, #field, [](FormState& s, const std::string&, const std::string& v) { s.field = v; }, \
    [](const FormState& s) { return s.field; }}
 #define LIST_INPUT(input, field, words, items)                                                   \
-  {input, [](FormState& s, const std::string& n, const std::string& v) { s.field = PickItem(n, v, words(), items()); }, \
+  {input, #field, [](FormState& s, const std::string& n, const std::string& v) { s.field = PickItem(n, v, words(), items()); }, \
    [](const FormState& s) { return WordOf(s.field, words(), items()); }}
 #define BAR_INPUT(input, group, field)                                                                 \
-  {input, [](FormState& s, const std::string& n, const std::string& v) { SelectBarItem(s, group, PickBarItem(n, v)); }, \
+  {input, #field, [](FormState& s, const std::string& n, const std::string& v) { SelectBarItem(s, group, PickBarItem(n, v)); }, \
    [](const FormState& s) { return WordOf(s.field, NoWords(), BarGroupItems()); }}
 
 const std::vector<std::string>& SectionWords() {
@@ -139,7 +140,7 @@ const Input kInputs[] = {
     LIST_INPUT("load-case", ComboBox1, LoadCaseWords, LoadCaseTexts),
     LIST_INPUT("concrete", ComboBox2, NoWords, ConcreteItems),
     // The steel grades are the edition's; ApplyInputs sets the edition first.
-    {"steel", [](FormState& s, const std::string& n, const std::string& v) { s.ComboBox3 = PickItem(n, v, {}, SteelOf(s)); },
+    {"steel", "ComboBox3", [](FormState& s, const std::string& n, const std::string& v) { s.ComboBox3 = PickItem(n, v, {}, SteelOf(s)); },
      [](const FormState& s) { return WordOf(s.ComboBox3, NoWords(), SteelOf(s)); }},
     LIST_INPUT("section", ComboBox4, SectionWords, SectionItems),
     LIST_INPUT("surface", ComboBox5, SurfaceWords, SurfaceItems),
@@ -211,6 +212,8 @@ void ApplyInputs(FormState& state, const std::vector<int>& inputs, const std::ve
 }
 
 std::string InputValue(const FormState& state, int index) { return kInputs[index].get(state); }
+
+const char* InputControl(int index) { return kInputs[index].control; }
 
 std::vector<std::string> InputValues(const FormState& state) {
   std::vector<std::string> values;

@@ -45,6 +45,10 @@ void ApplyInputs(FormState& state, const std::vector<int>& inputs, const std::ve
 // bars). "" for a list index outside its list.
 std::string InputValue(const FormState& state, int index);
 
+// The window control that holds input `index` ("Edit2", "ComboBox4",
+// "EditWLim"), named as the FormState member it fills.
+const char* InputControl(int index);
+
 // Every input's value, in the table's order.
 std::vector<std::string> InputValues(const FormState& state);
 

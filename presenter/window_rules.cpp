@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "design/design_data.h"
 #include "design/inputs.h"
 #include "design/section.h"
 #include "runtime/format.h"
@@ -50,8 +51,10 @@ std::string WLimPlaceholder(int environmentItem) {
 std::vector<std::string> ReportedInputs(const FormState& state) {
   std::vector<std::string> values = InputValues(state);
   // The effective length enters the clause editions' eccentric compression
-  // only; the established report never reads it.
-  if (EditionAt(state.ComboBoxCode).established) values[FindInput("length")].clear();
+  // only (the moment magnifier ηs); no other report reads it.
+  const bool readsLength =
+      !EditionAt(state.ComboBoxCode).established && state.ComboBox1 + 1 == EccentricCompression;
+  if (!readsLength) values[FindInput("length")].clear();
   return values;
 }
 

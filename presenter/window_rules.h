@@ -37,7 +37,7 @@ std::string WLimPlaceholder(int environmentItem);
 
 // Every input value a report reads, in one list: two states give the same
 // report exactly when their lists are equal. The effective length counts only
-// in the clause editions; Edit9 (the output) never.
+// in the clause editions' eccentric compression; Edit9 (the output) never.
 std::vector<std::string> ReportedInputs(const FormState& state);
 
 // Whether the report on screen still belongs to the inputs: Computed records

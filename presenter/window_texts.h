@@ -29,6 +29,8 @@ inline constexpr const char* kSaveStaleQuestion = "输入已在计算后修改�
 inline constexpr const char* kUtf8TextFilter = "UTF-8 文本 (*.txt)";
 inline constexpr const char* kGbkTextFilter = "GBK 文本 (*.txt)";
 inline constexpr const char* kPdfFilter = "PDF 文档 (*.pdf)";
+// A toolkit built without a code page 936 converter cannot write GBK text.
+inline constexpr const char* kNoCp936 = "这个程序没有 GBK（代码页 936）编码，无法保存 GBK 文本。";
 // The report's title in a PDF: "<member> 裂缝宽度验算" or this alone.
 inline constexpr const char* kReportTitle = "裂缝宽度验算";
 // What every proposed file name carries: "<member>-裂缝验算.txt", "裂缝验算.crack.json".

@@ -752,8 +752,16 @@ class WindowTest : public QObject {
     form->Button1->click();
     QCOMPARE(form->VerdictPanel->text(), QStringLiteral("满足要求 ωlim＝0.40 mm"));
     QVERIFY(!form->StaleMark->isVisibleTo(form.get()));
-    // In a clause edition the effective length is an input of the report.
+    // The effective length is an input of the clause editions' eccentric
+    // compression alone: of this bending member's report it is not.
     form->Edit13->setText(QStringLiteral("6000"));
+    QVERIFY(!form->StaleMark->isVisibleTo(form.get()));
+    Pick(form->ComboBox1, 1);
+    QVERIFY(form->StaleMark->isVisibleTo(form.get()));
+    form->Button1->click();
+    QVERIFY(messages.isEmpty());
+    QVERIFY(!form->StaleMark->isVisibleTo(form.get()));
+    form->Edit13->setText(QStringLiteral("3000"));
     QVERIFY(form->StaleMark->isVisibleTo(form.get()));
 
     form->ComboBoxEnvironment->setCurrentIndex(2);

@@ -268,7 +268,7 @@ class SaveTest : public QObject {
     QStringList lines;
     for (int i = 1; i <= 200; ++i) lines << QStringLiteral("第 %1 行 σsk ＝ 301N/mm\uE010").arg(i);
     const QString path = InDir(QStringLiteral("long.pdf"));
-    QCOMPARE(crackcheck::WriteReport(ReportFormat::Pdf, lines, QStringLiteral("L1"), QImage(), path), QString());
+    WriteAll(path, crackcheck::QtReportPdf(lines, QStringLiteral("L1"), QImage()));
     QString info;
     QVERIFY(Poppler(QStringLiteral("pdfinfo"), {path}, &info));
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
@@ -326,12 +326,13 @@ class SaveTest : public QObject {
   }
 
   // A FIFO (as a device such as /dev/full would) keeps its kind: saving over
-  // it is refused instead of renaming a regular file onto its name.
+  // it is refused instead of renaming a regular file onto its name, with the
+  // reason the Windows window and the command line give.
   void specialFileIsNotReplaced() {
     Compute(QStringLiteral("L1"));
     QVERIFY(mkfifo(QFile::encodeName(InDir(QStringLiteral("pipe"))).constData(), 0600) == 0);
     Save(ReportFormat::Utf8Text, QStringLiteral("pipe"));
-    QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：不是普通文件").arg(InDir(QStringLiteral("pipe")))});
+    QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：not a regular file").arg(InDir(QStringLiteral("pipe")))});
     QVERIFY(QFileInfo(InDir(QStringLiteral("pipe"))).exists());
     QVERIFY(!QFileInfo(InDir(QStringLiteral("pipe"))).isFile());
     QCOMPARE(Entries(dir->path()), QStringList{QStringLiteral("pipe")});
@@ -531,15 +532,10 @@ class SaveTest : public QObject {
     QVERIFY(opened != InDir(QStringLiteral("gone")));
   }
 
-  // With Qt's Chinese catalogue the standard dialog and the reasons Qt knows
-  // read in Chinese; a reason Qt does not have stays as the system gives it.
+  // With Qt's Chinese catalogue the standard dialog reads in Chinese.
   // (Last: the catalogue stays installed.)
   void qtTextsInChinese() {
     QVERIFY2(crackcheck::InstallQtChinese(*qApp), "qtbase_zh_CN.qm missing (qt6-translations-l10n)");
-    QCOMPARE(crackcheck::TranslatedReason(QStringLiteral("Permission denied")), QStringLiteral("权限被拒绝"));
-    QCOMPARE(crackcheck::TranslatedReason(QStringLiteral("No space left on device")),
-             QStringLiteral("设备中已没有剩余空间"));
-    QCOMPARE(crackcheck::TranslatedReason(QStringLiteral("File too large")), QStringLiteral("File too large"));
 
     TForm1::AskSavePath = standardDialog;
     Compute(QStringLiteral("L1"));

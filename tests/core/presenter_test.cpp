@@ -208,13 +208,47 @@ TEST(ReportFreshness, StaleWhileAnInputTheReportReadDiffers) {
     c.change(now);
     EXPECT_EQ(freshness.IsStale(now), c.stale) << c.row;
   }
-  // In a clause edition the length counts.
-  state.ComboBoxCode = 2;
-  freshness.Computed(state);
-  FormState longer = state;
-  longer.Edit13 = "5000";
-  EXPECT_TRUE(freshness.IsStale(longer));
-  EXPECT_FALSE(freshness.IsStale(state));
+}
+
+// The effective length is read by the clause editions' eccentric compression
+// alone (ηs), so only there does a new length make the report stale.
+TEST(ReportFreshness, LengthCountsWhereTheReportReadsIt) {
+  const struct {
+    const char* row;
+    int edition;
+    int loadCase;  // ComboBox1
+    bool stale;
+  } cases[] = {
+      {"2002, bending", 0, 0, false},
+      {"2002, eccentric compression", 0, 1, false},
+      {"2002-strict, bending", 1, 0, false},
+      {"2002-strict, eccentric compression", 1, 1, true},
+      {"2002-strict, axial tension", 1, 2, false},
+      {"2002-strict, eccentric tension", 1, 3, false},
+      {"2010, bending", 2, 0, false},
+      {"2010, eccentric compression", 2, 1, true},
+      {"2010, axial tension", 2, 2, false},
+      {"2010, eccentric tension", 2, 3, false},
+  };
+  for (const auto& c : cases) {
+    FormState state;
+    state.ComboBoxCode = c.edition;
+    state.ComboBox1 = c.loadCase;
+    ReportFreshness freshness;
+    freshness.Computed(state);
+    FormState longer = state;
+    longer.Edit13 = "5000";
+    EXPECT_EQ(freshness.IsStale(longer), c.stale) << c.row;
+    EXPECT_FALSE(freshness.IsStale(state)) << c.row;
+  }
+  // A change of load case that makes the length read counts as any other input.
+  FormState bending;
+  bending.ComboBoxCode = 2;
+  ReportFreshness freshness;
+  freshness.Computed(bending);
+  FormState compression = bending;
+  compression.ComboBox1 = 1;
+  EXPECT_TRUE(freshness.IsStale(compression));
 }
 
 std::string TempPath(const std::string& name) {

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "presenter/form_fields.h"
+
+#include <stdexcept>
+
+#include "checks/load_cases.h"
+#include "design/form_items.h"
+#include "design/inputs.h"
+
+namespace crackcheck {
+
+namespace {
+
+// What the form adds to an input's control: the member, the items and the
+// caption. The control's input and its name come from the inputs' table.
+struct FieldLook {
+  const char* control;
+  std::string FormState::*text;
+  int FormState::*item;
+  const std::vector<std::string>& (*items)();
+  const char* label;
+};
+
+#define TEXT_FIELD(control, label) {#control, &FormState::control, nullptr, nullptr, label}
+#define LIST_FIELD(control, items, label) {#control, nullptr, &FormState::control, items, label}
+
+const FieldLook kLooks[] = {
+    TEXT_FIELD(Edit1, "Label4"),
+    TEXT_FIELD(Edit2, "Label6"),
+    TEXT_FIELD(Edit3, "Label7"),
+    TEXT_FIELD(Edit4, "Label8"),
+    TEXT_FIELD(Edit5, "Label9"),
+    TEXT_FIELD(Edit6, "Label10"),
+    TEXT_FIELD(Edit7, "Label11"),
+    TEXT_FIELD(Edit8, "Label12"),
+    TEXT_FIELD(Edit9, "Label13"),
+    TEXT_FIELD(Edit10, "Label14"),
+    TEXT_FIELD(Edit11, "Label15"),
+    TEXT_FIELD(Edit12, "Label16"),
+    TEXT_FIELD(Edit13, "Label21"),
+    TEXT_FIELD(Edit14, "Label24"),
+    TEXT_FIELD(EditWLim, ""),
+    LIST_FIELD(ComboBox1, LoadCaseItems, "Label1"),
+    LIST_FIELD(ComboBox2, ConcreteItems, "Label2"),
+    LIST_FIELD(ComboBox3, nullptr, "Label3"),
+    LIST_FIELD(ComboBox4, SectionItems, "Label5"),
+    LIST_FIELD(ComboBox5, SurfaceItems, "Label17"),
+    LIST_FIELD(ComboBox6, BarGroupItems, "Label18"),
+    LIST_FIELD(ComboBox7, BarGroupItems, "Label19"),
+    LIST_FIELD(ComboBox8, BarGroupItems, "Label20"),
+    LIST_FIELD(ComboBox9, PsiItems, "Label22"),
+    LIST_FIELD(ComboBoxCode, EditionItems, ""),
+    LIST_FIELD(ComboBoxEnvironment, EnvironmentItems, ""),
+};
+
+#undef TEXT_FIELD
+#undef LIST_FIELD
+
+FormField FieldFrom(const FieldLook& look, const std::string& input) {
+  FormField field;
+  field.control = look.control;
+  field.text = look.text;
+  field.item = look.item;
+  field.items = look.items;
+  field.input = input;
+  field.label = look.label;
+  return field;
+}
+
+const FieldLook& LookOf(const std::string& control) {
+  for (const FieldLook& look : kLooks) {
+    if (control == look.control) return look;
+  }
+  // Only a new input without its place on the form gets here.
+  throw std::logic_error("input control " + control + " is not on the form");
+}
+
+}  // namespace
+
+const std::vector<FormField>& FormFields() {
+  static const std::vector<FormField> fields = [] {
+    std::vector<FormField> list;
+    const std::vector<std::string>& inputs = InputNames();
+    for (size_t i = 0; i < inputs.size(); ++i) {
+      list.push_back(FieldFrom(LookOf(InputControl(static_cast<int>(i))), inputs[i]));
+    }
+    list.push_back(FieldFrom(LookOf("Edit9"), ""));
+    return list;
+  }();
+  return fields;
+}
+
+const FormField* FieldOf(const std::string& control) {
+  for (const FormField& field : FormFields()) {
+    if (field.control == control) return &field;
+  }
+  return nullptr;
+}
+
+}  // namespace crackcheck

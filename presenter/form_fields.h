@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// The form's fields in one table: each input control by its name, the
+// FormState member it fills, its input (design/inputs.h) and the label that
+// captions it. Both windows read and set their controls through it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/form_state.h"
+
+namespace crackcheck {
+
+struct FormField {
+  std::string control;  // "Edit2", "ComboBox4", "EditWLim"
+  // A text field fills `text`, a list `item`; the other is null.
+  std::string FormState::*text = nullptr;
+  int FormState::*item = nullptr;
+  // A list's fixed items; null for a text field and for the steel list, whose
+  // grades follow the code edition.
+  const std::vector<std::string>& (*items)() = nullptr;
+  std::string input;  // "b"; "" for Edit9, the steel area the compute writes
+  std::string label;  // the form's label that captions it ("Label7"), "" for the strip's fields
+};
+
+// Every field, the inputs in their table's order, then Edit9.
+const std::vector<FormField>& FormFields();
+
+// The field of a control, or nullptr.
+const FormField* FieldOf(const std::string& control);
+
+}  // namespace crackcheck

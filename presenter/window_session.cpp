@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: MIT
+#include "presenter/window_session.h"
+
+#include <exception>
+
+#include "checks/checks.h"
+#include "design/form_items.h"
+#include "design/member_file.h"
+#include "presenter/form_fields.h"
+#include "presenter/window_texts.h"
+#include "runtime/checked_file.h"
+#include "runtime/runtime_error.h"
+
+namespace crackcheck {
+
+namespace {
+
+// A remembered item, or the first when the list no longer has it.
+int Clamped(int item, const std::vector<std::string>& items) {
+  return item >= 0 && item < static_cast<int>(items.size()) ? item : 0;
+}
+
+}  // namespace
+
+std::vector<std::string> RecentFiles(const SettingsStore& settings) {
+  std::vector<std::string> files = settings.ReadList(settings::kRecentFiles);
+  if (files.empty()) return files;
+  const std::string latest = files.front();
+  return RememberRecent(std::move(files), latest);
+}
+
+const std::vector<ReportFileType>& ReportFileTypes() {
+  static const std::vector<ReportFileType> types = {
+      {{texts::kUtf8TextFilter, "txt"}, ReportFormat::Utf8Text},
+      {{texts::kGbkTextFilter, "txt"}, ReportFormat::GbkText},
+      {{texts::kPdfFilter, "pdf"}, ReportFormat::Pdf},
+  };
+  return types;
+}
+
+std::string WindowPort::ReportPdf(const std::vector<std::string>& lines, const std::string& title,
+                                  const std::optional<PdfSketch>& sketch) const {
+  return ReportPdfBytes(lines, title, sketch);
+}
+
+WindowSession::WindowSession(WindowPort& window, SettingsStore& settings) : window_(window), settings_(settings) {}
+
+void WindowSession::Run(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const RunTimeError& e) {
+    window_.ShowError(e.what());
+  } catch (const std::exception& e) {
+    // Nothing else is expected from the core; an exception must not cross the
+    // window's event loop in any case.
+    window_.ShowError(e.what());
+  }
+}
+
+void WindowSession::Start() {
+  settingUp_ = true;
+  for (const FormField& field : FormFields()) {
+    if (field.items != nullptr) window_.SetItems(field.control, field.items());
+  }
+  FormState defaults;
+  defaults.ComboBoxCode = Clamped(settings_.ReadInt(settings::kEdition, 0), EditionItems());
+  defaults.ComboBoxEnvironment = Clamped(settings_.ReadInt(settings::kEnvironment, 0), EnvironmentItems());
+  SetState(defaults);
+  document_ = MemberDocument(CurrentState());
+  settingUp_ = false;
+  ShowTitleAndMark();
+  Run([this] { DrawSection(); });
+}
+
+FormState WindowSession::CurrentState() const {
+  FormState state;
+  for (const FormField& field : FormFields()) {
+    if (field.text != nullptr) state.*field.text = window_.Text(field.control);
+    if (field.item != nullptr) state.*field.item = window_.Selected(field.control);
+  }
+  const std::vector<std::string>& bars = BarGroupItems();
+  const int groups[] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};
+  for (int group = 0; group < 3; ++group) {
+    const int item = groups[group];
+    state.barItemText[group] = item >= 0 && item < static_cast<int>(bars.size()) ? bars[item] : std::string();
+  }
+  state.Image1Width = window_.SketchWidth();
+  state.Image1Height = window_.SketchHeight();
+  return state;
+}
+
+void WindowSession::SetState(const FormState& state) {
+  const bool wasSettingUp = settingUp_;
+  settingUp_ = true;
+  // The edition first: it fills the steel list.
+  window_.Select("ComboBoxCode", state.ComboBoxCode);
+  EditionChanged();
+  for (const FormField& field : FormFields()) {
+    if (field.input.empty() || field.control == "ComboBoxCode") continue;
+    if (field.text != nullptr) window_.SetText(field.control, state.*field.text);
+    if (field.item != nullptr) window_.Select(field.control, state.*field.item);
+  }
+  EnvironmentChanged();
+  settingUp_ = wasSettingUp;
+  SectionChanged();
+  InputChanged();
+}
+
+void WindowSession::InputChanged() {
+  if (!settingUp_) ShowTitleAndMark();
+}
+
+void WindowSession::ShowTitleAndMark() {
+  const FormState now = CurrentState();
+  window_.SetTitle(document_.Title(now));
+  window_.ShowStale(freshness_.IsStale(now));
+}
+
+void WindowSession::EditionChanged() {
+  const int item = window_.Selected("ComboBoxCode");
+  if (item < 0) return;
+  const CodeEdition& edition = EditionAt(item);
+  // The steel list is the edition's; a grade both editions have stays chosen.
+  const ListChoice steel = SteelListAfter(edition, steelShown_, window_.Selected("ComboBox3"));
+  if (steel.changed) {
+    steelShown_ = steel.items;
+    window_.SetItems("ComboBox3", steel.items);
+    window_.Select("ComboBox3", steel.index);
+  }
+  window_.SetText(FieldOf("Edit8")->label, edition.momentLabel);
+  window_.SetText(FieldOf("Edit11")->label, edition.forceLabel);
+  settings_.WriteInt(settings::kEdition, item);
+}
+
+void WindowSession::EnvironmentChanged() {
+  const int item = window_.Selected("ComboBoxEnvironment");
+  const std::string placeholder = WLimPlaceholder(item);
+  if (!placeholder.empty()) window_.SetPlaceholder("EditWLim", placeholder);
+  settings_.WriteInt(settings::kEnvironment, item);
+}
+
+void WindowSession::SectionChanged() {
+  Run([this] {
+    // The fields of the flanges the section has.
+    const FlangeFields flanges = FlangeFieldsOf(window_.Selected("ComboBox4"));
+    if (flanges.known) {
+      window_.SetEnabled("Edit4", flanges.top);
+      window_.SetEnabled("Edit5", flanges.top);
+      window_.SetEnabled("Edit6", flanges.bottom);
+      window_.SetEnabled("Edit7", flanges.bottom);
+    }
+    DrawSection();
+  });
+}
+
+void WindowSession::SketchClicked() {
+  Run([this] { DrawSection(); });
+}
+
+void WindowSession::DrawSection() { crackcheck::DrawSection(CurrentState(), data_, *this); }
+
+void WindowSession::Compute() {
+  Run([this] {
+    FormState state = CurrentState();
+    Button1Click(state, data_, *this);
+  });
+  InputChanged();
+}
+
+void WindowSession::Suggest() {
+  Run([this] {
+    FormState state = CurrentState();
+    // A field that is not a number stops here, before any list is shown.
+    const SuggestResult first = SuggestBars(state, {}, 10);
+    const auto chosen = window_.ChooseSuggestion(
+        first, [&state](const SuggestFilters& filters) { return SuggestBars(state, filters, 10); });
+    if (!chosen) return;
+    ApplyArrangement(state, *chosen);
+    window_.Select("ComboBox6", state.ComboBox6);
+    window_.Select("ComboBox7", state.ComboBox7);
+    window_.Select("ComboBox8", state.ComboBox8);
+    Compute();
+  });
+}
+
+void WindowSession::SaveReport() {
+  if (lines_.empty()) {
+    window_.ShowInformation(texts::kNothingToSave);
+    return;
+  }
+  if (IsStale() && !window_.AskYesNo(texts::kSaveStaleQuestion)) return;
+  const std::vector<ReportFileType>& types = ReportFileTypes();
+  FileQuestion question;
+  question.purpose = FileQuestion::Purpose::SaveReport;
+  question.save = true;
+  question.title = texts::kSaveReportDialogTitle;
+  for (const ReportFileType& type : types) question.types.push_back(type.type);
+  question.folder = settings_.ReadText(settings::kSaveFolder);
+  question.proposed = ProposedReportFileName(reportMemberId_, ReportFormat::Utf8Text);
+  const FileAnswer answer = window_.AskFile(question);
+  if (answer.path.empty()) return;
+  // The dialog opens there next time, also after a restart.
+  settings_.WriteText(settings::kSaveFolder, FolderOf(answer.path));
+  const bool known = answer.type >= 0 && answer.type < static_cast<int>(types.size());
+  const ReportFormat format = known ? types[answer.type].format : ReportFormat::Utf8Text;
+
+  std::string bytes;
+  switch (format) {
+    case ReportFormat::Utf8Text:
+      bytes = ReportUtf8Bytes(lines_);
+      break;
+    case ReportFormat::GbkText: {
+      if (!window_.HasCp936()) {
+        window_.ShowError(texts::kNoCp936);
+        return;
+      }
+      GbkBytes gbk = ReportGbkBytes(lines_, [this](char32_t c) { return window_.Cp936Of(c); });
+      if (!gbk.error.empty()) {
+        window_.ShowError(gbk.error);
+        return;
+      }
+      bytes = std::move(gbk.bytes);
+      break;
+    }
+    case ReportFormat::Pdf:
+      bytes = window_.ReportPdf(lines_, ReportTitle(reportMemberId_), reportSketch_);
+      break;
+  }
+  if (const auto failure = WriteFileReplacing(answer.path, bytes)) {
+    window_.ShowError(CannotSaveMessage(answer.path, *failure));
+  }
+}
+
+// FormView
+
+void WindowSession::SetAreaText(const std::string& text) { window_.SetText("Edit9", text); }
+
+void WindowSession::PaintSection(const SectionOutline& outline) {
+  sketch_ = PdfSketch{outline, window_.SketchWidth(), window_.SketchHeight()};
+  window_.PaintSketch(outline);
+}
+
+void WindowSession::ClearMemo() {
+  // A check empties the memo after input reading and the sketch, so the record
+  // and the sketch belong to the report that follows.
+  reportMemberId_ = data_.memberId;
+  reportSketch_ = sketch_;
+  freshness_.Computed(CurrentState());
+  lines_.clear();
+  window_.ClearReport();
+  ShowTitleAndMark();
+}
+
+void WindowSession::AppendLine(const std::string& line) {
+  lines_.push_back(line);
+  window_.AppendReportLine(line);
+}
+
+void WindowSession::SetStatus(const std::string& text) { window_.SetStatus(text); }
+
+void WindowSession::SetVerdict(Verdict verdict, double wLim) { window_.SetVerdict(LookOf(verdict, wLim)); }
+
+// The 文件 menu.
+
+bool WindowSession::MayReplaceInputs() {
+  if (!IsModified()) return true;
+  switch (window_.AskUnsaved(document_.UnsavedQuestion())) {
+    case UnsavedAnswer::Save: return Save();
+    case UnsavedAnswer::Discard: return true;
+    case UnsavedAnswer::Cancel: break;
+  }
+  return false;
+}
+
+std::string WindowSession::MemberFolder() const {
+  if (!document_.Path().empty()) return FolderOf(document_.Path());
+  const std::vector<std::string> recent = RecentFiles();
+  return recent.empty() ? std::string() : FolderOf(recent.front());
+}
+
+bool WindowSession::OpenWithDialog() {
+  // The question comes before the dialog, which the answer may make moot.
+  if (!MayReplaceInputs()) return false;
+  FileQuestion question;
+  question.purpose = FileQuestion::Purpose::OpenMember;
+  question.title = texts::kOpenMemberDialogTitle;
+  question.types = {{texts::kMemberOpenFilter, texts::kMemberSuffix}, {texts::kAllFilesFilter, ""}};
+  question.folder = MemberFolder();
+  const FileAnswer answer = window_.AskFile(question);
+  return !answer.path.empty() && OpenFile(answer.path);
+}
+
+bool WindowSession::Open(const std::string& path) { return MayReplaceInputs() && OpenFile(path); }
+
+bool WindowSession::OpenRecent(size_t index) {
+  const std::vector<std::string> files = RecentFiles();
+  return index < files.size() && Open(files[index]);
+}
+
+bool WindowSession::OpenFile(const std::string& path) {
+  FormState state;
+  try {
+    state = document_.Open(path);
+  } catch (const MemberFileError& e) {
+    window_.ShowError(e.message);
+    // A file that can no longer be read (moved, deleted) leaves the recent
+    // list; a file with a wrong value stays, to be mended.
+    if (e.unreadable) ChangeRecent(ForgetRecent, path);
+    return false;
+  } catch (const std::exception& e) {
+    window_.ShowError(e.what());
+    return false;
+  }
+  SetState(state);
+  document_.Opened(path, CurrentState());
+  ChangeRecent(RememberRecent, path);
+  ShowTitleAndMark();
+  return true;
+}
+
+bool WindowSession::Save() { return document_.Path().empty() ? SaveAs() : WriteMember(document_.Path()); }
+
+bool WindowSession::SaveAs() {
+  FileQuestion question;
+  question.purpose = FileQuestion::Purpose::SaveMember;
+  question.save = true;
+  question.title = texts::kSaveMemberDialogTitle;
+  question.types = {{texts::kMemberSaveFilter, texts::kMemberSuffix}, {texts::kAllFilesFilter, ""}};
+  question.folder = MemberFolder();
+  question.proposed = document_.Path().empty() ? MemberDocument::ProposedFileName(CurrentState())
+                                               : FileNameOf(document_.Path());
+  const FileAnswer answer = window_.AskFile(question);
+  return !answer.path.empty() && WriteMember(answer.path);
+}
+
+bool WindowSession::WriteMember(const std::string& path) {
+  if (const auto failure = document_.Save(path, CurrentState())) {
+    window_.ShowError(CannotSaveMessage(path, *failure));
+    return false;
+  }
+  ChangeRecent(RememberRecent, path);
+  ShowTitleAndMark();
+  return true;
+}
+
+std::vector<std::string> WindowSession::RecentFiles() const { return crackcheck::RecentFiles(settings_); }
+
+std::vector<RecentEntry> WindowSession::RecentMenu() const {
+  const std::vector<std::string> files = RecentFiles();
+  const std::vector<std::string> shown = RecentMenuTexts(files);
+  std::vector<RecentEntry> entries;
+  for (size_t i = 0; i < files.size(); ++i) entries.push_back({shown[i], files[i]});
+  return entries;
+}
+
+void WindowSession::ChangeRecent(std::vector<std::string> (*change)(std::vector<std::string>, const std::string&),
+                                 const std::string& path) {
+  settings_.WriteList(settings::kRecentFiles, change(RecentFiles(), path));
+  window_.RecentFilesChanged();
+}
+
+}  // namespace crackcheck

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: MIT
+// One window's session, the same for every window of the program: the
+// record of the computation, the report as computed and whether it is still
+// that of the inputs, the start state, the edition change, the bar
+// suggestions, saving the report and the member files. The window creates its
+// controls and dialogs and implements WindowPort with them; its event
+// handlers call the session, which does the rest.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checks/form_view.h"
+#include "checks/suggest.h"
+#include "design/code_edition.h"
+#include "design/design_data.h"
+#include "design/form_state.h"
+#include "presenter/member_document.h"
+#include "presenter/report_file.h"
+#include "presenter/report_pdf.h"
+#include "presenter/window_rules.h"
+
+namespace crackcheck {
+
+// The names under which a window remembers things between runs.
+namespace settings {
+inline constexpr const char* kEdition = "code";
+inline constexpr const char* kEnvironment = "environment";
+inline constexpr const char* kSaveFolder = "saveFolder";
+inline constexpr const char* kRecentFiles = "recentMemberFiles";
+}  // namespace settings
+
+// What a window remembers between runs (Qt's settings file, the Windows
+// registry). Remembering is a convenience: a value that cannot be read gives
+// the fallback, one that cannot be written is lost.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual int ReadInt(const std::string& key, int fallback) const = 0;
+  virtual void WriteInt(const std::string& key, int value) = 0;
+  virtual std::string ReadText(const std::string& key) const = 0;
+  virtual void WriteText(const std::string& key, const std::string& value) = 0;
+  virtual std::vector<std::string> ReadList(const std::string& key) const = 0;
+  virtual void WriteList(const std::string& key, const std::vector<std::string>& values) = 0;
+};
+
+// The recent member files as every window shows them: the stored list
+// cleaned as a new entry would clean it (no empty entry, no repeat, at most
+// kRecentFiles), the latest first.
+std::vector<std::string> RecentFiles(const SettingsStore& settings);
+
+// A file type of a file dialog: its filter text ("UTF-8 文本 (*.txt)") and the
+// suffix a name typed without one gets ("txt"; "" for all files).
+struct FileType {
+  std::string filter;
+  std::string suffix;
+};
+
+// The types 保存文本 offers, in the dialog's order, and the format of each.
+struct ReportFileType {
+  FileType type;
+  ReportFormat format;
+};
+const std::vector<ReportFileType>& ReportFileTypes();
+
+// A question for a file dialog. `folder` is where it opens; when it is empty
+// or no folder, the window opens it where it likes (the documents folder).
+struct FileQuestion {
+  enum class Purpose { SaveReport, OpenMember, SaveMember };
+  Purpose purpose = Purpose::OpenMember;
+  bool save = false;  // a save dialog asks before it replaces a file
+  std::string title;
+  std::vector<FileType> types;
+  std::string folder;
+  std::string proposed;  // the file name a save dialog proposes
+};
+// The chosen file (absolute, UTF-8) and the index of its type in the
+// question's list; an empty path when the user cancelled (a dialog that
+// failed has said so itself).
+struct FileAnswer {
+  std::string path;
+  int type = 0;
+};
+
+// What to do with inputs that are not saved.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
+// One entry of 最近打开: the menu's text ("&1 L1.crack.json") and the file.
+struct RecentEntry {
+  std::string text;
+  std::string path;
+};
+
+// What the session asks of the window. Controls are named as in the form
+// (FormFields(), the labels "Label12" …); every text is UTF-8. Every call
+// returns when it is done: a question returns the user's answer.
+class WindowPort {
+ public:
+  virtual ~WindowPort() = default;
+
+  // The controls.
+  virtual std::string Text(const std::string& control) const = 0;
+  virtual void SetText(const std::string& control, const std::string& text) = 0;
+  virtual int Selected(const std::string& control) const = 0;
+  virtual void Select(const std::string& control, int item) = 0;
+  // Replaces a list's items; the selection is set after.
+  virtual void SetItems(const std::string& control, const std::vector<std::string>& items) = 0;
+  virtual void SetEnabled(const std::string& control, bool enabled) = 0;
+  // The grey text an empty field shows.
+  virtual void SetPlaceholder(const std::string& control, const std::string& text) = 0;
+  // The sketch surface (Image1) in pixels.
+  virtual int SketchWidth() const = 0;
+  virtual int SketchHeight() const = 0;
+
+  // What the compute writes (checks/form_view.h): the sketch, the report
+  // memo, panel 1 of the status bar and the verdict.
+  virtual void PaintSketch(const SectionOutline& outline) = 0;
+  virtual void ClearReport() = 0;
+  // One line as the checks appended it (U+E010 for the character that ends
+  // "N/mm", which the window shows as "²").
+  virtual void AppendReportLine(const std::string& line) = 0;
+  virtual void SetStatus(const std::string& text) = 0;
+  virtual void SetVerdict(const VerdictLook& look) = 0;
+
+  // The window's title and the stale-report mark of the status bar.
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void ShowStale(bool stale) = 0;
+
+  // Message boxes and dialogs.
+  virtual void ShowError(const std::string& message) = 0;
+  virtual void ShowInformation(const std::string& message) = 0;
+  // A yes-or-no question, no by default; true for yes.
+  virtual bool AskYesNo(const std::string& question) = 0;
+  // 保存 / 不保存 / 取消.
+  virtual UnsavedAnswer AskUnsaved(const std::string& question) = 0;
+  virtual FileAnswer AskFile(const FileQuestion& question) = 0;
+  // The suggestion list: shows `first` (a search with the default filters),
+  // may search again with other filters, and returns the arrangement taken.
+  virtual std::optional<BarArrangement> ChooseSuggestion(
+      const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) = 0;
+  // 最近打开 has changed; a menu that is filled when it opens needs nothing.
+  virtual void RecentFilesChanged() {}
+
+  // The report's files: one character in code page 936 by the system's
+  // converter, or nothing when the code page does not hold it.
+  virtual std::optional<std::string> Cp936Of(char32_t c) const = 0;
+  // Whether the system has that converter at all.
+  virtual bool HasCp936() const { return true; }
+  // The bytes of the PDF; by default the presenter's writer (report_pdf.h).
+  virtual std::string ReportPdf(const std::vector<std::string>& lines, const std::string& title,
+                                const std::optional<PdfSketch>& sketch) const;
+};
+
+class WindowSession : private FormView {
+ public:
+  WindowSession(WindowPort& window, SettingsStore& settings);
+
+  // The start state once the window's controls exist: every list filled,
+  // the record's defaults with the edition and the environment class of the
+  // last run (an item no longer in its list gives the first), the title, the
+  // sketch.
+  void Start();
+
+  // The inputs as the controls hold them, and the controls set from a record
+  // (Edit9, the output, is left as it is). Setting computes nothing; the
+  // sketch is redrawn as on a pick of the section type.
+  FormState CurrentState() const;
+  void SetState(const FormState& state);
+
+  // The window's events.
+  void InputChanged();      // any input control changed: the stale mark, the title
+  void EditionChanged();    // ComboBoxCode: the steel list and the load labels; remembered
+  void EnvironmentChanged();  // ComboBoxEnvironment: the limit shown in the empty ωlim field; remembered
+  void SectionChanged();    // ComboBox4 picked: the flange fields, the sketch
+  void SketchClicked();     // Image1: the sketch redrawn
+  void Compute();           // 计算输出
+  void SaveReport();        // 保存文本
+  void Suggest();           // 配筋建议
+
+  // The 文件 menu. Each asks about unsaved inputs first where they would be
+  // lost; true when done.
+  bool OpenWithDialog();
+  // Opens the member file at `path` (absolute): a file that cannot be used is
+  // shown as an error and changes nothing; one that can no longer be read
+  // leaves 最近打开.
+  bool Open(const std::string& path);
+  bool Save();
+  bool SaveAs();
+  // The question before the window closes: true when it may.
+  bool MayClose() { return MayReplaceInputs(); }
+  std::vector<std::string> RecentFiles() const;
+  std::vector<RecentEntry> RecentMenu() const;
+  // Opens entry `index` of RecentFiles() as it is now.
+  bool OpenRecent(size_t index);
+
+  // What the window may want to know.
+  const std::string& MemberPath() const { return document_.Path(); }
+  bool IsModified() const { return document_.IsModified(CurrentState()); }
+  bool IsStale() const { return freshness_.IsStale(CurrentState()); }
+  // The report as computed: its lines as appended, its member and its sketch.
+  const std::vector<std::string>& ReportLines() const { return lines_; }
+  const std::string& ReportMemberId() const { return reportMemberId_; }
+  const std::optional<PdfSketch>& ReportSketch() const { return reportSketch_; }
+
+  // Runs a handler's work; a run-time error (or any other exception, which
+  // must not reach the window's event loop) ends it and is shown.
+  void Run(const std::function<void()>& work);
+
+ private:
+  // FormView, for the core's handlers.
+  void SetAreaText(const std::string& text) override;
+  void PaintSection(const SectionOutline& outline) override;
+  void ClearMemo() override;
+  void AppendLine(const std::string& line) override;
+  void SetStatus(const std::string& text) override;
+  void SetVerdict(Verdict verdict, double wLim) override;
+
+  void DrawSection();
+  bool MayReplaceInputs();
+  bool OpenFile(const std::string& path);
+  bool WriteMember(const std::string& path);
+  void ChangeRecent(std::vector<std::string> (*change)(std::vector<std::string>, const std::string&),
+                    const std::string& path);
+  // The folder a member dialog opens in: the open file's, else the latest
+  // recent file's.
+  std::string MemberFolder() const;
+  void ShowTitleAndMark();
+
+  WindowPort& window_;
+  SettingsStore& settings_;
+  // No title or mark while the controls are being set.
+  bool settingUp_ = true;
+
+  // The one record of the computation. It lives as long as the window and is
+  // never reset: a field that a compute does not write keeps the previous
+  // value.
+  DesignData data_;
+  // The steel grades the list shows now.
+  std::vector<std::string> steelShown_;
+  // The sketch last drawn; the report keeps the one of its compute.
+  std::optional<PdfSketch> sketch_;
+
+  // The report as the checks appended it, the member identifier and the
+  // sketch of the compute whose check wrote it: a later compute that stops
+  // before its check (no bars, a bad field) changes the record and the sketch
+  // but not the report.
+  std::vector<std::string> lines_;
+  std::string reportMemberId_;
+  std::optional<PdfSketch> reportSketch_;
+  ReportFreshness freshness_;
+
+  MemberDocument document_{FormState{}};
+};
+
+}  // namespace crackcheck

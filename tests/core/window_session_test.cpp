@@ -1,0 +1,581 @@
+// SPDX-License-Identifier: MIT
+// The window session as both windows drive it, with a window of plain
+// records: the form's field table, the start state, the controls to a record
+// and back, the compute and its stale mark, saving the report (types, bytes,
+// refusals), the member files with their question and recent list, and the
+// bar suggestions.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "checks/checks.h"
+#include "design/form_items.h"
+#include "design/inputs.h"
+#include "design/member_file.h"
+#include "presenter/form_fields.h"
+#include "presenter/window_session.h"
+#include "report_harness.h"
+
+namespace crackcheck {
+namespace {
+
+class MemorySettings : public SettingsStore {
+ public:
+  std::map<std::string, int> ints;
+  std::map<std::string, std::string> texts;
+  std::map<std::string, std::vector<std::string>> lists;
+
+  int ReadInt(const std::string& key, int fallback) const override {
+    const auto found = ints.find(key);
+    return found == ints.end() ? fallback : found->second;
+  }
+  void WriteInt(const std::string& key, int value) override { ints[key] = value; }
+  std::string ReadText(const std::string& key) const override {
+    const auto found = texts.find(key);
+    return found == texts.end() ? std::string() : found->second;
+  }
+  void WriteText(const std::string& key, const std::string& value) override { texts[key] = value; }
+  std::vector<std::string> ReadList(const std::string& key) const override {
+    const auto found = lists.find(key);
+    return found == lists.end() ? std::vector<std::string>() : found->second;
+  }
+  void WriteList(const std::string& key, const std::vector<std::string>& values) override { lists[key] = values; }
+};
+
+// A window of records: the controls by name, what was shown and asked, and
+// the answers its dialogs give.
+class RecordWindow : public WindowPort {
+ public:
+  std::map<std::string, std::string> texts;
+  std::map<std::string, int> selected;
+  std::map<std::string, std::vector<std::string>> items;
+  std::map<std::string, bool> enabled;
+  std::map<std::string, std::string> placeholders;
+  std::vector<std::string> memo;
+  std::string status, title;
+  std::optional<VerdictLook> verdict;
+  bool stale = false;
+  int paints = 0;
+
+  std::vector<std::string> log;  // every message box and question, in order
+  std::vector<FileQuestion> fileQuestions;
+  FileAnswer fileAnswer;
+  bool yes = true;
+  UnsavedAnswer unsaved = UnsavedAnswer::Cancel;
+  int pick = -1;  // the suggestion taken, -1 for none
+  int recentChanges = 0;
+
+  std::string Text(const std::string& control) const override {
+    const auto found = texts.find(control);
+    return found == texts.end() ? std::string() : found->second;
+  }
+  void SetText(const std::string& control, const std::string& text) override { texts[control] = text; }
+  int Selected(const std::string& control) const override {
+    const auto found = selected.find(control);
+    return found == selected.end() ? -1 : found->second;
+  }
+  void Select(const std::string& control, int item) override {
+    const int count = static_cast<int>(items[control].size());
+    selected[control] = item >= 0 && item < count ? item : -1;
+  }
+  void SetItems(const std::string& control, const std::vector<std::string>& list) override {
+    items[control] = list;
+    selected[control] = -1;
+  }
+  void SetEnabled(const std::string& control, bool on) override { enabled[control] = on; }
+  void SetPlaceholder(const std::string& control, const std::string& text) override { placeholders[control] = text; }
+  int SketchWidth() const override { return 184; }
+  int SketchHeight() const override { return 175; }
+  void PaintSketch(const SectionOutline&) override { ++paints; }
+  void ClearReport() override { memo.clear(); }
+  void AppendReportLine(const std::string& line) override { memo.push_back(line); }
+  void SetStatus(const std::string& text) override { status = text; }
+  void SetVerdict(const VerdictLook& look) override { verdict = look; }
+  void SetTitle(const std::string& text) override { title = text; }
+  void ShowStale(bool on) override { stale = on; }
+  void ShowError(const std::string& message) override { log.push_back("error: " + message); }
+  void ShowInformation(const std::string& message) override { log.push_back("information: " + message); }
+  bool AskYesNo(const std::string& question) override {
+    log.push_back("question: " + question);
+    return yes;
+  }
+  UnsavedAnswer AskUnsaved(const std::string& question) override {
+    log.push_back("unsaved: " + question);
+    return unsaved;
+  }
+  FileAnswer AskFile(const FileQuestion& question) override {
+    fileQuestions.push_back(question);
+    return fileAnswer;
+  }
+  std::optional<BarArrangement> ChooseSuggestion(
+      const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>&) override {
+    if (pick < 0 || pick >= static_cast<int>(first.passing.size())) return std::nullopt;
+    return first.passing[pick].bars;
+  }
+  void RecentFilesChanged() override { ++recentChanges; }
+  // A stand-in for code page 936: ASCII as it is, every other character of
+  // the basic plane as two bytes, except 柱, which it does not hold.
+  std::optional<std::string> Cp936Of(char32_t c) const override {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c == U'柱' || c > 0xFFFF) return std::nullopt;
+    return std::string{static_cast<char>(0x80 | (c >> 8)), static_cast<char>(0x80 | (c & 0x7F))};
+  }
+
+  void Pick(const std::string& control, const std::string& item) {
+    const auto& list = items[control];
+    const auto found = std::find(list.begin(), list.end(), item);
+    ASSERT_NE(found, list.end()) << item;
+    selected[control] = static_cast<int>(found - list.begin());
+  }
+};
+
+std::string TempPath(const std::string& name) {
+  const char* dir = std::getenv("TMPDIR");
+#ifdef _WIN32
+  if (dir == nullptr) dir = std::getenv("TEMP");
+#endif
+  return std::string(dir != nullptr ? dir : "/tmp") + "/crackcheck-session-" + std::to_string(std::rand()) + "-" +
+         name;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+bool Exists(const std::string& path) { return std::ifstream(path).good(); }
+
+// A session over a record window, started.
+struct Started {
+  MemorySettings settings;
+  RecordWindow window;
+  WindowSession session{window, settings};
+  explicit Started(const std::function<void(MemorySettings&)>& remember = {}) {
+    if (remember) remember(settings);
+    session.Start();
+  }
+  // The default member with 3Φ20, computed.
+  void ComputeBars(const std::string& member = "L1") {
+    window.texts["Edit10"] = member;
+    window.Pick("ComboBox6", "3Φ20");
+    session.InputChanged();
+    session.Compute();
+  }
+};
+
+TEST(FormFields, EveryInputOnceWithItsMemberThenTheOutput) {
+  const std::vector<FormField>& fields = FormFields();
+  const std::vector<std::string>& inputs = InputNames();
+  ASSERT_EQ(fields.size(), inputs.size() + 1);
+  std::set<std::string> controls, labels;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    const FormField& field = fields[i];
+    EXPECT_EQ(field.input, inputs[i]);
+    EXPECT_EQ(field.control, InputControl(static_cast<int>(i)));
+    EXPECT_TRUE(controls.insert(field.control).second) << field.control;
+    if (!field.label.empty()) {
+      EXPECT_TRUE(labels.insert(field.label).second) << field.label;
+    }
+    EXPECT_NE(field.text == nullptr, field.item == nullptr) << field.control;
+    // The member is the one the input reads and writes.
+    FormState state;
+    if (field.text != nullptr) {
+      state.*field.text = "7q";
+      EXPECT_EQ(InputValue(state, static_cast<int>(i)), "7q") << field.control;
+    } else {
+      const std::string before = InputValue(state, static_cast<int>(i));
+      state.*field.item += 1;
+      if (field.control == "ComboBox6" || field.control == "ComboBox7" || field.control == "ComboBox8") {
+        EXPECT_EQ(InputValue(state, static_cast<int>(i)), BarGroupItems()[state.*field.item]) << field.control;
+      } else {
+        EXPECT_NE(InputValue(state, static_cast<int>(i)), before) << field.control;
+      }
+      // A list's items are fixed, except the steel grades, the edition's.
+      EXPECT_EQ(field.items == nullptr, field.control == "ComboBox3");
+    }
+  }
+  EXPECT_EQ(fields.back().control, "Edit9");
+  EXPECT_EQ(fields.back().input, "");
+  EXPECT_EQ(FieldOf("Edit8")->label, "Label12");
+  EXPECT_EQ(FieldOf("Edit11")->label, "Label15");
+  EXPECT_EQ(FieldOf("EditWLim")->label, "");
+  EXPECT_EQ(FieldOf("Label12"), nullptr);
+}
+
+// The edition and environment class of the last run, within their lists.
+TEST(WindowSession, StartsWithTheRememberedEditionAndClass) {
+  const struct {
+    const char* row;
+    std::optional<int> code, environment;
+    int shownCode, shownEnvironment;
+    const char* momentLabel;
+    const char* placeholder;
+  } cases[] = {
+      {"nothing remembered", std::nullopt, std::nullopt, 0, 0, "弯矩值MK", "0.30"},
+      {"2010 and 二a", 2, 2, 2, 2, "弯矩值Mq", "0.20"},
+      {"past the lists' ends", 3, 6, 0, 0, "弯矩值MK", "0.30"},
+      {"negative", -1, -2, 0, 0, "弯矩值MK", "0.30"},
+  };
+  for (const auto& c : cases) {
+    Started s([&c](MemorySettings& settings) {
+      if (c.code) settings.ints[settings::kEdition] = *c.code;
+      if (c.environment) settings.ints[settings::kEnvironment] = *c.environment;
+    });
+    EXPECT_EQ(s.window.selected["ComboBoxCode"], c.shownCode) << c.row;
+    EXPECT_EQ(s.window.selected["ComboBoxEnvironment"], c.shownEnvironment) << c.row;
+    EXPECT_EQ(s.window.items["ComboBox3"], SteelItemsOf(EditionAt(c.shownCode))) << c.row;
+    EXPECT_EQ(s.window.items["ComboBox3"][s.window.selected["ComboBox3"]], "HRB335") << c.row;
+    EXPECT_EQ(s.window.texts["Label12"], c.momentLabel) << c.row;
+    EXPECT_EQ(s.window.placeholders["EditWLim"], c.placeholder) << c.row;
+    // The start is remembered as it is shown.
+    EXPECT_EQ(s.settings.ints[settings::kEdition], c.shownCode) << c.row;
+    EXPECT_EQ(s.settings.ints[settings::kEnvironment], c.shownEnvironment) << c.row;
+    EXPECT_EQ(s.window.title, "裂缝验算程序") << c.row;
+    EXPECT_FALSE(s.window.stale) << c.row;
+    EXPECT_FALSE(s.window.enabled["Edit4"]) << c.row;
+    EXPECT_GT(s.window.paints, 0) << c.row;
+    EXPECT_TRUE(s.window.log.empty()) << c.row;
+  }
+}
+
+TEST(WindowSession, ControlsToARecordAndBack) {
+  Started s;
+  FormState state;
+  state.ComboBoxCode = 2;
+  state.ComboBox3 = 6;  // HRBF500, a 2010 grade
+  state.ComboBox4 = 3;
+  state.ComboBoxEnvironment = 4;
+  state.EditWLim = "0.25";
+  state.Edit10 = "KL-7(甲)";
+  state.Edit2 = "20a";
+  state.Edit13 = "";
+  SelectBarItem(state, 1, 40);
+  s.window.texts["Edit9"] = "942";
+  s.session.SetState(state);
+  EXPECT_EQ(InputValues(s.session.CurrentState()), InputValues(state));
+  EXPECT_EQ(s.session.CurrentState().barItemText[1], state.barItemText[1]);
+  EXPECT_EQ(s.window.texts["Edit9"], "942") << "the output is left as it is";
+  EXPECT_TRUE(s.window.enabled["Edit4"] && s.window.enabled["Edit7"]);
+  // The sketch is redrawn as on a pick of the section, which says that b is
+  // no number.
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: '20a' is not a valid integer value"}));
+  EXPECT_EQ(s.window.title, "裂缝验算程序*");
+
+  // Back to 2002: a grade both editions have stays chosen, HRBF500 does not.
+  s.window.Pick("ComboBox3", "HRB400");
+  s.window.selected["ComboBoxCode"] = 0;
+  s.session.EditionChanged();
+  EXPECT_EQ(s.window.items["ComboBox3"], SteelItemsOf(EditionAt(0)));
+  EXPECT_EQ(s.window.items["ComboBox3"][s.window.selected["ComboBox3"]], "HRB400");
+  EXPECT_EQ(s.window.texts["Label15"], "轴力值NK");
+}
+
+TEST(WindowSession, ReportAsComputedAndItsStaleMark) {
+  Started s;
+  s.ComputeBars();
+  FormState state;
+  SelectBarItem(state, 0, static_cast<int>(std::find(BarGroupItems().begin(), BarGroupItems().end(), "3Φ20") -
+                                           BarGroupItems().begin()));
+  testing::RecordingView core;
+  DesignData data;
+  Button1Click(state, data, core);
+  EXPECT_EQ(s.session.ReportLines(), core.memo);
+  EXPECT_EQ(s.window.memo, core.memo);
+  EXPECT_EQ(s.window.status, core.status);
+  EXPECT_EQ(s.window.texts["Edit9"], "942");
+  EXPECT_EQ(s.session.ReportMemberId(), "L1");
+  ASSERT_TRUE(s.session.ReportSketch().has_value());
+  EXPECT_EQ(s.session.ReportSketch()->width, 184);
+  ASSERT_TRUE(s.window.verdict.has_value());
+  EXPECT_FALSE(s.window.stale);
+
+  const struct {
+    const char* row;
+    std::function<void(RecordWindow&)> change;
+    bool stale;
+  } cases[] = {
+      {"width", [](RecordWindow& w) { w.texts["Edit2"] = "250"; }, true},
+      {"identifier", [](RecordWindow& w) { w.texts["Edit10"] = "L2"; }, true},
+      {"the length, not read by this report", [](RecordWindow& w) { w.texts["Edit13"] = "5000"; }, false},
+      {"the output field", [](RecordWindow& w) { w.texts["Edit9"] = "1"; }, false},
+  };
+  for (const auto& c : cases) {
+    Started t;
+    t.ComputeBars();
+    c.change(t.window);
+    t.session.InputChanged();
+    EXPECT_EQ(t.window.stale, c.stale) << c.row;
+  }
+
+  // A compute that stops before its check keeps the report and its member.
+  s.window.texts["Edit10"] = "L2";
+  s.window.selected["ComboBox6"] = 0;
+  s.session.Compute();
+  EXPECT_EQ(s.session.ReportLines(), core.memo);
+  EXPECT_EQ(s.session.ReportMemberId(), "L1");
+  EXPECT_TRUE(s.window.stale);
+  // One stopped by a field that is no number says so.
+  s.window.texts["Edit2"] = "2oo";
+  s.session.Compute();
+  EXPECT_EQ(s.window.log.back(), "error: '2oo' is not a valid integer value");
+}
+
+TEST(WindowSession, SaveReportAsEachTypeWithOneDialog) {
+  const struct {
+    int type;
+    std::string (*expected)(const std::vector<std::string>&);
+  } cases[] = {
+      {0, [](const std::vector<std::string>& lines) { return ReportUtf8Bytes(lines); }},
+      {1,
+       [](const std::vector<std::string>& lines) {
+         RecordWindow window;
+         return ReportGbkBytes(lines, [&window](char32_t c) { return window.Cp936Of(c); }).bytes;
+       }},
+      {2, [](const std::vector<std::string>& lines) { return ReportPdfBytes(lines, "L1 裂缝宽度验算", std::nullopt); }},
+  };
+  for (const auto& c : cases) {
+    Started s;
+    s.settings.texts[settings::kSaveFolder] = "/reports";
+    s.ComputeBars();
+    const std::string path = TempPath("report");
+    s.window.fileAnswer = {path, c.type};
+    s.session.SaveReport();
+    ASSERT_EQ(s.window.fileQuestions.size(), 1u);
+    const FileQuestion& q = s.window.fileQuestions[0];
+    EXPECT_EQ(q.purpose, FileQuestion::Purpose::SaveReport);
+    EXPECT_TRUE(q.save);
+    EXPECT_EQ(q.title, "保存文本");
+    ASSERT_EQ(q.types.size(), 3u);
+    EXPECT_EQ(q.types[0].filter, "UTF-8 文本 (*.txt)");
+    EXPECT_EQ(q.types[1].filter, "GBK 文本 (*.txt)");
+    EXPECT_EQ(q.types[2].filter, "PDF 文档 (*.pdf)");
+    EXPECT_EQ(q.types[2].suffix, "pdf");
+    EXPECT_EQ(q.folder, "/reports");
+    EXPECT_EQ(q.proposed, "L1-裂缝验算.txt");
+    EXPECT_TRUE(s.window.log.empty()) << s.window.log.front();
+    const std::string bytes = ReadAll(path);
+    if (c.type == 2) {
+      // The PDF carries the sketch of the compute.
+      EXPECT_EQ(bytes, ReportPdfBytes(s.session.ReportLines(), "L1 裂缝宽度验算", s.session.ReportSketch()));
+      EXPECT_NE(bytes, c.expected(s.session.ReportLines()));
+    } else {
+      EXPECT_EQ(bytes, c.expected(s.session.ReportLines()));
+    }
+    EXPECT_EQ(s.settings.texts[settings::kSaveFolder], FolderOf(path));
+    std::remove(path.c_str());
+  }
+}
+
+TEST(WindowSession, SaveReportRefusals) {
+  {
+    Started s;
+    s.session.SaveReport();
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"information: 还没有计算结果，无法保存。"}));
+    EXPECT_TRUE(s.window.fileQuestions.empty());
+  }
+  {
+    // A stale report is asked about; no saves nothing.
+    Started s;
+    s.ComputeBars();
+    s.window.texts["Edit8"] = "95";
+    s.window.yes = false;
+    s.session.SaveReport();
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{
+                                "question: 输入已在计算后修改，报告仍是上次计算的结果。仍要保存这份报告吗？"}));
+    EXPECT_TRUE(s.window.fileQuestions.empty());
+    s.window.yes = true;
+    s.session.SaveReport();
+    EXPECT_EQ(s.window.fileQuestions.size(), 1u);
+  }
+  {
+    // GBK cannot hold the member's name: the message names it; nothing written.
+    Started s;
+    s.ComputeBars("柱1");
+    const std::string path = TempPath("gbk.txt");
+    s.window.fileAnswer = {path, 1};
+    s.session.SaveReport();
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 第 2 行的字符“柱”（U+67F1）不在 GBK（代码页 936）中，"
+                                                      "请改存为 UTF-8 文本或 PDF。"}));
+    EXPECT_FALSE(Exists(path));
+  }
+  {
+    // A write that fails names the file and the system's reason, as the
+    // command line does, and leaves nothing.
+    Started s;
+    s.ComputeBars();
+    const std::string file = TempPath("plain");
+    WriteAll(file, "an older file\n");
+    const std::string path = file + "/r.txt";
+    s.window.fileAnswer = {path, 0};
+    s.session.SaveReport();
+    ASSERT_EQ(s.window.log.size(), 1u);
+    EXPECT_EQ(s.window.log[0].rfind("error: 无法保存文件 " + path + "：", 0), 0u) << s.window.log[0];
+    EXPECT_EQ(ReadAll(file), "an older file\n");
+    std::remove(file.c_str());
+  }
+#ifndef _WIN32
+  {
+    Started s;
+    s.ComputeBars();
+    const std::string fifo = TempPath("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    s.window.fileAnswer = {fifo, 0};
+    s.session.SaveReport();
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + fifo + "：not a regular file"}));
+    std::remove(fifo.c_str());
+  }
+#endif
+}
+
+TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
+  Started s;
+  s.window.texts["Edit10"] = "KL-2";
+  s.window.texts["Edit3"] = "600";
+  s.session.InputChanged();
+  EXPECT_EQ(s.window.title, "裂缝验算程序*");
+
+  // The first save asks for a name, proposing the member's.
+  const std::string a = TempPath("a.crack.json");
+  s.window.fileAnswer = {a, 0};
+  ASSERT_TRUE(s.session.Save());
+  ASSERT_EQ(s.window.fileQuestions.size(), 1u);
+  const FileQuestion& asked = s.window.fileQuestions[0];
+  EXPECT_EQ(asked.purpose, FileQuestion::Purpose::SaveMember);
+  EXPECT_EQ(asked.title, "保存构件文件");
+  EXPECT_EQ(asked.proposed, "KL-2.crack.json");
+  EXPECT_EQ(asked.folder, "");
+  EXPECT_EQ(asked.types[0].suffix, "crack.json");
+  EXPECT_EQ(ReadAll(a), MemberFileText(s.session.CurrentState()));
+  EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(a));
+  EXPECT_EQ(s.session.RecentFiles(), std::vector<std::string>{a});
+  // Then in place.
+  s.window.texts["Edit3"] = "650";
+  s.session.InputChanged();
+  EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(a) + "*");
+  ASSERT_TRUE(s.session.Save());
+  EXPECT_EQ(s.window.fileQuestions.size(), 1u);
+  EXPECT_EQ(MemberState(ReadMemberFile(a)).Edit3, "650");
+
+  // Opening another over modified inputs asks first: 取消 keeps them.
+  const std::string b = TempPath("b.crack.json");
+  WriteAll(b, "{\"format\": \"crackcheck-member\", \"version\": 1, \"id\": \"B\", \"section\": \"t\"}");
+  s.window.texts["Edit3"] = "700";
+  s.window.unsaved = UnsavedAnswer::Cancel;
+  EXPECT_FALSE(s.session.Open(b));
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{"unsaved: 构件文件 " + FileNameOf(a) + " 的输入已修改。是否保存？"}));
+  EXPECT_EQ(s.window.texts["Edit3"], "700");
+  // 不保存 opens it and leaves the old file as it was.
+  s.window.unsaved = UnsavedAnswer::Discard;
+  ASSERT_TRUE(s.session.Open(b));
+  EXPECT_EQ(s.window.texts["Edit10"], "B");
+  EXPECT_EQ(s.window.texts["Edit3"], "400");
+  EXPECT_TRUE(s.window.enabled["Edit4"]);
+  EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(b));
+  EXPECT_EQ(MemberState(ReadMemberFile(a)).Edit3, "650");
+  EXPECT_EQ(s.session.RecentFiles(), (std::vector<std::string>{b, a}));
+  // The open dialog starts in the open file's folder.
+  s.window.fileAnswer = {};
+  EXPECT_FALSE(s.session.OpenWithDialog());
+  EXPECT_EQ(s.window.fileQuestions.back().purpose, FileQuestion::Purpose::OpenMember);
+  EXPECT_EQ(s.window.fileQuestions.back().folder, FolderOf(b));
+
+  // A file that is gone leaves the list when picked; one with a wrong value
+  // stays, to be mended. Neither changes the inputs.
+  std::remove(a.c_str());
+  WriteAll(b, "{\"format\": \"crackcheck-member\", \"version\": 1, \"h\": 5}");
+  s.window.log.clear();
+  EXPECT_FALSE(s.session.OpenRecent(1));
+  EXPECT_FALSE(s.session.OpenRecent(0));
+  EXPECT_FALSE(s.session.OpenRecent(5));
+  ASSERT_EQ(s.window.log.size(), 2u);
+  EXPECT_EQ(s.window.log[0].rfind("error: cannot read '" + a + "'", 0), 0u) << s.window.log[0];
+  EXPECT_EQ(s.window.log[1], "error: '" + b + "': h: expected a string");
+  EXPECT_EQ(s.session.RecentFiles(), std::vector<std::string>{b});
+  EXPECT_EQ(s.window.texts["Edit10"], "B");
+  std::remove(b.c_str());
+
+  // A save that fails names the file and the reason and keeps the mark.
+  s.window.texts["Edit3"] = "1";
+  s.session.InputChanged();
+  s.window.log.clear();
+  const std::string nowhere = TempPath("gone") + "/c.crack.json";
+  s.window.fileAnswer = {nowhere, 0};
+  EXPECT_FALSE(s.session.SaveAs());
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + nowhere + "：No such file or directory"}));
+  EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(b) + "*");
+  // Closing asks too: 取消 keeps the window open, 保存 saves in place first.
+  s.window.unsaved = UnsavedAnswer::Cancel;
+  EXPECT_FALSE(s.session.MayClose());
+  s.window.unsaved = UnsavedAnswer::Save;
+  EXPECT_TRUE(s.session.MayClose());
+  EXPECT_EQ(MemberState(ReadMemberFile(b)).Edit3, "1");
+  std::remove(b.c_str());
+}
+
+// Both windows show the recent list cleaned by one rule, whatever was stored.
+TEST(WindowSession, RecentListIsCleanedWhenRead) {
+  Started s([](MemorySettings& settings) {
+    settings.lists[settings::kRecentFiles] = {"", "/m/L1.crack.json", "/n/L1.crack.json", "/m/L1.crack.json",
+                                              "/m/a.crack.json", "/m/b.crack.json", "/m/c.crack.json",
+                                              "/m/d.crack.json", "/m/e.crack.json", "/m/f.crack.json"};
+  });
+  const std::vector<std::string> files = s.session.RecentFiles();
+  EXPECT_EQ(files, (std::vector<std::string>{"/m/L1.crack.json", "/n/L1.crack.json", "/m/a.crack.json",
+                                             "/m/b.crack.json", "/m/c.crack.json", "/m/d.crack.json",
+                                             "/m/e.crack.json", "/m/f.crack.json"}));
+  const std::vector<RecentEntry> menu = s.session.RecentMenu();
+  ASSERT_EQ(menu.size(), files.size());
+  EXPECT_EQ(menu[0].text, "&1 L1.crack.json  (/m)");
+  EXPECT_EQ(menu[1].text, "&2 L1.crack.json  (/n)");
+  EXPECT_EQ(menu[2].text, "&3 a.crack.json");
+  EXPECT_EQ(menu[2].path, "/m/a.crack.json");
+  // The member dialogs open beside the latest.
+  s.session.SaveAs();
+  EXPECT_EQ(s.window.fileQuestions.back().folder, "/m");
+  EXPECT_EQ(s.window.recentChanges, 0);
+}
+
+TEST(WindowSession, SuggestionTakenIsSetAndComputed) {
+  Started s;
+  s.window.selected["ComboBoxCode"] = 2;
+  s.session.EditionChanged();
+  s.window.texts["Edit2"] = "250";
+  s.window.texts["Edit3"] = "500";
+  s.window.texts["Edit8"] = "150";
+  const SuggestResult expected = SuggestBars(s.session.CurrentState(), {}, 10);
+  ASSERT_GE(expected.passing.size(), 2u);
+  s.window.pick = 1;
+  s.session.Suggest();
+  const auto items = expected.passing[1].bars.Items();
+  const FormState now = s.session.CurrentState();
+  EXPECT_EQ(now.barItemText[0], items[0]);
+  EXPECT_EQ(now.barItemText[1], items[1]);
+  EXPECT_EQ(now.barItemText[2], items[2]);
+  ASSERT_FALSE(s.session.ReportLines().empty());
+  EXPECT_EQ(s.session.ReportLines().back().substr(s.session.ReportLines().back().size() - 12), "满足要求");
+  EXPECT_TRUE(s.window.log.empty());
+
+  // None taken: nothing computed. A field that is no number stops first.
+  Started t;
+  t.session.Suggest();
+  EXPECT_TRUE(t.session.ReportLines().empty());
+  t.window.texts["Edit3"] = "5oo";
+  t.session.Suggest();
+  EXPECT_EQ(t.window.log, (std::vector<std::string>{"error: '5oo' is not a valid integer value"}));
+}
+
+}  // namespace
+}  // namespace crackcheck
