@@ -29,12 +29,12 @@ std::wstring PatternOf(const std::string& filter) {
 }
 
 // The lpstrFilter of a file dialog: each text and its patterns, NUL-separated.
-std::wstring FilterOf(const std::vector<const char*>& filters) {
+std::wstring FilterOf(const std::vector<FileType>& types) {
   std::wstring result;
-  for (const char* filter : filters) {
-    result += W(filter);
+  for (const FileType& type : types) {
+    result += W(type.filter);
     result += L'\0';
-    result += PatternOf(filter);
+    result += PatternOf(type.filter);
     result += L'\0';
   }
   result += L'\0';
@@ -61,14 +61,25 @@ int Box(HWND owner, const std::string& text, UINT type) {
   return MessageBoxW(owner, W(text).c_str(), W(texts::kProgramTitle).c_str(), type);
 }
 
+// The message of a file dialog that failed other than by Cancel.
+std::string DialogFailedMessage(DWORD error) {
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%04lX", static_cast<unsigned long>(error));
+  std::string message = texts::kFileDialogFailed;
+  message.replace(message.find("%1"), 2, code);
+  return message;
+}
+
 }  // namespace
 
 FileAnswer AskFile(HWND owner, const FileQuestion& question) {
   std::wstring name = W(question.proposed);
   name.resize(std::max<size_t>(name.size() + 1, 32768), L'\0');
-  const std::wstring filter = FilterOf(question.filters);
+  const std::wstring filter = FilterOf(question.types);
   const std::wstring folder = W(question.folder);
   const std::wstring title = W(question.title);
+  // A name typed without a suffix gets the first type's in a save dialog.
+  const std::wstring suffix = question.save && !question.types.empty() ? W(question.types.front().suffix) : L"";
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
@@ -78,26 +89,17 @@ FileAnswer AskFile(HWND owner, const FileQuestion& question) {
   dialog.nMaxFile = static_cast<DWORD>(name.size());
   dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   dialog.lpstrTitle = title.c_str();
-  dialog.lpstrDefExt = question.suffix;
+  dialog.lpstrDefExt = suffix.empty() ? nullptr : suffix.c_str();
   dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
                  (question.save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
   FileAnswer answer;
   if (!(question.save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) {
-    answer.error = CommDlgExtendedError();
+    if (const DWORD error = CommDlgExtendedError()) ShowErrorBox(owner, DialogFailedMessage(error));
     return answer;
   }
   answer.path = U8(dialog.lpstrFile);
-  answer.filter = static_cast<int>(dialog.nFilterIndex);
+  answer.type = static_cast<int>(dialog.nFilterIndex) - 1;
   return answer;
-}
-
-std::string DialogFailedMessage(DWORD error) {
-  if (error == 0) return {};
-  char code[16];
-  std::snprintf(code, sizeof code, "0x%04lX", static_cast<unsigned long>(error));
-  std::string message = texts::kFileDialogFailed;
-  message.replace(message.find("%1"), 2, code);
-  return message;
 }
 
 void ShowErrorBox(HWND owner, const std::string& message) { Box(owner, message, MB_OK | MB_ICONERROR); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The form's controls of the Windows window: the main window and its controls
-// made from the table of app/Unit1.ui, their places at the window's DPI, the
-// lists, and the controls read into and set from a FormState.
+// made from the table of app/Unit1.ui, their places at the window's DPI, and
+// the controls as the session reads and sets them by name.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "checks/load_cases.h"
-#include "design/code_edition.h"
 #include "design/form_items.h"
 #include "presenter/window_layout.h"
 #include "presenter/window_texts.h"
@@ -201,21 +199,13 @@ void MainWindow::MakeControls() {
   SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   SetWindowSubclass(status_, StatusProc, 1, reinterpret_cast<DWORD_PTR>(this));
 
-  // Every list is filled from the core's item lists; the steel list follows
-  // the edition (ComboBoxCodeChange).
-  FillList(Control(L"ComboBox1"), LoadCaseItems());
-  FillList(Control(L"ComboBox2"), ConcreteItems());
-  FillList(Control(L"ComboBox4"), SectionItems());
-  FillList(Control(L"ComboBox5"), SurfaceItems());
-  FillList(Control(L"ComboBox9"), PsiItems());
+  // The session fills the lists (WindowSession::Start); typing into a bar
+  // list searches its groups.
   const wchar_t* const barLists[] = {L"ComboBox6", L"ComboBox7", L"ComboBox8"};
   for (int group = 0; group < 3; ++group) {
-    FillList(Control(barLists[group]), BarGroupItems());
     SetWindowSubclass(Control(barLists[group]), BarListProc, static_cast<UINT_PTR>(group),
                       reinterpret_cast<DWORD_PTR>(this));
   }
-  FillList(Strip(kCodeList), EditionItems());
-  FillList(Strip(kEnvironmentList), EnvironmentItems());
 
   // Image1's surface.
   pictureWidth_ = 0;
@@ -335,78 +325,39 @@ void MainWindow::Layout() {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
-void MainWindow::FillList(HWND list, const std::vector<std::string>& items) {
+HWND MainWindow::Named(const std::string& control) const {
+  const std::pair<const char*, int> strip[] = {
+      {"ComboBoxCode", kCodeList}, {"ComboBoxEnvironment", kEnvironmentList}, {"EditWLim", kWLimEdit}};
+  for (const auto& [name, id] : strip) {
+    if (control == name) return Strip(id);
+  }
+  return Control(W(control).c_str());
+}
+
+std::string MainWindow::Text(const std::string& control) const { return U8(TextOf(Named(control))); }
+
+void MainWindow::SetText(const std::string& control, const std::string& text) {
+  SetWindowTextW(Named(control), W(text).c_str());
+}
+
+int MainWindow::Selected(const std::string& control) const { return SelectedOf(Named(control)); }
+
+void MainWindow::Select(const std::string& control, int item) {
+  SendMessageW(Named(control), CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+}
+
+void MainWindow::SetItems(const std::string& control, const std::vector<std::string>& items) {
+  HWND list = Named(control);
   SendMessageW(list, CB_RESETCONTENT, 0, 0);
   for (const std::string& item : items) {
     SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(item).c_str()));
   }
 }
 
-std::vector<std::string> MainWindow::ItemsOf(HWND list) {
-  std::vector<std::string> items;
-  const int count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    const LRESULT length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
-    std::wstring text(length > 0 ? static_cast<size_t>(length) + 1 : 1, L'\0');
-    SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(length > 0 ? static_cast<size_t>(length) : 0);
-    items.push_back(U8(text));
-  }
-  return items;
-}
+void MainWindow::SetEnabled(const std::string& control, bool enabled) { EnableWindow(Named(control), enabled); }
 
-FormState MainWindow::CurrentState() const {
-  FormState state;
-  const std::pair<std::string*, const wchar_t*> edits[] = {
-      {&state.Edit1, L"Edit1"},   {&state.Edit2, L"Edit2"},   {&state.Edit3, L"Edit3"},
-      {&state.Edit4, L"Edit4"},   {&state.Edit5, L"Edit5"},   {&state.Edit6, L"Edit6"},
-      {&state.Edit7, L"Edit7"},   {&state.Edit8, L"Edit8"},   {&state.Edit9, L"Edit9"},
-      {&state.Edit10, L"Edit10"}, {&state.Edit11, L"Edit11"}, {&state.Edit12, L"Edit12"},
-      {&state.Edit13, L"Edit13"}, {&state.Edit14, L"Edit14"}};
-  for (const auto& [field, name] : edits) *field = U8(TextOf(Control(name)));
-  const std::pair<int*, const wchar_t*> lists[] = {
-      {&state.ComboBox1, L"ComboBox1"}, {&state.ComboBox2, L"ComboBox2"}, {&state.ComboBox3, L"ComboBox3"},
-      {&state.ComboBox4, L"ComboBox4"}, {&state.ComboBox5, L"ComboBox5"}, {&state.ComboBox6, L"ComboBox6"},
-      {&state.ComboBox7, L"ComboBox7"}, {&state.ComboBox8, L"ComboBox8"}, {&state.ComboBox9, L"ComboBox9"}};
-  for (const auto& [field, name] : lists) *field = Selected(Control(name));
-  state.ComboBoxCode = Selected(Strip(kCodeList));
-  state.ComboBoxEnvironment = Selected(Strip(kEnvironmentList));
-  state.EditWLim = U8(TextOf(Strip(kWLimEdit)));
-  const std::vector<std::string>& bars = BarGroupItems();
-  const int groups[] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};
-  for (int group = 0; group < 3; ++group) {
-    state.barItemText[group] =
-        groups[group] >= 0 && groups[group] < static_cast<int>(bars.size()) ? bars[groups[group]] : std::string();
-  }
-  state.Image1Width = pictureWidth_;
-  state.Image1Height = pictureHeight_;
-  return state;
-}
-
-void MainWindow::SetState(const FormState& state) {
-  const bool wasBuilding = building_;
-  building_ = true;
-  // The edition first: it fills the steel list.
-  SendMessageW(Strip(kCodeList), CB_SETCURSEL, static_cast<WPARAM>(state.ComboBoxCode), 0);
-  ComboBoxCodeChange();
-  const std::pair<const std::string*, const wchar_t*> edits[] = {
-      {&state.Edit1, L"Edit1"},   {&state.Edit2, L"Edit2"},   {&state.Edit3, L"Edit3"},
-      {&state.Edit4, L"Edit4"},   {&state.Edit5, L"Edit5"},   {&state.Edit6, L"Edit6"},
-      {&state.Edit7, L"Edit7"},   {&state.Edit8, L"Edit8"},   {&state.Edit10, L"Edit10"},
-      {&state.Edit11, L"Edit11"}, {&state.Edit12, L"Edit12"}, {&state.Edit13, L"Edit13"},
-      {&state.Edit14, L"Edit14"}};
-  for (const auto& [text, name] : edits) SetWindowTextW(Control(name), W(*text).c_str());
-  SetWindowTextW(Strip(kWLimEdit), W(state.EditWLim).c_str());
-  const std::pair<int, const wchar_t*> lists[] = {
-      {state.ComboBox1, L"ComboBox1"}, {state.ComboBox2, L"ComboBox2"}, {state.ComboBox3, L"ComboBox3"},
-      {state.ComboBox4, L"ComboBox4"}, {state.ComboBox5, L"ComboBox5"}, {state.ComboBox6, L"ComboBox6"},
-      {state.ComboBox7, L"ComboBox7"}, {state.ComboBox8, L"ComboBox8"}, {state.ComboBox9, L"ComboBox9"}};
-  for (const auto& [item, name] : lists) SendMessageW(Control(name), CB_SETCURSEL, static_cast<WPARAM>(item), 0);
-  SendMessageW(Strip(kEnvironmentList), CB_SETCURSEL, static_cast<WPARAM>(state.ComboBoxEnvironment), 0);
-  ComboBoxEnvironmentChange();
-  building_ = wasBuilding;
-  ComboBox4Change();
-  InputChanged();
+void MainWindow::SetPlaceholder(const std::string& control, const std::string& text) {
+  SendMessageW(Named(control), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(W(text).c_str()));
 }
 
 }  // namespace crackcheck::win

@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The Windows window of crackcheck: the form of app/Unit1.ui built with Win32
 // controls from the table win/form_layout.py writes, the strip above it, the
-// 文件 menu and the status bar. Its pieces live in three files: the form's
-// controls (form_controls.cpp), the window procedures (window_procs.cpp) and
-// the handlers with the 文件 menu (main_window.cpp).
+// 文件 menu and the status bar. The work is the session's
+// (presenter/window_session.h); the window is its controls (form_controls.cpp),
+// its window procedures, which pass the events to the session
+// (window_procs.cpp), and its side of the session (main_window.cpp).
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "checks/form_view.h"
-#include "design/design_data.h"
-#include "design/form_state.h"
-#include "presenter/member_document.h"
-#include "presenter/report_pdf.h"
 #include "presenter/window_rules.h"
+#include "presenter/window_session.h"
+#include "win/settings.h"
 
 namespace crackcheck::win {
 
@@ -55,19 +54,40 @@ enum : int {
 inline const wchar_t* const kMainClass = L"CrackcheckForm";
 inline const wchar_t* const kSketchClass = L"CrackcheckSketch";
 
-class MainWindow : public FormView {
+// The window: its controls, dialogs and wiring, and WindowPort for the
+// session, which does the work.
+class MainWindow : public WindowPort {
  public:
   bool Create(int show);
   void OpenAtStart(const std::wstring& path);
   bool Translate(MSG& message);
 
-  // FormView
-  void SetAreaText(const std::string& text) override;
-  void PaintSection(const SectionOutline& outline) override;
-  void ClearMemo() override;
-  void AppendLine(const std::string& line) override;
+  // WindowPort
+  std::string Text(const std::string& control) const override;
+  void SetText(const std::string& control, const std::string& text) override;
+  int Selected(const std::string& control) const override;
+  void Select(const std::string& control, int item) override;
+  void SetItems(const std::string& control, const std::vector<std::string>& items) override;
+  void SetEnabled(const std::string& control, bool enabled) override;
+  void SetPlaceholder(const std::string& control, const std::string& text) override;
+  int SketchWidth() const override { return pictureWidth_; }
+  int SketchHeight() const override { return pictureHeight_; }
+  void PaintSketch(const SectionOutline& outline) override;
+  void ClearReport() override;
+  void AppendReportLine(const std::string& line) override;
   void SetStatus(const std::string& text) override;
-  void SetVerdict(Verdict verdict, double wLim) override;
+  void SetVerdict(const VerdictLook& look) override;
+  void SetTitle(const std::string& title) override;
+  void ShowStale(bool stale) override;
+  void ShowError(const std::string& message) override;
+  void ShowInformation(const std::string& message) override;
+  bool AskYesNo(const std::string& question) override;
+  UnsavedAnswer AskUnsaved(const std::string& question) override;
+  FileAnswer AskFile(const FileQuestion& question) override;
+  std::optional<BarArrangement> ChooseSuggestion(
+      const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) override;
+  void RecentFilesChanged() override { FillRecentMenu(); }
+  std::optional<std::string> Cp936Of(char32_t c) const override;
 
  private:
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -86,47 +106,17 @@ class MainWindow : public FormView {
   bool MakeWindow();
   void MakeControls();
   void MakeMenu();
+  void FillRecentMenu();
   void Layout();
   // The form's font at the window's DPI, or null when the system refuses.
   HFONT MakeFont() const;
   int S(int value) const { return MulDiv(value, static_cast<int>(dpi_), 96); }
   HWND Control(const wchar_t* name) const { return controls_.at(name); }
+  // A control by the session's name: the form's by their names in the form,
+  // the strip's as the Qt window names them (ComboBoxCode, EditWLim …).
+  HWND Named(const std::string& control) const;
   HWND Strip(int id) const { return GetDlgItem(window_, id); }
-
-  FormState CurrentState() const;
-  void SetState(const FormState& state);
-  void FillList(HWND list, const std::vector<std::string>& items);
-  static std::vector<std::string> ItemsOf(HWND list);
-  static int Selected(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)); }
-
-  template <class Work>
-  void Run(Work&& work);
-  void ShowError(const std::string& message);
-  // A file dialog that failed other than by Cancel (`error` not 0) says so.
-  void DialogFailed(DWORD error);
-  void InputChanged();
-
-  // The handlers, named as in the Qt window.
-  void FormCreate();
-  void DrawSection();
-  void ComboBox4Change();
-  void Image1Click();
-  void Button1Click();
-  void Button2Click();
-  void ComboBoxCodeChange();
-  void ComboBoxEnvironmentChange();
-  void ButtonSuggestClick();
-
-  // The 文件 menu.
-  bool MayReplaceInputs();
-  void OpenMember();
-  bool OpenFile(const std::string& path);
-  bool SaveMember();
-  bool SaveMemberAs();
-  void Remember(const std::string& path);
-  void Forget(const std::string& path);
-  void FillRecentMenu();
-  void UpdateTitle();
+  static int SelectedOf(HWND list) { return static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)); }
 
   HWND window_ = nullptr;
   HWND status_ = nullptr;
@@ -140,32 +130,24 @@ class MainWindow : public FormView {
   // replaces it only after Layout has given it to them all.
   HFONT font_ = nullptr;
   HBRUSH memoBrush_ = nullptr;
-  bool building_ = true;  // no input-change handling while the controls are made
+  // While the session sets the controls, their notifications are its own.
+  bool building_ = true;
 
-  // The one record of the computation, for the program's life.
-  DesignData data_;
   // The sketch's surface, 184 × 175 as the form's Image1.
   HBITMAP picture_ = nullptr;
   int pictureWidth_ = 0;
   int pictureHeight_ = 0;
-
-  // The report as the checks appended it: what 保存文本 writes, never read back
-  // from the memo.
-  std::vector<std::string> lines_;
-  // The member identifier and the sketch of the compute whose check wrote the
-  // memo: a later compute that stops before its check changes them but not
-  // the report.
-  std::string reportMemberId_;
-  std::optional<PdfSketch> sketch_;
-  std::optional<PdfSketch> reportSketch_;
-  ReportFreshness freshness_;
+  // Whether the memo holds a line: the next one starts a new line.
+  bool memoHasLine_ = false;
   bool stale_ = false;
   std::wstring verdictText_;
   COLORREF verdictColour_ = 0;
 
-  MemberDocument document_{FormState{}};
   std::vector<BarGroupSearch> typing_{3};
   DWORD lastKeyTime_[3] = {0, 0, 0};
+
+  RegistrySettings settings_;
+  WindowSession session_{*this, settings_};
 };
 
 }  // namespace crackcheck::win

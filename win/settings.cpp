@@ -35,17 +35,19 @@ class Key {
 };
 
 // A value's raw UTF-16 data of `type`, or false.
-bool ReadWide(const wchar_t* name, DWORD wanted, std::wstring& out) {
+bool ReadWide(const std::string& setting, DWORD wanted, std::wstring& out) {
+  const std::wstring name = W(setting);
   const Key key(false);
   if (!key.ok()) return false;
   DWORD type = 0;
   DWORD size = 0;
-  if (RegQueryValueExW(key.get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != wanted) {
+  if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+      type != wanted) {
     return false;
   }
   std::wstring data(size / sizeof(wchar_t) + 1, L'\0');
   size = static_cast<DWORD>(data.size() * sizeof(wchar_t));
-  if (RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size) !=
+  if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size) !=
           ERROR_SUCCESS ||
       type != wanted) {
     return false;
@@ -55,49 +57,51 @@ bool ReadWide(const wchar_t* name, DWORD wanted, std::wstring& out) {
   return true;
 }
 
-void WriteWide(const wchar_t* name, DWORD type, const std::wstring& data) {
+void WriteWide(const std::string& setting, DWORD type, const std::wstring& data) {
   const Key key(true);
   if (!key.ok()) return;
-  RegSetValueExW(key.get(), name, 0, type, reinterpret_cast<const BYTE*>(data.c_str()),
+  RegSetValueExW(key.get(), W(setting).c_str(), 0, type, reinterpret_cast<const BYTE*>(data.c_str()),
                  static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
 }
 
 }  // namespace
 
-int ReadSettingInt(const wchar_t* name, int fallback) {
+int RegistrySettings::ReadInt(const std::string& setting, int fallback) const {
   const Key key(false);
   if (!key.ok()) return fallback;
   DWORD type = 0;
   DWORD value = 0;
   DWORD size = sizeof value;
-  if (RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) != ERROR_SUCCESS ||
+  if (RegQueryValueExW(key.get(), W(setting).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) != ERROR_SUCCESS ||
       type != REG_DWORD) {
     return fallback;
   }
   return static_cast<int>(value);
 }
 
-void WriteSettingInt(const wchar_t* name, int value) {
+void RegistrySettings::WriteInt(const std::string& setting, int value) {
   const Key key(true);
   if (!key.ok()) return;
   const DWORD data = static_cast<DWORD>(value);
-  RegSetValueExW(key.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
+  RegSetValueExW(key.get(), W(setting).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data);
 }
 
-std::string ReadSettingText(const wchar_t* name) {
+std::string RegistrySettings::ReadText(const std::string& setting) const {
   std::wstring data;
-  if (!ReadWide(name, REG_SZ, data)) return {};
+  if (!ReadWide(setting, REG_SZ, data)) return {};
   const size_t end = data.find(L'\0');
   if (end != std::wstring::npos) data.resize(end);
   return U8(data);
 }
 
-void WriteSettingText(const wchar_t* name, const std::string& value) { WriteWide(name, REG_SZ, W(value)); }
+void RegistrySettings::WriteText(const std::string& setting, const std::string& value) {
+  WriteWide(setting, REG_SZ, W(value));
+}
 
-std::vector<std::string> ReadSettingList(const wchar_t* name) {
+std::vector<std::string> RegistrySettings::ReadList(const std::string& setting) const {
   std::wstring data;
   std::vector<std::string> values;
-  if (!ReadWide(name, REG_MULTI_SZ, data)) return values;
+  if (!ReadWide(setting, REG_MULTI_SZ, data)) return values;
   // REG_MULTI_SZ: strings each ended by a NUL, the list by one more.
   size_t start = 0;
   while (start < data.size()) {
@@ -111,7 +115,7 @@ std::vector<std::string> ReadSettingList(const wchar_t* name) {
   return values;
 }
 
-void WriteSettingList(const wchar_t* name, const std::vector<std::string>& values) {
+void RegistrySettings::WriteList(const std::string& setting, const std::vector<std::string>& values) {
   std::wstring data;
   for (const std::string& value : values) {
     if (value.empty()) continue;
@@ -120,7 +124,7 @@ void WriteSettingList(const wchar_t* name, const std::vector<std::string>& value
   }
   // WriteWide adds the final NUL; an empty list is two NULs.
   if (data.empty()) data += L'\0';
-  WriteWide(name, REG_MULTI_SZ, data);
+  WriteWide(setting, REG_MULTI_SZ, data);
 }
 
 }  // namespace crackcheck::win

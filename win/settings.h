@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: MIT
 // What the window remembers between runs, under
-// HKCU\Software\crackcheck\crackcheck. Remembering is a convenience: a value
-// that cannot be read gives the default, one that cannot be written is lost.
+// HKCU\Software\crackcheck\crackcheck, one value a setting of the session
+// (presenter/window_session.h) under the same name. Remembering is a
+// convenience: a value that cannot be read gives the fallback, one that
+// cannot be written is lost.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "presenter/window_session.h"
+
 namespace crackcheck::win {
 
-int ReadSettingInt(const wchar_t* name, int fallback);
-void WriteSettingInt(const wchar_t* name, int value);
-std::string ReadSettingText(const wchar_t* name);
-void WriteSettingText(const wchar_t* name, const std::string& value);
-std::vector<std::string> ReadSettingList(const wchar_t* name);
-void WriteSettingList(const wchar_t* name, const std::vector<std::string>& values);
+class RegistrySettings : public SettingsStore {
+ public:
+  int ReadInt(const std::string& key, int fallback) const override;
+  void WriteInt(const std::string& key, int value) override;
+  std::string ReadText(const std::string& key) const override;
+  void WriteText(const std::string& key, const std::string& value) override;
+  std::vector<std::string> ReadList(const std::string& key) const override;
+  void WriteList(const std::string& key, const std::vector<std::string>& values) override;
+};
 
 }  // namespace crackcheck::win

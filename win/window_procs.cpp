@@ -14,7 +14,6 @@
 #include "design/form_items.h"
 #include "presenter/window_texts.h"
 #include "win/main_window.h"
-#include "win/settings.h"
 #include "win/wide.h"
 
 namespace crackcheck::win {
@@ -68,57 +67,55 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (id >= kFirstFormId && id < kFirstFormId + static_cast<int>(std::size(kFormControls))) {
         const FormControl& c = kFormControls[id - kFirstFormId];
         if (c.kind == ControlKind::Button && code == BN_CLICKED) {
-          if (lstrcmpW(c.name, L"Button1") == 0) Button1Click();
-          if (lstrcmpW(c.name, L"Button2") == 0) Button2Click();
+          if (lstrcmpW(c.name, L"Button1") == 0) session_.Compute();
+          if (lstrcmpW(c.name, L"Button2") == 0) session_.SaveReport();
         } else if (c.kind == ControlKind::Sketch && code == STN_CLICKED) {
-          Image1Click();
+          session_.SketchClicked();
         } else if (c.kind == ControlKind::List && code == CBN_SELCHANGE) {
-          if (lstrcmpW(c.name, L"ComboBox4") == 0) ComboBox4Change();
-          InputChanged();
+          if (lstrcmpW(c.name, L"ComboBox4") == 0) session_.SectionChanged();
+          session_.InputChanged();
         } else if (c.kind == ControlKind::Edit && code == EN_CHANGE) {
-          InputChanged();
+          session_.InputChanged();
         }
         return 0;
       }
       switch (id) {
         case IDOK:  // Return with no default button found
-          Button1Click();
+          session_.Compute();
           return 0;
         case kCodeList:
           if (code == CBN_SELCHANGE) {
-            ComboBoxCodeChange();
-            InputChanged();
+            session_.EditionChanged();
+            session_.InputChanged();
           }
           return 0;
         case kEnvironmentList:
           if (code == CBN_SELCHANGE) {
-            ComboBoxEnvironmentChange();
-            InputChanged();
+            session_.EnvironmentChanged();
+            session_.InputChanged();
           }
           return 0;
         case kWLimEdit:
-          if (code == EN_CHANGE) InputChanged();
+          if (code == EN_CHANGE) session_.InputChanged();
           return 0;
         case kSuggestButton:
-          if (code == BN_CLICKED) ButtonSuggestClick();
+          if (code == BN_CLICKED) session_.Suggest();
           return 0;
         case kMenuOpen:
-          OpenMember();
+          session_.OpenWithDialog();
           return 0;
         case kMenuSave:
-          SaveMember();
+          session_.Save();
           return 0;
         case kMenuSaveAs:
-          SaveMemberAs();
+          session_.SaveAs();
           return 0;
         case kMenuQuit:
           SendMessageW(window_, WM_CLOSE, 0, 0);
           return 0;
       }
       if (id >= kMenuRecent && id < kMenuRecent + kRecentFiles) {
-        const std::vector<std::string> files = ReadSettingList(L"recentMemberFiles");
-        const size_t index = static_cast<size_t>(id - kMenuRecent);
-        if (index < files.size() && MayReplaceInputs()) OpenFile(files[index]);
+        session_.OpenRecent(static_cast<size_t>(id - kMenuRecent));
         return 0;
       }
       break;
@@ -176,7 +173,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       wchar_t path[4096];
       const UINT length = DragQueryFileW(drop, 0, path, static_cast<UINT>(std::size(path)));
       DragFinish(drop);
-      if (length > 0 && length < std::size(path) && MayReplaceInputs()) OpenFile(U8(path));
+      if (length > 0 && length < std::size(path)) session_.Open(U8(path));
       return 0;
     }
     case 0x02E0: {  // WM_DPICHANGED: new places, sizes and fonts
@@ -197,7 +194,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CLOSE:
-      if (MayReplaceInputs()) DestroyWindow(window_);
+      if (session_.MayClose()) DestroyWindow(window_);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -294,7 +291,7 @@ LRESULT CALLBACK MainWindow::BarListProc(HWND window, UINT message, WPARAM wPara
     const int row = self->typing_[group].Key(static_cast<char32_t>(wParam), continues, BarGroupItems());
     if (row == BarGroupSearch::kNotTaken) return DefSubclassProc(window, message, wParam, lParam);
     self->lastKeyTime_[group] = now;
-    if (row >= 0 && row != Selected(window)) {
+    if (row >= 0 && row != SelectedOf(window)) {
       SendMessageW(window, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
       SendMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), CBN_SELCHANGE),
                    reinterpret_cast<LPARAM>(window));

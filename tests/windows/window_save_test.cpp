@@ -1,25 +1,31 @@
 // SPDX-License-Identifier: MIT
-// 保存文本 of the Windows window, without its dialog: the bytes of the UTF-8
-// and the GBK report file as Windows' code page 936 converter gives them, a
-// file replaced whole, and the messages of a save that fails.
+// 保存文本 of the Windows window without its dialog: the session saving the
+// report on Windows with Windows' code page 936 converter (win/cp936.h) into
+// real files. Each file type's bytes, a file replaced whole, and the messages
+// of a save that fails.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "win/report_save.h"
+#include "design/form_items.h"
+#include "presenter/window_session.h"
+#include "win/cp936.h"
 #include "win/wide.h"
 
 namespace {
 
+using crackcheck::FileAnswer;
+using crackcheck::FileQuestion;
 using crackcheck::ReportFormat;
 using crackcheck::win::Cp936Of;
 using crackcheck::win::W;
-using crackcheck::win::WriteReportFile;
 
 // A new empty folder under the temporary folder, removed with its files.
 class TempFolder {
@@ -64,46 +70,13 @@ std::string Read(const std::string& path) {
 // "N/mm" (the memo shows it as ²).
 const std::vector<std::string> kLines = {"裂缝宽度验算:L1", "σsk ＝  301N/mm\xEE\x80\x90", ""};
 
-TEST(WindowSave, WritesEachFormatsBytes) {
-  struct Case {
-    ReportFormat format;
-    std::string bytes;
-  };
-  const Case cases[] = {
-      {ReportFormat::Utf8Text, "裂缝宽度验算:L1\nσsk ＝  301N/mm²\n\n"},
-      // Code page 936: 裂 C1 D1, 缝 B7 EC, 宽 BF ED, 度 B6 C8, 验 D1 E9, 算 CB E3,
-      // σ A6 D2, ＝ A3 BD, U+E010 AA B1; CR LF after each line.
-      {ReportFormat::GbkText,
-       "\xC1\xD1\xB7\xEC\xBF\xED\xB6\xC8\xD1\xE9\xCB\xE3:L1\r\n\xA6\xD2sk \xA3\xBD  301N/mm\xAA\xB1\r\n\r\n"},
-  };
-  for (const Case& c : cases) {
-    TempFolder folder;
-    const std::string path = folder.path() + "\\L1-裂缝验算.txt";
-    EXPECT_EQ(WriteReportFile(kLines, c.format, path), "");
-    EXPECT_EQ(Read(path), c.bytes);
-    EXPECT_EQ(folder.Files(), std::vector<std::string>{"L1-裂缝验算.txt"});
-  }
-}
-
-TEST(WindowSave, WritesAPdf) {
-  TempFolder folder;
-  const std::string path = folder.path() + "\\L1-裂缝验算.pdf";
-  crackcheck::PdfSketch sketch;
-  for (size_t i = 0; i < sketch.outline.size(); ++i) sketch.outline[i] = {static_cast<int>(10 * i), 20};
-  EXPECT_EQ(WriteReportFile(kLines, ReportFormat::Pdf, path, "L1 裂缝宽度验算", sketch), "");
-  const std::string pdf = Read(path);
-  EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
-  EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
-  EXPECT_EQ(folder.Files(), std::vector<std::string>{"L1-裂缝验算.pdf"});
-}
-
-TEST(WindowSave, ReplacesAFileWhole) {
-  TempFolder folder;
-  const std::string path = folder.path() + "\\report.txt";
-  std::ofstream(W(path).c_str(), std::ios::binary) << std::string(10000, 'x');
-  EXPECT_EQ(WriteReportFile({"一"}, ReportFormat::Utf8Text, path), "");
-  EXPECT_EQ(Read(path), "一\n");
-  EXPECT_EQ(folder.Files(), std::vector<std::string>{"report.txt"});
+TEST(WindowSave, GbkBytesAreWindowsCodePage936) {
+  // 裂 C1 D1, 缝 B7 EC, 宽 BF ED, 度 B6 C8, 验 D1 E9, 算 CB E3, σ A6 D2, ＝ A3 BD,
+  // U+E010 AA B1; CR LF after each line.
+  const crackcheck::GbkBytes gbk = crackcheck::ReportGbkBytes(kLines, Cp936Of);
+  EXPECT_EQ(gbk.error, "");
+  EXPECT_EQ(gbk.bytes,
+            "\xC1\xD1\xB7\xEC\xBF\xED\xB6\xC8\xD1\xE9\xCB\xE3:L1\r\n\xA6\xD2sk \xA3\xBD  301N/mm\xAA\xB1\r\n\r\n");
 }
 
 TEST(WindowSave, Cp936HoldsOnlyItsOwnCharacters) {
@@ -114,19 +87,143 @@ TEST(WindowSave, Cp936HoldsOnlyItsOwnCharacters) {
   EXPECT_EQ(Cp936Of(U'\U0001F600'), std::nullopt);
 }
 
-TEST(WindowSave, FailuresLeaveNoFileAndSayWhy) {
+class MemorySettings : public crackcheck::SettingsStore {
+ public:
+  int ReadInt(const std::string&, int fallback) const override { return fallback; }
+  void WriteInt(const std::string&, int) override {}
+  std::string ReadText(const std::string&) const override { return {}; }
+  void WriteText(const std::string&, const std::string&) override {}
+  std::vector<std::string> ReadList(const std::string&) const override { return {}; }
+  void WriteList(const std::string&, const std::vector<std::string>&) override {}
+};
+
+// The window as the session sees it, with Windows' converter: the controls by
+// name, the error boxes shown, and the file its save dialog answers with.
+class SaveWindow : public crackcheck::WindowPort {
+ public:
+  std::map<std::string, std::string> texts;
+  std::map<std::string, int> selected;
+  std::map<std::string, std::vector<std::string>> items;
+  std::vector<std::string> memo;
+  std::vector<std::string> errors;
+  FileAnswer answer;
+
+  std::string Text(const std::string& control) const override {
+    const auto found = texts.find(control);
+    return found == texts.end() ? std::string() : found->second;
+  }
+  void SetText(const std::string& control, const std::string& text) override { texts[control] = text; }
+  int Selected(const std::string& control) const override {
+    const auto found = selected.find(control);
+    return found == selected.end() ? -1 : found->second;
+  }
+  void Select(const std::string& control, int item) override { selected[control] = item; }
+  void SetItems(const std::string& control, const std::vector<std::string>& list) override {
+    items[control] = list;
+    selected[control] = -1;
+  }
+  void SetEnabled(const std::string&, bool) override {}
+  void SetPlaceholder(const std::string&, const std::string&) override {}
+  int SketchWidth() const override { return 184; }
+  int SketchHeight() const override { return 175; }
+  void PaintSketch(const crackcheck::SectionOutline&) override {}
+  void ClearReport() override { memo.clear(); }
+  void AppendReportLine(const std::string& line) override { memo.push_back(line); }
+  void SetStatus(const std::string&) override {}
+  void SetVerdict(const crackcheck::VerdictLook&) override {}
+  void SetTitle(const std::string&) override {}
+  void ShowStale(bool) override {}
+  void ShowError(const std::string& message) override { errors.push_back(message); }
+  void ShowInformation(const std::string& message) override { errors.push_back(message); }
+  bool AskYesNo(const std::string&) override { return true; }
+  crackcheck::UnsavedAnswer AskUnsaved(const std::string&) override { return crackcheck::UnsavedAnswer::Cancel; }
+  FileAnswer AskFile(const FileQuestion&) override { return answer; }
+  std::optional<crackcheck::BarArrangement> ChooseSuggestion(
+      const crackcheck::SuggestResult&,
+      const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> Cp936Of(char32_t c) const override { return crackcheck::win::Cp936Of(c); }
+};
+
+// The default member with `id` and 3Φ20, computed: its report is the one to save.
+struct Computed {
+  explicit Computed(const std::string& id) {
+    session.Start();
+    window.texts["Edit10"] = id;
+    const std::vector<std::string>& bars = crackcheck::BarGroupItems();
+    window.selected["ComboBox6"] = static_cast<int>(std::find(bars.begin(), bars.end(), "3Φ20") - bars.begin());
+    session.Compute();
+  }
+  // Saves the report as file type `type` (0 UTF-8, 1 GBK, 2 PDF) at `path`;
+  // the messages shown.
+  std::vector<std::string> Save(int type, const std::string& path) {
+    window.errors.clear();
+    window.answer = FileAnswer{path, type};
+    session.SaveReport();
+    return window.errors;
+  }
+  SaveWindow window;
+  MemorySettings settings;
+  crackcheck::WindowSession session{window, settings};
+};
+
+TEST(WindowSave, WritesEachFileType) {
+  Computed computed("L1");
+  ASSERT_GT(computed.window.memo.size(), 10u);
+  ASSERT_EQ(computed.window.memo[1], "裂缝宽度验算:L1");
+  struct Case {
+    int type;
+    std::string name;
+    std::string begins;    // the file's first bytes
+    std::string holds;     // bytes found further in
+  };
+  const Case cases[] = {
+      {0, "L1-裂缝验算.txt", "(1).基本资料\u3000\n裂缝宽度验算:L1\n", "N/mm²\n"},
+      // (1).基本资料　 and 裂缝宽度验算:L1 in code page 936, CR LF after each;
+      // U+E010 as AA B1.
+      {1, "L1-裂缝验算-gbk.txt",
+       "(1).\xBB\xF9\xB1\xBE\xD7\xCA\xC1\xCF\xA1\xA1\r\n\xC1\xD1\xB7\xEC\xBF\xED\xB6\xC8\xD1\xE9\xCB\xE3:L1\r\n",
+       "N/mm\xAA\xB1\r\n"},
+      {2, "L1-裂缝验算.pdf", "%PDF-", "%%EOF"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const std::string path = folder.path() + "\\" + c.name;
+    EXPECT_EQ(computed.Save(c.type, path), std::vector<std::string>{}) << c.name;
+    const std::string bytes = Read(path);
+    EXPECT_EQ(bytes.rfind(c.begins, 0), 0u) << c.name;
+    EXPECT_NE(bytes.find(c.holds), std::string::npos) << c.name;
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{c.name});
+  }
+}
+
+TEST(WindowSave, ReplacesAFileWhole) {
+  Computed computed("L1");
   TempFolder folder;
-  // A character code page 936 does not hold: the presenter's message, no file.
-  const std::string gbkPath = folder.path() + "\\gbk.txt";
-  EXPECT_EQ(WriteReportFile({"ok", "x\xE1\xBA\x9E"}, ReportFormat::GbkText, gbkPath),
-            "第 2 行的字符“ẞ”（U+1E9E）不在 GBK（代码页 936）中，请改存为 UTF-8 文本或 PDF。");
+  const std::string path = folder.path() + "\\report.txt";
+  std::ofstream(W(path).c_str(), std::ios::binary) << std::string(10000, 'x');
+  EXPECT_EQ(computed.Save(0, path), std::vector<std::string>{});
+  EXPECT_EQ(Read(path), crackcheck::ReportUtf8Bytes(computed.window.memo));
+  EXPECT_EQ(folder.Files(), std::vector<std::string>{"report.txt"});
+}
+
+TEST(WindowSave, FailuresLeaveNoFileAndSayWhy) {
+  // A character code page 936 does not hold (the member's ẞ in line 2): the
+  // presenter's message, no file.
+  Computed computed("xẞ");
+  TempFolder folder;
+  EXPECT_EQ(computed.Save(1, folder.path() + "\\gbk.txt"),
+            std::vector<std::string>{"第 2 行的字符“ẞ”（U+1E9E）不在 GBK（代码页 936）中，请改存为 UTF-8 文本或 PDF。"});
   EXPECT_TRUE(folder.Files().empty());
 
   // A folder that is not there: the file named with the system's reason.
   const std::string missing = folder.path() + "\\nowhere\\r.txt";
-  const std::string message = WriteReportFile(kLines, ReportFormat::Utf8Text, missing);
-  EXPECT_EQ(message.rfind("无法保存文件 " + missing + "：", 0), 0u) << message;
-  EXPECT_GT(message.size(), ("无法保存文件 " + missing + "：").size()) << message;
+  const std::vector<std::string> messages = computed.Save(0, missing);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("无法保存文件 " + missing + "：", 0), 0u) << messages[0];
+  EXPECT_GT(messages[0].size(), ("无法保存文件 " + missing + "：").size()) << messages[0];
+  EXPECT_TRUE(folder.Files().empty());
 }
 
 }  // namespace

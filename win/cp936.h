@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// Code page 936 as Windows converts it: what a GBK report file holds (the
+// session writes the file; presenter/window_session.h).
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace crackcheck::win {
+
+// One character in code page 936 by WideCharToMultiByte, or nothing when the
+// code page does not hold it (no best-fit substitutes).
+std::optional<std::string> Cp936Of(char32_t c);
+
+}  // namespace crackcheck::win
