@@ -373,6 +373,35 @@ def run_cases(s, build):
     compare_report("GB 50010-2010", "--code", "2010", "--bars1", "3Φ20",
                    "--steel", controls()[ids["ComboBox3"]]["text"])
 
+    # 计算长度 (Edit13) is read by the clause editions' eccentric compression
+    # only: changed after a bending report the report is still the inputs'
+    # (保存文本 goes straight to its dialog), after an eccentric-compression
+    # report it is stale (保存文本 asks first).
+    def save_asks_first():
+        click(ids["Button2"])
+        s.wait_for(lambda: s.probe("box")[0] == 0, "the save dialog or the question")
+        shown = box_text(s)
+        asks = shown.startswith("裂缝验算程序\n输入已在计算后修改，")
+        check(asks or shown.startswith("保存文本\n"), "保存文本 shows its dialog or its question", shown)
+        close_box(s, "7" if asks else "2", "the question" if asks else "the save dialog")
+        return asks
+
+    steel = controls()[ids["ComboBox3"]]["text"]
+    set_field(ids["Edit13"], "3000")
+    check(not save_asks_first(), "2010, bending: a changed 计算长度 leaves the report the inputs'")
+    click(ids["ComboBox1"])
+    keys("Escape", "Home", "Down")
+    check(controls()[ids["ComboBox1"]]["text"] == "偏心受压", "偏心受压 is picked", controls()[ids["ComboBox1"]]["text"])
+    click(ids["Button1"])
+    compare_report("GB 50010-2010 偏心受压", "--code", "2010", "--load-case", "eccentric-compression",
+                   "--length", "3000", "--bars1", "3Φ20", "--steel", steel)
+    check(not save_asks_first(), "2010, eccentric compression: the report just computed is the inputs'")
+    set_field(ids["Edit13"], "4000")
+    check(save_asks_first(), "2010, eccentric compression: a changed 计算长度 makes the report stale")
+    set_field(ids["Edit13"], "1000")
+    click(ids["ComboBox1"])
+    keys("Escape", "Home")
+
     # A section without flanges leaves the flange fields closed; the T section opens bf', hf'.
     check([controls()[ids[n]]["enabled"] for n in ("Edit4", "Edit5", "Edit6", "Edit7")] == [False] * 4,
           "a rectangle has no flange fields")
