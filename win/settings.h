@@ -13,13 +13,15 @@
 
 namespace crackcheck::win {
 
+// A number is a REG_DWORD, a text a REG_SZ, a list a REG_MULTI_SZ.
 class RegistrySettings : public SettingsStore {
  public:
   int ReadInt(const std::string& key, int fallback) const override;
-  void WriteInt(const std::string& key, int value) override;
   std::string ReadText(const std::string& key) const override;
-  void WriteText(const std::string& key, const std::string& value) override;
   std::vector<std::string> ReadList(const std::string& key) const override;
+
+  void WriteInt(const std::string& key, int value) override;
+  void WriteText(const std::string& key, const std::string& value) override;
   void WriteList(const std::string& key, const std::vector<std::string>& values) override;
 };
 
