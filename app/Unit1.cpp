@@ -30,6 +30,7 @@
 #include "app/suggestion_dialog.h"
 #include "app/fit_screen.h"
 #include "app/member_menu.h"
+#include "app/report_export.h"
 #include "app/name_only_icons.h"
 #include "app/short_lists.h"
 #include "presenter/form_fields.h"

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "app/application.h"
-#include "app/report_export.h"
 #include "checks/suggest.h"
 #include "design/form_state.h"
 #include "presenter/window_session.h"
@@ -39,10 +38,12 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
     QString path;
     crackcheck::ReportFormat format = crackcheck::ReportFormat::Utf8Text;
   };
-  // Asks for the file to save the report in, proposing `proposedName` (a file
-  // name without a directory); by default the standard save dialog, which asks
-  // before it replaces a file. Tests replace it.
-  static std::function<SaveChoice(QWidget* parent, const QString& proposedName)> AskSavePath;
+  // Asks for the file to save the report in, proposing `proposed`: the file
+  // name in the folder the last report went to while that folder is there,
+  // else the name alone (the dialog then opens in the documents folder). By
+  // default the standard save dialog, which asks before it replaces a file.
+  // Tests replace it.
+  static std::function<SaveChoice(QWidget* parent, const QString& proposed)> AskSavePath;
   // Tells the user something that is no error (there is nothing to save yet).
   // Tests replace it.
   static std::function<void(QWidget* parent, const QString& message)> ShowInformation;

@@ -86,19 +86,22 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
   QMenuBar* bar = window_->menuBar();
   bar->setNativeMenuBar(false);
   FileMenu = bar->addMenu(Text(texts::kFileMenu));
-  OpenAction = FileMenu->addAction(Text(texts::kOpenItem));
-  OpenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  SaveAction = FileMenu->addAction(Text(texts::kSaveItem));
-  SaveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  SaveAsAction = FileMenu->addAction(Text(texts::kSaveAsItem));
-  SaveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  FileMenu->addSeparator();
-  RecentMenu = FileMenu->addMenu(Text(texts::kRecentItem));
-  FileMenu->addSeparator();
-  QuitAction = FileMenu->addAction(Text(texts::kQuitItem));
-  QuitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  for (QAction* action : {OpenAction, SaveAction, SaveAsAction, QuitAction}) {
+  for (const FileMenuEntry& entry : FileMenuEntries()) {
+    if (entry.separatorBefore) FileMenu->addSeparator();
+    if (entry.command == FileCommand::Recent) {
+      RecentMenu = FileMenu->addMenu(Text(entry.text));
+      continue;
+    }
+    QAction* action = FileMenu->addAction(Text(entry.text));
+    action->setShortcut(QKeySequence(QString::fromLatin1(entry.keys)));
     action->setShortcutContext(Qt::WindowShortcut);
+    switch (entry.command) {
+      case FileCommand::Open: OpenAction = action; break;
+      case FileCommand::Save: SaveAction = action; break;
+      case FileCommand::SaveAs: SaveAsAction = action; break;
+      case FileCommand::Quit: QuitAction = action; break;
+      case FileCommand::Recent: break;
+    }
   }
   FillRecentMenu();
   // The list is read again each time it opens: another window may have added

@@ -38,6 +38,17 @@ const std::vector<ReportFileType>& ReportFileTypes() {
   return types;
 }
 
+const std::vector<FileMenuEntry>& FileMenuEntries() {
+  static const std::vector<FileMenuEntry> entries = {
+      {FileCommand::Open, texts::kOpenItem, "Ctrl+O", false},
+      {FileCommand::Save, texts::kSaveItem, "Ctrl+S", false},
+      {FileCommand::SaveAs, texts::kSaveAsItem, "Ctrl+Shift+S", false},
+      {FileCommand::Recent, texts::kRecentItem, "", true},
+      {FileCommand::Quit, texts::kQuitItem, "Ctrl+Q", true},
+  };
+  return entries;
+}
+
 std::string WindowPort::ReportPdf(const std::vector<std::string>& lines, const std::string& title,
                                   const std::optional<PdfSketch>& sketch) const {
   return ReportPdfBytes(lines, title, sketch);

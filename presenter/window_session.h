@@ -87,6 +87,17 @@ struct FileAnswer {
 // What to do with inputs that are not saved.
 enum class UnsavedAnswer { Save, Discard, Cancel };
 
+// The 文件 menu, the same in every window, in its order: each entry's text,
+// its keys ("Ctrl+Shift+S"), and whether a separator comes before it.
+enum class FileCommand { Open, Save, SaveAs, Recent, Quit };
+struct FileMenuEntry {
+  FileCommand command;
+  const char* text;
+  const char* keys;  // "" for none
+  bool separatorBefore;
+};
+const std::vector<FileMenuEntry>& FileMenuEntries();
+
 // One entry of 最近打开: the menu's text ("&1 L1.crack.json") and the file.
 struct RecentEntry {
   std::string text;

@@ -436,6 +436,19 @@ class MemberWindowTest : public QObject {
     QCOMPARE(MemberFiles::RecentFiles(), expected);
   }
 
+  // A stored list with empty entries and repeats (written by another program
+  // or an older one) is shown cleaned, as the Windows window shows it.
+  void recentListCleanedWhenShown() {
+    const QString a = InDir(QStringLiteral("a.crack.json"));
+    const QString b = InDir(QStringLiteral("b.crack.json"));
+    crackcheck::OpenSettings()->setValue(QStringLiteral("recentMemberFiles"), QStringList{QString(), a, a, b, a});
+    QCOMPARE(MemberFiles::RecentFiles(), QStringList({a, b}));
+    emit Files()->RecentMenu->aboutToShow();
+    QStringList texts;
+    for (QAction* action : Files()->RecentMenu->actions()) texts << action->text();
+    QCOMPARE(texts, QStringList({QStringLiteral("&1 a.crack.json"), QStringLiteral("&2 b.crack.json")}));
+  }
+
   // The 文件 menu's entries and keys; 打开… opens what its dialog answers.
   void menuAndKeys() {
     QCOMPARE(Files()->FileMenu->title(), QStringLiteral("文件(&F)"));

@@ -412,6 +412,23 @@ TEST(WindowSession, SaveReportRefusals) {
     EXPECT_FALSE(Exists(path));
   }
   {
+    // A toolkit without a code page 936 converter says so and writes nothing.
+    class NoCp936Window : public RecordWindow {
+      bool HasCp936() const override { return false; }
+    };
+    MemorySettings settings;
+    NoCp936Window window;
+    WindowSession session(window, settings);
+    session.Start();
+    window.Pick("ComboBox6", "3Φ20");
+    session.Compute();
+    const std::string path = TempPath("nogbk.txt");
+    window.fileAnswer = {path, 1};
+    session.SaveReport();
+    EXPECT_EQ(window.log, (std::vector<std::string>{"error: 这个程序没有 GBK（代码页 936）编码，无法保存 GBK 文本。"}));
+    EXPECT_FALSE(Exists(path));
+  }
+  {
     // A write that fails names the file and the system's reason, as the
     // command line does, and leaves nothing.
     Started s;
