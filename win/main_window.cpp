@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <tuple>
@@ -35,27 +36,63 @@ void MainWindow::OpenAtStart(const std::wstring& path) {
   session_.Open(U8(length > 0 && length < std::size(full) ? std::wstring(full) : path));
 }
 
+namespace {
+
+// The menu identifier of a 文件 command (最近打开 is a submenu).
+int MenuId(FileCommand command) {
+  switch (command) {
+    case FileCommand::Open: return kMenuOpen;
+    case FileCommand::Save: return kMenuSave;
+    case FileCommand::SaveAs: return kMenuSaveAs;
+    case FileCommand::Quit: return kMenuQuit;
+    case FileCommand::Recent: break;
+  }
+  return 0;
+}
+
+// The accelerator of keys such as "Ctrl+Shift+S" for command `id`.
+ACCEL AcceleratorOf(const std::string& keys, int id) {
+  ACCEL accel{FVIRTKEY, 0, static_cast<WORD>(id)};
+  size_t start = 0;
+  while (start <= keys.size()) {
+    const size_t end = std::min(keys.find('+', start), keys.size());
+    const std::string part = keys.substr(start, end - start);
+    if (part == "Ctrl") {
+      accel.fVirt |= FCONTROL;
+    } else if (part == "Shift") {
+      accel.fVirt |= FSHIFT;
+    } else if (part == "Alt") {
+      accel.fVirt |= FALT;
+    } else if (part.size() == 1) {
+      accel.key = static_cast<WORD>(part[0]);
+    }
+    start = end + 1;
+  }
+  return accel;
+}
+
+}  // namespace
+
 void MainWindow::MakeMenu() {
   HMENU bar = CreateMenu();
   HMENU file = CreatePopupMenu();
   recentMenu_ = CreatePopupMenu();
-  const auto item = [](const char* text, const wchar_t* keys) { return W(text) + L"\t" + keys; };
-  AppendMenuW(file, MF_STRING, kMenuOpen, item(texts::kOpenItem, L"Ctrl+O").c_str());
-  AppendMenuW(file, MF_STRING, kMenuSave, item(texts::kSaveItem, L"Ctrl+S").c_str());
-  AppendMenuW(file, MF_STRING, kMenuSaveAs, item(texts::kSaveAsItem, L"Ctrl+Shift+S").c_str());
-  AppendMenuW(file, MF_POPUP, reinterpret_cast<UINT_PTR>(recentMenu_), W(texts::kRecentItem).c_str());
-  AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(file, MF_STRING, kMenuQuit, item(texts::kQuitItem, L"Ctrl+Q").c_str());
+  std::vector<ACCEL> keys;
+  for (const FileMenuEntry& entry : FileMenuEntries()) {
+    if (entry.separatorBefore) AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+    std::wstring text = W(entry.text);
+    if (entry.keys[0]) text += L"\t" + W(entry.keys);
+    if (entry.command == FileCommand::Recent) {
+      AppendMenuW(file, MF_POPUP, reinterpret_cast<UINT_PTR>(recentMenu_), text.c_str());
+      continue;
+    }
+    AppendMenuW(file, MF_STRING, static_cast<UINT_PTR>(MenuId(entry.command)), text.c_str());
+    if (entry.keys[0]) keys.push_back(AcceleratorOf(entry.keys, MenuId(entry.command)));
+  }
   AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), W(texts::kFileMenu).c_str());
   SetMenu(window_, bar);
   FillRecentMenu();
-  ACCEL keys[] = {
-      {FCONTROL | FVIRTKEY, 'O', kMenuOpen},
-      {FCONTROL | FVIRTKEY, 'S', kMenuSave},
-      {FCONTROL | FSHIFT | FVIRTKEY, 'S', kMenuSaveAs},
-      {FCONTROL | FVIRTKEY, 'Q', kMenuQuit},
-  };
-  accelerators_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+  accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
 void MainWindow::FillRecentMenu() {

@@ -130,8 +130,6 @@ class MainWindow : public WindowPort {
   // replaces it only after Layout has given it to them all.
   HFONT font_ = nullptr;
   HBRUSH memoBrush_ = nullptr;
-  // While the session sets the controls, their notifications are its own.
-  bool building_ = true;
 
   // The sketch's surface, 184 × 175 as the form's Image1.
   HBITMAP picture_ = nullptr;

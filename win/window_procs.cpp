@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The window procedures of the Windows window: the form's, which routes the
-// controls' notifications to the handlers and paints the frames and the
-// verdict, the sketch's, and the subclass procedures of the status bar, the
+// The window procedures of the Windows window: the form's, which passes the
+// controls' notifications and the menu's commands to the session and paints
+// the frames and the verdict, the sketch's, and the subclass procedures of the status bar, the
 // bar-group lists and the memo.
 #include <windows.h>
 #include <commctrl.h>
@@ -28,8 +28,8 @@ constexpr COLORREF kStaleColour =
 
 // The last resort of every procedure of the window: an exception must not
 // unwind through the system's frames that called it (DispatchMessageW, a
-// dialog's loop, a subclass chain). The handlers that do not go through Run
-// (the 文件 menu, 保存文本, a dropped file) end here.
+// dialog's loop, a subclass chain). The session's events that do not go
+// through its Run (the 文件 menu, 保存文本, a dropped file) end here.
 template <class Work>
 LRESULT MainWindow::Guarded(Work&& work) {
   try {
