@@ -441,6 +441,7 @@ def run_cases(s, build):
     s.app = None
 
     member_file_cases(s, ids, folder, member, controls, click, keys, set_field, memo_lines, compare_report)
+    recent_list_cleaned(s, folder, member, click, ids, keys)
     changed_tip = dpi_change_cases(s, rects96, client_rects, ids, pick_bars, compare_report)
     dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, changed_tip)
 
@@ -603,6 +604,24 @@ def tip_size(s):
     s.xdo("mousemove", "5", "1000")  # off the window: the tip goes
     s.wait_for(lambda: s.probe("tip")[0] != 0, "the tool tip to go")
     return size
+
+
+def recent_list_cleaned(s, folder, member, click, ids, keys):
+    """A stored recent list with a repeat (written by another program, or by
+    an older one) is shown cleaned: 最近打开's &2 is the second file, not the
+    repeat."""
+    other = os.path.join(folder, "cli-梁3.crack.json")
+    s.run("reg", "add", "HKCU\\Software\\crackcheck\\crackcheck", "/v", "recentMemberFiles", "/t", "REG_MULTI_SZ",
+          "/d", "\\0".join([winpath(member), winpath(member), winpath(other)]), "/f")
+    s.start()
+    click(ids["Memo1"])
+    keys("alt+f")
+    keys("r")
+    keys("2")
+    s.wait_for(lambda: s.probe("title")[1] != "裂缝验算程序\n", "a file picked from 最近打开 (&2)")
+    check(s.probe("title")[1] == "裂缝验算程序 - cli-梁3.crack.json\n", "最近打开 shows the stored list cleaned",
+          s.probe("title")[1])
+    s.stop_app()
 
 
 def dpi_change_cases(s, rects96, client_rects, ids, pick_bars, compare_report):
