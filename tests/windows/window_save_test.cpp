@@ -97,31 +97,27 @@ class MemorySettings : public crackcheck::SettingsStore {
   void WriteList(const std::string&, const std::vector<std::string>&) override {}
 };
 
-// The window as the session sees it, with Windows' converter: the controls by
-// name, the error boxes shown, and the file its save dialog answers with.
+// The window as the session sees it, with Windows' converter: the controls' texts
+// and selections by name, the report, the boxes shown, and the file its save
+// dialog answers with.
 class SaveWindow : public crackcheck::WindowPort {
  public:
   std::map<std::string, std::string> texts;
   std::map<std::string, int> selected;
-  std::map<std::string, std::vector<std::string>> items;
   std::vector<std::string> memo;
   std::vector<std::string> errors;
   FileAnswer answer;
 
   std::string Text(const std::string& control) const override {
-    const auto found = texts.find(control);
-    return found == texts.end() ? std::string() : found->second;
+    return texts.count(control) ? texts.at(control) : std::string();
   }
   void SetText(const std::string& control, const std::string& text) override { texts[control] = text; }
   int Selected(const std::string& control) const override {
-    const auto found = selected.find(control);
-    return found == selected.end() ? -1 : found->second;
+    return selected.count(control) ? selected.at(control) : -1;
   }
   void Select(const std::string& control, int item) override { selected[control] = item; }
-  void SetItems(const std::string& control, const std::vector<std::string>& list) override {
-    items[control] = list;
-    selected[control] = -1;
-  }
+  // The items are the session's lists; only the selection matters here.
+  void SetItems(const std::string& control, const std::vector<std::string>&) override { selected[control] = -1; }
   void SetEnabled(const std::string&, bool) override {}
   void SetPlaceholder(const std::string&, const std::string&) override {}
   int SketchWidth() const override { return 184; }

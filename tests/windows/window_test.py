@@ -624,6 +624,16 @@ def recent_list_cleaned(s, folder, member, click, ids, keys):
     s.stop_app()
 
 
+def report_with_3phi20(s, ids, pick_bars, compare_report, what):
+    """3Φ20 typed into the first bar list and Return: the CLI's report. The
+    window is closed after."""
+    pick_bars(ids["ComboBox6"], "320")
+    s.xdo("key", "Return")
+    time.sleep(0.5)
+    compare_report(what, "--bars1", "3Φ20")
+    s.stop_app()
+
+
 def dpi_change_cases(s, rects96, client_rects, ids, pick_bars, compare_report):
     """The window moved to a screen of 144 dpi (WM_DPICHANGED): its controls in
     their places × 1.5 and the report the CLI's. Returns the size of the tool
@@ -638,11 +648,7 @@ def dpi_change_cases(s, rects96, client_rects, ids, pick_bars, compare_report):
     tip = tip_size(s)
     check(tip[0] > tip96[0] * 4 / 3, "after a change to 144 dpi the tool tip is drawn in the new font",
           f"{tip} at 144 dpi, {tip96} at 96 dpi")
-    pick_bars(ids["ComboBox6"], "320")
-    s.xdo("key", "Return")
-    time.sleep(0.5)
-    compare_report("after a change to 144 dpi", "--bars1", "3Φ20")
-    s.stop_app()
+    report_with_3phi20(s, ids, pick_bars, compare_report, "after a change to 144 dpi")
     return tip
 
 
@@ -661,11 +667,7 @@ def dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, cha
         tip = tip_size(s)
         check(tip == changed_tip, "the tool tip at 144 dpi is as large after a change of DPI as after a start",
               f"{changed_tip} after the change, {tip} after a start")
-        pick_bars(ids["ComboBox6"], "320")
-        s.xdo("key", "Return")
-        time.sleep(0.5)
-        compare_report("144 dpi", "--bars1", "3Φ20")
-        s.stop_app()
+        report_with_3phi20(s, ids, pick_bars, compare_report, "144 dpi")
     finally:
         s.run("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96", "/f")
 
