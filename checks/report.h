@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include "checks/form_view.h"
 #include "design/code_edition.h"
@@ -33,6 +34,12 @@ struct Report {
   }
   void Append(std::string_view format, std::initializer_list<FormatArg> values) {
     if (text) view.AppendLine(Format(format, values));
+  }
+  // A line built from pieces: `make` runs only when the view takes text, so
+  // the text-free compute builds no string.
+  template <class Make, class = std::enable_if_t<std::is_invocable_r_v<std::string, Make>>>
+  void Append(Make&& make) {
+    if (text) view.AppendLine(make());
   }
 };
 

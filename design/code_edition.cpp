@@ -62,8 +62,10 @@ CodeEdition Established2002() {
   e.alphaCr.eccentricCompression = 2.1;
   e.alphaCr.axialTension = 2.7;
   e.alphaCr.eccentricTension = 2.4;
-  e.combinationSuffix = "k";
   e.combinationName = "标准组合";
+  e.momentSymbol = "Mk";
+  e.forceSymbol = "Nk";
+  e.stressSymbol = "σsk";
   e.steel = Steel2002();
   e.coverSymbol = "c";
   e.momentLabel = "弯矩值MK";
@@ -92,8 +94,10 @@ CodeEdition Edition2010() {
   e.alphaCr.eccentricCompression = 1.9;
   e.alphaCr.axialTension = 2.7;
   e.alphaCr.eccentricTension = 2.4;
-  e.combinationSuffix = "q";
   e.combinationName = "准永久组合";
+  e.momentSymbol = "Mq";
+  e.forceSymbol = "Nq";
+  e.stressSymbol = "σsq";
   e.steel = Steel2010();
   e.coverSymbol = "cs";
   e.momentLabel = "弯矩值Mq";

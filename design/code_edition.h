@@ -54,9 +54,12 @@ struct CodeEdition {
   bool established = false;        // the established report, byte for byte
   const char* codeLine = nullptr;  // the code's title line in the report
   CrackCoefficients alphaCr;       // αcr by load case
-  // The load combination: "k" (characteristic, σsk) or "q" (quasi-permanent, σsq).
-  const char* combinationSuffix = nullptr;
-  const char* combinationName = nullptr;  // 标准组合 or 准永久组合
+  // The load combination, 标准组合 (characteristic) or 准永久组合
+  // (quasi-permanent), and its symbols: Mk, Nk, σsk or Mq, Nq, σsq.
+  const char* combinationName = nullptr;
+  const char* momentSymbol = nullptr;
+  const char* forceSymbol = nullptr;
+  const char* stressSymbol = nullptr;
   std::vector<SteelGrade> steel;          // the steel list and its Es
   const char* coverSymbol = nullptr;  // the cover as ωmax takes it, kept within 20 … 65 mm: c or cs
   const char* momentLabel = nullptr;  // the window's label of the moment field
