@@ -12,6 +12,7 @@
 #include "checks/clause_formulas.h"
 #include "checks/load_cases.h"
 #include "design/code_edition.h"
+#include "design/form_items.h"
 #include "design/materials.h"
 #include "design/section.h"
 #include "runtime/arith.h"
@@ -70,15 +71,6 @@ void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const CodeE
   if (loadCase.id == EccentricCompression && d.l0 < 0) Refuse(messages::kLength);
 }
 
-std::string BarsText(const DesignData& d) {
-  std::string text;
-  for (int g = 0; g < 3; ++g) {
-    if (d.barCount[g] == 0) continue;
-    text += (text.empty() ? "" : " + ") + Format("%dΦ%d", {d.barCount[g], d.barDiameter[g]});
-  }
-  return text;
-}
-
 // "按荷载准永久组合计算的": the edition's combination as the lines name it.
 std::string ByCombination(const CodeEdition& edition) {
   return std::string("按荷载") + edition.combinationName + "计算的";
@@ -127,18 +119,14 @@ struct Sheet {
 void MemberLines(Sheet& s) {
   Report& r = s.r;
   const DesignData& d = s.d;
-  r.Append("(1).基本资料　");
-  r.Append([&] { return "裂缝宽度验算:" + d.memberId; });
-  r.Append([&] {
-    return Format(std::string("此构件为") + s.loadCase.item + "构件 构件受力特征系数 αcr ＝ %1.1f", {d.alphaCr});
-  });
+  OpeningLines(r, s.loadCase.item);
   r.Append([&] {
     std::string line = Format("截面尺寸 b×h ＝ %d×%d mm", {d.b, d.h});
     if (s.section.flanges.top) line += Format("，上翼缘 bf′×hf′ ＝ %d×%d mm", {d.bfTop, d.hfTop});
     if (s.section.flanges.bottom) line += Format("，下翼缘 bf×hf ＝ %d×%d mm", {d.bfBottom, d.hfBottom});
     return line;
   });
-  r.Append([&] { return "截面受拉纵筋配筋为 " + BarsText(d); });
+  r.Append([&] { return "截面受拉纵筋配筋为 " + BarGroupsText(d.barCount, d.barDiameter); });
   r.Append("受拉纵筋总面积 As ＝ %d mm²", {d.As});
   r.Append([&] { return Format(std::string("钢筋 ") + s.steel.name + "，弹性模量 Es ＝ %1.0f N/mm²", {d.Es}); });
   r.Append([&] {
@@ -192,8 +180,7 @@ void MaterialAndLoadLines(Sheet& s) {
 
 void CodeAndLimitLines(Sheet& s) {
   Report& r = s.r;
-  r.Append("设计时执行的规范：");
-  r.Append(s.edition.codeLine);
+  CodeLines(r);
   const auto& classes = EnvironmentClasses();
   const int item = r.state.ComboBoxEnvironment;
   if (r.state.EditWLim.find_first_not_of(' ') != std::string::npos) {
@@ -204,8 +191,7 @@ void CodeAndLimitLines(Sheet& s) {
       return std::string("环境类别 ") + classes[item].item + Format("，最大裂缝宽度限值 ωlim ＝ %1.2f mm", {s.d.wLim});
     });
   }
-  r.Append("");
-  r.Append("(2).最大裂缝宽度验算");
+  CheckHeading(r);
 }
 
 // No crack width check is needed: the reason, the clause, and the status.
@@ -221,7 +207,7 @@ LD RhoTeStep(Sheet& s) {
   Report& r = s.r;
   DesignData& d = s.d;
   const clause::Section& sec = s.section;
-  r.Append("按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率 ρte，按下式计算：");
+  RhoTeHeading(r);
   r.Append([&] { return "      ρte ＝ As / Ate    " + Source(s.eq.rhoTe, s.eq.crackClause); });
   const LD Ate = clause::Ate(s.loadCase.id, sec);
   r.Append([&] {
@@ -421,13 +407,13 @@ Verdict WMaxStep(Sheet& s, LD rhoTe, LD sigmaS, LD psi) {
   d.wMax = StoreDouble(wMax);
   r.Append("      ＝ %1.1f*%1.3f*%1.1f/%1.0f*(1.9*%1.0f+0.08*%1.1f/%1.5f) ＝ %1.3f mm",
            {d.alphaCr, psi, sigmaS, d.Es, s.cs, d.deq, rhoTe, wMax});
-  const Verdict verdict = d.wMax <= d.wLim ? Verdict::Ok : Verdict::Exceeds;
+  const Verdict verdict = VerdictOf(d.wMax, d.wLim);
   if (verdict == Verdict::Ok) {
     r.Append("ωmax ＝ %1.3f mm ≤ ωlim ＝ %1.2f mm，满足要求", {d.wMax, d.wLim});
   } else {
     r.Append("ωmax ＝ %1.3f mm ＞ ωlim ＝ %1.2f mm，不满足要求", {d.wMax, d.wLim});
   }
-  if (r.text) r.view.SetStatus(Format(" ωmax ＝  %0.3f mm", {d.wMax}));
+  WMaxStatus(r);
   return verdict;
 }
 
@@ -445,8 +431,7 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
                         DesignData& data, FormView& view) {
   Report r(edition, data, state, view);
   DesignData& d = data;
-  // Materials of the edition's own tables.
-  if (const auto ftk = CodeConcreteFtk(state.ComboBox2)) d.ftk = *ftk;
+  // Es of the edition's own steel list; input reading took ftk from its table.
   const SteelGrade& steel = SteelOf(edition, state);
   d.Es = steel.Es;
   CheckInputs(d, loadCase, edition);
@@ -455,7 +440,6 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   d.Ate = d.rhoTe = d.sigmaSk = d.psi = d.wMax = 0;
   Sheet s(r, loadCase, steel);
 
-  view.ClearMemo();
   MemberLines(s);
   CoverLines(s);
   MaterialAndLoadLines(s);

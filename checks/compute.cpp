@@ -52,7 +52,7 @@ void RunCheck(const FormState& state, DesignData& data, FormView& view) {
   Verdict verdict;
   if (edition.established) {
     RunReport(edition, *loadCase, state, data, view);
-    verdict = data.wMax <= data.wLim ? Verdict::Ok : Verdict::Exceeds;
+    verdict = VerdictOf(data.wMax, data.wLim);
   } else {
     verdict = RunClauseReport(edition, *loadCase, state, data, view);
   }

@@ -73,4 +73,16 @@ void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const 
 // A hook that does nothing.
 void NoLines(Report& report);
 
+// What both reports share. Empties the memo and writes the opening lines:
+// "(1).基本资料　", the member and "此构件为<kind>构件 构件受力特征系数 αcr ＝ 2.1".
+void OpeningLines(Report& r, const char* memberKind);
+// "设计时执行的规范：" and the edition's code line.
+void CodeLines(Report& r);
+// The empty line and "(2).最大裂缝宽度验算".
+void CheckHeading(Report& r);
+// The line that introduces ρte.
+void RhoTeHeading(Report& r);
+// Panel 1 of the status bar after a check that ran to its end: " ωmax ＝  0.287 mm".
+void WMaxStatus(Report& r);
+
 }  // namespace crackcheck

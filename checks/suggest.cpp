@@ -12,9 +12,6 @@
 namespace crackcheck {
 namespace {
 
-constexpr int32_t kDiameters[] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
-constexpr int kMaxCount = 6;
-
 // A view that wants the numbers only: the report formats nothing.
 class NumbersOnly : public FormView {
  public:
@@ -64,13 +61,14 @@ class Best {
 // groups at most.
 template <class Visit>
 void EachArrangement(Visit&& visit) {
-  constexpr int kN = static_cast<int>(std::size(kDiameters));
+  const std::vector<int32_t>& diameters = BarDiameters();
+  const int kN = static_cast<int>(diameters.size());
   BarArrangement a;
   // Places `total` bars of diameter d in groups from `slot`; returns the next slot or -1.
   auto place = [&a](int slot, int32_t d, int total) {
     while (total > 0) {
       if (slot >= 3) return -1;
-      const int n = std::min(total, kMaxCount);
+      const int n = std::min(total, kMaxBarsInGroup);
       a.count[slot] = n;
       a.diameter[slot] = d;
       total -= n;
@@ -82,21 +80,21 @@ void EachArrangement(Visit&& visit) {
     for (int g = slot; g < 3; ++g) a.count[g] = a.diameter[g] = 0;
   };
   for (int i = kN - 1; i >= 0; --i) {
-    for (int ni = 1; ni <= 3 * kMaxCount; ++ni) {
+    for (int ni = 1; ni <= 3 * kMaxBarsInGroup; ++ni) {
       clearFrom(0);
-      const int si = place(0, kDiameters[i], ni);
+      const int si = place(0, diameters[i], ni);
       if (si < 0) continue;
       visit(a, 1);
       for (int j = i - 1; j >= 0; --j) {
-        for (int nj = 1; nj <= 2 * kMaxCount; ++nj) {
+        for (int nj = 1; nj <= 2 * kMaxBarsInGroup; ++nj) {
           clearFrom(si);
-          const int sj = place(si, kDiameters[j], nj);
+          const int sj = place(si, diameters[j], nj);
           if (sj < 0) continue;
           visit(a, 2);
           for (int k = j - 1; k >= 0 && sj < 3; --k) {
-            for (int nk = 1; nk <= kMaxCount; ++nk) {
+            for (int nk = 1; nk <= kMaxBarsInGroup; ++nk) {
               clearFrom(sj);
-              place(sj, kDiameters[k], nk);
+              place(sj, diameters[k], nk);
               visit(a, 3);
             }
           }
@@ -122,18 +120,12 @@ bool FitsOneLayer(const BarArrangement& a, int64_t clearWidth) {
 std::array<std::string, 3> BarArrangement::Items() const {
   std::array<std::string, 3> items;
   for (int g = 0; g < 3; ++g) {
-    if (count[g] > 0) items[g] = std::to_string(count[g]) + "Φ" + std::to_string(diameter[g]);
+    if (count[g] > 0) items[g] = BarGroupText(count[g], diameter[g]);
   }
   return items;
 }
 
-std::string BarArrangement::Text() const {
-  std::string text;
-  for (const std::string& item : Items()) {
-    if (!item.empty()) text += (text.empty() ? "" : " + ") + item;
-  }
-  return text;
-}
+std::string BarArrangement::Text() const { return BarGroupsText(count.data(), diameter.data()); }
 
 void ApplyArrangement(FormState& state, const BarArrangement& bars) {
   const auto& items = BarGroupItems();

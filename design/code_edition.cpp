@@ -67,6 +67,7 @@ CodeEdition Established2002() {
   e.forceSymbol = "Nk";
   e.stressSymbol = "σsk";
   e.steel = Steel2002();
+  e.concreteFtk = EstablishedConcreteFtk();
   e.coverSymbol = "c";
   e.momentLabel = "弯矩值MK";
   e.forceLabel = "轴力值NK";
@@ -81,6 +82,7 @@ CodeEdition Strict2002() {
   e.word = "2002-strict";
   e.item = "GB 50010-2002 按条文";
   e.established = false;
+  e.concreteFtk = CodeConcreteFtk();
   return e;
 }
 
@@ -99,6 +101,7 @@ CodeEdition Edition2010() {
   e.forceSymbol = "Nq";
   e.stressSymbol = "σsq";
   e.steel = Steel2010();
+  e.concreteFtk = CodeConcreteFtk();
   e.coverSymbol = "cs";
   e.momentLabel = "弯矩值Mq";
   e.forceLabel = "轴力值Nq";
@@ -116,6 +119,11 @@ double CodeEdition::AlphaCr(int32_t loadCase) const {
     case EccentricTension: return alphaCr.eccentricTension;
   }
   return 0;
+}
+
+std::optional<double> CodeEdition::Ftk(int item) const {
+  if (item < 0 || item >= static_cast<int>(concreteFtk.size())) return std::nullopt;
+  return concreteFtk[item];
 }
 
 const std::vector<CodeEdition>& CodeEditions() {
@@ -146,6 +154,8 @@ const std::vector<EnvironmentClass>& EnvironmentClasses() {
   };
   return classes;
 }
+
+Verdict VerdictOf(double wMax, double wLim) { return wMax <= wLim ? Verdict::Ok : Verdict::Exceeds; }
 
 VerdictLook LookOf(Verdict verdict, double wLim) {
   const std::string limit = " ωlim＝" + FormatFixed(wLim, 1, 2) + " mm";

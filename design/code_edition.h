@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ struct CodeEdition {
   const char* forceSymbol = nullptr;
   const char* stressSymbol = nullptr;
   std::vector<SteelGrade> steel;          // the steel list and its Es
+  // ftk (N/mm²) by the item of the concrete list, C15 to C80: the established
+  // report's own table, the code's in the clause editions.
+  std::vector<double> concreteFtk;
   const char* coverSymbol = nullptr;  // the cover as ωmax takes it, kept within 20 … 65 mm: c or cs
   const char* momentLabel = nullptr;  // the window's label of the moment field
   const char* forceLabel = nullptr;   // the window's label of the axial force field
@@ -68,6 +72,8 @@ struct CodeEdition {
 
   // αcr of a load case (1 to 4).
   double AlphaCr(int32_t loadCase) const;
+  // ftk of an item of the concrete list; nothing for an item outside it.
+  std::optional<double> Ftk(int item) const;
 };
 
 // The editions in the order of the window's list; item 0 is the default.
@@ -98,6 +104,9 @@ struct VerdictLook {
   std::string text;
   uint32_t rgb;
 };
+
+// The verdict of a check that ran to its end: ωmax ≤ ωlim is ok, more exceeds.
+Verdict VerdictOf(double wMax, double wLim);
 
 // "满足要求 ωlim＝0.30 mm" in green, "不满足要求 …" in red, "可不验算" in grey,
 // nothing for no verdict.

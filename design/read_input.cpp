@@ -51,7 +51,8 @@ void ReadInput(FormState& state, DesignData& data) {
   data.hfBottom = StrToInt(state.Edit7);
   data.loadCase = state.ComboBox1 + 1;
   data.memberId = state.Edit10;
-  if (auto ftk = ConcreteFtk(state.ComboBox2)) data.ftk = *ftk;
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  if (auto ftk = edition.Ftk(state.ComboBox2)) data.ftk = *ftk;
   if (auto es = SteelEs(state.ComboBox3)) data.Es = *es;
   data.asTens = StrToInt(state.Edit1);
   data.asComp = StrToInt(state.Edit14);
@@ -63,7 +64,7 @@ void ReadInput(FormState& state, DesignData& data) {
   if (auto nu = SurfaceNu(state.ComboBox5)) data.nu = *nu;
   // The effective length enters the clause editions' eccentric compression
   // only; the established report never reads its field.
-  if (!EditionAt(state.ComboBoxCode).established && data.loadCase == EccentricCompression) {
+  if (!edition.established && data.loadCase == EccentricCompression) {
     data.l0 = StoreDouble(StrToFloat(state.Edit13));
   }
 
@@ -88,7 +89,8 @@ void SteelAreaAndDeq(DesignData& data) {
   }
   data.As = RoundInt(s);
 
-  // Equivalent diameter deq = ∑(ni·di²) / ∑(ni·υ·di), GB 50010 eq. 8.1.2-3.
+  // Equivalent diameter deq = ∑(ni·di²) / ∑(ni·υ·di), GB 50010-2002 eq.
+  // 8.1.2-3 and GB 50010-2010 eq. 7.1.2-3; every edition reads it here.
   double p = 0;
   double q = 0;
   for (int g = 0; g < 3; ++g) {
