@@ -134,7 +134,7 @@ void MemberLines(Sheet& s) {
            Source(s.eq.deq, "");
   });
   r.Append([&] {
-    return Format(std::string(r.state.ComboBox5 == 0 ? "光面" : "带肋") + "钢筋的相对粘结特性系数 υ ＝ %1.1f", {d.nu});
+    return Format(std::string(d.plainBars ? "光面" : "带肋") + "钢筋的相对粘结特性系数 υ ＝ %1.1f", {d.nu});
   });
 }
 
@@ -160,9 +160,7 @@ void MaterialAndLoadLines(Sheet& s) {
   r.Append("纵向受拉钢筋合力点至截面近边的距离 as ＝ %d mm，h0 ＝ h - as ＝ %d mm", {d.asTens, d.h0});
   if (s.eccentric) r.Append("纵向受压或受拉较小边钢筋合力点至截面近边的距离 as′ ＝ %d mm", {d.asComp});
   r.Append([&] {
-    const int grade = r.state.ComboBox2;
-    const std::string concrete = grade >= 0 && grade < 14 ? "C" + std::to_string(15 + 5 * grade) : "";
-    return Format("混凝土 " + concrete + "，抗拉强度标准值 ftk ＝ %1.2f N/mm²", {d.ftk});
+    return Format(std::string("混凝土 ") + d.concreteGrade + "，抗拉强度标准值 ftk ＝ %1.2f N/mm²", {d.ftk});
   });
   if (s.loadCase.id == Bending || s.eccentric) {
     r.Append([&] { return Format(ByCombination(s.edition) + "弯矩值 " + s.Moment() + " ＝ %1.2f kN·m", {d.Mk}); });
@@ -181,14 +179,12 @@ void MaterialAndLoadLines(Sheet& s) {
 void CodeAndLimitLines(Sheet& s) {
   Report& r = s.r;
   CodeLines(r);
-  const auto& classes = EnvironmentClasses();
-  const int item = r.state.ComboBoxEnvironment;
-  if (r.state.EditWLim.find_first_not_of(' ') != std::string::npos) {
+  if (s.d.typedLimit.entered) {
     r.Append("最大裂缝宽度限值 ωlim ＝ %1.2f mm（用户指定）", {s.d.wLim});
-  } else if (item >= 0 && item < static_cast<int>(classes.size())) {
+  } else if (s.d.environment) {
     // The class's text goes outside the format: it may hold a '%'.
     r.Append([&] {
-      return std::string("环境类别 ") + classes[item].item + Format("，最大裂缝宽度限值 ωlim ＝ %1.2f mm", {s.d.wLim});
+      return std::string("环境类别 ") + s.d.environment->item + Format("，最大裂缝宽度限值 ωlim ＝ %1.2f mm", {s.d.wLim});
     });
   }
   CheckHeading(r);
@@ -375,7 +371,7 @@ LD PsiStep(Sheet& s, LD rhoTe, LD sigmaS) {
   DesignData& d = s.d;
   r.Append([&] { return "裂缝间纵向受拉钢筋应变不均匀系数 ψ，按混凝土规范式 " + std::string(s.eq.psi) + " 计算："; });
   LD psi;
-  if (r.state.ComboBox9 == 1) {
+  if (d.psiChoice == PsiChoice::One) {
     psi = 1;
     r.Append("对直接承受重复荷载的构件，取 ψ ＝ 1.0");
   } else {
@@ -417,23 +413,15 @@ Verdict WMaxStep(Sheet& s, LD rhoTe, LD sigmaS, LD psi) {
   return verdict;
 }
 
-// The steel grade of the edition's list that the state selects.
-const SteelGrade& SteelOf(const CodeEdition& edition, const FormState& state) {
-  if (state.ComboBox3 < 0 || state.ComboBox3 >= static_cast<int>(edition.steel.size())) {
-    Refuse(messages::kSteelGrade);
-  }
-  return edition.steel[state.ComboBox3];
-}
-
 }  // namespace
 
-Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const FormState& state,
-                        DesignData& data, FormView& view) {
-  Report r(edition, data, state, view);
+Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, DesignData& data,
+                        FormView& view) {
+  Report r(edition, data, view);
   DesignData& d = data;
-  // Es of the edition's own steel list; input reading took ftk from its table.
-  const SteelGrade& steel = SteelOf(edition, state);
-  d.Es = steel.Es;
+  // Input reading took ftk and Es from the edition's tables.
+  if (d.steel == nullptr) Refuse(messages::kSteelGrade);
+  const SteelGrade& steel = *d.steel;
   CheckInputs(d, loadCase, edition);
 
   d.alphaCr = edition.AlphaCr(loadCase.id);

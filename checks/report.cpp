@@ -59,11 +59,10 @@ void WMaxStatus(Report& r) {
   if (r.text) r.view.SetStatus(Format(" ωmax ＝  %0.3f mm", {r.data.wMax}));
 }
 
-void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const FormState& state,
-               DesignData& data, FormView& view) {
+void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, DesignData& data, FormView& view) {
   const CaseItems& items = loadCase.established;
   const EquationNumbers& eq = edition.equations;
-  Report r(edition, data, state, view);
+  Report r(edition, data, view);
   DesignData& d = data;
 
   // 1. Start: αcr is stored before the memo changes.
@@ -119,7 +118,7 @@ void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const 
   // 9. ψ = 1.1 - 0.65 ftk / (ρte σsk) (GB 50010 eq. 8.1.2-2), floored at 0.2
   // with no upper cap; or taken as 1.0 by the user's choice.
   r.Append(std::string("裂缝间纵向受拉钢筋应变不均匀系数 ψ，按混凝土规范式 ") + eq.psi + " 计算：");
-  if (state.ComboBox9 == 0) {
+  if (d.psiChoice == PsiChoice::Computed) {
     const long double a = 0.65L * d.ftk;
     const long double dd = static_cast<long double>(d.rhoTe) * d.sigmaSk;
     const long double q = Div(a, dd);
@@ -128,7 +127,7 @@ void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const 
              {d.ftk, d.rhoTe, d.sigmaSk, d.psi});
     r.Append(std::string("最大裂缝宽度 ωmax，按混凝土规范式 ") + eq.wMax + " 计算");
   }
-  if (state.ComboBox9 == 1) {
+  if (d.psiChoice == PsiChoice::One) {
     r.Append("ψ ＝ 1.0");
     d.psi = 1.0;
   }

@@ -8,24 +8,20 @@
 #include "checks/form_view.h"
 #include "design/code_edition.h"
 #include "design/design_data.h"
-#include "design/form_state.h"
 #include "runtime/format.h"
 #include "runtime/report_text.h"
 
 namespace crackcheck {
 
 
-// What a hook works on: the edition, the record, the window's state (for the ψ
-// choice) and the memo it appends to.
+// What a hook works on: the edition, the record and the memo it appends to.
 // When the view takes no text, Append formats nothing: the same steps compute
 // the same numbers without writing a line.
 struct Report {
-  Report(const CodeEdition& e, DesignData& d, const FormState& s, FormView& v)
-      : edition(e), data(d), state(s), view(v), text(v.WantsText()) {}
+  Report(const CodeEdition& e, DesignData& d, FormView& v) : edition(e), data(d), view(v), text(v.WantsText()) {}
 
   const CodeEdition& edition;
   DesignData& data;
-  const FormState& state;
   FormView& view;
   const bool text;
 
@@ -67,8 +63,7 @@ struct LoadCaseEntry;
 // every line as it is produced and finally sets panel 1 of the status bar. A
 // run-time error stops it at the failing operation; lines and fields already
 // written stay.
-void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const FormState& state,
-               DesignData& data, FormView& view);
+void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, DesignData& data, FormView& view);
 
 // A hook that does nothing.
 void NoLines(Report& report);

@@ -117,33 +117,13 @@ bool FitsOneLayer(const BarArrangement& a, int64_t clearWidth) {
 
 }  // namespace
 
-std::array<std::string, 3> BarArrangement::Items() const {
-  std::array<std::string, 3> items;
-  for (int g = 0; g < 3; ++g) {
-    if (count[g] > 0) items[g] = BarGroupText(count[g], diameter[g]);
-  }
-  return items;
-}
-
-std::string BarArrangement::Text() const { return BarGroupsText(count.data(), diameter.data()); }
-
-void ApplyArrangement(FormState& state, const BarArrangement& bars) {
-  const auto& items = BarGroupItems();
-  const auto texts = bars.Items();
-  for (int g = 0; g < 3; ++g) {
-    const auto at = std::find(items.begin(), items.end(), texts[g]);
-    SelectBarItem(state, g, at == items.end() ? 0 : static_cast<int>(at - items.begin()));
-  }
-}
-
-SuggestResult SuggestBars(const FormState& entered, const SuggestFilters& filters, size_t limit) {
+SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters, size_t limit) {
   // The member as the compute button sees it, read once: input reading and
   // the sketch, which also sets the missing flanges to the web width. Only the
   // bar groups, As and deq change from one arrangement to the next.
-  FormState state = entered;
   DesignData base;
-  ReadInput(state, base);
-  ComputeSectionOutline(state, base);
+  ReadMember(state, base);
+  ComputeSectionOutline(ReadSketchInputs(state, base), base);
   const int64_t clearWidth = static_cast<int64_t>(base.b) - 2 * static_cast<int64_t>(base.c);
 
   SuggestResult result;
@@ -163,7 +143,7 @@ SuggestResult SuggestBars(const FormState& entered, const SuggestFilters& filter
     }
     try {
       SteelAreaAndDeq(data);
-      RunCheck(state, data, view);
+      RunCheck(data, view);
     } catch (const RunTimeError&) {
       return;  // an arrangement whose compute stops is no suggestion
     }

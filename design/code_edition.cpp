@@ -2,7 +2,9 @@
 #include "design/code_edition.h"
 
 #include "design/materials.h"
+#include "runtime/arith.h"
 #include "runtime/format.h"
+#include "runtime/runtime_error.h"
 
 namespace crackcheck {
 
@@ -153,6 +155,17 @@ const std::vector<EnvironmentClass>& EnvironmentClasses() {
       {"3b", "三b类", 0.20, false, 0.20},
   };
   return classes;
+}
+
+double CrackWidthLimit(const DesignData& data, int32_t loadCase) {
+  const TypedLimit& typed = data.typedLimit;
+  if (typed.entered) {
+    if (typed.error) throw RunTimeError(*typed.error);
+    if (!(typed.value > 0)) throw RunTimeError(messages::kLimit);
+    return StoreDouble(typed.value);
+  }
+  const EnvironmentClass& environment = data.environment ? *data.environment : EnvironmentClasses().front();
+  return environment.flexuralOnly && loadCase != Bending ? environment.otherwise : environment.wLim;
 }
 
 Verdict VerdictOf(double wMax, double wLim) { return wMax <= wLim ? Verdict::Ok : Verdict::Exceeds; }

@@ -99,6 +99,15 @@ struct EnvironmentClass {
 
 const std::vector<EnvironmentClass>& EnvironmentClasses();
 
+// The crack width limit ωlim in mm: the typed limit when one was typed (it must
+// be a number above 0, else its run-time error is raised), otherwise the
+// environment class's limit for the load case (一类 outside the list).
+double CrackWidthLimit(const DesignData& data, int32_t loadCase);
+
+namespace messages {
+inline constexpr const char* kLimit = "ωlim must be greater than 0 mm";
+}  // namespace messages
+
 // What the window's verdict panel shows: its text and colour (0xRRGGBB).
 struct VerdictLook {
   std::string text;

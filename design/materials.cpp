@@ -41,12 +41,6 @@ const std::vector<SteelGrade>& Steel2010() {
   return grades;
 }
 
-std::optional<double> SteelEs(int item) {
-  const auto& grades = Steel2002();
-  if (item < 0 || item >= static_cast<int>(grades.size())) return std::nullopt;
-  return grades[item].Es;
-}
-
 std::optional<double> SurfaceNu(int item) { return Lookup(kNu, item); }
 
 }  // namespace crackcheck

@@ -17,10 +17,6 @@ const std::vector<double>& EstablishedConcreteFtk();
 // it, C15 to C80, for the clause editions.
 const std::vector<double>& CodeConcreteFtk();
 
-// Elastic modulus Es (N/mm²) by the item of the steel list of the established
-// report (the 2002 grades).
-std::optional<double> SteelEs(int item);
-
 // The steel grades of GB 50010-2002 (table 4.2.4) and GB 50010-2010 (2015
 // revision, table 4.2.5), in list order.
 const std::vector<SteelGrade>& Steel2002();
