@@ -27,7 +27,7 @@ namespace {
 // SIGINT during a batch: the row being computed is finished (its report and
 // summary row written), then the batch stops with exit status 130.
 volatile std::sig_atomic_t g_interrupted = 0;
-struct Interrupted {};
+struct Interrupted : std::exception {};
 
 // A file name made of the row number and the member identifier, with the
 // characters a file name cannot hold replaced.
