@@ -75,16 +75,22 @@ TypedLimit ReadTypedLimit(const std::string& text) {
   return typed;
 }
 
-}  // namespace
-
-void ReadMember(const FormState& state, DesignData& data) {
-  ReadLists(state, data);
+// b, h, bf′, hf′, bf, hf: the first fields of input reading, and what the
+// sketch reads again.
+void ReadDimensions(const FormState& state, DesignData& data) {
   data.b = StrToInt(state.Edit2);
   data.h = StrToInt(state.Edit3);
   data.bfTop = StrToInt(state.Edit4);
   data.hfTop = StrToInt(state.Edit5);
   data.bfBottom = StrToInt(state.Edit6);
   data.hfBottom = StrToInt(state.Edit7);
+}
+
+}  // namespace
+
+void ReadMember(const FormState& state, DesignData& data) {
+  ReadLists(state, data);
+  ReadDimensions(state, data);
   data.loadCase = state.ComboBox1 + 1;
   data.memberId = state.Edit10;
   const CodeEdition& edition = *data.edition;
@@ -117,12 +123,7 @@ void ReadInput(FormState& state, DesignData& data) {
 }
 
 SketchInputs ReadSketchInputs(const FormState& state, DesignData& data) {
-  data.b = StrToInt(state.Edit2);
-  data.h = StrToInt(state.Edit3);
-  data.bfTop = StrToInt(state.Edit4);
-  data.hfTop = StrToInt(state.Edit5);
-  data.bfBottom = StrToInt(state.Edit6);
-  data.hfBottom = StrToInt(state.Edit7);
+  ReadDimensions(state, data);
   return SketchInputs{state.ComboBox4 + 1, state.Image1Width};
 }
 
