@@ -13,7 +13,6 @@
 #include "checks/load_cases.h"
 #include "design/code_edition.h"
 #include "design/form_items.h"
-#include "design/materials.h"
 #include "design/section.h"
 #include "runtime/arith.h"
 #include "runtime/runtime_error.h"
