@@ -10,6 +10,7 @@
 
 #include "checks/checks.h"
 #include "checks/suggest.h"
+#include "design/form_state.h"
 #include "runtime/format.h"
 
 namespace {

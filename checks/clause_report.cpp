@@ -6,13 +6,13 @@
 // the next step uses the unrounded one.
 #include "checks/clause_report.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "checks/clause_formulas.h"
 #include "checks/load_cases.h"
 #include "design/code_edition.h"
-#include "design/materials.h"
+#include "design/form_items.h"
 #include "design/section.h"
 #include "runtime/arith.h"
 #include "runtime/runtime_error.h"
@@ -21,9 +21,6 @@ namespace crackcheck {
 namespace {
 
 using LD = long double;
-
-const std::string kSq = "N/mm²";
-const std::string kMm2 = " mm²";
 
 [[noreturn]] void Refuse(const std::string& message) { throw RunTimeError(message); }
 
@@ -34,26 +31,15 @@ std::string Source(const char* equation, const char* clause) {
   return std::string("（混凝土规范第 ") + clause + " 条）";
 }
 
-// The section as the clauses see it: web b × h, the flanges the type has, the
-// overhang areas and the height of the centroid above the lower edge.
-struct Section {
-  SectionFlanges flanges{false, false};
-  LD topOverhang = 0;     // (bf′ − b) hf′
-  LD bottomOverhang = 0;  // (bf − b) hf
-  LD area = 0;
-  LD yc = 0;
-};
-
-Section Describe(const DesignData& d) {
-  Section s;
+clause::Section SectionOf(const DesignData& d) {
+  clause::Section s;
+  s.b = d.b;
+  s.h = d.h;
+  s.bfTop = d.bfTop;
+  s.hfTop = d.hfTop;
+  s.bfBottom = d.bfBottom;
+  s.hfBottom = d.hfBottom;
   s.flanges = FlangesOf(d.sectionType).value_or(SectionFlanges{false, false});
-  const LD web = static_cast<LD>(d.b) * d.h;
-  if (s.flanges.top) s.topOverhang = static_cast<LD>(d.bfTop - static_cast<LD>(d.b)) * d.hfTop;
-  if (s.flanges.bottom) s.bottomOverhang = static_cast<LD>(d.bfBottom - static_cast<LD>(d.b)) * d.hfBottom;
-  s.area = web + s.topOverhang + s.bottomOverhang;
-  const LD moment =
-      web * (d.h / 2.0L) + s.topOverhang * (d.h - d.hfTop / 2.0L) + s.bottomOverhang * (d.hfBottom / 2.0L);
-  s.yc = Div(moment, s.area);
   return s;
 }
 
@@ -79,275 +65,385 @@ void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const CodeE
   const bool eccentric = loadCase.id == EccentricCompression || loadCase.id == EccentricTension;
   if (eccentric && static_cast<LD>(d.asTens) + d.asComp >= d.h) Refuse(messages::kSteelDistances);
   if (loadCase.id != Bending && !(d.Nk > 0)) {
-    Refuse(std::string("N") + edition.combinationSuffix + messages::kAxialForce);
+    Refuse(edition.forceSymbol + std::string(messages::kAxialForce));
   }
   if (loadCase.id == EccentricCompression && d.l0 < 0) Refuse(messages::kLength);
 }
 
-void SectionLine(Report& r) {
-  const DesignData& d = r.data;
-  const SectionFlanges flanges = FlangesOf(d.sectionType).value_or(SectionFlanges{false, false});
-  std::string line = Format("截面尺寸 b×h ＝ %d×%d mm", {d.b, d.h});
-  if (flanges.top) line += Format("，上翼缘 bf′×hf′ ＝ %d×%d mm", {d.bfTop, d.hfTop});
-  if (flanges.bottom) line += Format("，下翼缘 bf×hf ＝ %d×%d mm", {d.bfBottom, d.hfBottom});
-  r.Append(line);
+// "按荷载准永久组合计算的": the edition's combination as the lines name it.
+std::string ByCombination(const CodeEdition& edition) {
+  return std::string("按荷载") + edition.combinationName + "计算的";
 }
 
-std::string BarsText(const DesignData& d) {
-  std::string text;
-  for (int g = 0; g < 3; ++g) {
-    if (d.barCount[g] == 0) continue;
-    text += (text.empty() ? "" : " + ") + Format("%dΦ%d", {d.barCount[g], d.barDiameter[g]});
-  }
-  return text;
+// One clause report: what its steps share.
+struct Sheet {
+  Sheet(Report& report, const LoadCaseEntry& entry, const SteelGrade& grade)
+      : r(report),
+        d(report.data),
+        edition(report.edition),
+        eq(report.edition.equations),
+        loadCase(entry),
+        steel(grade),
+        eccentric(entry.id == EccentricCompression || entry.id == EccentricTension),
+        section(SectionOf(report.data)),
+        cs(clause::CoverUsed(report.data.c)),
+        M(report.data.Mk * 1000000.0L),
+        N(report.data.Nk * 1000.0L),
+        e0(eccentric ? clause::E0(report.data.Mk, report.data.Nk) : 0),
+        l0(report.data.l0) {}
+
+  Report& r;
+  DesignData& d;
+  const CodeEdition& edition;
+  const EquationNumbers& eq;
+  const LoadCaseEntry& loadCase;
+  const SteelGrade& steel;
+  const bool eccentric;
+  const clause::Section section;
+  const LD cs;  // the cover as ωmax takes it
+  const LD M;   // N·mm
+  const LD N;   // N
+  const LD e0;  // mm, eccentric members only
+  const LD l0;  // mm
+
+  // The symbols of the edition's combination: Mk, Nk, σsk or Mq, Nq, σsq.
+  std::string Moment() const { return edition.momentSymbol; }
+  std::string Force() const { return edition.forceSymbol; }
+  std::string Stress() const { return edition.stressSymbol; }
+
+  // "（混凝土规范式 7.1.4－3）" or the stress clause.
+  std::string StressSource(const char* equation) const { return Source(equation, eq.stressClause); }
+};
+
+void MemberLines(Sheet& s) {
+  Report& r = s.r;
+  const DesignData& d = s.d;
+  OpeningLines(r, s.loadCase.item);
+  r.Append([&] {
+    std::string line = Format("截面尺寸 b×h ＝ %d×%d mm", {d.b, d.h});
+    if (s.section.flanges.top) line += Format("，上翼缘 bf′×hf′ ＝ %d×%d mm", {d.bfTop, d.hfTop});
+    if (s.section.flanges.bottom) line += Format("，下翼缘 bf×hf ＝ %d×%d mm", {d.bfBottom, d.hfBottom});
+    return line;
+  });
+  r.Append([&] { return "截面受拉纵筋配筋为 " + BarGroupsText(d.barCount, d.barDiameter); });
+  r.Append("受拉纵筋总面积 As ＝ %d mm²", {d.As});
+  r.Append([&] { return Format(std::string("钢筋 ") + s.steel.name + "，弹性模量 Es ＝ %1.0f N/mm²", {d.Es}); });
+  r.Append([&] {
+    return Format("受拉区纵向钢筋的等效直径 deq ＝ ∑(ni * di^2) / ∑(ni * υi * di) ＝ %1.1f mm", {d.deq}) +
+           Source(s.eq.deq, "");
+  });
+  r.Append([&] {
+    return Format(std::string(d.plainBars ? "光面" : "带肋") + "钢筋的相对粘结特性系数 υ ＝ %1.1f", {d.nu});
+  });
 }
 
-}  // namespace
-
-Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const FormState& state,
-                        DesignData& data, FormView& view) {
-  Report r(edition, data, state, view);
-  DesignData& d = data;
-  const EquationNumbers& eq = edition.equations;
-  // Symbols of the edition's combination: Mk, Nk, σsk or Mq, Nq, σsq.
-  const std::string k = r.text ? edition.combinationSuffix : "";
-  const std::string M = r.text ? "M" + k : "", N = r.text ? "N" + k : "", sigma = r.text ? "σs" + k : "";
-  const std::string combination = r.text ? std::string("按荷载") + edition.combinationName + "计算的" : "";
-  const bool eccentric = loadCase.id == EccentricCompression || loadCase.id == EccentricTension;
-
-  // Materials of the edition's own tables.
-  if (const auto ftk = CodeConcreteFtk(state.ComboBox2)) d.ftk = *ftk;
-  if (state.ComboBox3 < 0 || state.ComboBox3 >= static_cast<int>(edition.steel.size())) {
-    Refuse(messages::kSteelGrade);
-  }
-  const SteelGrade& steel = edition.steel[state.ComboBox3];
-  d.Es = steel.Es;
-  const LD l0 = d.l0;
-  CheckInputs(d, loadCase, edition);
-
-  d.alphaCr = edition.AlphaCr(loadCase.id);
-  d.Ate = d.rhoTe = d.sigmaSk = d.psi = d.wMax = 0;
-  const LD cs = std::clamp<LD>(d.c, 20, 65);
-  const Section section = Describe(d);
-  const LD Mq = d.Mk * 1000000.0L;  // N·mm
-  const LD Nq = d.Nk * 1000.0L;     // N
-  const LD e0 = eccentric ? Div(d.Mk * 1000.0L, d.Nk) : 0;  // mm
-
-  // (1) Basic data.
-  view.ClearMemo();
-  r.Append("(1).基本资料　");
-  if (r.text) r.Append("裂缝宽度验算:" + d.memberId);
-  if (r.text) r.Append(std::string("此构件为") + loadCase.item + "构件 构件受力特征系数 αcr ＝ %1.1f", {d.alphaCr});
-  if (r.text) SectionLine(r);
-  if (r.text) r.Append("截面受拉纵筋配筋为 " + BarsText(d));
-  if (r.text) r.Append("受拉纵筋总面积 As ＝ %d" + kMm2, {d.As});
-  if (r.text) r.Append(std::string("钢筋 ") + steel.name + "，弹性模量 Es ＝ %1.0f " + kSq, {d.Es});
-  if (r.text) r.Append("受拉区纵向钢筋的等效直径 deq ＝ ∑(ni * di^2) / ∑(ni * υi * di) ＝ %1.1f mm" + Source(eq.deq, ""),
-           {d.deq});
-  if (r.text) r.Append(std::string(state.ComboBox5 == 0 ? "光面" : "带肋") + "钢筋的相对粘结特性系数 υ ＝ %1.1f", {d.nu});
+// c, and the cover ωmax takes when the edition names it otherwise or the
+// clauses keep it within 20 … 65 mm.
+void CoverLines(Sheet& s) {
+  Report& r = s.r;
+  const DesignData& d = s.d;
+  const std::string_view symbol = s.edition.coverSymbol;
   r.Append("最外层纵向受拉钢筋外边缘至受拉区底边的距离 c ＝ %d mm", {d.c});
-  if (d.c < 20) {
-    if (r.text) r.Append(std::string("当 c ＜ 20 mm 时，取 ") + edition.coverSymbol + " ＝ 20 mm");
-  } else if (d.c > 65) {
-    if (r.text) r.Append(std::string("当 c ＞ 65 mm 时，取 ") + edition.coverSymbol + " ＝ 65 mm");
-  } else if (std::string_view(edition.coverSymbol) != "c") {
-    if (r.text) r.Append(std::string(edition.coverSymbol) + " ＝ c ＝ %d mm", {d.c});
+  if (s.cs > d.c) {
+    r.Append([&] { return "当 c ＜ 20 mm 时，取 " + std::string(symbol) + " ＝ 20 mm"; });
+  } else if (s.cs < d.c) {
+    r.Append([&] { return "当 c ＞ 65 mm 时，取 " + std::string(symbol) + " ＝ 65 mm"; });
+  } else if (symbol != "c") {
+    r.Append([&] { return Format(std::string(symbol) + " ＝ c ＝ %d mm", {d.c}); });
   }
+}
+
+void MaterialAndLoadLines(Sheet& s) {
+  Report& r = s.r;
+  const DesignData& d = s.d;
   r.Append("纵向受拉钢筋合力点至截面近边的距离 as ＝ %d mm，h0 ＝ h - as ＝ %d mm", {d.asTens, d.h0});
-  if (eccentric) r.Append("纵向受压或受拉较小边钢筋合力点至截面近边的距离 as′ ＝ %d mm", {d.asComp});
-  if (r.text) {
-    const int grade = state.ComboBox2;
-    const std::string concrete = grade >= 0 && grade < 14 ? "C" + std::to_string(15 + 5 * grade) : "";
-    if (r.text) r.Append("混凝土 " + concrete + "，抗拉强度标准值 ftk ＝ %1.2f " + kSq, {d.ftk});
+  if (s.eccentric) r.Append("纵向受压或受拉较小边钢筋合力点至截面近边的距离 as′ ＝ %d mm", {d.asComp});
+  r.Append([&] {
+    return Format(std::string("混凝土 ") + d.concreteGrade + "，抗拉强度标准值 ftk ＝ %1.2f N/mm²", {d.ftk});
+  });
+  if (s.loadCase.id == Bending || s.eccentric) {
+    r.Append([&] { return Format(ByCombination(s.edition) + "弯矩值 " + s.Moment() + " ＝ %1.2f kN·m", {d.Mk}); });
   }
-  if (loadCase.id == Bending || eccentric) {
-    if (r.text) r.Append(combination + "弯矩值 " + M + " ＝ %1.2f kN·m", {d.Mk});
+  if (s.loadCase.id != Bending) {
+    r.Append([&] { return Format(ByCombination(s.edition) + "轴向力值 " + s.Force() + " ＝ %1.2f kN", {d.Nk}); });
   }
-  if (r.text && loadCase.id != Bending) r.Append(combination + "轴向力值 " + N + " ＝ %1.2f kN", {d.Nk});
-  if (r.text && eccentric) r.Append("轴向力对截面重心的偏心距 e0 ＝ " + M + " / " + N + " ＝ %1.1f mm", {e0});
-  if (loadCase.id == EccentricCompression) r.Append("构件计算长度 l0 ＝ %1.0f mm", {l0});
-  r.Append("设计时执行的规范：");
-  r.Append(edition.codeLine);
-  if (r.text) {
-    const auto& classes = EnvironmentClasses();
-    const int item = state.ComboBoxEnvironment;
-    const bool typed = state.EditWLim.find_first_not_of(' ') != std::string::npos;
-    if (typed) {
-      r.Append("最大裂缝宽度限值 ωlim ＝ %1.2f mm（用户指定）", {d.wLim});
-    } else if (item >= 0 && item < static_cast<int>(classes.size())) {
-      // The class's text goes outside the format: it may hold a '%'.
-      r.Append(std::string("环境类别 ") + classes[item].item + Format("，最大裂缝宽度限值 ωlim ＝ %1.2f mm", {d.wLim}));
-    }
+  if (s.eccentric) {
+    r.Append([&] {
+      return Format("轴向力对截面重心的偏心距 e0 ＝ " + s.Moment() + " / " + s.Force() + " ＝ %1.1f mm", {s.e0});
+    });
   }
-  r.Append("");
-  r.Append("(2).最大裂缝宽度验算");
+  if (s.loadCase.id == EccentricCompression) r.Append("构件计算长度 l0 ＝ %1.0f mm", {s.l0});
+}
 
-  const std::string crackClause = r.text ? std::string("（混凝土规范第 ") + eq.crackClause + " 条）" : "";
-  auto exempt = [&](const std::string& why) {
-    if (r.text) r.Append(why + "，可不验算裂缝宽度" + crackClause);
-    if (r.text) view.SetStatus(" 可不验算裂缝宽度");
-    return Verdict::Exempt;
-  };
-
-  // Eccentric compression with e0/h0 ≤ 0.55 needs no check.
-  if (loadCase.id == EccentricCompression) {
-    const LD ratio = Div(e0, d.h0);
-    if (ratio <= 0.55L) return exempt(r.text ? Format("e0 / h0 ＝ %1.1f/%d ＝ %1.3f ≤ 0.55", {e0, d.h0, ratio}) : "");
-    r.Append("e0 / h0 ＝ %1.1f/%d ＝ %1.3f ＞ 0.55，应验算裂缝宽度", {e0, d.h0, ratio});
+void CodeAndLimitLines(Sheet& s) {
+  Report& r = s.r;
+  CodeLines(r);
+  if (s.d.typedLimit.entered) {
+    r.Append("最大裂缝宽度限值 ωlim ＝ %1.2f mm（用户指定）", {s.d.wLim});
+  } else if (s.d.environment) {
+    // The class's text goes outside the format: it may hold a '%'.
+    r.Append([&] {
+      return std::string("环境类别 ") + s.d.environment->item + Format("，最大裂缝宽度限值 ωlim ＝ %1.2f mm", {s.d.wLim});
+    });
   }
+  CheckHeading(r);
+}
 
-  // Effective tension area and ρte = As / Ate.
-  r.Append("按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率 ρte，按下式计算：");
-  if (r.text) r.Append("      ρte ＝ As / Ate    " + Source(eq.rhoTe, eq.crackClause));
-  LD Ate;
-  if (loadCase.id == AxialTension) {
-    Ate = section.area;
-    std::string formula = "b * h", values = Format("%d*%d", {d.b, d.h});
-    if (section.flanges.top) {
-      formula += " + (bf′ - b) * hf′";
-      values += Format("+(%d-%d)*%d", {d.bfTop, d.b, d.hfTop});
+// No crack width check is needed: the reason, the clause, and the status.
+template <class Why>
+Verdict Exempt(Sheet& s, Why&& why) {
+  s.r.Append([&] { return why() + "，可不验算裂缝宽度（混凝土规范第 " + s.eq.crackClause + " 条）"; });
+  if (s.r.text) s.r.view.SetStatus(" 可不验算裂缝宽度");
+  return Verdict::Exempt;
+}
+
+// Ate and ρte; returns ρte as ψ and ωmax take it.
+LD RhoTeStep(Sheet& s) {
+  Report& r = s.r;
+  DesignData& d = s.d;
+  const clause::Section& sec = s.section;
+  RhoTeHeading(r);
+  r.Append([&] { return "      ρte ＝ As / Ate    " + Source(s.eq.rhoTe, s.eq.crackClause); });
+  const LD Ate = clause::Ate(s.loadCase.id, sec);
+  r.Append([&] {
+    if (s.loadCase.id == AxialTension) {
+      std::string formula = "b * h", values = Format("%d*%d", {sec.b, sec.h});
+      if (sec.flanges.top) {
+        formula += " + (bf′ - b) * hf′";
+        values += Format("+(%d-%d)*%d", {sec.bfTop, sec.b, sec.hfTop});
+      }
+      if (sec.flanges.bottom) {
+        formula += " + (bf - b) * hf";
+        values += Format("+(%d-%d)*%d", {sec.bfBottom, sec.b, sec.hfBottom});
+      }
+      return "      Ate ＝ " + formula + " ＝ " + values + Format(" ＝ %1.0f mm²", {Ate});
     }
-    if (section.flanges.bottom) {
-      formula += " + (bf - b) * hf";
-      values += Format("+(%d-%d)*%d", {d.bfBottom, d.b, d.hfBottom});
+    if (sec.flanges.bottom) {
+      return Format("      Ate ＝ 0.5 * b * h + (bf - b) * hf ＝ 0.5*%d*%d+(%d-%d)*%d ＝ %1.0f mm²",
+                    {sec.b, sec.h, sec.bfBottom, sec.b, sec.hfBottom, Ate});
     }
-    if (r.text) r.Append("      Ate ＝ " + formula + " ＝ " + values + " ＝ %1.0f" + kMm2, {Ate});
-  } else if (section.flanges.bottom) {
-    Ate = 0.5L * d.b * d.h + section.bottomOverhang;
-    if (r.text) r.Append("      Ate ＝ 0.5 * b * h + (bf - b) * hf ＝ 0.5*%d*%d+(%d-%d)*%d ＝ %1.0f" + kMm2,
-             {d.b, d.h, d.bfBottom, d.b, d.hfBottom, Ate});
-  } else {
-    Ate = 0.5L * d.b * d.h;
-    if (r.text) r.Append("      Ate ＝ 0.5 * b * h ＝ 0.5*%d*%d ＝ %1.0f" + kMm2, {d.b, d.h, Ate});
-  }
-  LD rhoTe = Div(d.As, Ate);
+    return Format("      Ate ＝ 0.5 * b * h ＝ 0.5*%d*%d ＝ %1.0f mm²", {sec.b, sec.h, Ate});
+  });
+  const LD rhoTe = clause::RhoTe(d.As, Ate);
   r.Append("ρte ＝ As / Ate ＝ %d/%1.0f ＝ %1.5f", {d.As, Ate, rhoTe});
-  if (rhoTe < 0.01L) {
-    rhoTe = 0.01L;
-    r.Append("当 ρte ＜ 0.01 时，取 ρte ＝ 0.01");
-  }
+  const LD used = clause::RhoTeUsed(rhoTe);
+  if (used > rhoTe) r.Append("当 ρte ＜ 0.01 时，取 ρte ＝ 0.01");
   d.Ate = StoreDouble(Ate);
-  d.rhoTe = StoreDouble(rhoTe);
+  d.rhoTe = StoreDouble(used);
+  return used;
+}
 
-  // Steel stress under the edition's combination.
-  if (r.text) r.Append(combination + "纵向受拉钢筋应力 " + sigma + "，按混凝土规范第 " + eq.stressClause + " 条计算：");
-  LD sigmaS = 0;
-  switch (loadCase.id) {
-    case Bending:
-      if (r.text) r.Append("受弯：" + sigma + " ＝ " + M + " / (0.87 * h0 * As)" + Source(eq.bending, eq.stressClause));
-      sigmaS = Div(Mq, 0.87L * d.h0 * d.As);
-      if (r.text) r.Append(sigma + " ＝ %1.0f/(0.87*%d*%d) ＝ %1.1f " + kSq, {Mq, d.h0, d.As, sigmaS});
-      break;
-    case AxialTension:
-      if (r.text) r.Append("轴心受拉：" + sigma + " ＝ " + N + " / As" + Source(eq.axial, eq.stressClause));
-      sigmaS = Div(Nq, static_cast<LD>(d.As));
-      if (r.text) r.Append(sigma + " ＝ %1.0f/%d ＝ %1.1f " + kSq, {Nq, d.As, sigmaS});
-      break;
-    case EccentricTension: {
-      const LD ysPrime = d.h - section.yc - d.asComp;
-      const LD ePrime = e0 + ysPrime;
-      r.Append("截面重心至截面下边缘的距离 yc ＝ %1.1f mm", {section.yc});
-      r.Append("截面重心至受压区或受拉较小边纵向钢筋合力点的距离 ys′ ＝ h - yc - as′ ＝ %d-%1.1f-%d ＝ %1.1f mm",
-               {d.h, section.yc, d.asComp, ysPrime});
-      r.Append("轴向拉力作用点至受压区或受拉较小边纵向钢筋合力点的距离 e′ ＝ e0 + ys′ ＝ %1.1f+%1.1f ＝ %1.1f mm",
-               {e0, ysPrime, ePrime});
-      if (r.text) r.Append("偏心受拉：" + sigma + " ＝ " + N + " * e′ / [As * (h0 - as′)]" +
-               Source(eq.eccTension, eq.stressClause));
-      sigmaS = Div(Nq * ePrime, static_cast<LD>(d.As) * (d.h0 - static_cast<LD>(d.asComp)));
-      if (r.text) r.Append(sigma + " ＝ %1.0f*%1.1f/[%d*(%d-%d)] ＝ %1.1f " + kSq,
-               {Nq, ePrime, d.As, d.h0, d.asComp, sigmaS});
-      break;
-    }
-    case EccentricCompression: {
-      const LD slenderness = Div(l0, d.h);
-      LD etaS = 1;
-      if (slenderness > 14) {
-        etaS = 1 + Div(slenderness * slenderness, 4000 * Div(e0, d.h0));
-        if (r.text) r.Append("l0 / h ＝ %1.1f ＞ 14，ηs ＝ 1 + (l0 / h)^2 / (4000 * e0 / h0) ＝ 1+%1.1f^2/(4000*%1.1f/%d) ＝ %1.3f" +
-                     Source(eq.etaS, eq.stressClause),
-                 {slenderness, slenderness, e0, d.h0, etaS});
-      } else {
-        r.Append("l0 / h ＝ %1.1f ≤ 14，取 ηs ＝ 1.0", {slenderness});
-      }
-      const LD ys = section.yc - d.asTens;
-      const LD e = etaS * e0 + ys;
-      r.Append("截面重心至截面下边缘的距离 yc ＝ %1.1f mm", {section.yc});
-      r.Append("截面重心至纵向受拉钢筋合力点的距离 ys ＝ yc - as ＝ %1.1f-%d ＝ %1.1f mm", {section.yc, d.asTens, ys});
-      if (r.text) r.Append("轴向压力作用点至纵向受拉钢筋合力点的距离 e ＝ ηs * e0 + ys ＝ %1.3f*%1.1f+%1.1f ＝ %1.1f mm" +
-                   Source(eq.e, eq.stressClause),
-               {etaS, e0, ys, e});
-      LD gammaF = 0;
-      if (r.text) r.Append("受压翼缘面积与腹板有效面积的比值 γf′" + Source(eq.gammaF, eq.stressClause) + "：");
-      if (section.flanges.top) {
-        LD hf = d.hfTop;
-        if (hf > 0.2L * d.h0) {
-          hf = 0.2L * d.h0;
-          r.Append("当 hf′ ＞ 0.2 * h0 时，取 hf′ ＝ 0.2*%d ＝ %1.1f mm", {d.h0, hf});
-        }
-        gammaF = Div((d.bfTop - static_cast<LD>(d.b)) * hf, static_cast<LD>(d.b) * d.h0);
-        r.Append("γf′ ＝ (bf′ - b) * hf′ / (b * h0) ＝ (%d-%d)*%1.1f/(%d*%d) ＝ %1.3f",
-                 {d.bfTop, d.b, hf, d.b, d.h0, gammaF});
-      } else {
-        r.Append("截面无受压翼缘，γf′ ＝ 0");
-      }
-      const LD q = Div(static_cast<LD>(d.h0), e);
-      LD z = (0.87L - 0.12L * (1 - gammaF) * (q * q)) * d.h0;
-      if (r.text) r.Append("z ＝ [0.87 - 0.12 * (1 - γf′) * (h0 / e)^2] * h0 ＝ [0.87-0.12*(1-%1.3f)*(%d/%1.1f)^2]*%d ＝ %1.1f mm" +
-                   Source(eq.z, eq.stressClause),
-               {gammaF, d.h0, e, d.h0, z});
-      if (z > 0.87L * d.h0) {
-        z = 0.87L * d.h0;
-        r.Append("当 z ＞ 0.87 * h0 时，取 z ＝ 0.87*%d ＝ %1.1f mm", {d.h0, z});
-      }
-      d.gammaF = StoreDouble(gammaF);
-      if (r.text) r.Append("偏心受压：" + sigma + " ＝ " + N + " * (e - z) / (As * z)" +
-               Source(eq.eccCompression, eq.stressClause));
-      sigmaS = Div(Nq * (e - z), d.As * z);
-      if (r.text) r.Append(sigma + " ＝ %1.0f*(%1.1f-%1.1f)/(%d*%1.1f) ＝ %1.1f " + kSq, {Nq, e, z, d.As, z, sigmaS});
-      break;
-    }
+LD BendingStress(Sheet& s) {
+  const DesignData& d = s.d;
+  s.r.Append([&] {
+    return "受弯：" + s.Stress() + " ＝ " + s.Moment() + " / (0.87 * h0 * As)" + s.StressSource(s.eq.bending);
+  });
+  const LD sigmaS = clause::SigmaSBending(s.M, d.h0, d.As);
+  s.r.Append([&] { return Format(s.Stress() + " ＝ %1.0f/(0.87*%d*%d) ＝ %1.1f N/mm²", {s.M, d.h0, d.As, sigmaS}); });
+  return sigmaS;
+}
+
+LD AxialTensionStress(Sheet& s) {
+  const DesignData& d = s.d;
+  s.r.Append([&] { return "轴心受拉：" + s.Stress() + " ＝ " + s.Force() + " / As" + s.StressSource(s.eq.axial); });
+  const LD sigmaS = clause::SigmaSAxialTension(s.N, d.As);
+  s.r.Append([&] { return Format(s.Stress() + " ＝ %1.0f/%d ＝ %1.1f N/mm²", {s.N, d.As, sigmaS}); });
+  return sigmaS;
+}
+
+LD EccentricTensionStress(Sheet& s) {
+  Report& r = s.r;
+  const DesignData& d = s.d;
+  const LD yc = clause::CentroidHeight(s.section);
+  const LD ysPrime = clause::YsPrime(d.h, yc, d.asComp);
+  const LD ePrime = clause::EPrime(s.e0, ysPrime);
+  r.Append("截面重心至截面下边缘的距离 yc ＝ %1.1f mm", {yc});
+  r.Append("截面重心至受压区或受拉较小边纵向钢筋合力点的距离 ys′ ＝ h - yc - as′ ＝ %d-%1.1f-%d ＝ %1.1f mm",
+           {d.h, yc, d.asComp, ysPrime});
+  r.Append("轴向拉力作用点至受压区或受拉较小边纵向钢筋合力点的距离 e′ ＝ e0 + ys′ ＝ %1.1f+%1.1f ＝ %1.1f mm",
+           {s.e0, ysPrime, ePrime});
+  r.Append([&] {
+    return "偏心受拉：" + s.Stress() + " ＝ " + s.Force() + " * e′ / [As * (h0 - as′)]" +
+           s.StressSource(s.eq.eccTension);
+  });
+  const LD sigmaS = clause::SigmaSEccentricTension(s.N, ePrime, d.As, d.h0, d.asComp);
+  r.Append([&] {
+    return Format(s.Stress() + " ＝ %1.0f*%1.1f/[%d*(%d-%d)] ＝ %1.1f N/mm²",
+                  {s.N, ePrime, d.As, d.h0, d.asComp, sigmaS});
+  });
+  return sigmaS;
+}
+
+// e = ηs e0 + ys with its ηs and yc lines.
+LD CompressionEccentricity(Sheet& s) {
+  Report& r = s.r;
+  const DesignData& d = s.d;
+  const LD slenderness = clause::Slenderness(s.l0, d.h);
+  LD etaS = 1;
+  if (clause::EtaSApplies(slenderness)) {
+    etaS = clause::EtaS(slenderness, s.e0, d.h0);
+    r.Append([&] {
+      return Format(
+                 "l0 / h ＝ %1.1f ＞ 14，ηs ＝ 1 + (l0 / h)^2 / (4000 * e0 / h0) ＝ 1+%1.1f^2/(4000*%1.1f/%d) ＝ %1.3f",
+                 {slenderness, slenderness, s.e0, d.h0, etaS}) +
+             s.StressSource(s.eq.etaS);
+    });
+  } else {
+    r.Append("l0 / h ＝ %1.1f ≤ 14，取 ηs ＝ 1.0", {slenderness});
   }
-  d.sigmaSk = StoreDouble(sigmaS);
-  if (!(sigmaS > 0)) return exempt(r.text ? sigma + " ≤ 0，纵向受拉钢筋不受拉" : "");
+  const LD yc = clause::CentroidHeight(s.section);
+  const LD ys = clause::Ys(yc, d.asTens);
+  const LD e = clause::E(etaS, s.e0, ys);
+  r.Append("截面重心至截面下边缘的距离 yc ＝ %1.1f mm", {yc});
+  r.Append("截面重心至纵向受拉钢筋合力点的距离 ys ＝ yc - as ＝ %1.1f-%d ＝ %1.1f mm", {yc, d.asTens, ys});
+  r.Append([&] {
+    return Format("轴向压力作用点至纵向受拉钢筋合力点的距离 e ＝ ηs * e0 + ys ＝ %1.3f*%1.1f+%1.1f ＝ %1.1f mm",
+                  {etaS, s.e0, ys, e}) +
+           s.StressSource(s.eq.e);
+  });
+  return e;
+}
 
-  // ψ = 1.1 − 0.65 ftk / (ρte σs), kept within 0.2 … 1.0; 1.0 for members
-  // under directly repeated loads.
-  if (r.text) r.Append("裂缝间纵向受拉钢筋应变不均匀系数 ψ，按混凝土规范式 " + std::string(eq.psi) + " 计算：");
+// γf′ with its hf′ limit, then z with its cap; stores γf′.
+LD LeverArmStep(Sheet& s, LD e) {
+  Report& r = s.r;
+  DesignData& d = s.d;
+  LD gammaF = 0;
+  r.Append([&] { return "受压翼缘面积与腹板有效面积的比值 γf′" + s.StressSource(s.eq.gammaF) + "："; });
+  if (s.section.flanges.top) {
+    const LD hf = clause::FlangeHeightUsed(d.hfTop, d.h0);
+    if (hf < d.hfTop) r.Append("当 hf′ ＞ 0.2 * h0 时，取 hf′ ＝ 0.2*%d ＝ %1.1f mm", {d.h0, hf});
+    gammaF = clause::GammaF(d.bfTop, d.b, hf, d.h0);
+    r.Append("γf′ ＝ (bf′ - b) * hf′ / (b * h0) ＝ (%d-%d)*%1.1f/(%d*%d) ＝ %1.3f",
+             {d.bfTop, d.b, hf, d.b, d.h0, gammaF});
+  } else {
+    r.Append("截面无受压翼缘，γf′ ＝ 0");
+  }
+  const LD z = clause::LeverArm(gammaF, d.h0, e);
+  r.Append([&] {
+    return Format(
+               "z ＝ [0.87 - 0.12 * (1 - γf′) * (h0 / e)^2] * h0 ＝ [0.87-0.12*(1-%1.3f)*(%d/%1.1f)^2]*%d ＝ %1.1f mm",
+               {gammaF, d.h0, e, d.h0, z}) +
+           s.StressSource(s.eq.z);
+  });
+  const LD used = clause::LeverArmUsed(z, d.h0);
+  if (used < z) r.Append("当 z ＞ 0.87 * h0 时，取 z ＝ 0.87*%d ＝ %1.1f mm", {d.h0, used});
+  d.gammaF = StoreDouble(gammaF);
+  return used;
+}
+
+LD EccentricCompressionStress(Sheet& s) {
+  const DesignData& d = s.d;
+  const LD e = CompressionEccentricity(s);
+  const LD z = LeverArmStep(s, e);
+  s.r.Append([&] {
+    return "偏心受压：" + s.Stress() + " ＝ " + s.Force() + " * (e - z) / (As * z)" +
+           s.StressSource(s.eq.eccCompression);
+  });
+  const LD sigmaS = clause::SigmaSEccentricCompression(s.N, e, z, d.As);
+  s.r.Append([&] {
+    return Format(s.Stress() + " ＝ %1.0f*(%1.1f-%1.1f)/(%d*%1.1f) ＝ %1.1f N/mm²", {s.N, e, z, d.As, z, sigmaS});
+  });
+  return sigmaS;
+}
+
+// σs under the edition's combination; stores it.
+LD StressStep(Sheet& s) {
+  s.r.Append([&] {
+    return ByCombination(s.edition) + "纵向受拉钢筋应力 " + s.Stress() + "，按混凝土规范第 " + s.eq.stressClause +
+           " 条计算：";
+  });
+  LD sigmaS = 0;
+  switch (s.loadCase.id) {
+    case Bending: sigmaS = BendingStress(s); break;
+    case AxialTension: sigmaS = AxialTensionStress(s); break;
+    case EccentricTension: sigmaS = EccentricTensionStress(s); break;
+    case EccentricCompression: sigmaS = EccentricCompressionStress(s); break;
+  }
+  s.d.sigmaSk = StoreDouble(sigmaS);
+  return sigmaS;
+}
+
+// ψ, or 1.0 for members under directly repeated loads; stores it.
+LD PsiStep(Sheet& s, LD rhoTe, LD sigmaS) {
+  Report& r = s.r;
+  DesignData& d = s.d;
+  r.Append([&] { return "裂缝间纵向受拉钢筋应变不均匀系数 ψ，按混凝土规范式 " + std::string(s.eq.psi) + " 计算："; });
   LD psi;
-  if (state.ComboBox9 == 1) {
+  if (d.psiChoice == PsiChoice::One) {
     psi = 1;
     r.Append("对直接承受重复荷载的构件，取 ψ ＝ 1.0");
   } else {
-    psi = 1.1L - Div(0.65L * d.ftk, rhoTe * sigmaS);
-    if (r.text) r.Append("ψ ＝ 1.1 - 0.65 * ftk / (ρte * " + sigma + ") ＝ 1.1-0.65*%1.2f/(%1.5f*%1.1f) ＝ %1.3f",
-             {d.ftk, rhoTe, sigmaS, psi});
-    if (psi < 0.2L) {
-      psi = 0.2L;
+    const LD computed = clause::Psi(d.ftk, rhoTe, sigmaS);
+    r.Append([&] {
+      return Format("ψ ＝ 1.1 - 0.65 * ftk / (ρte * " + s.Stress() + ") ＝ 1.1-0.65*%1.2f/(%1.5f*%1.1f) ＝ %1.3f",
+                    {d.ftk, rhoTe, sigmaS, computed});
+    });
+    psi = clause::PsiUsed(computed);
+    if (psi > computed) {
       r.Append("当 ψ ＜ 0.2 时，取 ψ ＝ 0.2");
-    } else if (psi > 1.0L) {
-      psi = 1.0L;
+    } else if (psi < computed) {
       r.Append("当 ψ ＞ 1.0 时，取 ψ ＝ 1.0");
     }
   }
   d.psi = StoreDouble(psi);
+  return psi;
+}
 
-  // ωmax = αcr ψ σs / Es (1.9 cs + 0.08 deq / ρte).
-  if (r.text) r.Append("最大裂缝宽度 ωmax，按混凝土规范式 " + std::string(eq.wMax) + " 计算：");
-  if (r.text) {
-    r.Append(" ωmax ＝ αcr * ψ * " + sigma + " / Es * (1.9 * " + edition.coverSymbol + " + 0.08 * deq / ρte)");
-  }
-  const LD wMax = Div(static_cast<LD>(d.alphaCr) * psi * sigmaS, d.Es) * (1.9L * cs + Div(0.08L * d.deq, rhoTe));
+// ωmax and the verdict against ωlim; stores ωmax.
+Verdict WMaxStep(Sheet& s, LD rhoTe, LD sigmaS, LD psi) {
+  Report& r = s.r;
+  DesignData& d = s.d;
+  r.Append([&] { return "最大裂缝宽度 ωmax，按混凝土规范式 " + std::string(s.eq.wMax) + " 计算："; });
+  r.Append([&] {
+    return " ωmax ＝ αcr * ψ * " + s.Stress() + " / Es * (1.9 * " + s.edition.coverSymbol + " + 0.08 * deq / ρte)";
+  });
+  const LD wMax = clause::WMax(d.alphaCr, psi, sigmaS, d.Es, s.cs, d.deq, rhoTe);
   d.wMax = StoreDouble(wMax);
   r.Append("      ＝ %1.1f*%1.3f*%1.1f/%1.0f*(1.9*%1.0f+0.08*%1.1f/%1.5f) ＝ %1.3f mm",
-           {d.alphaCr, psi, sigmaS, d.Es, cs, d.deq, rhoTe, wMax});
-  const Verdict verdict = d.wMax <= d.wLim ? Verdict::Ok : Verdict::Exceeds;
+           {d.alphaCr, psi, sigmaS, d.Es, s.cs, d.deq, rhoTe, wMax});
+  const Verdict verdict = VerdictOf(d.wMax, d.wLim);
   if (verdict == Verdict::Ok) {
     r.Append("ωmax ＝ %1.3f mm ≤ ωlim ＝ %1.2f mm，满足要求", {d.wMax, d.wLim});
   } else {
     r.Append("ωmax ＝ %1.3f mm ＞ ωlim ＝ %1.2f mm，不满足要求", {d.wMax, d.wLim});
   }
-  if (r.text) view.SetStatus(Format(" ωmax ＝  %0.3f mm", {d.wMax}));
+  WMaxStatus(r);
   return verdict;
+}
+
+}  // namespace
+
+Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, DesignData& data,
+                        FormView& view) {
+  Report r(edition, data, view);
+  DesignData& d = data;
+  // Input reading took ftk and Es from the edition's tables.
+  if (d.steel == nullptr) Refuse(messages::kSteelGrade);
+  const SteelGrade& steel = *d.steel;
+  CheckInputs(d, loadCase, edition);
+
+  d.alphaCr = edition.AlphaCr(loadCase.id);
+  d.Ate = d.rhoTe = d.sigmaSk = d.psi = d.wMax = 0;
+  Sheet s(r, loadCase, steel);
+
+  MemberLines(s);
+  CoverLines(s);
+  MaterialAndLoadLines(s);
+  CodeAndLimitLines(s);
+
+  if (loadCase.id == EccentricCompression) {
+    const LD ratio = clause::E0OverH0(s.e0, d.h0);
+    if (clause::ExemptEccentricCompression(ratio)) {
+      return Exempt(s, [&] { return Format("e0 / h0 ＝ %1.1f/%d ＝ %1.3f ≤ 0.55", {s.e0, d.h0, ratio}); });
+    }
+    r.Append("e0 / h0 ＝ %1.1f/%d ＝ %1.3f ＞ 0.55，应验算裂缝宽度", {s.e0, d.h0, ratio});
+  }
+  const LD rhoTe = RhoTeStep(s);
+  const LD sigmaS = StressStep(s);
+  if (!(sigmaS > 0)) return Exempt(s, [&] { return s.Stress() + " ≤ 0，纵向受拉钢筋不受拉"; });
+  const LD psi = PsiStep(s, rhoTe, sigmaS);
+  return WMaxStep(s, rhoTe, sigmaS, psi);
 }
 
 }  // namespace crackcheck

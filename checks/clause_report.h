@@ -22,14 +22,13 @@ inline constexpr const char* kSteelDistances = "as + as′ must be less than h";
 inline constexpr const char* kAxialForce = " must be greater than 0 kN";  // after Nk or Nq
 inline constexpr const char* kLength = "l0 must not be negative";
 inline constexpr const char* kSteelGrade = "the steel grade is not one of the edition's grades";
-inline constexpr const char* kLimit = "ωlim must be greater than 0 mm";
 }  // namespace messages
 
 // The report of a clause edition (GB 50010-2002 or 2010 as written): checks the
 // inputs, empties the memo, writes every step with the clauses' limits and ends
 // with the verdict against data.wLim, which the caller sets. A refused input
 // raises a run-time error naming the field before the memo changes.
-Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const FormState& state,
-                        DesignData& data, FormView& view);
+Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, DesignData& data,
+                        FormView& view);
 
 }  // namespace crackcheck

@@ -4,9 +4,7 @@
 #include "checks/load_cases.h"
 #include "design/code_edition.h"
 #include "design/read_input.h"
-#include "runtime/arith.h"
 #include "runtime/convert.h"
-#include "runtime/runtime_error.h"
 #include "sketch/section_outline.h"
 
 namespace crackcheck {
@@ -15,24 +13,11 @@ void ReadInput(FormState& state, DesignData& data, FormView& view) {
   // A reading that stops at a conversion error leaves Edit9 as it was; once the
   // steel area is known nothing after it can fail.
   ReadInput(state, data);
-  view.SetAreaText(state.Edit9);
+  view.SetAreaText(IntToStr(data.As));
 }
 
 void DrawSection(const FormState& state, DesignData& data, FormView& view) {
-  view.PaintSection(ComputeSectionOutline(state, data));
-}
-
-double CrackWidthLimit(const FormState& state, int32_t loadCase) {
-  if (state.EditWLim.find_first_not_of(' ') != std::string::npos) {
-    const long double typed = StrToFloat(state.EditWLim);
-    if (!(typed > 0)) throw RunTimeError(messages::kLimit);
-    return StoreDouble(typed);
-  }
-  const auto& classes = EnvironmentClasses();
-  const int item = state.ComboBoxEnvironment;
-  const EnvironmentClass& environment =
-      classes[item >= 0 && item < static_cast<int>(classes.size()) ? item : 0];
-  return environment.flexuralOnly && loadCase != Bending ? environment.otherwise : environment.wLim;
+  view.PaintSection(ComputeSectionOutline(ReadSketchInputs(state, data), data));
 }
 
 void Button1Click(FormState& state, DesignData& data, FormView& view) {
@@ -40,21 +25,22 @@ void Button1Click(FormState& state, DesignData& data, FormView& view) {
   ReadInput(state, data, view);
   DrawSection(state, data, view);
   if (data.As == 0) return;
-  RunCheck(state, data, view);
+  RunCheck(data, view);
 }
 
-void RunCheck(const FormState& state, DesignData& data, FormView& view) {
+void RunCheck(DesignData& data, FormView& view) {
   data.verdict = Verdict::None;
   const LoadCaseEntry* loadCase = FindLoadCase(data.loadCase);
   if (loadCase == nullptr) return;
-  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
-  data.wLim = CrackWidthLimit(state, loadCase->id);
+  // A record that input reading has not filled is checked as the established report.
+  const CodeEdition& edition = data.edition ? *data.edition : EditionAt(0);
+  data.wLim = CrackWidthLimit(data, loadCase->id);
   Verdict verdict;
   if (edition.established) {
-    RunReport(edition, *loadCase, state, data, view);
-    verdict = data.wMax <= data.wLim ? Verdict::Ok : Verdict::Exceeds;
+    RunReport(edition, *loadCase, data, view);
+    verdict = VerdictOf(data.wMax, data.wLim);
   } else {
-    verdict = RunClauseReport(edition, *loadCase, state, data, view);
+    verdict = RunClauseReport(edition, *loadCase, data, view);
   }
   data.verdict = verdict;
   view.SetVerdict(verdict, data.wLim);

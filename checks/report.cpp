@@ -34,20 +34,41 @@ void SectionSizeLine(Report& r) {
 
 void NoLines(Report&) {}
 
-void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const FormState& state,
-               DesignData& data, FormView& view) {
+void OpeningLines(Report& r, const char* memberKind) {
+  r.view.ClearMemo();
+  r.Append("(1).基本资料　");
+  r.Append([&] { return "裂缝宽度验算:" + r.data.memberId; });
+  r.Append([&] {
+    return std::string("此构件为") + memberKind + "构件 构件受力特征系数 αcr ＝ " + FormatFixed(r.data.alphaCr, 1, 1);
+  });
+}
+
+void CodeLines(Report& r) {
+  r.Append("设计时执行的规范：");
+  r.Append(r.edition.codeLine);
+}
+
+void CheckHeading(Report& r) {
+  r.Append("");
+  r.Append("(2).最大裂缝宽度验算");
+}
+
+void RhoTeHeading(Report& r) { r.Append("按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率 ρte，按下式计算："); }
+
+void WMaxStatus(Report& r) {
+  if (r.text) r.view.SetStatus(Format(" ωmax ＝  %0.3f mm", {r.data.wMax}));
+}
+
+void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, DesignData& data, FormView& view) {
   const CaseItems& items = loadCase.established;
   const EquationNumbers& eq = edition.equations;
-  Report r(edition, data, state, view);
+  Report r(edition, data, view);
   DesignData& d = data;
 
   // 1. Start: αcr is stored before the memo changes.
   d.alphaCr = edition.AlphaCr(loadCase.id);
   const std::string alphaCr = r.text ? FormatFixed(d.alphaCr, 1, 1) : std::string();
-  view.ClearMemo();
-  r.Append("(1).基本资料　");
-  r.Append("裂缝宽度验算:" + d.memberId);
-  r.Append(std::string("此构件为") + loadCase.item + "构件 构件受力特征系数 αcr ＝ " + alphaCr);
+  OpeningLines(r, loadCase.item);
 
   // 2. Section, reinforcement and material lines.
   SectionSizeLine(r);
@@ -68,11 +89,9 @@ void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const 
   items.LoadLines(r);
 
   // 4. Code and heading lines.
-  r.Append("设计时执行的规范：");
-  r.Append(edition.codeLine);
-  r.Append("");
-  r.Append("(2).最大裂缝宽度验算");
-  r.Append("按有效受拉混凝土截面面积计算的纵向受拉钢筋配筋率 ρte，按下式计算：");
+  CodeLines(r);
+  CheckHeading(r);
+  RhoTeHeading(r);
   r.Append(std::string("      ρte ＝ As / Ate    （混凝土规范 ") + eq.rhoTe + "）　             ");
 
   // 5. Effective tension area.
@@ -99,7 +118,7 @@ void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const 
   // 9. ψ = 1.1 - 0.65 ftk / (ρte σsk) (GB 50010 eq. 8.1.2-2), floored at 0.2
   // with no upper cap; or taken as 1.0 by the user's choice.
   r.Append(std::string("裂缝间纵向受拉钢筋应变不均匀系数 ψ，按混凝土规范式 ") + eq.psi + " 计算：");
-  if (state.ComboBox9 == 0) {
+  if (d.psiChoice == PsiChoice::Computed) {
     const long double a = 0.65L * d.ftk;
     const long double dd = static_cast<long double>(d.rhoTe) * d.sigmaSk;
     const long double q = Div(a, dd);
@@ -108,7 +127,7 @@ void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const 
              {d.ftk, d.rhoTe, d.sigmaSk, d.psi});
     r.Append(std::string("最大裂缝宽度 ωmax，按混凝土规范式 ") + eq.wMax + " 计算");
   }
-  if (state.ComboBox9 == 1) {
+  if (d.psiChoice == PsiChoice::One) {
     r.Append("ψ ＝ 1.0");
     d.psi = 1.0;
   }
@@ -128,7 +147,7 @@ void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const 
     r.Append("      ＝ " + alphaCr + "*%1.3f*%4.0f*(1.9*%d+0.08*%3.1f/%1.4f)/%10.0f ＝ %0.3fmm",
              {d.psi, d.sigmaSk, d.c, d.deq, d.rhoTe, d.Es, d.wMax});
   }
-  if (r.text) view.SetStatus(Format(" ωmax ＝  %0.3f mm", {d.wMax}));
+  WMaxStatus(r);
 }
 
 }  // namespace crackcheck

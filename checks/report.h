@@ -3,28 +3,25 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include "checks/form_view.h"
 #include "design/code_edition.h"
 #include "design/design_data.h"
-#include "design/form_state.h"
 #include "runtime/format.h"
 #include "runtime/report_text.h"
 
 namespace crackcheck {
 
 
-// What a hook works on: the edition, the record, the window's state (for the ψ
-// choice) and the memo it appends to.
+// What a hook works on: the edition, the record and the memo it appends to.
 // When the view takes no text, Append formats nothing: the same steps compute
 // the same numbers without writing a line.
 struct Report {
-  Report(const CodeEdition& e, DesignData& d, const FormState& s, FormView& v)
-      : edition(e), data(d), state(s), view(v), text(v.WantsText()) {}
+  Report(const CodeEdition& e, DesignData& d, FormView& v) : edition(e), data(d), view(v), text(v.WantsText()) {}
 
   const CodeEdition& edition;
   DesignData& data;
-  const FormState& state;
   FormView& view;
   const bool text;
 
@@ -33,6 +30,12 @@ struct Report {
   }
   void Append(std::string_view format, std::initializer_list<FormatArg> values) {
     if (text) view.AppendLine(Format(format, values));
+  }
+  // A line built from pieces: `make` runs only when the view takes text, so
+  // the text-free compute builds no string.
+  template <class Make, class = std::enable_if_t<std::is_invocable_r_v<std::string, Make>>>
+  void Append(Make&& make) {
+    if (text) view.AppendLine(make());
   }
 };
 
@@ -60,10 +63,21 @@ struct LoadCaseEntry;
 // every line as it is produced and finally sets panel 1 of the status bar. A
 // run-time error stops it at the failing operation; lines and fields already
 // written stay.
-void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, const FormState& state,
-               DesignData& data, FormView& view);
+void RunReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, DesignData& data, FormView& view);
 
 // A hook that does nothing.
 void NoLines(Report& report);
+
+// What both reports share. Empties the memo and writes the opening lines:
+// "(1).基本资料　", the member and "此构件为<kind>构件 构件受力特征系数 αcr ＝ 2.1".
+void OpeningLines(Report& r, const char* memberKind);
+// "设计时执行的规范：" and the edition's code line.
+void CodeLines(Report& r);
+// The empty line and "(2).最大裂缝宽度验算".
+void CheckHeading(Report& r);
+// The line that introduces ρte.
+void RhoTeHeading(Report& r);
+// Panel 1 of the status bar after a check that ran to its end: " ωmax ＝  0.287 mm".
+void WMaxStatus(Report& r);
 
 }  // namespace crackcheck

@@ -12,9 +12,6 @@
 namespace crackcheck {
 namespace {
 
-constexpr int32_t kDiameters[] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
-constexpr int kMaxCount = 6;
-
 // A view that wants the numbers only: the report formats nothing.
 class NumbersOnly : public FormView {
  public:
@@ -64,13 +61,14 @@ class Best {
 // groups at most.
 template <class Visit>
 void EachArrangement(Visit&& visit) {
-  constexpr int kN = static_cast<int>(std::size(kDiameters));
+  const std::vector<int32_t>& diameters = BarDiameters();
+  const int kN = static_cast<int>(diameters.size());
   BarArrangement a;
   // Places `total` bars of diameter d in groups from `slot`; returns the next slot or -1.
   auto place = [&a](int slot, int32_t d, int total) {
     while (total > 0) {
       if (slot >= 3) return -1;
-      const int n = std::min(total, kMaxCount);
+      const int n = std::min(total, kMaxBarsInGroup);
       a.count[slot] = n;
       a.diameter[slot] = d;
       total -= n;
@@ -82,21 +80,21 @@ void EachArrangement(Visit&& visit) {
     for (int g = slot; g < 3; ++g) a.count[g] = a.diameter[g] = 0;
   };
   for (int i = kN - 1; i >= 0; --i) {
-    for (int ni = 1; ni <= 3 * kMaxCount; ++ni) {
+    for (int ni = 1; ni <= 3 * kMaxBarsInGroup; ++ni) {
       clearFrom(0);
-      const int si = place(0, kDiameters[i], ni);
+      const int si = place(0, diameters[i], ni);
       if (si < 0) continue;
       visit(a, 1);
       for (int j = i - 1; j >= 0; --j) {
-        for (int nj = 1; nj <= 2 * kMaxCount; ++nj) {
+        for (int nj = 1; nj <= 2 * kMaxBarsInGroup; ++nj) {
           clearFrom(si);
-          const int sj = place(si, kDiameters[j], nj);
+          const int sj = place(si, diameters[j], nj);
           if (sj < 0) continue;
           visit(a, 2);
           for (int k = j - 1; k >= 0 && sj < 3; --k) {
-            for (int nk = 1; nk <= kMaxCount; ++nk) {
+            for (int nk = 1; nk <= kMaxBarsInGroup; ++nk) {
               clearFrom(sj);
-              place(sj, kDiameters[k], nk);
+              place(sj, diameters[k], nk);
               visit(a, 3);
             }
           }
@@ -119,39 +117,13 @@ bool FitsOneLayer(const BarArrangement& a, int64_t clearWidth) {
 
 }  // namespace
 
-std::array<std::string, 3> BarArrangement::Items() const {
-  std::array<std::string, 3> items;
-  for (int g = 0; g < 3; ++g) {
-    if (count[g] > 0) items[g] = std::to_string(count[g]) + "Φ" + std::to_string(diameter[g]);
-  }
-  return items;
-}
-
-std::string BarArrangement::Text() const {
-  std::string text;
-  for (const std::string& item : Items()) {
-    if (!item.empty()) text += (text.empty() ? "" : " + ") + item;
-  }
-  return text;
-}
-
-void ApplyArrangement(FormState& state, const BarArrangement& bars) {
-  const auto& items = BarGroupItems();
-  const auto texts = bars.Items();
-  for (int g = 0; g < 3; ++g) {
-    const auto at = std::find(items.begin(), items.end(), texts[g]);
-    SelectBarItem(state, g, at == items.end() ? 0 : static_cast<int>(at - items.begin()));
-  }
-}
-
-SuggestResult SuggestBars(const FormState& entered, const SuggestFilters& filters, size_t limit) {
+SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters, size_t limit) {
   // The member as the compute button sees it, read once: input reading and
   // the sketch, which also sets the missing flanges to the web width. Only the
   // bar groups, As and deq change from one arrangement to the next.
-  FormState state = entered;
   DesignData base;
-  ReadInput(state, base);
-  ComputeSectionOutline(state, base);
+  ReadMember(state, base);
+  ComputeSectionOutline(ReadSketchInputs(state, base), base);
   const int64_t clearWidth = static_cast<int64_t>(base.b) - 2 * static_cast<int64_t>(base.c);
 
   SuggestResult result;
@@ -171,7 +143,7 @@ SuggestResult SuggestBars(const FormState& entered, const SuggestFilters& filter
     }
     try {
       SteelAreaAndDeq(data);
-      RunCheck(state, data, view);
+      RunCheck(data, view);
     } catch (const RunTimeError&) {
       return;  // an arrangement whose compute stops is no suggestion
     }

@@ -27,15 +27,7 @@ namespace {
 // SIGINT during a batch: the row being computed is finished (its report and
 // summary row written), then the batch stops with exit status 130.
 volatile std::sig_atomic_t g_interrupted = 0;
-struct Interrupted {};
-
-// The report as a text file: the memo's lines with the user character of
-// "N/mm²" written as a real superscript two.
-std::string ReportText(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) text += WithSuperscriptTwo(line) + "\n";
-  return text;
-}
+struct Interrupted : std::exception {};
 
 // A file name made of the row number and the member identifier, with the
 // characters a file name cannot hold replaced.
@@ -386,7 +378,7 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
         // UTF-8 paths on both systems (a plain path would take the ANSI code page on Windows).
         const std::string name = ReportFileName(done + 1, state.Edit10);
         const std::string path = (std::filesystem::u8path(options.reportDir) / std::filesystem::u8path(name)).u8string();
-        if (const auto failure = WriteFileReplacing(path, ReportText(result.lines))) {
+        if (const auto failure = WriteFileReplacing(path, ReportFileBytes(result.lines))) {
           throw RunError{"cannot write '" + path + "': " + *failure};
         }
       }

@@ -5,7 +5,9 @@
 // reaches a terminal or a JSON string.
 #pragma once
 
+#include <exception>
 #include <string>
+#include <utility>
 
 #include "runtime/checked_file.h"
 #include "runtime/utf8.h"
@@ -21,7 +23,10 @@ using crackcheck::WriteFileReplacing;
 
 // A run-time failure of the operating system (a read or write error, a report
 // folder that cannot be made): exit status 1, the message on stderr.
-struct RunError {
+struct RunError : std::exception {
+  explicit RunError(std::string text) : message(std::move(text)) {}
+  const char* what() const noexcept override { return message.c_str(); }
+
   std::string message;
 };
 

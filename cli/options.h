@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +26,10 @@ struct Options {
 // A command line or batch file that cannot be used: unknown option or column,
 // missing argument, a malformed CSV line, or a value that is not one of a list's
 // items. The message names what is allowed.
-struct UsageError {
+struct UsageError : std::exception {
+  explicit UsageError(std::string text) : message(std::move(text)) {}
+  const char* what() const noexcept override { return message.c_str(); }
+
   std::string message;
 };
 

@@ -2,28 +2,134 @@
 #include "design/code_edition.h"
 
 #include "design/materials.h"
+#include "runtime/arith.h"
 #include "runtime/format.h"
+#include "runtime/runtime_error.h"
 
 namespace crackcheck {
 
+namespace {
+
+const char* const kTitle2002 = "《混凝土结构设计规范》（GB 50010－2002），以下简称 混凝土规范";
+
+// GB 50010-2002 clauses 8.1.2 and 8.1.3. The clause gives e, γf′ and ηs in its
+// text without numbers.
+EquationNumbers Numbers2002() {
+  EquationNumbers n;
+  n.wMax = "8.1.2－1";
+  n.psi = "8.1.2－2";
+  n.deq = "8.1.2－3";
+  n.rhoTe = "8.1.2－4";
+  n.axial = "8.1.3－1";
+  n.eccTension = "8.1.3－2";
+  n.bending = "8.1.3－3";
+  n.eccCompression = "8.1.3－4";
+  n.z = "8.1.3－5";
+  n.e = "";
+  n.gammaF = "";
+  n.etaS = "";
+  n.crackClause = "8.1.2";
+  n.stressClause = "8.1.3";
+  return n;
+}
+
+// GB 50010-2010 (2015 revision) clauses 7.1.2 and 7.1.4.
+EquationNumbers Numbers2010() {
+  EquationNumbers n;
+  n.wMax = "7.1.2－1";
+  n.psi = "7.1.2－2";
+  n.deq = "7.1.2－3";
+  n.rhoTe = "7.1.2－4";
+  n.axial = "7.1.4－1";
+  n.eccTension = "7.1.4－2";
+  n.bending = "7.1.4－3";
+  n.eccCompression = "7.1.4－4";
+  n.z = "7.1.4－5";
+  n.e = "7.1.4－6";
+  n.gammaF = "7.1.4－7";
+  n.etaS = "7.1.4－8";
+  n.crackClause = "7.1.2";
+  n.stressClause = "7.1.4";
+  return n;
+}
+
+// The 2002 edition as the program has always printed it.
+CodeEdition Established2002() {
+  CodeEdition e;
+  e.word = "2002";
+  e.item = "GB 50010-2002 原报告";
+  e.established = true;
+  e.codeLine = kTitle2002;
+  e.alphaCr.bending = 2.1;
+  e.alphaCr.eccentricCompression = 2.1;
+  e.alphaCr.axialTension = 2.7;
+  e.alphaCr.eccentricTension = 2.4;
+  e.combinationName = "标准组合";
+  e.momentSymbol = "Mk";
+  e.forceSymbol = "Nk";
+  e.stressSymbol = "σsk";
+  e.steel = Steel2002();
+  e.concreteFtk = EstablishedConcreteFtk();
+  e.coverSymbol = "c";
+  e.momentLabel = "弯矩值MK";
+  e.forceLabel = "轴力值NK";
+  e.equations = Numbers2002();
+  return e;
+}
+
+// GB 50010-2002 by its clauses: the established edition's code, combination
+// and numbers, computed as the clauses are written.
+CodeEdition Strict2002() {
+  CodeEdition e = Established2002();
+  e.word = "2002-strict";
+  e.item = "GB 50010-2002 按条文";
+  e.established = false;
+  e.concreteFtk = CodeConcreteFtk();
+  return e;
+}
+
+CodeEdition Edition2010() {
+  CodeEdition e;
+  e.word = "2010";
+  e.item = "GB 50010-2010（2015年版）";
+  e.established = false;
+  e.codeLine = "《混凝土结构设计规范》（GB 50010－2010）（2015年版），以下简称 混凝土规范";
+  e.alphaCr.bending = 1.9;
+  e.alphaCr.eccentricCompression = 1.9;
+  e.alphaCr.axialTension = 2.7;
+  e.alphaCr.eccentricTension = 2.4;
+  e.combinationName = "准永久组合";
+  e.momentSymbol = "Mq";
+  e.forceSymbol = "Nq";
+  e.stressSymbol = "σsq";
+  e.steel = Steel2010();
+  e.concreteFtk = CodeConcreteFtk();
+  e.coverSymbol = "cs";
+  e.momentLabel = "弯矩值Mq";
+  e.forceLabel = "轴力值Nq";
+  e.equations = Numbers2010();
+  return e;
+}
+
+}  // namespace
+
+double CodeEdition::AlphaCr(int32_t loadCase) const {
+  switch (loadCase) {
+    case Bending: return alphaCr.bending;
+    case EccentricCompression: return alphaCr.eccentricCompression;
+    case AxialTension: return alphaCr.axialTension;
+    case EccentricTension: return alphaCr.eccentricTension;
+  }
+  return 0;
+}
+
+std::optional<double> CodeEdition::Ftk(int item) const {
+  if (item < 0 || item >= static_cast<int>(concreteFtk.size())) return std::nullopt;
+  return concreteFtk[item];
+}
+
 const std::vector<CodeEdition>& CodeEditions() {
-  static const EquationNumbers k2002 = {"8.1.2－1", "8.1.2－2", "8.1.2－3", "8.1.2－4", "8.1.3－1",
-                                        "8.1.3－2", "8.1.3－3", "8.1.3－4", "8.1.3－5", "",
-                                        "",         "",         "8.1.2",    "8.1.3"};
-  static const EquationNumbers k2010 = {"7.1.2－1", "7.1.2－2", "7.1.2－3", "7.1.2－4", "7.1.4－1",
-                                        "7.1.4－2", "7.1.4－3", "7.1.4－4", "7.1.4－5", "7.1.4－6",
-                                        "7.1.4－7", "7.1.4－8", "7.1.2",    "7.1.4"};
-  static const char* const kTitle2002 = "《混凝土结构设计规范》（GB 50010－2002），以下简称 混凝土规范";
-  // αcr by load case: bending, eccentric compression, axial tension, eccentric tension.
-  static const std::vector<CodeEdition> editions = {
-      {"2002", "GB 50010-2002 原报告", true, kTitle2002, {2.1, 2.1, 2.7, 2.4}, "k", "标准组合", Steel2002(),
-       "c", "弯矩值MK", "轴力值NK", k2002},
-      {"2002-strict", "GB 50010-2002 按条文", false, kTitle2002, {2.1, 2.1, 2.7, 2.4}, "k", "标准组合",
-       Steel2002(), "c", "弯矩值MK", "轴力值NK", k2002},
-      {"2010", "GB 50010-2010（2015年版）", false,
-       "《混凝土结构设计规范》（GB 50010－2010）（2015年版），以下简称 混凝土规范", {1.9, 1.9, 2.7, 2.4}, "q",
-       "准永久组合", Steel2010(), "cs", "弯矩值Mq", "轴力值Nq", k2010},
-  };
+  static const std::vector<CodeEdition> editions = {Established2002(), Strict2002(), Edition2010()};
   return editions;
 }
 
@@ -50,6 +156,19 @@ const std::vector<EnvironmentClass>& EnvironmentClasses() {
   };
   return classes;
 }
+
+double CrackWidthLimit(const DesignData& data, int32_t loadCase) {
+  const TypedLimit& typed = data.typedLimit;
+  if (typed.entered) {
+    if (typed.error) throw RunTimeError(*typed.error);
+    if (!(typed.value > 0)) throw RunTimeError(messages::kLimit);
+    return StoreDouble(typed.value);
+  }
+  const EnvironmentClass& environment = data.environment ? *data.environment : EnvironmentClasses().front();
+  return environment.flexuralOnly && loadCase != Bending ? environment.otherwise : environment.wLim;
+}
+
+Verdict VerdictOf(double wMax, double wLim) { return wMax <= wLim ? Verdict::Ok : Verdict::Exceeds; }
 
 VerdictLook LookOf(Verdict verdict, double wLim) {
   const std::string limit = " ωlim＝" + FormatFixed(wLim, 1, 2) + " mm";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace crackcheck {
@@ -25,6 +26,23 @@ enum SectionType : int32_t {
 
 // The answer to "is ωmax within the limit": none when no check ran to its end.
 enum class Verdict : int32_t { None = 0, Ok, Exceeds, Exempt };
+
+// The ψ choice: computed by its formula, or taken as 1.0 for members under
+// directly repeated loads; none for an item outside the window's list.
+enum class PsiChoice : int32_t { None = 0, Computed, One };
+
+// A crack width limit typed in place of the environment class's: its value,
+// or the conversion error of a text that is not a number, raised when the
+// check takes the limit.
+struct TypedLimit {
+  bool entered = false;
+  long double value = 0;
+  std::optional<std::string> error;
+};
+
+struct CodeEdition;
+struct SteelGrade;
+struct EnvironmentClass;
 
 // Everything known about the member: inputs, looked-up material values, the
 // derived steel area and equivalent diameter, and every result of a check.
@@ -68,6 +86,17 @@ struct DesignData {
   double l0 = 0;         // effective length, read for the clause editions' eccentric compression
   double wLim = 0;       // crack width limit ωlim of the environment class
   Verdict verdict = Verdict::None;
+
+  // What the checks take from the lists and the typed limit, read with the
+  // numbers above. The pointers lead into the editions', the classes' and the
+  // concrete list's tables; null (or "") for an item outside its list.
+  const CodeEdition* edition = nullptr;  // the code edition the member is checked to
+  const SteelGrade* steel = nullptr;     // the steel grade of the edition's list
+  const char* concreteGrade = "";        // "C20"; empty outside the list
+  bool plainBars = true;                 // the bar surface: plain, else ribbed
+  PsiChoice psiChoice = PsiChoice::None;
+  const EnvironmentClass* environment = nullptr;
+  TypedLimit typedLimit;
 };
 
 }  // namespace crackcheck

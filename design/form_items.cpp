@@ -26,12 +26,29 @@ const std::vector<std::string>& SurfaceItems() {
   return items;
 }
 
+const std::vector<int32_t>& BarDiameters() {
+  static const std::vector<int32_t> diameters = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+  return diameters;
+}
+
+std::string BarGroupText(int32_t count, int32_t diameter) {
+  return std::to_string(count) + "Φ" + std::to_string(diameter);
+}
+
+std::string BarGroupsText(const int32_t* count, const int32_t* diameter) {
+  std::string text;
+  for (int g = 0; g < 3; ++g) {
+    if (count[g] == 0) continue;
+    text += (text.empty() ? "" : " + ") + BarGroupText(count[g], diameter[g]);
+  }
+  return text;
+}
+
 const std::vector<std::string>& BarGroupItems() {
   static const std::vector<std::string> items = [] {
-    const int diameters[] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
     std::vector<std::string> list = {""};
-    for (int count = 1; count <= 6; ++count) {
-      for (int d : diameters) list.push_back(std::to_string(count) + "Φ" + std::to_string(d));
+    for (int32_t count = 1; count <= kMaxBarsInGroup; ++count) {
+      for (int32_t d : BarDiameters()) list.push_back(BarGroupText(count, d));
     }
     return list;
   }();

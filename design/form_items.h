@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,18 @@ const std::vector<std::string>& BarGroupItems();   // ComboBox6, 7, 8: "", "1Φ6
 const std::vector<std::string>& PsiItems();        // ComboBox9
 const std::vector<std::string>& EditionItems();    // ComboBoxCode
 const std::vector<std::string>& EnvironmentItems();  // ComboBoxEnvironment
+
+// The bar diameters of the bar lists in mm, smallest first, and the most bars
+// of one group: the bar lists hold 1 to 6 bars of each diameter.
+const std::vector<int32_t>& BarDiameters();
+inline constexpr int32_t kMaxBarsInGroup = 6;
+
+// "3Φ20": one group of bars as the bar lists and the reports write it.
+std::string BarGroupText(int32_t count, int32_t diameter);
+
+// "4Φ20 + 2Φ16": the three groups `count[g]` × Φ`diameter[g]`, those without
+// bars left out.
+std::string BarGroupsText(const int32_t* count, const int32_t* diameter);
 
 // The load-case list (ComboBox1): each item's text and command-line word, in
 // list order (item i is LoadCase i + 1). The checks' load-case table

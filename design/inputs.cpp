@@ -55,9 +55,10 @@ int PickBarItem(const std::string& input, const std::string& value) {
   }();
   const auto found = index.find(value);
   if (found != index.end()) return found->second;
-  throw InputError{input, "'" + value +
-                              "' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to 6 and d one of "
-                              "6 8 10 12 14 16 18 20 22 25 28 32 36 40"};
+  std::string diameters;
+  for (const int32_t d : BarDiameters()) diameters += (diameters.empty() ? "" : " ") + std::to_string(d);
+  throw InputError{input, "'" + value + "' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to " +
+                              std::to_string(kMaxBarsInGroup) + " and d one of " + diameters};
 }
 
 template <class Entry, class Table>

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/form_state.h"
@@ -15,10 +17,18 @@ namespace crackcheck {
 // A value that is not one of an input's list items. `input` names the input
 // ("load-case"), `reason` says what is wrong ("'bend' is not one of: bending,
 // …"); `position` is the value's place in the lists given to ApplyInputs.
-struct InputError {
+struct InputError : std::exception {
+  InputError(std::string name, std::string why)
+      : input(std::move(name)), reason(std::move(why)), text(input + ": " + reason) {}
+  // "load-case: 'bend' is not one of: bending, …".
+  const char* what() const noexcept override { return text.c_str(); }
+
   std::string input;
   std::string reason;
   size_t position = 0;
+
+ private:
+  std::string text;
 };
 
 // The inputs' names ("id", "load-case", "concrete", …, "wlim") in the table's

@@ -12,16 +12,21 @@ std::optional<double> Lookup(const double (&table)[N], int item) {
   return table[item];
 }
 
-constexpr double kFtk[] = {1.27, 1.54, 1.78, 2.01, 2.20, 2.40, 2.51,
-                           2.65, 2.74, 2.85, 2.93, 3.00, 3.05, 3.10};
-constexpr double kCodeFtk[] = {1.27, 1.54, 1.78, 2.01, 2.20, 2.39, 2.51,
-                               2.64, 2.74, 2.85, 2.93, 2.99, 3.05, 3.11};
 constexpr double kNu[] = {0.7, 1.0};
 
 }  // namespace
 
-std::optional<double> ConcreteFtk(int item) { return Lookup(kFtk, item); }
-std::optional<double> CodeConcreteFtk(int item) { return Lookup(kCodeFtk, item); }
+const std::vector<double>& EstablishedConcreteFtk() {
+  static const std::vector<double> ftk = {1.27, 1.54, 1.78, 2.01, 2.20, 2.40, 2.51,
+                                          2.65, 2.74, 2.85, 2.93, 3.00, 3.05, 3.10};
+  return ftk;
+}
+
+const std::vector<double>& CodeConcreteFtk() {
+  static const std::vector<double> ftk = {1.27, 1.54, 1.78, 2.01, 2.20, 2.39, 2.51,
+                                          2.64, 2.74, 2.85, 2.93, 2.99, 3.05, 3.11};
+  return ftk;
+}
 
 const std::vector<SteelGrade>& Steel2002() {
   static const std::vector<SteelGrade> grades = {
@@ -34,12 +39,6 @@ const std::vector<SteelGrade>& Steel2010() {
       {"HPB300", 210000}, {"HRB335", 200000}, {"HRB400", 200000},  {"RRB400", 200000},
       {"HRB500", 200000}, {"HRBF400", 200000}, {"HRBF500", 200000}};
   return grades;
-}
-
-std::optional<double> SteelEs(int item) {
-  const auto& grades = Steel2002();
-  if (item < 0 || item >= static_cast<int>(grades.size())) return std::nullopt;
-  return grades[item].Es;
 }
 
 std::optional<double> SurfaceNu(int item) { return Lookup(kNu, item); }

@@ -8,18 +8,14 @@
 
 namespace crackcheck {
 
-// Characteristic tensile strength ftk (N/mm²) by the item of the concrete list,
-// C15 to C80. The values are the established report's own table: 2.40 for C40,
-// 2.65 for C50, 3.00 for C70 and 3.10 for C80 are kept as they stand.
-std::optional<double> ConcreteFtk(int item);
+// Characteristic tensile strength ftk (N/mm²) in the order of the concrete
+// list, C15 to C80. The established report's own table: 2.40 for C40, 2.65 for
+// C50, 3.00 for C70 and 3.10 for C80 are kept as they stand.
+const std::vector<double>& EstablishedConcreteFtk();
 
 // ftk (N/mm²) as GB 50010-2002 table 4.1.3 and GB 50010-2010 table 4.1.3 give
 // it, C15 to C80, for the clause editions.
-std::optional<double> CodeConcreteFtk(int item);
-
-// Elastic modulus Es (N/mm²) by the item of the steel list of the established
-// report (the 2002 grades).
-std::optional<double> SteelEs(int item);
+const std::vector<double>& CodeConcreteFtk();
 
 // The steel grades of GB 50010-2002 (table 4.2.4) and GB 50010-2010 (2015
 // revision, table 4.2.5), in list order.

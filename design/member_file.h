@@ -17,8 +17,10 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/form_state.h"
@@ -37,9 +39,13 @@ std::string MemberFileText(const FormState& state);
 // A member file that cannot be used; the message names the file, the key and
 // the reason. `unreadable`: the file could not be read (the operating
 // system's reason); otherwise its content is wrong.
-struct MemberFileError {
+struct MemberFileError : std::exception {
+  explicit MemberFileError(std::string text, bool cannotRead = false)
+      : message(std::move(text)), unreadable(cannotRead) {}
+  const char* what() const noexcept override { return message.c_str(); }
+
   std::string message;
-  bool unreadable = false;
+  bool unreadable;
 };
 
 // The inputs a member file holds, in the file's order.

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "design/code_edition.h"
+#include "design/form_items.h"
+#include "design/form_state.h"
 #include "design/materials.h"
 #include "runtime/arith.h"
 #include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 
 namespace crackcheck {
 namespace {
@@ -40,19 +43,59 @@ void ReadBarGroup(int index, const std::string& itemText, int group, DesignData&
   data.barDiameter[group] = StrToInt(diameter);
 }
 
-}  // namespace
+// The lists: an item outside its list leaves nothing to look up.
+void ReadLists(const FormState& state, DesignData& data) {
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  data.edition = &edition;
+  const int steel = state.ComboBox3;
+  data.steel = steel >= 0 && steel < static_cast<int>(edition.steel.size()) ? &edition.steel[steel] : nullptr;
+  const auto& concrete = ConcreteItems();
+  const int grade = state.ComboBox2;
+  data.concreteGrade = grade >= 0 && grade < static_cast<int>(concrete.size()) ? concrete[grade].c_str() : "";
+  data.plainBars = state.ComboBox5 == 0;
+  data.psiChoice = state.ComboBox9 == 0 ? PsiChoice::Computed : state.ComboBox9 == 1 ? PsiChoice::One : PsiChoice::None;
+  const auto& classes = EnvironmentClasses();
+  const int environment = state.ComboBoxEnvironment;
+  data.environment =
+      environment >= 0 && environment < static_cast<int>(classes.size()) ? &classes[environment] : nullptr;
+}
 
-void ReadInput(FormState& state, DesignData& data) {
+// A limit typed in place of the class's; its conversion error waits for the
+// check, which has always raised it there (after the sketch, and not at all
+// for a member without bars).
+TypedLimit ReadTypedLimit(const std::string& text) {
+  TypedLimit typed;
+  typed.entered = text.find_first_not_of(' ') != std::string::npos;
+  if (!typed.entered) return typed;
+  try {
+    typed.value = StrToFloat(text);
+  } catch (const RunTimeError& e) {
+    typed.error = e.what();
+  }
+  return typed;
+}
+
+// b, h, bf′, hf′, bf, hf: the first fields of input reading, and what the
+// sketch reads again.
+void ReadDimensions(const FormState& state, DesignData& data) {
   data.b = StrToInt(state.Edit2);
   data.h = StrToInt(state.Edit3);
   data.bfTop = StrToInt(state.Edit4);
   data.hfTop = StrToInt(state.Edit5);
   data.bfBottom = StrToInt(state.Edit6);
   data.hfBottom = StrToInt(state.Edit7);
+}
+
+}  // namespace
+
+void ReadMember(const FormState& state, DesignData& data) {
+  ReadLists(state, data);
+  ReadDimensions(state, data);
   data.loadCase = state.ComboBox1 + 1;
   data.memberId = state.Edit10;
-  if (auto ftk = ConcreteFtk(state.ComboBox2)) data.ftk = *ftk;
-  if (auto es = SteelEs(state.ComboBox3)) data.Es = *es;
+  const CodeEdition& edition = *data.edition;
+  if (auto ftk = edition.Ftk(state.ComboBox2)) data.ftk = *ftk;
+  if (data.steel) data.Es = data.steel->Es;
   data.asTens = StrToInt(state.Edit1);
   data.asComp = StrToInt(state.Edit14);
   data.h0 = Sub32(data.h, data.asTens);
@@ -63,15 +106,25 @@ void ReadInput(FormState& state, DesignData& data) {
   if (auto nu = SurfaceNu(state.ComboBox5)) data.nu = *nu;
   // The effective length enters the clause editions' eccentric compression
   // only; the established report never reads its field.
-  if (!EditionAt(state.ComboBoxCode).established && data.loadCase == EccentricCompression) {
+  if (!edition.established && data.loadCase == EccentricCompression) {
     data.l0 = StoreDouble(StrToFloat(state.Edit13));
   }
+  data.typedLimit = ReadTypedLimit(state.EditWLim);
 
   const int lists[3] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};
   for (int g = 0; g < 3; ++g) ReadBarGroup(lists[g], state.barItemText[g], g, data);
 
   SteelAreaAndDeq(data);
+}
+
+void ReadInput(FormState& state, DesignData& data) {
+  ReadMember(state, data);
   state.Edit9 = IntToStr(data.As);
+}
+
+SketchInputs ReadSketchInputs(const FormState& state, DesignData& data) {
+  ReadDimensions(state, data);
+  return SketchInputs{state.ComboBox4 + 1, state.Image1Width};
 }
 
 void SteelAreaAndDeq(DesignData& data) {
@@ -88,7 +141,8 @@ void SteelAreaAndDeq(DesignData& data) {
   }
   data.As = RoundInt(s);
 
-  // Equivalent diameter deq = ∑(ni·di²) / ∑(ni·υ·di), GB 50010 eq. 8.1.2-3.
+  // Equivalent diameter deq = ∑(ni·di²) / ∑(ni·υ·di), GB 50010-2002 eq.
+  // 8.1.2-3 and GB 50010-2010 eq. 7.1.2-3; every edition reads it here.
   double p = 0;
   double q = 0;
   for (int g = 0; g < 3; ++g) {

@@ -2,16 +2,39 @@
 #pragma once
 
 #include "design/design_data.h"
-#include "design/form_state.h"
 
 namespace crackcheck {
 
-// Reads every input of the window into `data` in the fixed order of the fields,
-// looks up ftk, Es and υ, takes the bar groups apart, sums As, writes As into
-// state.Edit9 and computes deq. A conversion error stops the reading at its
-// field: earlier fields hold their new values, that field and all later ones
-// (and Edit9) their old ones.
+struct FormState;
+
+// The boundary between the window's controls and the computation: the checks
+// and the sketch read the member from `DesignData` only, never a control.
+
+// Reads every input of the window into `data`: first the lists that cannot
+// fail (the edition, the steel grade, the concrete grade, the bar surface, the
+// ψ choice, the environment class), then the fields in their fixed order,
+// looking up ftk (the edition's table), Es (the edition's steel list) and υ;
+// then the typed limit, the bar groups, As and deq. A conversion error stops
+// the reading at its field: earlier fields hold their new values, that field
+// and all later ones their old ones. A typed limit that is not a number is
+// kept as its error, raised when the check takes the limit.
+void ReadMember(const FormState& state, DesignData& data);
+
+// ReadMember, then As written into state.Edit9, which keeps its old text when
+// the reading stops.
 void ReadInput(FormState& state, DesignData& data);
+
+// What the sketch reads besides the dimensions: the section type of the list
+// (not data.sectionType, which only input reading sets) and the width of the
+// sketch surface.
+struct SketchInputs {
+  int32_t sectionType = 0;
+  int width = 0;
+};
+
+// Reads the six dimension fields into `data` again and returns the sketch's
+// other inputs. A conversion error stops after the fields read so far.
+SketchInputs ReadSketchInputs(const FormState& state, DesignData& data);
 
 // The steel area As (π as 3.14, rounded half to even) and the equivalent
 // diameter deq of the bar groups in data.barCount and data.barDiameter, with

@@ -12,6 +12,7 @@
 #include "checks/load_cases.h"
 #include "design/code_edition.h"
 #include "design/form_items.h"
+#include "design/form_state.h"
 #include "runtime/runtime_error.h"
 
 namespace {

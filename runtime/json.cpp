@@ -38,23 +38,21 @@ class Parser {
 
  private:
   [[noreturn]] void Fail(size_t at, const std::string& reason) const {
-    JsonSyntaxError error;
-    error.line = 1;
+    size_t line = 1;
     size_t lineStart = 0;
     for (size_t i = 0; i < at && i < text_.size(); ++i) {
       if (text_[i] == '\n') {
-        ++error.line;
+        ++line;
         lineStart = i + 1;
       }
     }
     // Characters, not bytes: a continuation byte starts none.
-    error.column = 1;
+    size_t column = 1;
     for (size_t i = lineStart; i < at && i < text_.size(); ++i) {
-      if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++error.column;
+      if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++column;
     }
-    if (lineStart == 0 && text_.compare(0, 3, "\xEF\xBB\xBF") == 0 && at >= 3) --error.column;
-    error.reason = reason;
-    throw error;
+    if (lineStart == 0 && text_.compare(0, 3, "\xEF\xBB\xBF") == 0 && at >= 3) --column;
+    throw JsonSyntaxError(line, column, reason);
   }
 
   bool AtEnd() const { return at_ >= text_.size(); }

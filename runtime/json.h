@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,11 +25,22 @@ struct JsonValue {
 };
 
 // Text that is not JSON: where (1-based; the column counts characters, not
-// bytes) and why, e.g. line 3, column 5, "expected ':'".
-struct JsonSyntaxError {
-  size_t line = 0;
-  size_t column = 0;
+// bytes) and why, e.g. line 3, column 5, "expected ':'". what() says all
+// three: "line 3, column 5: expected ':'".
+struct JsonSyntaxError : std::exception {
+  JsonSyntaxError(size_t atLine, size_t atColumn, std::string why)
+      : line(atLine),
+        column(atColumn),
+        reason(std::move(why)),
+        text("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason) {}
+  const char* what() const noexcept override { return text.c_str(); }
+
+  size_t line;
+  size_t column;
   std::string reason;
+
+ private:
+  std::string text;
 };
 
 // Reads one JSON value that fills `text` but for white space around it (a

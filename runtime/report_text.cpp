@@ -16,4 +16,10 @@ std::string WithSuperscriptTwo(std::string_view line) {
   }
 }
 
+std::string ReportFileBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& line : lines) bytes += WithSuperscriptTwo(line) + "\n";
+  return bytes;
+}
+
 }  // namespace crackcheck

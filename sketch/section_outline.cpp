@@ -5,24 +5,14 @@
 
 #include "design/section.h"
 #include "runtime/arith.h"
-#include "runtime/convert.h"
 
 namespace crackcheck {
 
-SectionOutline ComputeSectionOutline(const FormState& state, DesignData& data) {
-  data.b = StrToInt(state.Edit2);
-  data.h = StrToInt(state.Edit3);
-  data.bfTop = StrToInt(state.Edit4);
-  data.hfTop = StrToInt(state.Edit5);
-  data.bfBottom = StrToInt(state.Edit6);
-  data.hfBottom = StrToInt(state.Edit7);
-
-  // The item is taken from the list itself, not from data.sectionType, which
-  // only input reading sets. A flange the type lacks is drawn as wide as the
-  // web; the extent is the widest width present or the height. Any other item
-  // leaves the extent at 0.
+SectionOutline ComputeSectionOutline(const SketchInputs& inputs, DesignData& data) {
+  // A flange the type lacks is drawn as wide as the web; the extent is the
+  // widest width present or the height. Any other type leaves the extent at 0.
   int32_t extent = 0;
-  if (const auto flanges = FlangesOf(state.ComboBox4 + 1)) {
+  if (const auto flanges = FlangesOf(inputs.sectionType)) {
     if (!flanges->bottom) data.bfBottom = data.b;
     if (!flanges->top) data.bfTop = data.b;
     int32_t width = data.b;
@@ -31,7 +21,7 @@ SectionOutline ComputeSectionOutline(const FormState& state, DesignData& data) {
     extent = std::max(width, data.h);
   }
 
-  const double scale = StoreDouble(Div(state.Image1Width * 0.7L, extent));
+  const double scale = StoreDouble(Div(inputs.width * 0.7L, extent));
   const long double half = data.h / 2.0L;
   auto H = [&](int32_t d) { return (d / 2.0L) * scale; };
   auto F = [&](int32_t f) { return (half - f) * scale; };

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "design/design_data.h"
-#include "design/form_state.h"
+#include "design/read_input.h"
 
 namespace crackcheck {
 
@@ -17,12 +17,12 @@ struct SketchPoint {
 // The 13 corners P0 … P12 of the outline, in drawing order; P12 closes it at P0.
 using SectionOutline = std::array<SketchPoint, 13>;
 
-// The geometry of the section sketch: reads the six dimension fields into
-// `data` again, sets the width of a flange the selected section type does not
-// have to the web width, and returns the outline scaled so that the largest
-// dimension spans 70 % of the image width, around the point (85, 85).
-// A conversion error stops after the fields read so far; an extent of 0 raises
-// the division error after the flange widths are set.
-SectionOutline ComputeSectionOutline(const FormState& state, DesignData& data);
+// The geometry of the section sketch from the dimensions in `data` as
+// ReadSketchInputs has just read them: sets the width of a flange the section
+// type does not have to the web width, and returns the outline scaled so that
+// the largest dimension spans 70 % of the image width, around the point
+// (85, 85). An extent of 0 raises the division error after the flange widths
+// are set.
+SectionOutline ComputeSectionOutline(const SketchInputs& inputs, DesignData& data);
 
 }  // namespace crackcheck

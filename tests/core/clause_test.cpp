@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "checks/clause_report.h"
+#include "design/code_edition.h"
 #include "report_harness.h"
 
 namespace crackcheck::testing {
@@ -284,6 +286,31 @@ TEST(Verdict, EnvironmentClassLimits) {
   ASSERT_EQ(Press(s, d, view), "");
   EXPECT_EQ(d.verdict, Verdict::Ok);
   EXPECT_EQ(view.memo.back(), "      ＝ 2.1*0.959* 301*(1.9*25+0.08*28.6/0.0236)/    200000 ＝ 0.438mm");
+}
+
+// Every number is set, none is given twice, and each belongs to its clause:
+// ωmax, ψ, deq and ρte to the crack width clause, the stresses and what they
+// need to the stress clause.
+TEST(CodeEditions, EquationNumbersBelongToTheirClauses) {
+  for (const CodeEdition& edition : CodeEditions()) {
+    SCOPED_TRACE(edition.word);
+    const EquationNumbers& n = edition.equations;
+    ASSERT_TRUE(n.crackClause && *n.crackClause);
+    ASSERT_TRUE(n.stressClause && *n.stressClause);
+    const std::pair<const char*, const char*> numbers[] = {
+        {n.wMax, n.crackClause}, {n.psi, n.crackClause},        {n.deq, n.crackClause},
+        {n.rhoTe, n.crackClause}, {n.axial, n.stressClause},     {n.eccTension, n.stressClause},
+        {n.bending, n.stressClause}, {n.eccCompression, n.stressClause}, {n.z, n.stressClause},
+        {n.e, n.stressClause},    {n.gammaF, n.stressClause},    {n.etaS, n.stressClause},
+    };
+    std::set<std::string> seen;
+    for (const auto& [number, clause] : numbers) {
+      ASSERT_NE(number, nullptr);
+      if (*number == '\0') continue;  // given in the clause's text without a number
+      EXPECT_EQ(std::string(number).rfind(std::string(clause) + "－", 0), 0u) << number;
+      EXPECT_TRUE(seen.insert(number).second) << number << " twice";
+    }
+  }
 }
 
 // The text-free path computes the same numbers as the report.

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "checks/checks.h"
+#include "design/code_edition.h"
 #include "design/design_data.h"
 #include "design/form_items.h"
 #include "design/form_state.h"
+#include "design/inputs.h"
 #include "runtime/runtime_error.h"
 #include "error_of.h"
 
@@ -174,7 +176,68 @@ TEST(ReadInputTest, ItemOutsideATableLeavesItsField) {
   EXPECT_EQ(data.ftk, 9.5);
   EXPECT_EQ(data.Es, 8.5);
   EXPECT_EQ(data.nu, 0.5);
+  EXPECT_EQ(data.steel, nullptr);  // the clause editions refuse it by name
   EXPECT_EQ(data.deq, 40.0);  // 1200 / (60 × 0.5)
+}
+
+// What the checks take from the lists and the typed limit, read once into the
+// record by input reading: the edition's own materials, the ψ choice, the
+// environment class, and a typed limit whose conversion error waits for the
+// check. The inputs are set by name, as the command line sets them.
+TEST(ReadInputTest, ListsAndTypedLimitAreReadIntoTheRecord) {
+  struct Row {
+    std::vector<std::pair<std::string, std::string>> inputs;
+    const char* edition;
+    const char* steel;
+    double Es;
+    double ftk;
+    const char* concrete;
+    bool plain;
+    PsiChoice psi;
+    const char* environment;
+    bool typed;
+    long double typedValue;
+    std::string typedError;
+  };
+  const Row rows[] = {
+      {{}, "2002", "HRB335", 200000, 1.54, "C20", true, PsiChoice::Computed, "1", false, 0, ""},
+      // C40: the established table's 2.40, the code's 2.39; HPB300 of the 2010 list.
+      {{{"concrete", "C40"}, {"psi", "1.0"}, {"surface", "ribbed"}, {"environment", "2b"}},
+       "2002", "HRB335", 200000, 2.40, "C40", false, PsiChoice::One, "2b", false, 0, ""},
+      {{{"code", "2010"}, {"concrete", "C40"}, {"steel", "HPB300"}, {"wlim", " 0.25"}},
+       "2010", "HPB300", 210000, 2.39, "C40", true, PsiChoice::Computed, "1", true, 0.25L, ""},
+      {{{"code", "2002-strict"}, {"steel", "HRB400"}, {"wlim", "0.2mm"}},
+       "2002-strict", "HRB400", 200000, 1.54, "C20", true, PsiChoice::Computed, "1", true, 0,
+       "'0.2mm' is not a valid floating point value"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.edition);
+    FormState state = WithBars("3Φ20");
+    std::vector<int> keys;
+    std::vector<std::string> values;
+    for (const auto& [name, value] : row.inputs) {
+      keys.push_back(FindInput(name));
+      values.push_back(value);
+    }
+    ApplyInputs(state, keys, values);
+    DesignData data;
+    ReadInput(state, data);
+    ASSERT_NE(data.edition, nullptr);
+    EXPECT_STREQ(data.edition->word, row.edition);
+    ASSERT_NE(data.steel, nullptr);
+    EXPECT_STREQ(data.steel->name, row.steel);
+    EXPECT_EQ(data.Es, row.Es);
+    EXPECT_EQ(data.ftk, row.ftk);
+    EXPECT_STREQ(data.concreteGrade, row.concrete);
+    EXPECT_EQ(data.plainBars, row.plain);
+    EXPECT_EQ(data.psiChoice, row.psi);
+    ASSERT_NE(data.environment, nullptr);
+    EXPECT_STREQ(data.environment->word, row.environment);
+    EXPECT_EQ(data.typedLimit.entered, row.typed);
+    EXPECT_EQ(data.typedLimit.value, row.typedValue);
+    EXPECT_EQ(data.typedLimit.error.value_or(""), row.typedError);
+    if (!row.typedError.empty()) EXPECT_EQ(ErrorOf([&] { CrackWidthLimit(data, Bending); }), row.typedError);
+  }
 }
 
 // A record filled with values that input reading never produces, so that a

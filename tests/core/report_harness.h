@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -62,6 +63,17 @@ inline std::vector<std::string> ReadGolden(const std::string& name) {
     start = end + 1;
   }
   return lines;
+}
+
+// Golden files are written rather than compared when CRACKCHECK_WRITE_GOLDEN
+// is set: the way to make them from the code as it stands, to be read before
+// they are committed.
+inline bool WritingGolden() { return std::getenv("CRACKCHECK_WRITE_GOLDEN") != nullptr; }
+
+inline void WriteGolden(const std::string& name, const std::vector<std::string>& lines) {
+  std::ofstream out(std::string(CRACKCHECK_TEST_DATA) + "/" + name, std::ios::binary | std::ios::trunc);
+  for (const auto& line : lines) out << line << '\n';
+  EXPECT_TRUE(out.good()) << "cannot write golden file " << name;
 }
 
 // Compares two reports line by line and names the first line that differs.

@@ -17,6 +17,11 @@ void PrintTo(const SketchPoint& p, std::ostream* os) { *os << "(" << p.x << ", "
 
 namespace {
 
+// The sketch as the window draws it: its inputs read, then its geometry.
+SectionOutline ComputeSectionOutline(const FormState& state, DesignData& data) {
+  return crackcheck::ComputeSectionOutline(ReadSketchInputs(state, data), data);
+}
+
 // The window with a section item and the six dimension texts b, h, bf', hf',
 // bf, hf.
 template <typename Texts>
