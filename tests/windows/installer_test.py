@@ -166,6 +166,7 @@ class Wine:
             return None
         with open(out, encoding="utf-16") as f:
             text = f.read()
+        os.remove(out)
         values = {}
         for name, string, dword in re.findall(r'^"((?:[^"\\]|\\.)*)"=(?:"((?:[^"\\]|\\.)*)"|dword:([0-9a-f]{8}))$',
                                               text, re.M):
