@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Cross-builds crackcheck-cli.exe and the window crackcheck.exe for 64-bit
 # Windows with Debian's MinGW-w64 into build-windows/ (after installing what it
-# needs) and packs
-# build-windows/crackcheck-<version>-windows-x64.zip: the program, the licences
-# and a short Chinese/English README. Arguments go to cmake's configure step
-# (scripts/test-windows.sh adds -DCRACKCHECK_BUILD_TESTS=ON).
+# needs) and packs them twice:
+#   build-windows/crackcheck-<version>-windows-x64.zip: the programs, the
+#     licences and a short Chinese/English README, to unpack anywhere;
+#   build-windows/crackcheck-<version>-setup.exe: the same files as an
+#     installer made with Debian's NSIS (packaging/windows/crackcheck.nsi).
+# Arguments go to cmake's configure step (scripts/test-windows.sh adds
+# -DCRACKCHECK_BUILD_TESTS=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --windows
@@ -39,7 +42,7 @@ x86_64-w64-mingw32-strip -o "$stage/crackcheck.exe" build-windows/crackcheck.exe
 # UTF-8 with a byte-order mark so that older Notepad reads its Chinese.
 crlf() { sed 's/\r*$/\r/' "$1" > "$2"; }
 crlf LICENSE "$stage/LICENSE.txt"
-{ printf '\xef\xbb\xbf'; sed "s/@VERSION@/$version/; s/\r*\$/\r/" packaging/windows/README.txt; } > "$stage/README.txt"
+{ printf '\xef\xbb\xbf'; sed "s/@VERSION@/$version/g; s/\r*\$/\r/" packaging/windows/README.txt; } > "$stage/README.txt"
 crlf /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64.txt"
 crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime.txt"
 
@@ -54,5 +57,17 @@ with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
             path = os.path.join(folder, f)
             z.write(path, os.path.relpath(path, base))
 PY
+
+# The installer: the zip's files into Program Files, Start-menu shortcuts and
+# an uninstaller; the icon is the programs' (packaging/windows/Resources.cmake).
+setup=build-windows/crackcheck-$version-setup.exe
+copyright=$(grep -m1 '^Copyright ' LICENSE)
+rm -f "$setup"
+makensis -WX -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$PWD/$stage" \
+  -DICON="$PWD/build-windows/resources/crackcheck.ico" -DCOPYRIGHT="$copyright" \
+  -DOUTFILE="$PWD/$setup" packaging/windows/crackcheck.nsi
+[ -f "$setup" ] || { echo "build-windows.sh: makensis made no $setup" >&2; exit 1; }
+
 echo "build-windows.sh: $zip ($(du -k "$zip" | cut -f1) KiB)"
+echo "build-windows.sh: $setup ($(du -k "$setup" | cut -f1) KiB)"
 echo "$imports" | sed 's/^/build-windows.sh: imports of /'

@@ -33,13 +33,16 @@ optional=(
 # programs and tests here (wine64; wine puts `wine` on the PATH), and the build
 # and comparison tools; for the window's tests a virtual display, xdotool to
 # drive it, ImageMagick for its screenshot, a font with the Chinese and Wine's
-# own fonts (Marlett draws the title bar's buttons).
+# own fonts (Marlett draws the title bar's buttons); for the programs' icon
+# librsvg's rsvg-convert and ImageMagick, NSIS for the installer and pefile to
+# read the programs' resources back.
 windows=(
   g++-mingw-w64-x86-64-posix
   googletest
   wine64 wine
   cmake ninja-build python3
   xvfb xauth xdotool imagemagick fonts-wqy-microhei fonts-wine
+  librsvg2-bin nsis python3-pefile
 )
 
 missing_from() {

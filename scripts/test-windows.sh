@@ -3,8 +3,10 @@
 # suites (scripts/build-windows.sh), runs the core and platform suites with
 # wine64, then compares the Windows command line with the Linux one (build/)
 # byte for byte on random members of every edition
-# (tests/windows/compare_windows_cli.py), and drives the window crackcheck.exe
-# on a virtual display of its own (Xvfb, tests/windows/window_test.py).
+# (tests/windows/compare_windows_cli.py), drives the window crackcheck.exe
+# on a virtual display of its own (Xvfb, tests/windows/window_test.py), and
+# checks the programs' resources and the installer: a silent install and
+# uninstall in the same prefix (tests/windows/installer_test.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,3 +42,8 @@ python3 tests/windows/compare_windows_cli.py --linux-build build --windows-build
 # The window under a virtual display, driven with xdotool and read back with
 # tests/windows/window_probe.exe, compared with crackcheck-cli.exe.
 python3 tests/windows/window_test.py --windows-build build-windows --wine "$wine"
+
+# The programs' icon and version, and the installer: installed silently, the
+# installed programs run, uninstalled silently. Debian's python3, whose
+# python3-pefile reads the resources.
+/usr/bin/python3 tests/windows/installer_test.py --windows-build build-windows --wine "$wine"
