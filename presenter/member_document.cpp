@@ -7,16 +7,11 @@
 #include "design/member_file.h"
 #include "presenter/report_file.h"
 #include "presenter/window_texts.h"
+#include "runtime/platform.h"
 
 namespace crackcheck {
 
 namespace {
-
-#ifdef _WIN32
-constexpr const char* kSeparators = "/\\";
-#else
-constexpr const char* kSeparators = "/";
-#endif
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -28,12 +23,12 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }  // namespace
 
 std::string FileNameOf(const std::string& path) {
-  const size_t slash = path.find_last_of(kSeparators);
+  const size_t slash = path.find_last_of(os::kFolderSeparators);
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of(kSeparators);
+  const size_t slash = path.find_last_of(os::kFolderSeparators);
   if (slash == std::string::npos) return std::string();
   // The root keeps its separator.
   return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);

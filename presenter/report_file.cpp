@@ -11,9 +11,6 @@ namespace crackcheck {
 
 namespace {
 
-// The user-defined character that ends "N/mm"; code page 936 holds it at AA B1.
-constexpr char32_t kUserCharAAB1 = 0xE010;
-
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 bool IsNonCharacter(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE; }
@@ -56,15 +53,6 @@ std::string ReportTitle(const std::string& memberId) {
 
 std::string ShownLine(const std::string& line) { return WithSuperscriptTwo(line); }
 
-std::string ReportUtf8Bytes(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) {
-    bytes += ShownLine(line);
-    bytes += '\n';
-  }
-  return bytes;
-}
-
 GbkBytes ReportGbkBytes(const std::vector<std::string>& lines, const Cp936Encoder& encode) {
   GbkBytes out;
   for (size_t row = 0; row < lines.size(); ++row) {
@@ -77,7 +65,7 @@ GbkBytes ReportGbkBytes(const std::vector<std::string>& lines, const Cp936Encode
     for (const char32_t c : *points) {
       // U+E010 is written as AA B1 here rather than left to the converter: the
       // user-defined area of code page 936 is not mapped by every converter.
-      if (c == kUserCharAAB1) {
+      if (c == UserCharAAB1CodePoint) {
         out.bytes += "\xAA\xB1";
         continue;
       }

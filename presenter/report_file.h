@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/report_text.h"
+
 namespace crackcheck {
 
 // The kinds of file the report can be saved as.
@@ -31,8 +33,8 @@ std::string ReportTitle(const std::string& memberId);
 // A line as a reader sees it: U+E010 as "²".
 std::string ShownLine(const std::string& line);
 
-// The UTF-8 text file: every line shown and ended with LF.
-std::string ReportUtf8Bytes(const std::vector<std::string>& lines);
+// The UTF-8 text file is the runtime's ReportFileBytes, the bytes of the
+// command line's report files.
 
 // One character (a code point other than U+E010) in code page 936, or nothing
 // when the code page does not hold it. Each window passes its system's

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "runtime/report_text.h"
 #include "runtime/utf8.h"
 
 namespace crackcheck {
@@ -24,14 +25,13 @@ constexpr double kFootSize = 9;
 constexpr double kSuperSize = 6.5;
 constexpr double kSuperRise = 4;
 
-constexpr char32_t kUserCharAAB1 = 0xE010;
 constexpr char32_t kSuperscriptTwo = 0xB2;
 // The middle dot of "kN·m" is in the Adobe-GB1 glyphs only as the one that
 // Unicode calls U+30FB (GB 2312's A1 A4); the ToUnicode map gives U+00B7 back.
 constexpr char32_t kMiddleDot = 0xB7;
 constexpr char32_t kGbMiddleDot = 0x30FB;
 
-bool IsSuperscriptTwo(char32_t c) { return c == kUserCharAAB1 || c == kSuperscriptTwo; }
+bool IsSuperscriptTwo(char32_t c) { return c == UserCharAAB1CodePoint || c == kSuperscriptTwo; }
 // Latin letters, digits and signs are set half width (500 of 1000 units, as
 // the font's W array says), everything else full width.
 constexpr double kHalf = 0.5;

@@ -218,7 +218,7 @@ void WindowSession::SaveReport() {
   std::string bytes;
   switch (format) {
     case ReportFormat::Utf8Text:
-      bytes = ReportUtf8Bytes(lines_);
+      bytes = ReportFileBytes(lines_);
       break;
     case ReportFormat::GbkText: {
       if (!window_.HasCp936()) {

@@ -79,7 +79,7 @@ std::optional<std::string> FewCp936(char32_t c) {
 
 TEST(ReportFiles, TextFilesShowTheSuperscriptTwo) {
   const std::vector<std::string> lines = {"L1 梁", "ftk=1.54N/mm\xEE\x80\x90", ""};
-  EXPECT_EQ(ReportUtf8Bytes(lines), "L1 梁\nftk=1.54N/mm²\n\n");
+  EXPECT_EQ(ReportFileBytes(lines), "L1 梁\nftk=1.54N/mm²\n\n");
   const GbkBytes gbk = ReportGbkBytes(lines, FewCp936);
   EXPECT_EQ(gbk.error, "");
   // U+E010 is written as AA B1 itself, whatever the converter knows.

@@ -338,7 +338,7 @@ TEST(WindowSession, SaveReportAsEachTypeWithOneDialog) {
     int type;
     std::string (*expected)(const std::vector<std::string>&);
   } cases[] = {
-      {0, [](const std::vector<std::string>& lines) { return ReportUtf8Bytes(lines); }},
+      {0, [](const std::vector<std::string>& lines) { return ReportFileBytes(lines); }},
       {1,
        [](const std::vector<std::string>& lines) {
          RecordWindow window;

@@ -200,7 +200,7 @@ TEST(WindowSave, ReplacesAFileWhole) {
   const std::string path = folder.path() + "\\report.txt";
   std::ofstream(W(path).c_str(), std::ios::binary) << std::string(10000, 'x');
   EXPECT_EQ(computed.Save(0, path), std::vector<std::string>{});
-  EXPECT_EQ(Read(path), crackcheck::ReportUtf8Bytes(computed.window.memo));
+  EXPECT_EQ(Read(path), crackcheck::ReportFileBytes(computed.window.memo));
   EXPECT_EQ(folder.Files(), std::vector<std::string>{"report.txt"});
 }
 
