@@ -196,6 +196,24 @@ void CheckReportFolder(const Options& options) {
   }
 }
 
+// Makes the report folder when it is missing and takes it for this run: a
+// second run on the same folder, started at the same moment, finds it held
+// (or, once the first has ended, not empty). Emptiness is checked again with
+// the folder held, since another run may have filled it after the first look.
+void TakeReportFolder(const Options& options) {
+  const std::string& dir = options.reportDir;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
+  if (ec) throw RunError{"cannot create '" + dir + "': " + ec.message()};
+  switch (os::HoldFolder(dir)) {
+    case os::FolderHold::Taken: break;
+    case os::FolderHold::InUse: throw UsageError{"report folder '" + dir + "' is in use by another run", false};
+    case os::FolderHold::Failed:
+      throw RunError{"cannot use '" + dir + "' as the report folder: " + ErrnoText(errno)};
+  }
+  if (!options.overwrite) CheckReportFolder(options);
+}
+
 // Closes the batch file however the batch ends.
 struct FileCloser {
   int fd;
@@ -352,11 +370,7 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
     CsvReader reader(fd, shown);
     const Columns columns = ReadHeader(reader, shown);
 
-    if (!options.reportDir.empty()) {
-      std::error_code ec;
-      std::filesystem::create_directories(std::filesystem::u8path(options.reportDir), ec);
-      if (ec) throw RunError{"cannot create '" + options.reportDir + "': " + ec.message()};
-    }
+    if (!options.reportDir.empty()) TakeReportFolder(options);
 
     const bool progress = os::IsTerminal(2) && (start < 0 || total >= 1000);
     const auto started = std::chrono::steady_clock::now();

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
       }
     }
   } catch (const UsageError& e) {
-    Complain(e.message, true);
+    Complain(e.message, e.hint);
     out.Close();  // the rows before a malformed line were flushed with their rows
     return 2;
   } catch (const RunError& e) {

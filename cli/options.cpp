@@ -54,7 +54,8 @@ std::string UsageText() {
          "made; an unreadable batch or member file; a member file that cannot be written; --suggest\n"
          "with no passing arrangement); 2 usage error (unknown option, empty file or folder name,\n"
          "text that is not UTF-8, a malformed CSV line, a value not in its list, a report folder\n"
-         "that is not empty, a member file that is not one or holds a wrong value); 3 with\n"
+         "that is not empty or in use by another run, a member file that is not one or holds a\n"
+         "wrong value); 3 with\n"
          "--fail-on-exceed when ωmax exceeds ωlim (in a batch, any row, unless another row\n"
          "failed); 130 interrupted (a batch stops after the row it is on).\n";
 }

@@ -27,6 +27,7 @@ struct Options {
 // items. The message names what is allowed.
 struct UsageError {
   std::string message;
+  bool hint = true;  // followed by "Try 'crackcheck-cli --help'."; not when the command was right
 };
 
 // The options that set one input of the window, by name without the dashes

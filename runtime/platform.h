@@ -87,6 +87,15 @@ struct FolderInfo {
 };
 FolderInfo InspectFolder(const std::string& path);
 
+// An existing folder taken for this process until it ends, so that no other
+// run writes into it meanwhile: flock(2) on the folder itself on Linux, which
+// leaves nothing in it; on Windows a hidden lock file, kLockFileName, opened
+// unshared and deleted when the process ends (its name is not counted by
+// InspectFolder). InUse when another process holds it; Failed with errno.
+enum class FolderHold { Taken, InUse, Failed };
+FolderHold HoldFolder(const std::string& path);
+inline constexpr const char kLockFileName[] = ".crackcheck-lock";
+
 // Ctrl+C (SIGINT on Linux, the console's Ctrl+C or Ctrl+Break on Windows) sets
 // `flag` the first time; a second one stops the program at once.
 void CatchInterrupt(volatile std::sig_atomic_t* flag);

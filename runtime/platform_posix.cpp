@@ -2,6 +2,7 @@
 // The command line's system calls on Linux (and other POSIX systems).
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,6 +110,19 @@ FolderInfo InspectFolder(const std::string& path) {
   }
   closedir(folder);
   return info;
+}
+
+FolderHold HoldFolder(const std::string& path) {
+  // The descriptor stays open, and the lock held, until the process ends.
+  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return FolderHold::Failed;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return error == EWOULDBLOCK ? FolderHold::InUse : FolderHold::Failed;
+  }
+  return FolderHold::Taken;
 }
 
 namespace {

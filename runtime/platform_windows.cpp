@@ -273,13 +273,29 @@ FolderInfo InspectFolder(const std::string& path) {
   }
   info.kind = FolderInfo::Kind::Folder;
   do {
-    if (std::wcscmp(entry.cFileName, L".") != 0 && std::wcscmp(entry.cFileName, L"..") != 0) {
+    if (std::wcscmp(entry.cFileName, L".") != 0 && std::wcscmp(entry.cFileName, L"..") != 0 &&
+        Narrow(entry.cFileName) != kLockFileName) {
       info.empty = false;
       break;
     }
   } while (FindNextFileW(search, &entry));
   FindClose(search);
   return info;
+}
+
+FolderHold HoldFolder(const std::string& path) {
+  std::wstring name = Wide(path);
+  if (name.back() != L'/' && name.back() != L'\\') name += L'\\';
+  name += Wide(kLockFileName);
+  // Unshared: another run's open of the same file fails until this process
+  // ends, and the system deletes the file then, however the process ends.
+  const HANDLE lock = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (lock != INVALID_HANDLE_VALUE) return FolderHold::Taken;  // the handle stays open until the end
+  const DWORD error = GetLastError();
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) return FolderHold::InUse;
+  errno = error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND ? ENOENT : EACCES;
+  return FolderHold::Failed;
 }
 
 namespace {

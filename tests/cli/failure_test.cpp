@@ -3,6 +3,7 @@
 // output, a read error, unusable files and folders, text that is not UTF-8, a
 // member without bars. No failure may end as success or leave a partial file.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -64,6 +65,7 @@ struct Case {
   std::string out;  // exact
   std::function<void(const fs::path& dir)> check = nullptr;
   rlim_t fileSizeLimit = 0;
+  const char* heldFolder = nullptr;  // a folder under $D this test process holds (flock) during the run
 };
 
 std::string Expand(std::string text, const std::string& dir) {
@@ -85,6 +87,7 @@ class FailureTest : public ::testing::TestWithParam<Case> {
     Write("a-file", "");
     fs::create_directories(dir_ / "used");
     Write("used/0001-old.txt", "a report of an earlier batch\n");
+    fs::create_directories(dir_ / "busy");
     fs::create_directories(dir_ / "planted");
     fs::create_symlink(dir_ / "outside.txt", dir_ / "planted" / "0001-L1.txt");
     fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
@@ -113,7 +116,13 @@ TEST_P(FailureTest, ExitStatusAndMessage) {
     setup.inputFd = InputFailingAfter(c.inputText);
     ASSERT_GE(setup.inputFd, 0) << "no pseudo-terminal";
   }
+  int held = -1;
+  if (c.heldFolder != nullptr) {
+    held = open((dir_ / c.heldFolder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  }
   const CliRun run = RunCli(args, setup);
+  if (held >= 0) close(held);
   if (setup.inputFd >= 0) close(setup.inputFd);
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.err, Expand(c.err, dir));
@@ -212,6 +221,13 @@ const Case kCases[] = {
        EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{}) << "a partial or temporary file is left";
      },
      1000},
+    // A folder another run holds is not written, whether it was there before or not.
+    {"report_dir_in_use", {"--batch", "$D/members.csv", "--report-dir", "$D/busy"}, Output::Pipe, Input::Inherited,
+     "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",
+     [](const fs::path& dir) { EXPECT_EQ(Names(dir / "busy"), std::vector<std::string>{}); }, 0, "busy"},
+    {"report_dir_in_use_with_overwrite", {"--batch", "$D/members.csv", "--report-dir", "$D/busy", "--overwrite"},
+     Output::Pipe, Input::Inherited, "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",
+     [](const fs::path& dir) { EXPECT_EQ(Names(dir / "busy"), std::vector<std::string>{}); }, 0, "busy"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, FailureTest, ::testing::ValuesIn(kCases),
