@@ -72,6 +72,7 @@ std::optional<std::string> WriteFileReplacing(const std::string& path, const std
     fd = os::CreateNewFile(temp);
     if (fd < 0 && (errno != EEXIST || attempt >= 100)) return ErrnoText(errno);
   }
+  os::KeepModeAndOwner(fd, path);
   FdOutput out(fd);
   out.Write(bytes);
   if (!out.Close()) {

@@ -39,7 +39,9 @@ class FdOutput {
 
 // Writes `bytes` to a new file beside `path` and renames it over `path`, so the
 // final name is either the old file (or nothing) or the complete new one; a
-// symbolic link at `path` is replaced, never followed. Returns the errno text of
+// symbolic link at `path` is replaced, never followed. A replaced regular file's
+// permission bits (and owner, when this process may give it) are kept; its
+// hard links keep the old content, as with an editor's save. Returns the errno text of
 // the first failure, the temporary file removed.
 std::optional<std::string> WriteFileReplacing(const std::string& path, const std::string& bytes);
 

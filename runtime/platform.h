@@ -48,6 +48,11 @@ std::optional<std::string> SpecialFileAt(const std::string& path);
 // A new file opened for writing; fails when anything, a symbolic link included,
 // is at `path`.
 int CreateNewFile(const std::string& path);
+// Gives the new file open at `fd` the permission bits, owner and group of the
+// regular file at `original`, when there is one (the owner only when the
+// system lets this process give it). Nothing on Windows, where a new file
+// takes the folder's permissions as a replaced one had them.
+void KeepModeAndOwner(int fd, const std::string& original);
 // read(2) and write(2): the byte count, 0 at the end of the input, -1 with errno
 // (EINTR on Linux when a signal came first).
 long long ReadSome(int fd, char* buffer, size_t size);

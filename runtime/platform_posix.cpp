@@ -46,6 +46,16 @@ int CreateNewFile(const std::string& path) {
   return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
+void KeepModeAndOwner(int fd, const std::string& original) {
+  struct stat st;
+  if (lstat(original.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  // The owner first: a change of owner clears the set-user-ID bits the mode restores.
+  if (fchown(fd, st.st_uid, st.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    // Neither: the file stays this user's, as a file an editor saves does.
+  }
+  fchmod(fd, st.st_mode & 07777);
+}
+
 long long ReadSome(int fd, char* buffer, size_t size) { return ::read(fd, buffer, size); }
 
 long long WriteSome(int fd, const char* data, size_t size) { return ::write(fd, data, size); }

@@ -88,6 +88,9 @@ class FailureTest : public ::testing::TestWithParam<Case> {
     fs::create_directories(dir_ / "used");
     Write("used/0001-old.txt", "a report of an earlier batch\n");
     fs::create_directories(dir_ / "busy");
+    Write("secret.crack.json", "{\"format\": \"crackcheck-member\", \"version\": 1, \"mk\": \"90\"}\n");
+    fs::permissions(dir_ / "secret.crack.json", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_hard_link(dir_ / "secret.crack.json", dir_ / "secret-link.crack.json");
     fs::create_directories(dir_ / "planted");
     fs::create_symlink(dir_ / "outside.txt", dir_ / "planted" / "0001-L1.txt");
     fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
@@ -221,6 +224,15 @@ const Case kCases[] = {
        EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{}) << "a partial or temporary file is left";
      },
      1000},
+    // A saved member file replaces the old one with its permissions; its hard link keeps the old text.
+    {"save_keeps_permissions", {"--member", "$D/secret.crack.json", "--mk", "100", "--save-member",
+     "$D/secret.crack.json"}, Output::Pipe, Input::Inherited, "", 1, "no tension bars (As = 0)\n", "\n\n",
+     [](const fs::path& dir) {
+       EXPECT_EQ(fs::status(dir / "secret.crack.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+       EXPECT_NE(Slurp(dir / "secret.crack.json").find("\"mk\": \"100\""), std::string::npos);
+       EXPECT_EQ(Slurp(dir / "secret-link.crack.json"),
+                 "{\"format\": \"crackcheck-member\", \"version\": 1, \"mk\": \"90\"}\n");
+     }},
     // A folder another run holds is not written, whether it was there before or not.
     {"report_dir_in_use", {"--batch", "$D/members.csv", "--report-dir", "$D/busy"}, Output::Pipe, Input::Inherited,
      "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",
