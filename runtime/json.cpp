@@ -2,6 +2,7 @@
 #include "runtime/json.h"
 
 #include <cstdio>
+#include <unordered_set>
 
 #include "runtime/utf8.h"
 
@@ -112,11 +113,13 @@ class Parser {
       ++at_;
       return object;
     }
+    // The keys seen so far, so that a file of many keys is read in linear time.
+    std::unordered_set<std::string> keys;
     for (;;) {
       if (AtEnd() || Peek() != '"') Expected(object.members.empty() ? "expected a key or '}'" : "expected a key");
       const size_t keyAt = at_;
       std::string key = String();
-      if (object.Find(key) != nullptr) Fail(keyAt, "duplicate key '" + key + "'");
+      if (!keys.insert(key).second) Fail(keyAt, "duplicate key '" + key + "'");
       SkipBlanks();
       if (AtEnd() || Peek() != ':') Expected("expected ':'");
       ++at_;

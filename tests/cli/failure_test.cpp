@@ -52,6 +52,15 @@ int InputFailingAfter(const std::string& text) {
   return master;
 }
 
+// A member file of 100,000 keys in under 1 MiB, the last one a repeat of the
+// first: every key is compared with those before it.
+std::string ManyKeys() {
+  std::string text = "{\"format\":\"crackcheck-member\",\"version\":1";
+  for (int k = 0; k < 100000; ++k) text += ",\"" + std::to_string(k) + "\":0";
+  return text + ",\"0\":0}";
+}
+const std::string kManyKeys = ManyKeys();
+
 enum class Input { Inherited, Text, FailingAfterText };
 
 struct Case {
@@ -88,6 +97,7 @@ class FailureTest : public ::testing::TestWithParam<Case> {
     fs::create_directories(dir_ / "used");
     Write("used/0001-old.txt", "a report of an earlier batch\n");
     fs::create_directories(dir_ / "busy");
+    Write("many-keys.crack.json", kManyKeys);
     Write("secret.crack.json", "{\"format\": \"crackcheck-member\", \"version\": 1, \"mk\": \"90\"}\n");
     fs::permissions(dir_ / "secret.crack.json", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_hard_link(dir_ / "secret.crack.json", dir_ / "secret-link.crack.json");
@@ -224,6 +234,10 @@ const Case kCases[] = {
        EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{}) << "a partial or temporary file is left";
      },
      1000},
+    {"member_of_many_keys", {"--member", "$D/many-keys.crack.json"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: '$D/many-keys.crack.json' is not JSON: line 1, column " +
+         std::to_string(kManyKeys.rfind("\"0\"") + 1) + ": duplicate key '0'\n" + kTry,
+     ""},
     // A saved member file replaces the old one with its permissions; its hard link keeps the old text.
     {"save_keeps_permissions", {"--member", "$D/secret.crack.json", "--mk", "100", "--save-member",
      "$D/secret.crack.json"}, Output::Pipe, Input::Inherited, "", 1, "no tension bars (As = 0)\n", "\n\n",
