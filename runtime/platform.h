@@ -37,8 +37,10 @@ void UseByteStandardStreams();
 // that the UTF-8 check refuses it as it refuses bad bytes on Linux.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
-// An existing file opened for reading; with `noWait` the open of a FIFO that
-// has no writer returns at once instead of waiting for one.
+// An existing file opened for reading, its reads blocking. With `noWait` the
+// open itself does not wait on a device that would block it; a FIFO (a named
+// pipe, or /dev/fd/N of a process substitution) is opened again and waited
+// for, as cat(1) does, so that it is read whole once its writer comes.
 int OpenForReading(const std::string& path, bool noWait = false);
 
 // The reason a file cannot be replaced at `path` when something other than a

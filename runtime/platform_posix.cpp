@@ -31,8 +31,24 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
 }
 
 int OpenForReading(const std::string& path, bool noWait) {
-  // O_NONBLOCK only changes the open of a FIFO; reads of a regular file ignore it.
-  return open(path.c_str(), O_RDONLY | O_CLOEXEC | (noWait ? O_NONBLOCK : 0));
+  if (!noWait) return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fd;
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+    // Opened without waiting, a FIFO reads as empty until its writer comes,
+    // and then gives EAGAIN between writes: open it again the ordinary way.
+    close(fd);
+    return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
 }
 
 std::optional<std::string> SpecialFileAt(const std::string& path) {

@@ -3,6 +3,7 @@
 // output, a read error, unusable files and folders, text that is not UTF-8, a
 // member without bars. No failure may end as success or leave a partial file.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -10,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli_run.h"
@@ -63,6 +66,11 @@ const std::string kManyKeys = ManyKeys();
 
 enum class Input { Inherited, Text, FailingAfterText };
 
+// A FIFO $D/fifo whose writer comes a moment after the program starts, or
+// comes at once and writes a moment later (a process substitution <(sleep; cat)).
+enum class FifoWriter { None, OpensLate, WritesLate };
+const std::string kMemberText = "{\"format\": \"crackcheck-member\", \"version\": 1, \"mk\": \"90\"}\n";
+
 struct Case {
   const char* name;
   std::vector<std::string> args;  // "$D" stands for the case's folder
@@ -75,6 +83,7 @@ struct Case {
   std::function<void(const fs::path& dir)> check = nullptr;
   rlim_t fileSizeLimit = 0;
   const char* heldFolder = nullptr;  // a folder under $D this test process holds (flock) during the run
+  FifoWriter fifo = FifoWriter::None;
 };
 
 std::string Expand(std::string text, const std::string& dir) {
@@ -98,7 +107,7 @@ class FailureTest : public ::testing::TestWithParam<Case> {
     Write("used/0001-old.txt", "a report of an earlier batch\n");
     fs::create_directories(dir_ / "busy");
     Write("many-keys.crack.json", kManyKeys);
-    Write("secret.crack.json", "{\"format\": \"crackcheck-member\", \"version\": 1, \"mk\": \"90\"}\n");
+    Write("secret.crack.json", kMemberText);
     fs::permissions(dir_ / "secret.crack.json", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_hard_link(dir_ / "secret.crack.json", dir_ / "secret-link.crack.json");
     fs::create_directories(dir_ / "planted");
@@ -134,7 +143,20 @@ TEST_P(FailureTest, ExitStatusAndMessage) {
     held = open((dir_ / c.heldFolder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
   }
+  std::thread fifoWriter;
+  if (c.fifo != FifoWriter::None) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fifoWriter = std::thread([fifo, late = c.fifo] {
+      if (late == FifoWriter::OpensLate) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      const int fd = open(fifo.c_str(), O_WRONLY);
+      if (late == FifoWriter::WritesLate) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (write(fd, kMemberText.data(), kMemberText.size()) < 0) ADD_FAILURE() << "cannot write the FIFO";
+      close(fd);
+    });
+  }
   const CliRun run = RunCli(args, setup);
+  if (fifoWriter.joinable()) fifoWriter.join();
   if (held >= 0) close(held);
   if (setup.inputFd >= 0) close(setup.inputFd);
   EXPECT_EQ(run.status, c.status);
@@ -238,6 +260,11 @@ const Case kCases[] = {
      "crackcheck-cli: '$D/many-keys.crack.json' is not JSON: line 1, column " +
          std::to_string(kManyKeys.rfind("\"0\"") + 1) + ": duplicate key '0'\n" + kTry,
      ""},
+    // A member file from a FIFO or a process substitution is read whole, whenever its writer comes.
+    {"member_from_a_late_fifo", {"--member", "$D/fifo"}, Output::Pipe, Input::Inherited, "", 1,
+     "no tension bars (As = 0)\n", "\n\n", nullptr, 0, nullptr, FifoWriter::OpensLate},
+    {"member_from_a_slow_fifo", {"--member", "$D/fifo"}, Output::Pipe, Input::Inherited, "", 1,
+     "no tension bars (As = 0)\n", "\n\n", nullptr, 0, nullptr, FifoWriter::WritesLate},
     // A saved member file replaces the old one with its permissions; its hard link keeps the old text.
     {"save_keeps_permissions", {"--member", "$D/secret.crack.json", "--mk", "100", "--save-member",
      "$D/secret.crack.json"}, Output::Pipe, Input::Inherited, "", 1, "no tension bars (As = 0)\n", "\n\n",
