@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   using crackcheck::SuggestResult;
   OccupyClosedStandardDescriptors();
   os::UseByteStandardStreams();
+  os::IgnoreBrokenPipeSignal();
   FdOutput out(1);
   Options options;
   try {

@@ -32,6 +32,11 @@ void OccupyClosedStandardDescriptors();
 // on Linux.
 void UseByteStandardStreams();
 
+// A write to a pipe whose reader has gone fails with EPIPE, which the caller
+// reports, instead of ending the program with SIGPIPE: the same status and
+// message as on Windows, which has no such signal.
+void IgnoreBrokenPipeSignal();
+
 // The program's arguments after its name, as UTF-8: argv on Linux; on Windows
 // the wide command line, with an unpaired surrogate kept as its three bytes so
 // that the UTF-8 check refuses it as it refuses bad bytes on Linux.

@@ -26,6 +26,8 @@ void OccupyClosedStandardDescriptors() {
 
 void UseByteStandardStreams() {}
 
+void IgnoreBrokenPipeSignal() { signal(SIGPIPE, SIG_IGN); }
+
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }

@@ -145,6 +145,8 @@ void UseByteStandardStreams() {
   }
 }
 
+void IgnoreBrokenPipeSignal() {}
+
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);

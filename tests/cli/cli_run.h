@@ -25,8 +25,10 @@ struct CliRun {
 
 // Where the child's standard output goes and what it reads.
 struct CliSetup {
-  enum class Output { Pipe, DevFull, Closed, ReaderGone };
-  Output output = Output::Pipe;  // ReaderGone: a pipe already closed at its reading end, SIGPIPE ignored
+  enum class Output { Pipe, DevFull, Closed, ReaderGone, ReaderGoneSignalDefault };
+  // ReaderGone: a pipe already closed at its reading end, SIGPIPE ignored;
+  // ReaderGoneSignalDefault: the same with SIGPIPE's default action, as a shell starts a program.
+  Output output = Output::Pipe;
   bool hasInput = false;         // `input` is written to the child's standard input through a pipe
   std::string input;
   int inputFd = -1;              // otherwise this descriptor is its standard input (inherited when -1)
@@ -56,7 +58,7 @@ inline CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup
   }
   // The input's writer must not die when the child stops reading early.
   signal(SIGPIPE, SIG_IGN);
-  if (setup.output == Output::ReaderGone) {
+  if (setup.output == Output::ReaderGone || setup.output == Output::ReaderGoneSignalDefault) {
     close(outPipe[0]);  // before the fork, so that no process can read the pipe
     outPipe[0] = -1;
   }

@@ -187,6 +187,11 @@ const Case kCases[] = {
     {"batch_closed_stdout", {"--batch", "$D/members.csv"}, Output::Closed, Input::Inherited, "", 1, kBadFd, ""},
     {"batch_reader_gone", {"--batch", "$D/members.csv"}, Output::ReaderGone, Input::Inherited, "", 1,
      "crackcheck-cli: write error: Broken pipe\n", ""},
+    // SIGPIPE as a shell leaves it: still a message and status 1, not a death by the signal.
+    {"batch_reader_gone_default_sigpipe", {"--batch", "$D/members.csv"}, Output::ReaderGoneSignalDefault,
+     Input::Inherited, "", 1, "crackcheck-cli: write error: Broken pipe\n", ""},
+    {"single_reader_gone_default_sigpipe", {"--bars1", "3x20"}, Output::ReaderGoneSignalDefault, Input::Inherited,
+     "", 1, "crackcheck-cli: write error: Broken pipe\n", ""},
 
     // Input that cannot be read: no row from a cut line.
     {"batch_is_a_directory", {"--batch", "$D"}, Output::Pipe, Input::Inherited, "", 1,
