@@ -24,8 +24,9 @@ namespace {
   throw UsageError{"line " + std::to_string(line) + ": " + what};
 }
 
-// SIGINT during a batch: the row being computed is finished (its report and
-// summary row written), then the batch stops with exit status 130.
+// SIGINT, SIGTERM or SIGHUP during a batch: the row being computed is finished
+// (its report and summary row written), then the batch stops with exit status
+// 128 + the signal's number: 130, 143, 129.
 volatile std::sig_atomic_t g_interrupted = 0;
 struct Interrupted {};
 
@@ -423,8 +424,11 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
     if (g_interrupted) throw Interrupted{};
     return status == 0 && exceeds && options.failOnExceed ? 3 : status;
   } catch (const Interrupted&) {
-    err << "crackcheck-cli: interrupted after " << done << " rows\n";
-    return 130;
+    const int signal = g_interrupted;
+    err << "crackcheck-cli: "
+        << (signal == SIGTERM ? "stopped by SIGTERM" : signal == SIGINT ? "interrupted" : "stopped by SIGHUP")
+        << " after " << done << " rows\n";
+    return 128 + signal;
   }
 }
 

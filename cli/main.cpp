@@ -28,7 +28,7 @@ void Complain(const std::string& message, bool usage = false) {
 int Finish(crackcheck::cli::FdOutput& out, int status) {
   if (!out.Close()) {
     Complain("write error: " + crackcheck::cli::ErrnoText(out.error()));
-    return status == 130 ? status : 1;
+    return status >= 128 ? status : 1;
   }
   return status;
 }

@@ -57,7 +57,7 @@ std::string UsageText() {
          "that is not empty or in use by another run, a member file that is not one or holds a\n"
          "wrong value); 3 with\n"
          "--fail-on-exceed when ωmax exceeds ωlim (in a batch, any row, unless another row\n"
-         "failed); 130 interrupted (a batch stops after the row it is on).\n";
+         "failed); 130 interrupted, 143 SIGTERM, 129 SIGHUP (a batch stops after the row it is on).\n";
 }
 
 namespace {

@@ -108,8 +108,10 @@ enum class FolderHold { Taken, InUse, Failed };
 FolderHold HoldFolder(const std::string& path);
 inline constexpr const char kLockFileName[] = ".crackcheck-lock";
 
-// Ctrl+C (SIGINT on Linux, the console's Ctrl+C or Ctrl+Break on Windows) sets
-// `flag` the first time; a second one stops the program at once.
+// Ctrl+C (SIGINT on Linux, the console's Ctrl+C or Ctrl+Break on Windows),
+// and on Linux SIGTERM and SIGHUP, set `flag` to the signal's number (SIGINT
+// for the console's keys) the first time; a second one of the same signal
+// stops the program at once.
 void CatchInterrupt(volatile std::sig_atomic_t* flag);
 
 }  // namespace crackcheck::os

@@ -155,7 +155,9 @@ FolderHold HoldFolder(const std::string& path) {
 
 namespace {
 volatile std::sig_atomic_t* g_flag = nullptr;
-extern "C" void OnInterrupt(int) { *g_flag = 1; }
+extern "C" void OnInterrupt(int signal) {
+  if (*g_flag == 0) *g_flag = signal;
+}
 }  // namespace
 
 void CatchInterrupt(volatile std::sig_atomic_t* flag) {
@@ -164,7 +166,7 @@ void CatchInterrupt(volatile std::sig_atomic_t* flag) {
   action.sa_handler = OnInterrupt;
   action.sa_flags = SA_RESETHAND;  // a second ^C stops at once
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 }  // namespace crackcheck::os

@@ -309,7 +309,7 @@ volatile std::sig_atomic_t* g_flag = nullptr;
 BOOL WINAPI OnControl(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
   if (g_flag == nullptr || *g_flag) return FALSE;  // a second one: the system ends the program
-  *g_flag = 1;
+  *g_flag = SIGINT;
   return TRUE;
 }
 }  // namespace

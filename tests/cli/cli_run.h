@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +34,11 @@ struct CliSetup {
   std::string input;
   int inputFd = -1;              // otherwise this descriptor is its standard input (inherited when -1)
   rlim_t fileSizeLimit = 0;      // RLIMIT_FSIZE when not 0, SIGXFSZ ignored: a full disk for files
+  // When not 0: this signal is sent once `signalAfterLines` lines have come on
+  // standard output; the input pipe stays open until the child ends, so a
+  // batch from it waits for more rows when the signal comes.
+  int signal = 0;
+  size_t signalAfterLines = 0;
 };
 
 inline std::string ReadAll(int fd) {
@@ -100,16 +106,27 @@ inline CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup
   std::thread writer;
   if (setup.hasInput) {
     close(inPipe[0]);
-    writer = std::thread([fd = inPipe[1], &input = setup.input] {
+    writer = std::thread([fd = inPipe[1], &input = setup.input, keepOpen = setup.signal != 0] {
       for (size_t at = 0; at < input.size();) {
         const ssize_t n = write(fd, input.data() + at, input.size() - at);
         if (n <= 0) break;
         at += static_cast<size_t>(n);
       }
-      close(fd);
+      if (!keepOpen) close(fd);
     });
   }
-  if (outPipe[0] >= 0) {
+  if (outPipe[0] >= 0 && setup.signal != 0) {
+    char buffer[4096];
+    bool sent = false;
+    for (ssize_t n; (n = read(outPipe[0], buffer, sizeof buffer)) > 0;) {
+      run.out.append(buffer, static_cast<size_t>(n));
+      if (!sent && static_cast<size_t>(std::count(run.out.begin(), run.out.end(), '\n')) >= setup.signalAfterLines) {
+        kill(pid, setup.signal);
+        sent = true;
+      }
+    }
+    close(outPipe[0]);
+  } else if (outPipe[0] >= 0) {
     run.out = ReadAll(outPipe[0]);
     close(outPipe[0]);
   }
@@ -117,6 +134,7 @@ inline CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup
   rusage usage = {};
   wait4(pid, &status, 0, &usage);
   if (writer.joinable()) writer.join();
+  if (setup.hasInput && setup.signal != 0) close(inPipe[1]);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
   run.maxRssKiB = usage.ru_maxrss;
   lseek(errFd, 0, SEEK_SET);

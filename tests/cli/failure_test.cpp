@@ -84,6 +84,7 @@ struct Case {
   rlim_t fileSizeLimit = 0;
   const char* heldFolder = nullptr;  // a folder under $D this test process holds (flock) during the run
   FifoWriter fifo = FifoWriter::None;
+  int signal = 0;  // sent once the header and the first row are out
 };
 
 std::string Expand(std::string text, const std::string& dir) {
@@ -131,6 +132,8 @@ TEST_P(FailureTest, ExitStatusAndMessage) {
   CliSetup setup;
   setup.output = c.output;
   setup.fileSizeLimit = c.fileSizeLimit;
+  setup.signal = c.signal;
+  setup.signalAfterLines = 2;
   if (c.input == Input::Text) {
     setup.hasInput = true;
     setup.input = c.inputText;
@@ -279,6 +282,19 @@ const Case kCases[] = {
        EXPECT_EQ(Slurp(dir / "secret-link.crack.json"),
                  "{\"format\": \"crackcheck-member\", \"version\": 1, \"mk\": \"90\"}\n");
      }},
+    // A signal stops a batch after the row it is on: its report and summary row are out, nothing else.
+    {"batch_sigint", {"--batch", "-", "--report-dir", "$D/reports"}, Output::Pipe, Input::Text, "id,bars1\nL1,3x20\n",
+     130, "crackcheck-cli: interrupted after 1 rows\n", kHeader + kRowL1,
+     [](const fs::path& dir) { EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{"0001-L1.txt"}); }, 0,
+     nullptr, FifoWriter::None, SIGINT},
+    {"batch_sigterm", {"--batch", "-", "--report-dir", "$D/reports"}, Output::Pipe, Input::Text,
+     "id,bars1\nL1,3x20\n", 143, "crackcheck-cli: stopped by SIGTERM after 1 rows\n", kHeader + kRowL1,
+     [](const fs::path& dir) { EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{"0001-L1.txt"}); }, 0,
+     nullptr, FifoWriter::None, SIGTERM},
+    {"batch_sighup", {"--batch", "-", "--report-dir", "$D/reports"}, Output::Pipe, Input::Text,
+     "id,bars1\nL1,3x20\n", 129, "crackcheck-cli: stopped by SIGHUP after 1 rows\n", kHeader + kRowL1,
+     [](const fs::path& dir) { EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{"0001-L1.txt"}); }, 0,
+     nullptr, FifoWriter::None, SIGHUP},
     // A folder another run holds is not written, whether it was there before or not.
     {"report_dir_in_use", {"--batch", "$D/members.csv", "--report-dir", "$D/busy"}, Output::Pipe, Input::Inherited,
      "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",
