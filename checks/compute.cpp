@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "checks/checks.h"
+
+#include <cmath>
+
 #include "checks/clause_report.h"
 #include "checks/load_cases.h"
 #include "design/code_edition.h"
@@ -24,9 +27,11 @@ void DrawSection(const FormState& state, DesignData& data, FormView& view) {
 
 double CrackWidthLimit(const FormState& state, int32_t loadCase) {
   if (state.EditWLim.find_first_not_of(' ') != std::string::npos) {
-    const long double typed = StrToFloat(state.EditWLim);
-    if (!(typed > 0)) throw RunTimeError(messages::kLimit);
-    return StoreDouble(typed);
+    // A limit that is not a normal positive double once stored (1e-400 becomes
+    // 0, a subnormal or an infinity) is refused as a limit <= 0 is.
+    const double limit = static_cast<double>(StrToFloat(state.EditWLim));
+    if (!(limit > 0) || !std::isnormal(limit)) throw RunTimeError(messages::kLimit);
+    return limit;
   }
   const auto& classes = EnvironmentClasses();
   const int item = state.ComboBoxEnvironment;

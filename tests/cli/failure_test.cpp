@@ -240,6 +240,16 @@ const Case kCases[] = {
     {"batch_row_without_bars", {"--batch", "$D/nobars.csv"}, Output::Pipe, Input::Inherited, "", 1, "",
      kHeader + "L0,bending,0,0,0,,not-computed,no tension bars (As = 0),,\n" + kRowL1},
 
+    // A crack width limit that stores as 0, a subnormal or an infinity is refused as one <= 0 is.
+    {"wlim_underflows_to_zero", {"--bars1", "3x20", "--wlim", "1e-400"}, Output::Pipe, Input::Inherited, "", 1,
+     "ωlim must be greater than 0 mm\n", "\n\n"},
+    {"wlim_limits_in_a_batch", {"--batch", "-"}, Output::Pipe, Input::Text,
+     "id,bars1,wlim\nL1,3x20,1e-400\nL2,3x20,4e-320\nL3,3x20,1e400\nL4,3x20,0\n", 1, "",
+     kHeader + "L1,bending,942,0,0,,error,ωlim must be greater than 0 mm,,\n" +
+         "L2,bending,942,0,0,,error,ωlim must be greater than 0 mm,,\n" +
+         "L3,bending,942,0,0,,error,ωlim must be greater than 0 mm,,\n" +
+         "L4,bending,942,0,0,,error,ωlim must be greater than 0 mm,,\n"},
+
     // Report folders.
     {"report_dir_is_a_file", {"--batch", "$D/members.csv", "--report-dir", "$D/a-file"}, Output::Pipe,
      Input::Inherited, "", 1, "crackcheck-cli: cannot use '$D/a-file' as the report folder: Not a directory\n",
