@@ -305,6 +305,12 @@ const Case kCases[] = {
      "id,bars1\nL1,3x20\n", 129, "crackcheck-cli: stopped by SIGHUP after 1 rows\n", kHeader + kRowL1,
      [](const fs::path& dir) { EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{"0001-L1.txt"}); }, 0,
      nullptr, FifoWriter::None, SIGHUP},
+    // A name of 255 bytes, the longest a file may have, is saved (its temporary name is short).
+    {"save_under_the_longest_name", {"--save-member", "$D/" + std::string(255, 'm')}, Output::Pipe,
+     Input::Inherited, "", 1, "no tension bars (As = 0)\n", "\n\n",
+     [](const fs::path& dir) {
+       EXPECT_NE(Slurp(dir / std::string(255, 'm')).find("\"format\": \"crackcheck-member\""), std::string::npos);
+     }},
     // A folder another run holds is not written, whether it was there before or not.
     {"report_dir_in_use", {"--batch", "$D/members.csv", "--report-dir", "$D/busy"}, Output::Pipe, Input::Inherited,
      "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",
