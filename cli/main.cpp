@@ -53,6 +53,11 @@ int main(int argc, char** argv) {
       return Finish(out, 0);
     }
     if (!options.batch.empty()) return Finish(out, RunBatch(options, out, std::cerr));
+    // "-": the member file alone on standard output, nothing computed.
+    if (options.saveMember == "-") {
+      out.Write(crackcheck::MemberFileText(options.state));
+      return Finish(out, 0);
+    }
     // The inputs are saved before the compute, whatever it gives.
     if (!options.saveMember.empty()) {
       if (const auto error = crackcheck::WriteMemberFile(options.saveMember, options.state)) {

@@ -40,7 +40,8 @@ std::string UsageText() {
          "                        here: options after it replace its values (\"-\" reads\n"
          "                        standard input)\n"
          "  --save-member FILE    writes the inputs given as a member file, then prints the report\n"
-         "                        (or JSON, or suggestions) as usual; not with --batch\n"
+         "                        (or JSON, or suggestions) as usual; not with --batch; \"-\"\n"
+         "                        writes the member file alone to standard output\n"
          "  --json                one JSON object instead of the report text\n"
          "  --batch FILE.csv      one member per CSV row (\"-\" reads standard input); the header\n"
          "                        names the options above without their dashes\n"
@@ -195,6 +196,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
                      e.reason};
   }
   if (!o.saveMember.empty() && !o.batch.empty()) throw UsageError{"--save-member cannot be used with --batch"};
+  if (o.saveMember == "-" && (o.json || o.suggest > 0 || o.failOnExceed)) {
+    throw UsageError{"--save-member -: standard output carries the member file alone (not with --json, --suggest "
+                     "or --fail-on-exceed)"};
+  }
   if (!o.reportDir.empty() && o.batch.empty()) throw UsageError{"--report-dir needs --batch"};
   if (o.overwrite && o.reportDir.empty()) throw UsageError{"--overwrite needs --report-dir"};
   return o;

@@ -176,6 +176,15 @@ std::vector<std::string> Names(const fs::path& dir) {
   return names;
 }
 
+// The default member with Mk = 100, as a member file.
+const std::string kMemberFileMk100 =
+    "{\n  \"format\": \"crackcheck-member\",\n  \"version\": 1,\n  \"id\": \"L1\",\n  \"load-case\": \"bending\",\n"
+    "  \"concrete\": \"C20\",\n  \"steel\": \"HRB335\",\n  \"section\": \"rectangular\",\n  \"surface\": \"plain\",\n"
+    "  \"bars1\": \"\",\n  \"bars2\": \"\",\n  \"bars3\": \"\",\n  \"psi\": \"auto\",\n  \"as\": \"35\",\n"
+    "  \"as-comp\": \"35\",\n  \"b\": \"200\",\n  \"h\": \"400\",\n  \"bf-top\": \"1000\",\n  \"hf-top\": \"100\",\n"
+    "  \"bf-bottom\": \"1000\",\n  \"hf-bottom\": \"100\",\n  \"mk\": \"100\",\n  \"nk\": \"90\",\n"
+    "  \"cover\": \"25\",\n  \"length\": \"1000\",\n  \"code\": \"2002\",\n  \"environment\": \"1\",\n"
+    "  \"wlim\": \"\"\n}\n";
 const std::string kNoSpace = "crackcheck-cli: write error: No space left on device\n";
 const std::string kBadFd = "crackcheck-cli: write error: Bad file descriptor\n";
 
@@ -311,6 +320,17 @@ const Case kCases[] = {
      [](const fs::path& dir) {
        EXPECT_NE(Slurp(dir / std::string(255, 'm')).find("\"format\": \"crackcheck-member\""), std::string::npos);
      }},
+    // "-" is standard output, which then carries the member file alone; no file named "-" appears.
+    {"save_member_to_standard_output", {"--member", "-", "--mk", "100", "--save-member", "-"}, Output::Pipe,
+     Input::Text, kMemberText, 0, "", kMemberFileMk100,
+     [](const fs::path&) { EXPECT_FALSE(fs::exists("-")); }},
+    {"save_member_to_full_standard_output", {"--save-member", "-"}, Output::DevFull, Input::Inherited, "", 1,
+     kNoSpace, ""},
+    {"save_member_to_standard_output_with_json", {"--save-member", "-", "--json"}, Output::Pipe, Input::Inherited,
+     "", 2,
+     "crackcheck-cli: --save-member -: standard output carries the member file alone (not with --json, --suggest "
+     "or --fail-on-exceed)\n" + kTry,
+     ""},
     // A folder another run holds is not written, whether it was there before or not.
     {"report_dir_in_use", {"--batch", "$D/members.csv", "--report-dir", "$D/busy"}, Output::Pipe, Input::Inherited,
      "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",
