@@ -12,6 +12,7 @@
 #include "checks/suggest.h"
 #include "cli/json.h"
 #include "cli/member.h"
+#include "runtime/echo.h"
 #include "runtime/platform.h"
 #include "runtime/format.h"
 #include "runtime/report_text.h"
@@ -149,9 +150,9 @@ Columns ReadHeader(CsvReader& reader, const std::string& shown) {
   Columns columns;
   for (const auto& name : header.fields) {
     const int option = FindInputOption(name);
-    if (option < 0) Malformed(header.line, "unknown column '" + name + "'");
+    if (option < 0) Malformed(header.line, "unknown column '" + Echoed(name) + "'");
     for (int seen : columns.options) {
-      if (seen == option) Malformed(header.line, "column '" + name + "' appears twice");
+      if (seen == option) Malformed(header.line, "column '" + Echoed(name) + "' appears twice");
     }
     columns.options.push_back(option);
     columns.names.push_back(name);

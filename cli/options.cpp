@@ -6,6 +6,7 @@
 #include "cli/checked_io.h"
 #include "design/inputs.h"
 #include "design/member_file.h"
+#include "runtime/echo.h"
 
 namespace crackcheck::cli {
 
@@ -122,7 +123,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.overwrite = true;
       continue;
     }
-    if (arg.rfind("--", 0) != 0) throw UsageError{"unexpected argument '" + arg + "'"};
+    if (arg.rfind("--", 0) != 0) throw UsageError{"unexpected argument '" + Echoed(arg) + "'"};
     std::string name = arg.substr(2);
     std::string value;
     const size_t eq = name.find('=');
@@ -137,7 +138,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     const int input = FindInputOption(name);
     if (input < 0 && name != "batch" && name != "report-dir" && name != "suggest" && name != "member" &&
         name != "save-member") {
-      throw UsageError{"unknown option '--" + name + "'"};
+      throw UsageError{"unknown option '--" + Echoed(name) + "'"};
     }
     if (eq == std::string::npos) {
       if (i + 1 >= args.size()) throw UsageError{"--" + name + " needs a value"};
@@ -176,7 +177,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       char* end = nullptr;
       const long n = std::strtol(value.c_str(), &end, 10);
       if (value.empty() || *end != '\0' || n < 1 || n > 1000) {
-        throw UsageError{"--suggest: '" + value + "' is not a number of suggestions from 1 to 1000"};
+        throw UsageError{"--suggest: '" + Echoed(value) + "' is not a number of suggestions from 1 to 1000"};
       }
       o.suggest = static_cast<int>(n);
     } else {

@@ -5,6 +5,7 @@
 
 #include "design/code_edition.h"
 #include "design/form_items.h"
+#include "runtime/echo.h"
 
 namespace crackcheck {
 namespace {
@@ -25,7 +26,7 @@ int PickItem(const std::string& input, const std::string& value, const std::vect
     if (i < words.size() && words[i] == items[i]) continue;
     add(items[i]);
   }
-  throw InputError{input, "'" + value + "' is not one of: " + allowed};
+  throw InputError{input, "'" + Echoed(value) + "' is not one of: " + allowed};
 }
 
 // The word of list item `index`, the item's text where the list has no words,
@@ -55,7 +56,7 @@ int PickBarItem(const std::string& input, const std::string& value) {
   }();
   const auto found = index.find(value);
   if (found != index.end()) return found->second;
-  throw InputError{input, "'" + value +
+  throw InputError{input, "'" + Echoed(value) +
                               "' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to 6 and d one of "
                               "6 8 10 12 14 16 18 20 22 25 28 32 36 40"};
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unordered_set>
 
+#include "runtime/echo.h"
 #include "runtime/utf8.h"
 
 namespace crackcheck {
@@ -119,7 +120,7 @@ class Parser {
       if (AtEnd() || Peek() != '"') Expected(object.members.empty() ? "expected a key or '}'" : "expected a key");
       const size_t keyAt = at_;
       std::string key = String();
-      if (!keys.insert(key).second) Fail(keyAt, "duplicate key '" + key + "'");
+      if (!keys.insert(key).second) Fail(keyAt, "duplicate key '" + Echoed(key) + "'");
       SkipBlanks();
       if (AtEnd() || Peek() != ':') Expected("expected ':'");
       ++at_;

@@ -107,6 +107,11 @@ class FailureTest : public ::testing::TestWithParam<Case> {
     fs::create_directories(dir_ / "used");
     Write("used/0001-old.txt", "a report of an earlier batch\n");
     fs::create_directories(dir_ / "busy");
+    Write("huge-key.crack.json", "{\"format\": \"crackcheck-member\", \"version\": 1, \"" +
+                                     std::string(1000000, 'k') + "\": \"\"}");
+    Write("huge-version.crack.json",
+          "{\"format\": \"crackcheck-member\", \"version\": 1" + std::string(1000000, '0') + "}");
+    Write("huge-format.crack.json", "{\"format\": \"" + std::string(300000, 'f') + "梁梁\", \"version\": 1}");
     Write("many-keys.crack.json", kManyKeys);
     Write("secret.crack.json", kMemberText);
     fs::permissions(dir_ / "secret.crack.json", fs::perms::owner_read | fs::perms::owner_write);
@@ -331,6 +336,26 @@ const Case kCases[] = {
      "crackcheck-cli: --save-member -: standard output carries the member file alone (not with --json, --suggest "
      "or --fail-on-exceed)\n" + kTry,
      ""},
+    // A huge value is echoed as its first 80 characters and "…".
+    {"huge_key_echoed_short", {"--member", "$D/huge-key.crack.json"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: '$D/huge-key.crack.json': unknown key '" + std::string(80, 'k') + "…'\n" + kTry, ""},
+    {"huge_version_echoed_short", {"--member", "$D/huge-version.crack.json"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: '$D/huge-version.crack.json' is version 1" + std::string(79, '0') +
+         "…; this program reads version 1\n" + kTry,
+     ""},
+    {"huge_format_echoed_short", {"--member", "$D/huge-format.crack.json"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: '$D/huge-format.crack.json' is not a crackcheck member file (format '" +
+         std::string(80, 'f') + "…')\n" + kTry,
+     ""},
+    {"huge_list_value_echoed_short", {"--concrete", std::string(78, 'C') + "梁梁梁" + std::string(100000, 'C')},
+     Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --concrete: '" + std::string(78, 'C') + "梁梁…' is not one of: C15, C20, C25, C30, C35, C40, "
+     "C45, C50, C55, C60, C65, C70, C75, C80\n" + kTry,
+     ""},
+    {"huge_option_echoed_short", {"--" + std::string(100000, 'o')}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: unknown option '--" + std::string(80, 'o') + "…'\n" + kTry, ""},
+    {"huge_column_echoed_short", {"--batch", "-"}, Output::Pipe, Input::Text, std::string(100000, 'c') + "\nx\n", 2,
+     "crackcheck-cli: line 1: unknown column '" + std::string(80, 'c') + "…'\n" + kTry, ""},
     // A folder another run holds is not written, whether it was there before or not.
     {"report_dir_in_use", {"--batch", "$D/members.csv", "--report-dir", "$D/busy"}, Output::Pipe, Input::Inherited,
      "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",
