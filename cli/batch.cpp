@@ -216,6 +216,15 @@ void TakeReportFolder(const Options& options) {
   if (!options.overwrite) CheckReportFolder(options);
 }
 
+// The renames of the batch's reports on the disk, once at the end rather than
+// after each report (each report's own bytes are synced before its rename).
+void SyncReportFolder(const Options& options) {
+  if (options.reportDir.empty()) return;
+  if (const auto failure = os::SyncFolder(options.reportDir)) {
+    throw RunError{"cannot write '" + options.reportDir + "': " + *failure};
+  }
+}
+
 // Closes the batch file however the batch ends.
 struct FileCloser {
   int fd;
@@ -402,7 +411,7 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
         // UTF-8 paths on both systems (a plain path would take the ANSI code page on Windows).
         const std::string name = ReportFileName(done + 1, state.Edit10);
         const std::string path = (std::filesystem::u8path(options.reportDir) / std::filesystem::u8path(name)).u8string();
-        if (const auto failure = WriteFileReplacing(path, ReportText(result.lines))) {
+        if (const auto failure = WriteFileReplacing(path, ReportText(result.lines), /*syncFolder=*/false)) {
           throw RunError{"cannot write '" + path + "': " + *failure};
         }
       }
@@ -422,9 +431,11 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
       }
     }
     if (progress && done >= 1000) err << "\n" << std::flush;
+    SyncReportFolder(options);
     if (g_interrupted) throw Interrupted{};
     return status == 0 && exceeds && options.failOnExceed ? 3 : status;
   } catch (const Interrupted&) {
+    SyncReportFolder(options);
     const int signal = g_interrupted;
     err << "crackcheck-cli: "
         << (signal == SIGTERM ? "stopped by SIGTERM" : signal == SIGINT ? "interrupted" : "stopped by SIGHUP")

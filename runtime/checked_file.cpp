@@ -74,7 +74,7 @@ std::string TemporaryName() {
 
 }  // namespace
 
-std::optional<std::string> WriteFileReplacing(const std::string& path, const std::string& bytes) {
+std::optional<std::string> WriteFileReplacing(const std::string& path, const std::string& bytes, bool syncFolder) {
   const size_t slash = path.find_last_of(os::kFolderSeparators);
   const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 
@@ -94,8 +94,12 @@ std::optional<std::string> WriteFileReplacing(const std::string& path, const std
   os::KeepModeAndOwner(fd, path);
   FdOutput out(fd);
   out.Write(bytes);
-  if (!out.Close()) {
-    const int error = out.error();
+  // On the disk before the rename, so that a power cut leaves the old file or
+  // the whole new one, never an empty one under the name.
+  const bool synced = out.Flush() && os::SyncFile(fd) == 0;
+  const int syncError = synced ? 0 : out.error() != 0 ? out.error() : errno;
+  if (!out.Close() || !synced) {
+    const int error = synced ? out.error() : syncError;
     os::RemoveFile(temp);
     return ErrnoText(error);
   }
@@ -103,7 +107,8 @@ std::optional<std::string> WriteFileReplacing(const std::string& path, const std
     os::RemoveFile(temp);
     return failure;
   }
-  return std::nullopt;
+  // The rename itself on the disk.
+  return syncFolder ? os::SyncFolder(dir) : std::nullopt;
 }
 
 FileBytes ReadDescriptorUpTo(int fd, size_t limit) {

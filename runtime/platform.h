@@ -64,6 +64,13 @@ void KeepModeAndOwner(int fd, const std::string& original);
 // (EINTR on Linux when a signal came first).
 long long ReadSome(int fd, char* buffer, size_t size);
 long long WriteSome(int fd, const char* data, size_t size);
+// The file's data on the disk before it is renamed into place: fsync(2),
+// FlushFileBuffers on Windows (the C runtime's _commit). 0 or -1 with errno.
+int SyncFile(int fd);
+// The folder's entries on the disk after a rename into it: fsync(2) on the
+// folder on Linux (a file system that cannot sync a folder is taken as done);
+// nothing on Windows, whose file systems journal a rename themselves.
+std::optional<std::string> SyncFolder(const std::string& path);
 // close(2); 0 or -1 with errno.
 int CloseDescriptor(int fd);
 

@@ -80,6 +80,24 @@ long long WriteSome(int fd, const char* data, size_t size) { return ::write(fd, 
 
 int CloseDescriptor(int fd) { return ::close(fd); }
 
+int SyncFile(int fd) {
+  int result;
+  do {
+    result = fsync(fd);
+  } while (result != 0 && errno == EINTR);
+  return result;
+}
+
+std::optional<std::string> SyncFolder(const std::string& path) {
+  const int fd = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::string(std::strerror(errno));
+  const int result = SyncFile(fd);
+  const int error = errno;
+  close(fd);
+  if (result != 0 && error != EINVAL) return std::string(std::strerror(error));
+  return std::nullopt;
+}
+
 long long RegularFileOffset(int fd) {
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;

@@ -205,6 +205,10 @@ long long WriteSome(int fd, const char* data, size_t size) {
 
 int CloseDescriptor(int fd) { return _close(fd); }
 
+int SyncFile(int fd) { return _commit(fd); }
+
+std::optional<std::string> SyncFolder(const std::string& /*path*/) { return std::nullopt; }
+
 long long RegularFileOffset(int fd) {
   struct _stati64 st;
   if (_fstati64(fd, &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) return -1;
