@@ -160,18 +160,62 @@ Columns ReadHeader(CsvReader& reader, const std::string& shown) {
   return columns;
 }
 
+// The text of a batch file's fields as UTF-8. With --input-encoding the file
+// is read as told; otherwise the first field that is not ASCII decides: UTF-8
+// when it is UTF-8 (or the file starts with a byte-order mark), GB 18030 when
+// it decodes as that (said once on stderr), for the whole file. GB 18030 never
+// uses a comma, a quote or a line break inside a character, so the CSV is split
+// on the bytes as they are.
+class FieldText {
+ public:
+  FieldText(Options::Encoding encoding, std::string shown, std::ostream& err)
+      : encoding_(encoding), shown_(std::move(shown)), err_(err) {}
+
+  void SawByteOrderMark() {
+    if (encoding_ == Options::Encoding::Auto) encoding_ = Options::Encoding::Utf8;
+  }
+
+  std::string Read(std::string field, uint64_t line, const std::string& column) {
+    bool ascii = true;
+    for (const char ch : field) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+    if (ascii) return field;
+    if (encoding_ == Options::Encoding::Auto) {
+      if (IsValidUtf8(field)) {
+        encoding_ = Options::Encoding::Utf8;
+      } else if (os::Gb18030ToUtf8(field)) {
+        encoding_ = Options::Encoding::Gbk;
+        err_ << "crackcheck-cli: " << Printable(shown_) << " is not UTF-8: 读取为 GBK 编码\n" << std::flush;
+      }
+    }
+    if (encoding_ == Options::Encoding::Gbk) {
+      auto text = os::Gb18030ToUtf8(field);
+      if (!text) Malformed(line, column + ": not valid GBK (GB 18030)");
+      return std::move(*text);
+    }
+    if (!IsValidUtf8(field)) Malformed(line, column + ": not valid UTF-8");
+    return field;
+  }
+
+ private:
+  Options::Encoding encoding_;
+  std::string shown_;
+  std::ostream& err_;
+};
+
 // The member of one row: the command line's inputs with the row's over them.
-FormState RowState(const FormState& base, const Columns& columns, const CsvRecord& record) {
+FormState RowState(const FormState& base, const Columns& columns, const CsvRecord& record, FieldText& text) {
   if (record.fields.size() != columns.options.size()) {
     Malformed(record.line, std::to_string(record.fields.size()) + " fields where the header has " +
                                std::to_string(columns.options.size()));
   }
   FormState state = base;
+  std::vector<std::string> values;
+  values.reserve(record.fields.size());
   for (size_t c = 0; c < columns.options.size(); ++c) {
-    if (!IsValidUtf8(record.fields[c])) Malformed(record.line, columns.names[c] + ": not valid UTF-8");
+    values.push_back(text.Read(record.fields[c], record.line, columns.names[c]));
   }
   try {
-    ApplyInputOptions(state, columns.options, record.fields);
+    ApplyInputOptions(state, columns.options, values);
   } catch (const UsageError& e) {
     Malformed(record.line, e.message);
   }
@@ -264,7 +308,10 @@ int CsvReader::Peek() {
     started_ = true;
     while (buffer_.size() < 3 && Fill()) {
     }
-    if (buffer_.rfind("\xEF\xBB\xBF", 0) == 0) at_ = 3;
+    if (buffer_.rfind("\xEF\xBB\xBF", 0) == 0) {
+      at_ = 3;
+      bom_ = true;
+    }
   }
   if (at_ >= buffer_.size() && !Fill()) return -1;
   return static_cast<unsigned char>(buffer_[at_]);
@@ -369,17 +416,21 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
     // read again from where it started.
     const long long start = os::RegularFileOffset(fd);
     uint64_t total = 0;
+    // How the file's text is read, decided by the first pass over a regular file.
+    FieldText text(options.inputEncoding, shown, err);
     if (start >= 0) {
       CsvReader reader(fd, shown);
       const Columns columns = ReadHeader(reader, shown);
+      if (reader.sawByteOrderMark()) text.SawByteOrderMark();
       for (CsvRecord record; !g_interrupted && reader.Next(record); ++total) {
-        RowState(options.state, columns, record);
+        RowState(options.state, columns, record, text);
       }
       if (!os::SeekTo(fd, start)) throw RunError{"cannot read " + shown + ": " + ErrnoText(errno)};
     }
 
     CsvReader reader(fd, shown);
     const Columns columns = ReadHeader(reader, shown);
+    if (reader.sawByteOrderMark()) text.SawByteOrderMark();
 
     if (!options.reportDir.empty()) TakeReportFolder(options);
 
@@ -395,14 +446,14 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
         throw RunError{"write error: " + ErrnoText(out.error())};
       }
     };
-    if (!options.json) write(SummaryHeader(options));
+    if (!options.json) write((options.bom ? "\xEF\xBB\xBF" : "") + SummaryHeader(options));
     // The summary alone needs no report text: the same compute without it.
-    const bool text = options.json || !options.reportDir.empty();
+    const bool withText = options.json || !options.reportDir.empty();
     int status = 0;
     bool exceeds = false;
     for (CsvRecord record; !g_interrupted && reader.Next(record);) {
-      const FormState state = RowState(options.state, columns, record);
-      const ComputeResult result = ComputeMember(state, text);
+      const FormState state = RowState(options.state, columns, record, text);
+      const ComputeResult result = ComputeMember(state, withText);
       if (result.error || NotComputed(result)) status = 1;
       if (result.data.verdict == Verdict::Exceeds) exceeds = true;
       // The report is in place before its summary row, so the summary never

@@ -50,6 +50,10 @@ std::string UsageText() {
          "                        must be empty or new\n"
          "  --overwrite           with --report-dir: write into a folder that is not empty,\n"
          "                        replacing reports of the same names\n"
+         "  --input-encoding ENC  with --batch: utf-8 | gbk; by default a file that is not UTF-8\n"
+         "                        is read as GBK (GB 18030) when it decodes as that\n"
+         "  --bom                 with --batch: the summary for Excel, starting with a UTF-8\n"
+         "                        byte-order mark\n"
          "  --help                this text\n"
          "Exit status: 0 done; 1 run-time failure (a compute error or a member without tension\n"
          "bars, in a batch in any row; a read or write error; a report folder that cannot be\n"
@@ -123,6 +127,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.overwrite = true;
       continue;
     }
+    if (arg == "--bom") {
+      o.bom = true;
+      continue;
+    }
     if (arg.rfind("--", 0) != 0) throw UsageError{"unexpected argument '" + Echoed(arg) + "'"};
     std::string name = arg.substr(2);
     std::string value;
@@ -132,12 +140,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
       name.resize(eq);
     }
     if (name == "json" || name == "help" || name == "overwrite" || name == "fail-on-exceed" ||
-        name == "all-arrangements") {
+        name == "all-arrangements" || name == "bom") {
       throw UsageError{"--" + name + " takes no value"};
     }
     const int input = FindInputOption(name);
     if (input < 0 && name != "batch" && name != "report-dir" && name != "suggest" && name != "member" &&
-        name != "save-member") {
+        name != "save-member" && name != "input-encoding") {
       throw UsageError{"unknown option '--" + Echoed(name) + "'"};
     }
     if (eq == std::string::npos) {
@@ -173,6 +181,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (name == "save-member") {
       if (value.empty()) throw UsageError{"--save-member: the file name is empty"};
       o.saveMember = value;
+    } else if (name == "input-encoding") {
+      if (value == "utf-8") {
+        o.inputEncoding = Options::Encoding::Utf8;
+      } else if (value == "gbk") {
+        o.inputEncoding = Options::Encoding::Gbk;
+      } else {
+        throw UsageError{"--input-encoding: '" + Echoed(value) + "' is not one of: utf-8, gbk"};
+      }
     } else if (name == "suggest") {
       char* end = nullptr;
       const long n = std::strtol(value.c_str(), &end, 10);
@@ -203,6 +219,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
   }
   if (!o.reportDir.empty() && o.batch.empty()) throw UsageError{"--report-dir needs --batch"};
   if (o.overwrite && o.reportDir.empty()) throw UsageError{"--overwrite needs --report-dir"};
+  if (o.bom && o.batch.empty()) throw UsageError{"--bom needs --batch"};
+  if (o.bom && o.json) throw UsageError{"--bom is for the CSV summary, not with --json"};
+  if (o.inputEncoding != Options::Encoding::Auto && o.batch.empty()) {
+    throw UsageError{"--input-encoding needs --batch"};
+  }
   return o;
 }
 

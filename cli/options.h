@@ -20,6 +20,11 @@ struct Options {
   std::string reportDir;  // --report-dir DIR, batch only
   bool overwrite = false; // --overwrite: write into a report folder that is not empty
   std::string saveMember; // --save-member FILE: the inputs written as a member file
+  // --input-encoding: how a batch file's text is read. Auto: UTF-8, or GB 18030
+  // (GBK) when the file is not UTF-8 and decodes cleanly as that.
+  enum class Encoding { Auto, Utf8, Gbk };
+  Encoding inputEncoding = Encoding::Auto;
+  bool bom = false;       // --bom: the summary for Excel: a UTF-8 byte-order mark, formula-like cells quoted
 };
 
 // A command line or batch file that cannot be used: unknown option or column,

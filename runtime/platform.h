@@ -78,6 +78,12 @@ int CloseDescriptor(int fd);
 long long RegularFileOffset(int fd);
 bool SeekTo(int fd, long long offset);
 
+// GB 18030 text (which covers GBK, code page 936, as Excel writes CSV on a
+// Chinese Windows) as UTF-8; nothing when the bytes do not decode cleanly (an
+// invalid or cut sequence). glibc's iconv on Linux, MultiByteToWideChar with
+// code page 54936 on Windows: the same bytes on both.
+std::optional<std::string> Gb18030ToUtf8(const std::string& bytes);
+
 // Whether the descriptor is a terminal (a console on Windows) that a person reads.
 bool IsTerminal(int fd);
 

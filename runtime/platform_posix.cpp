@@ -2,6 +2,7 @@
 // The command line's system calls on Linux (and other POSIX systems).
 #include <dirent.h>
 #include <fcntl.h>
+#include <iconv.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +106,20 @@ long long RegularFileOffset(int fd) {
 }
 
 bool SeekTo(int fd, long long offset) { return lseek(fd, static_cast<off_t>(offset), SEEK_SET) >= 0; }
+
+std::optional<std::string> Gb18030ToUtf8(const std::string& bytes) {
+  static const iconv_t converter = iconv_open("UTF-8", "GB18030");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);  // the initial state
+  std::string out(bytes.size() * 2 + 16, '\0');  // a GB 18030 character is never more than twice as long in UTF-8
+  char* in = const_cast<char*>(bytes.data());
+  size_t inLeft = bytes.size();
+  char* at = out.data();
+  size_t outLeft = out.size();
+  if (iconv(converter, &in, &inLeft, &at, &outLeft) == static_cast<size_t>(-1) || inLeft != 0) return std::nullopt;
+  out.resize(out.size() - outLeft);
+  return out;
+}
 
 bool IsTerminal(int fd) { return isatty(fd) == 1; }
 

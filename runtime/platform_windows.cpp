@@ -219,6 +219,20 @@ bool SeekTo(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >
 
 bool IsTerminal(int fd) { return IsConsole(fd); }
 
+std::optional<std::string> Gb18030ToUtf8(const std::string& bytes) {
+  if (bytes.empty()) return std::string();
+  if (bytes.size() > INT_MAX / 2) return std::nullopt;
+  const int size = static_cast<int>(bytes.size());
+  const int n = MultiByteToWideChar(54936, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+  if (n <= 0) return std::nullopt;
+  std::u16string wide(static_cast<size_t>(n), u'\0');
+  if (MultiByteToWideChar(54936, MB_ERR_INVALID_CHARS, bytes.data(), size, reinterpret_cast<wchar_t*>(wide.data()),
+                          n) != n) {
+    return std::nullopt;
+  }
+  return Utf16ToUtf8(wide);
+}
+
 unsigned long ProcessId() { return GetCurrentProcessId(); }
 
 std::optional<std::string> RenameOver(const std::string& from, const std::string& to) {

@@ -107,6 +107,7 @@ class FailureTest : public ::testing::TestWithParam<Case> {
     fs::create_directories(dir_ / "used");
     Write("used/0001-old.txt", "a report of an earlier batch\n");
     fs::create_directories(dir_ / "busy");
+    Write("gbk.csv", "id,bars1\n\xC1\xBA" "1,3x20\n\xD6\xF9,3x20\n");  // 梁1 and 柱 as Excel writes them (GBK)
     Write("huge-key.crack.json", "{\"format\": \"crackcheck-member\", \"version\": 1, \"" +
                                      std::string(1000000, 'k') + "\": \"\"}");
     Write("huge-version.crack.json",
@@ -356,6 +357,26 @@ const Case kCases[] = {
      "crackcheck-cli: unknown option '--" + std::string(80, 'o') + "…'\n" + kTry, ""},
     {"huge_column_echoed_short", {"--batch", "-"}, Output::Pipe, Input::Text, std::string(100000, 'c') + "\nx\n", 2,
      "crackcheck-cli: line 1: unknown column '" + std::string(80, 'c') + "…'\n" + kTry, ""},
+    // A batch file that is not UTF-8 is read as GBK (GB 18030) when it decodes as that, and says so.
+    {"batch_file_in_gbk", {"--batch", "$D/gbk.csv"}, Output::Pipe, Input::Inherited, "", 0,
+     "crackcheck-cli: '$D/gbk.csv' is not UTF-8: 读取为 GBK 编码\n",
+     kHeader + "梁1" + kRowL1.substr(2) + "柱" + kRowL1.substr(2)},
+    {"batch_pipe_in_gbk_with_bom_summary", {"--batch", "-", "--bom"}, Output::Pipe, Input::Text,
+     "id,bars1\n\xC1\xBA" "1,3x20\n", 0, "crackcheck-cli: standard input is not UTF-8: 读取为 GBK 编码\n",
+     "\xEF\xBB\xBF" + kHeader + "梁1" + kRowL1.substr(2)},
+    {"batch_forced_utf8", {"--batch", "$D/gbk.csv", "--input-encoding", "utf-8"}, Output::Pipe, Input::Inherited, "",
+     2, "crackcheck-cli: line 2: id: not valid UTF-8\n" + kTry, ""},
+    {"batch_forced_gbk_not_gbk", {"--batch", "-", "--input-encoding", "gbk"}, Output::Pipe, Input::Text,
+     "id,bars1\nL1,3x20\n\xFF\xFF,3x20\n", 2, "crackcheck-cli: line 3: id: not valid GBK (GB 18030)\n" + kTry,
+     kHeader + kRowL1},
+    // The first text that is not ASCII decides for the whole file: UTF-8 here, so GBK later is refused.
+    {"batch_utf8_then_gbk", {"--batch", "-"}, Output::Pipe, Input::Text,
+     "id,bars1\n梁1,3x20\n\xC1\xBA" "2,3x20\n", 2, "crackcheck-cli: line 3: id: not valid UTF-8\n" + kTry,
+     kHeader + "梁1" + kRowL1.substr(2)},
+    {"encoding_not_in_its_list", {"--batch", "-", "--input-encoding", "latin1"}, Output::Pipe, Input::Inherited, "",
+     2, "crackcheck-cli: --input-encoding: 'latin1' is not one of: utf-8, gbk\n" + kTry, ""},
+    {"bom_with_json", {"--batch", "$D/members.csv", "--bom", "--json"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --bom is for the CSV summary, not with --json\n" + kTry, ""},
     // A folder another run holds is not written, whether it was there before or not.
     {"report_dir_in_use", {"--batch", "$D/members.csv", "--report-dir", "$D/busy"}, Output::Pipe, Input::Inherited,
      "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",

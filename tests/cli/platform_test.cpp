@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "cli/checked_io.h"
@@ -56,6 +57,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 // Bytes that are not UTF-8 become U+FFFD, one for each byte that starts no sequence.
+// GB 18030 as Excel writes CSV on a Chinese Windows (GBK), decoded by glibc's
+// iconv on Linux and by code page 54936 under Wine: the same UTF-8 on both, and
+// the same refusals.
+struct Gb18030Case {
+  const char* name;
+  std::string bytes;
+  std::optional<std::string> utf8;
+};
+
+class Gb18030Test : public testing::TestWithParam<Gb18030Case> {};
+
+TEST_P(Gb18030Test, DecodesAsOnTheOtherSystem) {
+  EXPECT_EQ(os::Gb18030ToUtf8(GetParam().bytes), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Gb18030Test,
+    testing::Values(
+        Gb18030Case{"empty", "", std::string()}, Gb18030Case{"ascii", "L1,3x20", std::string("L1,3x20")},
+        Gb18030Case{"two_bytes", "\xC1\xBA" "1 \xD6\xF9 \xD6\xD0\xCE\xC4", std::string("梁1 柱 中文")},
+        Gb18030Case{"symbols", "\xA1\xA4\xA2\xE3\xA6\xB8", std::string("·€Ω")},
+        Gb18030Case{"four_bytes_beyond_the_bmp", "\x95\x32\x82\x36", std::string("\xF0\xA0\x80\x80")},
+        Gb18030Case{"four_bytes_in_the_bmp", "\x81\x30\x81\x30", std::string("\xC2\x80")},
+        Gb18030Case{"cut_sequence", "\xC1", std::nullopt},
+        Gb18030Case{"bad_trail_byte", "\xC3(", std::nullopt},
+        Gb18030Case{"ff_lead_byte", "\xFF\xFF", std::nullopt}),
+    [](const testing::TestParamInfo<Gb18030Case>& info) { return std::string(info.param.name); });
+
 TEST(WideText, BadBytesBecomeReplacementCharacters) {
   const struct {
     std::string bytes;
