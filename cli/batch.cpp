@@ -107,17 +107,50 @@ const SummaryColumn kSummaryColumns[] = {
 // and its unrounded ωmax; empty when none passes or the member cannot be read.
 const char* const kSuggestionColumns = ",suggestion,suggestionAs,suggestionWMax";
 
+std::string SummaryCell(const Options& options, const std::string& text);
+
 std::string SuggestionFields(const Options& options, const FormState& state) {
   try {
     const SuggestResult found =
         SuggestBars(state, SuggestFilters{!options.allArrangements, !options.allArrangements}, 1);
     if (!found.passing.empty()) {
       const Suggestion& best = found.passing.front();
-      return "," + CsvField(best.bars.Text()) + "," + std::to_string(best.As) + "," + Number(best.wMax);
+      return "," + SummaryCell(options, best.bars.Text()) + "," + std::to_string(best.As) + "," + Number(best.wMax);
     }
   } catch (const RunTimeError&) {
   }
   return ",,,";
+}
+
+// Whether the text is a plain decimal number: -3, +2.5, -1e-3.
+bool IsDecimalNumber(const std::string& text) {
+  size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+  const auto digits = [&text, &i] {
+    const size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > from;
+  };
+  bool any = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    any = digits() || any;
+  }
+  if (!any) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == text.size();
+}
+
+// A summary cell. In the summary for Excel (--bom) a cell that starts with =,
+// +, - or @ and is not a number gets a leading ', so that the spreadsheet
+// shows it as text instead of running it as a formula; the plain summary keeps
+// every value as it is.
+std::string SummaryCell(const Options& options, const std::string& text) {
+  const bool formula = !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@');
+  return CsvField(options.bom && formula && !IsDecimalNumber(text) ? "'" + text : text);
 }
 
 std::string SummaryHeader(const Options& options) {
@@ -131,7 +164,7 @@ std::string SummaryRow(const Options& options, const FormState& state, const Com
   std::string line;
   bool first = true;
   for (const auto& column : kSummaryColumns) {
-    line += (first ? "" : ",") + CsvField(column.value(state, result));
+    line += (first ? "" : ",") + SummaryCell(options, column.value(state, result));
     first = false;
   }
   if (options.suggest > 0) line += SuggestionFields(options, state);

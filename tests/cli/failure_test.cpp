@@ -32,6 +32,7 @@ namespace fs = std::filesystem;
 const std::string kTry = "Try 'crackcheck-cli --help'.\n";
 const std::string kHeader = "id,load-case,As,sigmaSk,psi,wMax,status,error,wLim,verdict\n";
 const std::string kRowL1 = "L1,bending,942,300.87041811962007,0.9587255333333333,0.438,ok,,0.3,exceeds\n";
+const std::string kNotComputed = ",bending,0,0,0,,not-computed,no tension bars (As = 0),,\n";  // after the id
 const std::string kRowL2 = "L2,bending,942,167.1502322886778,0.84570596,0.215,ok,,0.3,ok\n";
 
 std::string Slurp(const fs::path& path) {
@@ -377,6 +378,13 @@ const Case kCases[] = {
      2, "crackcheck-cli: --input-encoding: 'latin1' is not one of: utf-8, gbk\n" + kTry, ""},
     {"bom_with_json", {"--batch", "$D/members.csv", "--bom", "--json"}, Output::Pipe, Input::Inherited, "", 2,
      "crackcheck-cli: --bom is for the CSV summary, not with --json\n" + kTry, ""},
+    // In the summary for Excel (--bom) a cell that a spreadsheet would run as a formula starts with '; numbers stay.
+    {"formula_ids_for_excel", {"--batch", "-", "--bom"}, Output::Pipe, Input::Text,
+     "id\n=1+1\n+L1\n-L1\n@SUM(A1)\n-3\n+2.5e-3\n\"=A1,B1\"\n", 1, "",
+     "\xEF\xBB\xBF" + kHeader + "'=1+1" + kNotComputed + "'+L1" + kNotComputed + "'-L1" + kNotComputed +
+         "'@SUM(A1)" + kNotComputed + "-3" + kNotComputed + "+2.5e-3" + kNotComputed + "\"'=A1,B1\"" + kNotComputed},
+    {"formula_ids_plain", {"--batch", "-"}, Output::Pipe, Input::Text, "id\n=1+1\n-L1\n@SUM(A1)\n", 1, "",
+     kHeader + "=1+1" + kNotComputed + "-L1" + kNotComputed + "@SUM(A1)" + kNotComputed},
     // A folder another run holds is not written, whether it was there before or not.
     {"report_dir_in_use", {"--batch", "$D/members.csv", "--report-dir", "$D/busy"}, Output::Pipe, Input::Inherited,
      "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",
