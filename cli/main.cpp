@@ -47,7 +47,21 @@ int main(int argc, char** argv) {
   FdOutput out(1);
   Options options;
   try {
-    options = ParseOptions(os::CommandLineArguments(argc, argv));
+    const std::vector<std::string> args = os::CommandLineArguments(argc, argv);
+    // A double click in Explorer: the help, kept on screen until Enter.
+    if (args.empty() && os::StartedOnOwnConsole()) {
+      out.Write(UsageText() + "\nPress Enter to close this window.\n");
+      const int status = Finish(out, 0);
+      char key = 0;
+      while (os::ReadSome(0, &key, 1) == 1 && key != '\n') {
+      }
+      return status;
+    }
+    options = ParseOptions(args);
+    if (options.version) {
+      out.Write(VersionText());
+      return Finish(out, 0);
+    }
     if (options.help) {
       out.Write(UsageText());
       return Finish(out, 0);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "cli/checked_io.h"
+#include "design/code_edition.h"
 #include "design/inputs.h"
 #include "design/member_file.h"
 #include "runtime/echo.h"
@@ -54,7 +55,8 @@ std::string UsageText() {
          "                        is read as GBK (GB 18030) when it decodes as that\n"
          "  --bom                 with --batch: the summary for Excel, starting with a UTF-8\n"
          "                        byte-order mark\n"
-         "  --help                this text\n"
+         "  --help, -?, /?        this text\n"
+         "  --version             the program's version and the code editions it knows\n"
          "Exit status: 0 done; 1 run-time failure (a compute error or a member without tension\n"
          "bars, in a batch in any row; a read or write error; a report folder that cannot be\n"
          "made; an unreadable batch or member file; a member file that cannot be written; --suggest\n"
@@ -64,6 +66,15 @@ std::string UsageText() {
          "wrong value); 3 with\n"
          "--fail-on-exceed when ωmax exceeds ωlim (in a batch, any row, unless another row\n"
          "failed); 130 interrupted, 143 SIGTERM, 129 SIGHUP (a batch stops after the row it is on).\n";
+}
+
+std::string VersionText() {
+  std::string text = std::string("crackcheck-cli ") + CRACKCHECK_VERSION + "\ncode editions (--code):\n";
+  for (const CodeEdition& edition : CodeEditions()) {
+    text += std::string("  ") + edition.word + std::string(13 - std::string(edition.word).size(), ' ') +
+            edition.item + (edition.established ? " (the default)" : "") + "\n";
+  }
+  return text;
 }
 
 namespace {
@@ -111,8 +122,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.json = true;
       continue;
     }
-    if (arg == "--help" || arg == "-h") {
+    if (arg == "--help" || arg == "-h" || arg == "-?" || arg == "/?") {
       o.help = true;
+      continue;
+    }
+    if (arg == "--version") {
+      o.version = true;
       continue;
     }
     if (arg == "--fail-on-exceed") {
@@ -140,7 +155,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       name.resize(eq);
     }
     if (name == "json" || name == "help" || name == "overwrite" || name == "fail-on-exceed" ||
-        name == "all-arrangements" || name == "bom") {
+        name == "all-arrangements" || name == "bom" || name == "version") {
       throw UsageError{"--" + name + " takes no value"};
     }
     const int input = FindInputOption(name);

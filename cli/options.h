@@ -13,6 +13,7 @@ struct Options {
   FormState state;  // the window's inputs, defaults unless an option sets them
   bool json = false;
   bool help = false;
+  bool version = false;  // --version
   bool failOnExceed = false;  // exit status 3 when a verdict is "exceeds"
   int suggest = 0;            // --suggest N: the N lightest passing bar arrangements
   bool allArrangements = false;  // --all-arrangements: the search without its practical filters
@@ -56,5 +57,8 @@ Options ParseOptions(const std::vector<std::string>& args);
 
 // The text printed by --help.
 std::string UsageText();
+
+// The text printed by --version: the program's version and the code editions it knows.
+std::string VersionText();
 
 }  // namespace crackcheck::cli

@@ -84,6 +84,11 @@ bool SeekTo(int fd, long long offset);
 // code page 54936 on Windows: the same bytes on both.
 std::optional<std::string> Gb18030ToUtf8(const std::string& bytes);
 
+// Whether the program was started on a console of its own, as a double click
+// in Explorer starts a console program (no other process on the console, and
+// standard input and output are that console); never on Linux.
+bool StartedOnOwnConsole();
+
 // Whether the descriptor is a terminal (a console on Windows) that a person reads.
 bool IsTerminal(int fd);
 

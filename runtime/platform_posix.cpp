@@ -123,6 +123,8 @@ std::optional<std::string> Gb18030ToUtf8(const std::string& bytes) {
 
 bool IsTerminal(int fd) { return isatty(fd) == 1; }
 
+bool StartedOnOwnConsole() { return false; }
+
 unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
 
 std::optional<std::string> RenameOver(const std::string& from, const std::string& to) {

@@ -219,6 +219,11 @@ bool SeekTo(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >
 
 bool IsTerminal(int fd) { return IsConsole(fd); }
 
+bool StartedOnOwnConsole() {
+  DWORD processes[2];
+  return GetConsoleProcessList(processes, 2) == 1 && IsConsole(0) && IsConsole(1);
+}
+
 std::optional<std::string> Gb18030ToUtf8(const std::string& bytes) {
   if (bytes.empty()) return std::string();
   if (bytes.size() > INT_MAX / 2) return std::nullopt;

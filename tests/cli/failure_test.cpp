@@ -385,6 +385,9 @@ const Case kCases[] = {
          "'@SUM(A1)" + kNotComputed + "-3" + kNotComputed + "+2.5e-3" + kNotComputed + "\"'=A1,B1\"" + kNotComputed},
     {"formula_ids_plain", {"--batch", "-"}, Output::Pipe, Input::Text, "id\n=1+1\n-L1\n@SUM(A1)\n", 1, "",
      kHeader + "=1+1" + kNotComputed + "-L1" + kNotComputed + "@SUM(A1)" + kNotComputed},
+    {"version_to_a_full_disk", {"--version"}, Output::DevFull, Input::Inherited, "", 1, kNoSpace, ""},
+    {"version_with_a_value", {"--version=1"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --version takes no value\n" + kTry, ""},
     // A folder another run holds is not written, whether it was there before or not.
     {"report_dir_in_use", {"--batch", "$D/members.csv", "--report-dir", "$D/busy"}, Output::Pipe, Input::Inherited,
      "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",
