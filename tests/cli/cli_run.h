@@ -39,6 +39,7 @@ struct CliSetup {
   // batch from it waits for more rows when the signal comes.
   int signal = 0;
   size_t signalAfterLines = 0;
+  std::string preload;  // LD_PRELOAD for the child when not empty
 };
 
 inline std::string ReadAll(int fd) {
@@ -99,6 +100,7 @@ inline CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup
     argv.push_back(const_cast<char*>(CRACKCHECK_CLI));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    if (!setup.preload.empty()) setenv("LD_PRELOAD", setup.preload.c_str(), 1);
     execv(CRACKCHECK_CLI, argv.data());
     _exit(127);
   }

@@ -86,6 +86,7 @@ struct Case {
   const char* heldFolder = nullptr;  // a folder under $D this test process holds (flock) during the run
   FifoWriter fifo = FifoWriter::None;
   int signal = 0;  // sent once the header and the first row are out
+  bool fsyncFails = false;  // every fsync of the program fails with EIO
 };
 
 std::string Expand(std::string text, const std::string& dir) {
@@ -140,6 +141,12 @@ TEST_P(FailureTest, ExitStatusAndMessage) {
   setup.output = c.output;
   setup.fileSizeLimit = c.fileSizeLimit;
   setup.signal = c.signal;
+  if (c.fsyncFails) {
+#ifdef CRACKCHECK_SANITIZED
+    GTEST_SKIP() << "the sanitizers' runtime must be the first library loaded";
+#endif
+    setup.preload = CRACKCHECK_FAIL_FSYNC;
+  }
   setup.signalAfterLines = 2;
   if (c.input == Input::Text) {
     setup.hasInput = true;
@@ -388,6 +395,18 @@ const Case kCases[] = {
     {"version_to_a_full_disk", {"--version"}, Output::DevFull, Input::Inherited, "", 1, kNoSpace, ""},
     {"version_with_a_value", {"--version=1"}, Output::Pipe, Input::Inherited, "", 2,
      "crackcheck-cli: --version takes no value\n" + kTry, ""},
+    // A file that cannot be synced to the disk is not renamed into place: the old one stays, no temporary is left.
+    {"save_when_fsync_fails", {"--bars1", "3x20", "--save-member", "$D/secret.crack.json"}, Output::Pipe,
+     Input::Inherited, "", 1, "crackcheck-cli: cannot write '$D/secret.crack.json': Input/output error\n", "",
+     [](const fs::path& dir) {
+       EXPECT_EQ(Slurp(dir / "secret.crack.json"), kMemberText);
+       for (const auto& name : Names(dir)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+     },
+     0, nullptr, FifoWriter::None, 0, true},
+    {"report_when_fsync_fails", {"--batch", "$D/members.csv", "--report-dir", "$D/reports"}, Output::Pipe,
+     Input::Inherited, "", 1, "crackcheck-cli: cannot write '$D/reports/0001-L1.txt': Input/output error\n", kHeader,
+     [](const fs::path& dir) { EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{}); }, 0, nullptr,
+     FifoWriter::None, 0, true},
     // A folder another run holds is not written, whether it was there before or not.
     {"report_dir_in_use", {"--batch", "$D/members.csv", "--report-dir", "$D/busy"}, Output::Pipe, Input::Inherited,
      "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",
