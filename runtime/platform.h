@@ -81,7 +81,9 @@ bool SeekTo(int fd, long long offset);
 // GB 18030 text (which covers GBK, code page 936, as Excel writes CSV on a
 // Chinese Windows) as UTF-8; nothing when the bytes do not decode cleanly (an
 // invalid or cut sequence). glibc's iconv on Linux, MultiByteToWideChar with
-// code page 54936 on Windows: the same bytes on both.
+// code page 54936 on Windows: the same bytes on both. (Wine 8, which lacks
+// 54936, decodes with GBK's code page 936: the same two-byte characters, no
+// four-byte sequences.)
 std::optional<std::string> Gb18030ToUtf8(const std::string& bytes);
 
 // Whether the program was started on a console of its own, as a double click

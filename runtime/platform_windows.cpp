@@ -227,11 +227,14 @@ bool StartedOnOwnConsole() {
 std::optional<std::string> Gb18030ToUtf8(const std::string& bytes) {
   if (bytes.empty()) return std::string();
   if (bytes.size() > INT_MAX / 2) return std::nullopt;
+  // GB 18030 where the system has it (every Windows); Wine 8 has only GBK,
+  // code page 936, which holds the same two-byte characters.
+  static const UINT codePage = IsValidCodePage(54936) ? 54936 : 936;
   const int size = static_cast<int>(bytes.size());
-  const int n = MultiByteToWideChar(54936, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+  const int n = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
   if (n <= 0) return std::nullopt;
   std::u16string wide(static_cast<size_t>(n), u'\0');
-  if (MultiByteToWideChar(54936, MB_ERR_INVALID_CHARS, bytes.data(), size, reinterpret_cast<wchar_t*>(wide.data()),
+  if (MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, reinterpret_cast<wchar_t*>(wide.data()),
                           n) != n) {
     return std::nullopt;
   }
