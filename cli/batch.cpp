@@ -12,6 +12,7 @@
 #include "checks/suggest.h"
 #include "cli/json.h"
 #include "cli/member.h"
+#include "runtime/echo.h"
 #include "runtime/platform.h"
 #include "runtime/format.h"
 #include "runtime/report_text.h"
@@ -24,8 +25,9 @@ namespace {
   throw UsageError{"line " + std::to_string(line) + ": " + what};
 }
 
-// SIGINT during a batch: the row being computed is finished (its report and
-// summary row written), then the batch stops with exit status 130.
+// SIGINT, SIGTERM or SIGHUP during a batch: the row being computed is finished
+// (its report and summary row written), then the batch stops with exit status
+// 128 + the signal's number: 130, 143, 129.
 volatile std::sig_atomic_t g_interrupted = 0;
 struct Interrupted : std::exception {};
 
@@ -97,17 +99,50 @@ const SummaryColumn kSummaryColumns[] = {
 // and its unrounded ωmax; empty when none passes or the member cannot be read.
 const char* const kSuggestionColumns = ",suggestion,suggestionAs,suggestionWMax";
 
+std::string SummaryCell(const Options& options, const std::string& text);
+
 std::string SuggestionFields(const Options& options, const FormState& state) {
   try {
     const SuggestResult found =
         SuggestBars(state, SuggestFilters{!options.allArrangements, !options.allArrangements}, 1);
     if (!found.passing.empty()) {
       const Suggestion& best = found.passing.front();
-      return "," + CsvField(best.bars.Text()) + "," + std::to_string(best.As) + "," + Number(best.wMax);
+      return "," + SummaryCell(options, best.bars.Text()) + "," + std::to_string(best.As) + "," + Number(best.wMax);
     }
   } catch (const RunTimeError&) {
   }
   return ",,,";
+}
+
+// Whether the text is a plain decimal number: -3, +2.5, -1e-3.
+bool IsDecimalNumber(const std::string& text) {
+  size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+  const auto digits = [&text, &i] {
+    const size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > from;
+  };
+  bool any = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    any = digits() || any;
+  }
+  if (!any) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == text.size();
+}
+
+// A summary cell. In the summary for Excel (--bom) a cell that starts with =,
+// +, - or @ and is not a number gets a leading ', so that the spreadsheet
+// shows it as text instead of running it as a formula; the plain summary keeps
+// every value as it is.
+std::string SummaryCell(const Options& options, const std::string& text) {
+  const bool formula = !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@');
+  return CsvField(options.bom && formula && !IsDecimalNumber(text) ? "'" + text : text);
 }
 
 std::string SummaryHeader(const Options& options) {
@@ -121,7 +156,7 @@ std::string SummaryRow(const Options& options, const FormState& state, const Com
   std::string line;
   bool first = true;
   for (const auto& column : kSummaryColumns) {
-    line += (first ? "" : ",") + CsvField(column.value(state, result));
+    line += (first ? "" : ",") + SummaryCell(options, column.value(state, result));
     first = false;
   }
   if (options.suggest > 0) line += SuggestionFields(options, state);
@@ -140,9 +175,9 @@ Columns ReadHeader(CsvReader& reader, const std::string& shown) {
   Columns columns;
   for (const auto& name : header.fields) {
     const int option = FindInputOption(name);
-    if (option < 0) Malformed(header.line, "unknown column '" + name + "'");
+    if (option < 0) Malformed(header.line, "unknown column '" + Echoed(name) + "'");
     for (int seen : columns.options) {
-      if (seen == option) Malformed(header.line, "column '" + name + "' appears twice");
+      if (seen == option) Malformed(header.line, "column '" + Echoed(name) + "' appears twice");
     }
     columns.options.push_back(option);
     columns.names.push_back(name);
@@ -150,18 +185,62 @@ Columns ReadHeader(CsvReader& reader, const std::string& shown) {
   return columns;
 }
 
+// The text of a batch file's fields as UTF-8. With --input-encoding the file
+// is read as told; otherwise the first field that is not ASCII decides: UTF-8
+// when it is UTF-8 (or the file starts with a byte-order mark), GB 18030 when
+// it decodes as that (said once on stderr), for the whole file. GB 18030 never
+// uses a comma, a quote or a line break inside a character, so the CSV is split
+// on the bytes as they are.
+class FieldText {
+ public:
+  FieldText(Options::Encoding encoding, std::string shown, std::ostream& err)
+      : encoding_(encoding), shown_(std::move(shown)), err_(err) {}
+
+  void SawByteOrderMark() {
+    if (encoding_ == Options::Encoding::Auto) encoding_ = Options::Encoding::Utf8;
+  }
+
+  std::string Read(std::string field, uint64_t line, const std::string& column) {
+    bool ascii = true;
+    for (const char ch : field) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+    if (ascii) return field;
+    if (encoding_ == Options::Encoding::Auto) {
+      if (IsValidUtf8(field)) {
+        encoding_ = Options::Encoding::Utf8;
+      } else if (os::Gb18030ToUtf8(field)) {
+        encoding_ = Options::Encoding::Gbk;
+        err_ << "crackcheck-cli: " << Printable(shown_) << " is not UTF-8: 读取为 GBK 编码\n" << std::flush;
+      }
+    }
+    if (encoding_ == Options::Encoding::Gbk) {
+      auto text = os::Gb18030ToUtf8(field);
+      if (!text) Malformed(line, column + ": not valid GBK (GB 18030)");
+      return std::move(*text);
+    }
+    if (!IsValidUtf8(field)) Malformed(line, column + ": not valid UTF-8");
+    return field;
+  }
+
+ private:
+  Options::Encoding encoding_;
+  std::string shown_;
+  std::ostream& err_;
+};
+
 // The member of one row: the command line's inputs with the row's over them.
-FormState RowState(const FormState& base, const Columns& columns, const CsvRecord& record) {
+FormState RowState(const FormState& base, const Columns& columns, const CsvRecord& record, FieldText& text) {
   if (record.fields.size() != columns.options.size()) {
     Malformed(record.line, std::to_string(record.fields.size()) + " fields where the header has " +
                                std::to_string(columns.options.size()));
   }
   FormState state = base;
+  std::vector<std::string> values;
+  values.reserve(record.fields.size());
   for (size_t c = 0; c < columns.options.size(); ++c) {
-    if (!IsValidUtf8(record.fields[c])) Malformed(record.line, columns.names[c] + ": not valid UTF-8");
+    values.push_back(text.Read(record.fields[c], record.line, columns.names[c]));
   }
   try {
-    ApplyInputOptions(state, columns.options, record.fields);
+    ApplyInputOptions(state, columns.options, values);
   } catch (const UsageError& e) {
     Malformed(record.line, e.message);
   }
@@ -185,6 +264,33 @@ void CheckReportFolder(const Options& options) {
   }
   if (!folder.empty && !options.overwrite) {
     throw UsageError{"--report-dir: '" + dir + "' is not empty (--overwrite writes into it)"};
+  }
+}
+
+// Makes the report folder when it is missing and takes it for this run: a
+// second run on the same folder, started at the same moment, finds it held
+// (or, once the first has ended, not empty). Emptiness is checked again with
+// the folder held, since another run may have filled it after the first look.
+void TakeReportFolder(const Options& options) {
+  const std::string& dir = options.reportDir;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
+  if (ec) throw RunError{"cannot create '" + dir + "': " + ec.message()};
+  switch (os::HoldFolder(dir)) {
+    case os::FolderHold::Taken: break;
+    case os::FolderHold::InUse: throw UsageError{"report folder '" + dir + "' is in use by another run", false};
+    case os::FolderHold::Failed:
+      throw RunError{"cannot use '" + dir + "' as the report folder: " + ErrnoText(errno)};
+  }
+  if (!options.overwrite) CheckReportFolder(options);
+}
+
+// The renames of the batch's reports on the disk, once at the end rather than
+// after each report (each report's own bytes are synced before its rename).
+void SyncReportFolder(const Options& options) {
+  if (options.reportDir.empty()) return;
+  if (const auto failure = os::SyncFolder(options.reportDir)) {
+    throw RunError{"cannot write '" + options.reportDir + "': " + *failure};
   }
 }
 
@@ -227,7 +333,10 @@ int CsvReader::Peek() {
     started_ = true;
     while (buffer_.size() < 3 && Fill()) {
     }
-    if (buffer_.rfind("\xEF\xBB\xBF", 0) == 0) at_ = 3;
+    if (buffer_.rfind("\xEF\xBB\xBF", 0) == 0) {
+      at_ = 3;
+      bom_ = true;
+    }
   }
   if (at_ >= buffer_.size() && !Fill()) return -1;
   return static_cast<unsigned char>(buffer_[at_]);
@@ -332,23 +441,23 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
     // read again from where it started.
     const long long start = os::RegularFileOffset(fd);
     uint64_t total = 0;
+    // How the file's text is read, decided by the first pass over a regular file.
+    FieldText text(options.inputEncoding, shown, err);
     if (start >= 0) {
       CsvReader reader(fd, shown);
       const Columns columns = ReadHeader(reader, shown);
+      if (reader.sawByteOrderMark()) text.SawByteOrderMark();
       for (CsvRecord record; !g_interrupted && reader.Next(record); ++total) {
-        RowState(options.state, columns, record);
+        RowState(options.state, columns, record, text);
       }
       if (!os::SeekTo(fd, start)) throw RunError{"cannot read " + shown + ": " + ErrnoText(errno)};
     }
 
     CsvReader reader(fd, shown);
     const Columns columns = ReadHeader(reader, shown);
+    if (reader.sawByteOrderMark()) text.SawByteOrderMark();
 
-    if (!options.reportDir.empty()) {
-      std::error_code ec;
-      std::filesystem::create_directories(std::filesystem::u8path(options.reportDir), ec);
-      if (ec) throw RunError{"cannot create '" + options.reportDir + "': " + ec.message()};
-    }
+    if (!options.reportDir.empty()) TakeReportFolder(options);
 
     const bool progress = os::IsTerminal(2) && (start < 0 || total >= 1000);
     const auto started = std::chrono::steady_clock::now();
@@ -362,14 +471,14 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
         throw RunError{"write error: " + ErrnoText(out.error())};
       }
     };
-    if (!options.json) write(SummaryHeader(options));
+    if (!options.json) write((options.bom ? "\xEF\xBB\xBF" : "") + SummaryHeader(options));
     // The summary alone needs no report text: the same compute without it.
-    const bool text = options.json || !options.reportDir.empty();
+    const bool withText = options.json || !options.reportDir.empty();
     int status = 0;
     bool exceeds = false;
     for (CsvRecord record; !g_interrupted && reader.Next(record);) {
-      const FormState state = RowState(options.state, columns, record);
-      const ComputeResult result = ComputeMember(state, text);
+      const FormState state = RowState(options.state, columns, record, text);
+      const ComputeResult result = ComputeMember(state, withText);
       if (result.error || NotComputed(result)) status = 1;
       if (result.data.verdict == Verdict::Exceeds) exceeds = true;
       // The report is in place before its summary row, so the summary never
@@ -378,7 +487,7 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
         // UTF-8 paths on both systems (a plain path would take the ANSI code page on Windows).
         const std::string name = ReportFileName(done + 1, state.Edit10);
         const std::string path = (std::filesystem::u8path(options.reportDir) / std::filesystem::u8path(name)).u8string();
-        if (const auto failure = WriteFileReplacing(path, ReportFileBytes(result.lines))) {
+        if (const auto failure = WriteFileReplacing(path, ReportFileBytes(result.lines), /*syncFolder=*/false)) {
           throw RunError{"cannot write '" + path + "': " + *failure};
         }
       }
@@ -398,11 +507,16 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
       }
     }
     if (progress && done >= 1000) err << "\n" << std::flush;
+    SyncReportFolder(options);
     if (g_interrupted) throw Interrupted{};
     return status == 0 && exceeds && options.failOnExceed ? 3 : status;
   } catch (const Interrupted&) {
-    err << "crackcheck-cli: interrupted after " << done << " rows\n";
-    return 130;
+    SyncReportFolder(options);
+    const int signal = g_interrupted;
+    err << "crackcheck-cli: "
+        << (signal == SIGTERM ? "stopped by SIGTERM" : signal == SIGINT ? "interrupted" : "stopped by SIGHUP")
+        << " after " << done << " rows\n";
+    return 128 + signal;
   }
 }
 

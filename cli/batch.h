@@ -32,6 +32,8 @@ class CsvReader {
   CsvReader(int fd, std::string shown) : fd_(fd), shown_(std::move(shown)) {}
   // The next record that is not blank; false at the end of the input.
   bool Next(CsvRecord& record);
+  // Whether the input started with a UTF-8 byte-order mark.
+  bool sawByteOrderMark() const { return bom_; }
 
  private:
   int Peek();
@@ -44,6 +46,7 @@ class CsvReader {
   size_t at_ = 0;
   bool end_ = false;
   bool started_ = false;
+  bool bom_ = false;
   uint64_t line_ = 1;
 };
 

@@ -28,7 +28,7 @@ void Complain(const std::string& message, bool usage = false) {
 int Finish(crackcheck::cli::FdOutput& out, int status) {
   if (!out.Close()) {
     Complain("write error: " + crackcheck::cli::ErrnoText(out.error()));
-    return status == 130 ? status : 1;
+    return status >= 128 ? status : 1;
   }
   return status;
 }
@@ -43,15 +43,35 @@ int main(int argc, char** argv) {
   using crackcheck::SuggestResult;
   OccupyClosedStandardDescriptors();
   os::UseByteStandardStreams();
+  os::IgnoreBrokenPipeSignal();
   FdOutput out(1);
   Options options;
   try {
-    options = ParseOptions(os::CommandLineArguments(argc, argv));
+    const std::vector<std::string> args = os::CommandLineArguments(argc, argv);
+    // A double click in Explorer: the help, kept on screen until Enter.
+    if (args.empty() && os::StartedOnOwnConsole()) {
+      out.Write(UsageText() + "\nPress Enter to close this window.\n");
+      const int status = Finish(out, 0);
+      char key = 0;
+      while (os::ReadSome(0, &key, 1) == 1 && key != '\n') {
+      }
+      return status;
+    }
+    options = ParseOptions(args);
+    if (options.version) {
+      out.Write(VersionText());
+      return Finish(out, 0);
+    }
     if (options.help) {
       out.Write(UsageText());
       return Finish(out, 0);
     }
     if (!options.batch.empty()) return Finish(out, RunBatch(options, out, std::cerr));
+    // "-": the member file alone on standard output, nothing computed.
+    if (options.saveMember == "-") {
+      out.Write(crackcheck::MemberFileText(options.state));
+      return Finish(out, 0);
+    }
     // The inputs are saved before the compute, whatever it gives.
     if (!options.saveMember.empty()) {
       if (const auto error = crackcheck::WriteMemberFile(options.saveMember, options.state)) {
@@ -59,7 +79,7 @@ int main(int argc, char** argv) {
       }
     }
   } catch (const UsageError& e) {
-    Complain(e.message, true);
+    Complain(e.message, e.hint);
     out.Close();  // the rows before a malformed line were flushed with their rows
     return 2;
   } catch (const RunError& e) {

@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "cli/checked_io.h"
+#include "design/code_edition.h"
 #include "design/inputs.h"
 #include "design/member_file.h"
+#include "runtime/echo.h"
 
 namespace crackcheck::cli {
 
@@ -40,7 +42,8 @@ std::string UsageText() {
          "                        here: options after it replace its values (\"-\" reads\n"
          "                        standard input)\n"
          "  --save-member FILE    writes the inputs given as a member file, then prints the report\n"
-         "                        (or JSON, or suggestions) as usual; not with --batch\n"
+         "                        (or JSON, or suggestions) as usual; not with --batch; \"-\"\n"
+         "                        writes the member file alone to standard output\n"
          "  --json                one JSON object instead of the report text\n"
          "  --batch FILE.csv      one member per CSV row (\"-\" reads standard input); the header\n"
          "                        names the options above without their dashes\n"
@@ -48,15 +51,30 @@ std::string UsageText() {
          "                        must be empty or new\n"
          "  --overwrite           with --report-dir: write into a folder that is not empty,\n"
          "                        replacing reports of the same names\n"
-         "  --help                this text\n"
+         "  --input-encoding ENC  with --batch: utf-8 | gbk; by default a file that is not UTF-8\n"
+         "                        is read as GBK (GB 18030) when it decodes as that\n"
+         "  --bom                 with --batch: the summary for Excel, starting with a UTF-8\n"
+         "                        byte-order mark\n"
+         "  --help, -?, /?        this text\n"
+         "  --version             the program's version and the code editions it knows\n"
          "Exit status: 0 done; 1 run-time failure (a compute error or a member without tension\n"
          "bars, in a batch in any row; a read or write error; a report folder that cannot be\n"
          "made; an unreadable batch or member file; a member file that cannot be written; --suggest\n"
          "with no passing arrangement); 2 usage error (unknown option, empty file or folder name,\n"
          "text that is not UTF-8, a malformed CSV line, a value not in its list, a report folder\n"
-         "that is not empty, a member file that is not one or holds a wrong value); 3 with\n"
+         "that is not empty or in use by another run, a member file that is not one or holds a\n"
+         "wrong value); 3 with\n"
          "--fail-on-exceed when ωmax exceeds ωlim (in a batch, any row, unless another row\n"
-         "failed); 130 interrupted (a batch stops after the row it is on).\n";
+         "failed); 130 interrupted, 143 SIGTERM, 129 SIGHUP (a batch stops after the row it is on).\n";
+}
+
+std::string VersionText() {
+  std::string text = std::string("crackcheck-cli ") + CRACKCHECK_VERSION + "\ncode editions (--code):\n";
+  for (const CodeEdition& edition : CodeEditions()) {
+    text += std::string("  ") + edition.word + std::string(13 - std::string(edition.word).size(), ' ') +
+            edition.item + (edition.established ? " (the default)" : "") + "\n";
+  }
+  return text;
 }
 
 namespace {
@@ -104,8 +122,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.json = true;
       continue;
     }
-    if (arg == "--help" || arg == "-h") {
+    if (arg == "--help" || arg == "-h" || arg == "-?" || arg == "/?") {
       o.help = true;
+      continue;
+    }
+    if (arg == "--version") {
+      o.version = true;
       continue;
     }
     if (arg == "--fail-on-exceed") {
@@ -120,7 +142,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.overwrite = true;
       continue;
     }
-    if (arg.rfind("--", 0) != 0) throw UsageError{"unexpected argument '" + arg + "'"};
+    if (arg == "--bom") {
+      o.bom = true;
+      continue;
+    }
+    if (arg.rfind("--", 0) != 0) throw UsageError{"unexpected argument '" + Echoed(arg) + "'"};
     std::string name = arg.substr(2);
     std::string value;
     const size_t eq = name.find('=');
@@ -129,13 +155,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
       name.resize(eq);
     }
     if (name == "json" || name == "help" || name == "overwrite" || name == "fail-on-exceed" ||
-        name == "all-arrangements") {
+        name == "all-arrangements" || name == "bom" || name == "version") {
       throw UsageError{"--" + name + " takes no value"};
     }
     const int input = FindInputOption(name);
     if (input < 0 && name != "batch" && name != "report-dir" && name != "suggest" && name != "member" &&
-        name != "save-member") {
-      throw UsageError{"unknown option '--" + name + "'"};
+        name != "save-member" && name != "input-encoding") {
+      throw UsageError{"unknown option '--" + Echoed(name) + "'"};
     }
     if (eq == std::string::npos) {
       if (i + 1 >= args.size()) throw UsageError{"--" + name + " needs a value"};
@@ -170,11 +196,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (name == "save-member") {
       if (value.empty()) throw UsageError{"--save-member: the file name is empty"};
       o.saveMember = value;
+    } else if (name == "input-encoding") {
+      if (value == "utf-8") {
+        o.inputEncoding = Options::Encoding::Utf8;
+      } else if (value == "gbk") {
+        o.inputEncoding = Options::Encoding::Gbk;
+      } else {
+        throw UsageError{"--input-encoding: '" + Echoed(value) + "' is not one of: utf-8, gbk"};
+      }
     } else if (name == "suggest") {
       char* end = nullptr;
       const long n = std::strtol(value.c_str(), &end, 10);
       if (value.empty() || *end != '\0' || n < 1 || n > 1000) {
-        throw UsageError{"--suggest: '" + value + "' is not a number of suggestions from 1 to 1000"};
+        throw UsageError{"--suggest: '" + Echoed(value) + "' is not a number of suggestions from 1 to 1000"};
       }
       o.suggest = static_cast<int>(n);
     } else {
@@ -194,8 +228,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
                      e.reason};
   }
   if (!o.saveMember.empty() && !o.batch.empty()) throw UsageError{"--save-member cannot be used with --batch"};
+  if (o.saveMember == "-" && (o.json || o.suggest > 0 || o.failOnExceed)) {
+    throw UsageError{"--save-member -: standard output carries the member file alone (not with --json, --suggest "
+                     "or --fail-on-exceed)"};
+  }
   if (!o.reportDir.empty() && o.batch.empty()) throw UsageError{"--report-dir needs --batch"};
   if (o.overwrite && o.reportDir.empty()) throw UsageError{"--overwrite needs --report-dir"};
+  if (o.bom && o.batch.empty()) throw UsageError{"--bom needs --batch"};
+  if (o.bom && o.json) throw UsageError{"--bom is for the CSV summary, not with --json"};
+  if (o.inputEncoding != Options::Encoding::Auto && o.batch.empty()) {
+    throw UsageError{"--input-encoding needs --batch"};
+  }
   return o;
 }
 

@@ -14,6 +14,7 @@ struct Options {
   FormState state;  // the window's inputs, defaults unless an option sets them
   bool json = false;
   bool help = false;
+  bool version = false;  // --version
   bool failOnExceed = false;  // exit status 3 when a verdict is "exceeds"
   int suggest = 0;            // --suggest N: the N lightest passing bar arrangements
   bool allArrangements = false;  // --all-arrangements: the search without its practical filters
@@ -21,16 +22,22 @@ struct Options {
   std::string reportDir;  // --report-dir DIR, batch only
   bool overwrite = false; // --overwrite: write into a report folder that is not empty
   std::string saveMember; // --save-member FILE: the inputs written as a member file
+  // --input-encoding: how a batch file's text is read. Auto: UTF-8, or GB 18030
+  // (GBK) when the file is not UTF-8 and decodes cleanly as that.
+  enum class Encoding { Auto, Utf8, Gbk };
+  Encoding inputEncoding = Encoding::Auto;
+  bool bom = false;       // --bom: the summary for Excel: a UTF-8 byte-order mark, formula-like cells quoted
 };
 
 // A command line or batch file that cannot be used: unknown option or column,
 // missing argument, a malformed CSV line, or a value that is not one of a list's
 // items. The message names what is allowed.
 struct UsageError : std::exception {
-  explicit UsageError(std::string text) : message(std::move(text)) {}
+  explicit UsageError(std::string text, bool withHint = true) : message(std::move(text)), hint(withHint) {}
   const char* what() const noexcept override { return message.c_str(); }
 
   std::string message;
+  bool hint = true;  // followed by "Try 'crackcheck-cli --help'."; not when the command was right
 };
 
 // The options that set one input of the window, by name without the dashes
@@ -54,5 +61,8 @@ Options ParseOptions(const std::vector<std::string>& args);
 
 // The text printed by --help.
 std::string UsageText();
+
+// The text printed by --version: the program's version and the code editions it knows.
+std::string VersionText();
 
 }  // namespace crackcheck::cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "design/code_edition.h"
 
+#include <cmath>
+
 #include "design/materials.h"
 #include "runtime/arith.h"
 #include "runtime/format.h"
@@ -161,8 +163,11 @@ double CrackWidthLimit(const DesignData& data, int32_t loadCase) {
   const TypedLimit& typed = data.typedLimit;
   if (typed.entered) {
     if (typed.error) throw RunTimeError(*typed.error);
-    if (!(typed.value > 0)) throw RunTimeError(messages::kLimit);
-    return StoreDouble(typed.value);
+    // A limit that is not a normal positive double once stored (1e-400 becomes
+    // 0, a subnormal or an infinity) is refused as a limit <= 0 is.
+    const double limit = static_cast<double>(typed.value);
+    if (!(limit > 0) || !std::isnormal(limit)) throw RunTimeError(messages::kLimit);
+    return limit;
   }
   const EnvironmentClass& environment = data.environment ? *data.environment : EnvironmentClasses().front();
   return environment.flexuralOnly && loadCase != Bending ? environment.otherwise : environment.wLim;

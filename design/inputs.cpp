@@ -5,6 +5,7 @@
 
 #include "design/code_edition.h"
 #include "design/form_items.h"
+#include "runtime/echo.h"
 
 namespace crackcheck {
 namespace {
@@ -25,7 +26,7 @@ int PickItem(const std::string& input, const std::string& value, const std::vect
     if (i < words.size() && words[i] == items[i]) continue;
     add(items[i]);
   }
-  throw InputError{input, "'" + value + "' is not one of: " + allowed};
+  throw InputError{input, "'" + Echoed(value) + "' is not one of: " + allowed};
 }
 
 // The word of list item `index`, the item's text where the list has no words,
@@ -57,7 +58,7 @@ int PickBarItem(const std::string& input, const std::string& value) {
   if (found != index.end()) return found->second;
   std::string diameters;
   for (const int32_t d : BarDiameters()) diameters += (diameters.empty() ? "" : " ") + std::to_string(d);
-  throw InputError{input, "'" + value + "' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to " +
+  throw InputError{input, "'" + Echoed(value) + "' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to " +
                               std::to_string(kMaxBarsInGroup) + " and d one of " + diameters};
 }
 

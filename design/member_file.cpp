@@ -5,6 +5,7 @@
 
 #include "design/inputs.h"
 #include "runtime/checked_file.h"
+#include "runtime/echo.h"
 #include "runtime/json.h"
 
 namespace crackcheck {
@@ -43,19 +44,19 @@ static MemberInputs ParseNamedMember(const std::string& file, const std::string&
   const JsonValue* format = root.Find("format");
   if (format == nullptr) Refuse(file + " is not a crackcheck member file (no \"format\")");
   if (format->type != JsonValue::Type::String) Refuse(file + ": format: expected a string");
-  if (format->text != kMemberFormat) Refuse(file + " is not a crackcheck member file (format '" + format->text + "')");
+  if (format->text != kMemberFormat) Refuse(file + " is not a crackcheck member file (format '" + Echoed(format->text) + "')");
   const JsonValue* version = root.Find("version");
   if (version == nullptr) Refuse(file + " has no \"version\"");
   if (version->type != JsonValue::Type::Number) Refuse(file + ": version: expected a number");
   if (std::strtod(version->text.c_str(), nullptr) != kMemberVersion) {
-    Refuse(file + " is version " + version->text + "; this program reads version " + std::to_string(kMemberVersion));
+    Refuse(file + " is version " + Echoed(version->text) + "; this program reads version " + std::to_string(kMemberVersion));
   }
 
   MemberInputs member;
   for (const auto& [key, value] : root.members) {
     if (key == "format" || key == "version") continue;
     const int input = FindInput(key);
-    if (input < 0) Refuse(file + ": unknown key '" + key + "'");
+    if (input < 0) Refuse(file + ": unknown key '" + Echoed(key) + "'");
     if (value.type != JsonValue::Type::String) Refuse(file + ": " + key + ": expected a string");
     member.inputs.push_back(input);
     member.values.push_back(value.text);

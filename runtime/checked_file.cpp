@@ -2,7 +2,11 @@
 #include "runtime/checked_file.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 #include "runtime/platform.h"
 
@@ -54,10 +58,25 @@ bool FdOutput::Close() {
   return error_ == 0;
 }
 
-std::optional<std::string> WriteFileReplacing(const std::string& path, const std::string& bytes) {
+namespace {
+
+// A short random name for a file beside the target: within NAME_MAX whatever
+// the target's name (a 255-byte name included), different in every process.
+std::string TemporaryName() {
+  static std::mt19937_64 generator(std::random_device{}() ^
+                                   (static_cast<uint64_t>(os::ProcessId()) << 32) ^
+                                   static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  char name[32];
+  std::snprintf(name, sizeof name, ".crackcheck-%012llx.tmp",
+                static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFull));
+  return name;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteFileReplacing(const std::string& path, const std::string& bytes, bool syncFolder) {
   const size_t slash = path.find_last_of(os::kFolderSeparators);
   const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
 
   // Only a regular file (or a symbolic link, which is replaced, never
   // followed) is replaced: a rename over a device, a FIFO or a socket would
@@ -68,14 +87,19 @@ std::optional<std::string> WriteFileReplacing(const std::string& path, const std
   std::string temp;
   int fd = -1;
   for (unsigned attempt = 0; fd < 0; ++attempt) {
-    temp = dir + "." + name + "." + std::to_string(os::ProcessId()) + "-" + std::to_string(attempt) + ".tmp";
+    temp = dir + TemporaryName();
     fd = os::CreateNewFile(temp);
     if (fd < 0 && (errno != EEXIST || attempt >= 100)) return ErrnoText(errno);
   }
+  os::KeepModeAndOwner(fd, path);
   FdOutput out(fd);
   out.Write(bytes);
-  if (!out.Close()) {
-    const int error = out.error();
+  // On the disk before the rename, so that a power cut leaves the old file or
+  // the whole new one, never an empty one under the name.
+  const bool synced = out.Flush() && os::SyncFile(fd) == 0;
+  const int syncError = synced ? 0 : out.error() != 0 ? out.error() : errno;
+  if (!out.Close() || !synced) {
+    const int error = synced ? out.error() : syncError;
     os::RemoveFile(temp);
     return ErrnoText(error);
   }
@@ -83,7 +107,8 @@ std::optional<std::string> WriteFileReplacing(const std::string& path, const std
     os::RemoveFile(temp);
     return failure;
   }
-  return std::nullopt;
+  // The rename itself on the disk.
+  return syncFolder ? os::SyncFolder(dir) : std::nullopt;
 }
 
 FileBytes ReadDescriptorUpTo(int fd, size_t limit) {

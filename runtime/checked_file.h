@@ -39,9 +39,14 @@ class FdOutput {
 
 // Writes `bytes` to a new file beside `path` and renames it over `path`, so the
 // final name is either the old file (or nothing) or the complete new one; a
-// symbolic link at `path` is replaced, never followed. Returns the errno text of
+// symbolic link at `path` is replaced, never followed. The file is synced to the
+// disk before the rename and, unless `syncFolder` is false (a batch syncs its
+// report folder once at its end), its folder after it. A replaced regular file's
+// permission bits (and owner, when this process may give it) are kept; its
+// hard links keep the old content, as with an editor's save. Returns the errno text of
 // the first failure, the temporary file removed.
-std::optional<std::string> WriteFileReplacing(const std::string& path, const std::string& bytes);
+std::optional<std::string> WriteFileReplacing(const std::string& path, const std::string& bytes,
+                                              bool syncFolder = true);
 
 // A whole file, read up to `limit` bytes.
 struct FileBytes {

@@ -2,7 +2,9 @@
 #include "runtime/json.h"
 
 #include <cstdio>
+#include <unordered_set>
 
+#include "runtime/echo.h"
 #include "runtime/utf8.h"
 
 namespace crackcheck {
@@ -110,11 +112,13 @@ class Parser {
       ++at_;
       return object;
     }
+    // The keys seen so far, so that a file of many keys is read in linear time.
+    std::unordered_set<std::string> keys;
     for (;;) {
       if (AtEnd() || Peek() != '"') Expected(object.members.empty() ? "expected a key or '}'" : "expected a key");
       const size_t keyAt = at_;
       std::string key = String();
-      if (object.Find(key) != nullptr) Fail(keyAt, "duplicate key '" + key + "'");
+      if (!keys.insert(key).second) Fail(keyAt, "duplicate key '" + Echoed(key) + "'");
       SkipBlanks();
       if (AtEnd() || Peek() != ':') Expected("expected ':'");
       ++at_;

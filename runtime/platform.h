@@ -32,13 +32,20 @@ void OccupyClosedStandardDescriptors();
 // on Linux.
 void UseByteStandardStreams();
 
+// A write to a pipe whose reader has gone fails with EPIPE, which the caller
+// reports, instead of ending the program with SIGPIPE: the same status and
+// message as on Windows, which has no such signal.
+void IgnoreBrokenPipeSignal();
+
 // The program's arguments after its name, as UTF-8: argv on Linux; on Windows
 // the wide command line, with an unpaired surrogate kept as its three bytes so
 // that the UTF-8 check refuses it as it refuses bad bytes on Linux.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
-// An existing file opened for reading; with `noWait` the open of a FIFO that
-// has no writer returns at once instead of waiting for one.
+// An existing file opened for reading, its reads blocking. With `noWait` the
+// open itself does not wait on a device that would block it; a FIFO (a named
+// pipe, or /dev/fd/N of a process substitution) is opened again and waited
+// for, as cat(1) does, so that it is read whole once its writer comes.
 int OpenForReading(const std::string& path, bool noWait = false);
 
 // The reason a file cannot be replaced at `path` when something other than a
@@ -48,16 +55,41 @@ std::optional<std::string> SpecialFileAt(const std::string& path);
 // A new file opened for writing; fails when anything, a symbolic link included,
 // is at `path`.
 int CreateNewFile(const std::string& path);
+// Gives the new file open at `fd` the permission bits, owner and group of the
+// regular file at `original`, when there is one (the owner only when the
+// system lets this process give it). Nothing on Windows, where a new file
+// takes the folder's permissions as a replaced one had them.
+void KeepModeAndOwner(int fd, const std::string& original);
 // read(2) and write(2): the byte count, 0 at the end of the input, -1 with errno
 // (EINTR on Linux when a signal came first).
 long long ReadSome(int fd, char* buffer, size_t size);
 long long WriteSome(int fd, const char* data, size_t size);
+// The file's data on the disk before it is renamed into place: fsync(2),
+// FlushFileBuffers on Windows (the C runtime's _commit). 0 or -1 with errno.
+int SyncFile(int fd);
+// The folder's entries on the disk after a rename into it: fsync(2) on the
+// folder on Linux (a file system that cannot sync a folder is taken as done);
+// nothing on Windows, whose file systems journal a rename themselves.
+std::optional<std::string> SyncFolder(const std::string& path);
 // close(2); 0 or -1 with errno.
 int CloseDescriptor(int fd);
 
 // The offset of a regular file, or -1 for anything else (a pipe, a terminal).
 long long RegularFileOffset(int fd);
 bool SeekTo(int fd, long long offset);
+
+// GB 18030 text (which covers GBK, code page 936, as Excel writes CSV on a
+// Chinese Windows) as UTF-8; nothing when the bytes do not decode cleanly (an
+// invalid or cut sequence). glibc's iconv on Linux, MultiByteToWideChar with
+// code page 54936 on Windows: the same bytes on both. (Wine 8, which lacks
+// 54936, decodes with GBK's code page 936: the same two-byte characters, no
+// four-byte sequences.)
+std::optional<std::string> Gb18030ToUtf8(const std::string& bytes);
+
+// Whether the program was started on a console of its own, as a double click
+// in Explorer starts a console program (no other process on the console, and
+// standard input and output are that console); never on Linux.
+bool StartedOnOwnConsole();
 
 // Whether the descriptor is a terminal (a console on Windows) that a person reads.
 bool IsTerminal(int fd);
@@ -87,8 +119,19 @@ struct FolderInfo {
 };
 FolderInfo InspectFolder(const std::string& path);
 
-// Ctrl+C (SIGINT on Linux, the console's Ctrl+C or Ctrl+Break on Windows) sets
-// `flag` the first time; a second one stops the program at once.
+// An existing folder taken for this process until it ends, so that no other
+// run writes into it meanwhile: flock(2) on the folder itself on Linux, which
+// leaves nothing in it; on Windows a hidden lock file, kLockFileName, opened
+// unshared and deleted when the process ends (its name is not counted by
+// InspectFolder). InUse when another process holds it; Failed with errno.
+enum class FolderHold { Taken, InUse, Failed };
+FolderHold HoldFolder(const std::string& path);
+inline constexpr const char kLockFileName[] = ".crackcheck-lock";
+
+// Ctrl+C (SIGINT on Linux, the console's Ctrl+C or Ctrl+Break on Windows),
+// and on Linux SIGTERM and SIGHUP, set `flag` to the signal's number (SIGINT
+// for the console's keys) the first time; a second one of the same signal
+// stops the program at once.
 void CatchInterrupt(volatile std::sig_atomic_t* flag);
 
 }  // namespace crackcheck::os

@@ -2,6 +2,8 @@
 // The command line's system calls on Linux (and other POSIX systems).
 #include <dirent.h>
 #include <fcntl.h>
+#include <iconv.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,13 +27,31 @@ void OccupyClosedStandardDescriptors() {
 
 void UseByteStandardStreams() {}
 
+void IgnoreBrokenPipeSignal() { signal(SIGPIPE, SIG_IGN); }
+
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
 int OpenForReading(const std::string& path, bool noWait) {
-  // O_NONBLOCK only changes the open of a FIFO; reads of a regular file ignore it.
-  return open(path.c_str(), O_RDONLY | O_CLOEXEC | (noWait ? O_NONBLOCK : 0));
+  if (!noWait) return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fd;
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+    // Opened without waiting, a FIFO reads as empty until its writer comes,
+    // and then gives EAGAIN between writes: open it again the ordinary way.
+    close(fd);
+    return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
 }
 
 std::optional<std::string> SpecialFileAt(const std::string& path) {
@@ -45,11 +65,39 @@ int CreateNewFile(const std::string& path) {
   return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
+void KeepModeAndOwner(int fd, const std::string& original) {
+  struct stat st;
+  if (lstat(original.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  // The owner first: a change of owner clears the set-user-ID bits the mode restores.
+  if (fchown(fd, st.st_uid, st.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    // Neither: the file stays this user's, as a file an editor saves does.
+  }
+  fchmod(fd, st.st_mode & 07777);
+}
+
 long long ReadSome(int fd, char* buffer, size_t size) { return ::read(fd, buffer, size); }
 
 long long WriteSome(int fd, const char* data, size_t size) { return ::write(fd, data, size); }
 
 int CloseDescriptor(int fd) { return ::close(fd); }
+
+int SyncFile(int fd) {
+  int result;
+  do {
+    result = fsync(fd);
+  } while (result != 0 && errno == EINTR);
+  return result;
+}
+
+std::optional<std::string> SyncFolder(const std::string& path) {
+  const int fd = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::string(std::strerror(errno));
+  const int result = SyncFile(fd);
+  const int error = errno;
+  close(fd);
+  if (result != 0 && error != EINVAL) return std::string(std::strerror(error));
+  return std::nullopt;
+}
 
 long long RegularFileOffset(int fd) {
   struct stat st;
@@ -59,7 +107,23 @@ long long RegularFileOffset(int fd) {
 
 bool SeekTo(int fd, long long offset) { return lseek(fd, static_cast<off_t>(offset), SEEK_SET) >= 0; }
 
+std::optional<std::string> Gb18030ToUtf8(const std::string& bytes) {
+  static const iconv_t converter = iconv_open("UTF-8", "GB18030");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);  // the initial state
+  std::string out(bytes.size() * 2 + 16, '\0');  // a GB 18030 character is never more than twice as long in UTF-8
+  char* in = const_cast<char*>(bytes.data());
+  size_t inLeft = bytes.size();
+  char* at = out.data();
+  size_t outLeft = out.size();
+  if (iconv(converter, &in, &inLeft, &at, &outLeft) == static_cast<size_t>(-1) || inLeft != 0) return std::nullopt;
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
 bool IsTerminal(int fd) { return isatty(fd) == 1; }
+
+bool StartedOnOwnConsole() { return false; }
 
 unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
 
@@ -111,9 +175,24 @@ FolderInfo InspectFolder(const std::string& path) {
   return info;
 }
 
+FolderHold HoldFolder(const std::string& path) {
+  // The descriptor stays open, and the lock held, until the process ends.
+  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return FolderHold::Failed;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return error == EWOULDBLOCK ? FolderHold::InUse : FolderHold::Failed;
+  }
+  return FolderHold::Taken;
+}
+
 namespace {
 volatile std::sig_atomic_t* g_flag = nullptr;
-extern "C" void OnInterrupt(int) { *g_flag = 1; }
+extern "C" void OnInterrupt(int signal) {
+  if (*g_flag == 0) *g_flag = signal;
+}
 }  // namespace
 
 void CatchInterrupt(volatile std::sig_atomic_t* flag) {
@@ -122,7 +201,7 @@ void CatchInterrupt(volatile std::sig_atomic_t* flag) {
   action.sa_handler = OnInterrupt;
   action.sa_flags = SA_RESETHAND;  // a second ^C stops at once
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 }  // namespace crackcheck::os

@@ -145,6 +145,8 @@ void UseByteStandardStreams() {
   }
 }
 
+void IgnoreBrokenPipeSignal() {}
+
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -179,6 +181,8 @@ int CreateNewFile(const std::string& path) {
   return _wopen(Wide(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
 }
 
+void KeepModeAndOwner(int /*fd*/, const std::string& /*original*/) {}
+
 long long ReadSome(int fd, char* buffer, size_t size) {
   return _read(fd, buffer, static_cast<unsigned>(size > INT_MAX ? INT_MAX : size));
 }
@@ -201,6 +205,10 @@ long long WriteSome(int fd, const char* data, size_t size) {
 
 int CloseDescriptor(int fd) { return _close(fd); }
 
+int SyncFile(int fd) { return _commit(fd); }
+
+std::optional<std::string> SyncFolder(const std::string& /*path*/) { return std::nullopt; }
+
 long long RegularFileOffset(int fd) {
   struct _stati64 st;
   if (_fstati64(fd, &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) return -1;
@@ -210,6 +218,28 @@ long long RegularFileOffset(int fd) {
 bool SeekTo(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >= 0; }
 
 bool IsTerminal(int fd) { return IsConsole(fd); }
+
+bool StartedOnOwnConsole() {
+  DWORD processes[2];
+  return GetConsoleProcessList(processes, 2) == 1 && IsConsole(0) && IsConsole(1);
+}
+
+std::optional<std::string> Gb18030ToUtf8(const std::string& bytes) {
+  if (bytes.empty()) return std::string();
+  if (bytes.size() > INT_MAX / 2) return std::nullopt;
+  // GB 18030 where the system has it (every Windows); Wine 8 has only GBK,
+  // code page 936, which holds the same two-byte characters.
+  static const UINT codePage = IsValidCodePage(54936) ? 54936 : 936;
+  const int size = static_cast<int>(bytes.size());
+  const int n = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+  if (n <= 0) return std::nullopt;
+  std::u16string wide(static_cast<size_t>(n), u'\0');
+  if (MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, reinterpret_cast<wchar_t*>(wide.data()),
+                          n) != n) {
+    return std::nullopt;
+  }
+  return Utf16ToUtf8(wide);
+}
 
 unsigned long ProcessId() { return GetCurrentProcessId(); }
 
@@ -273,13 +303,29 @@ FolderInfo InspectFolder(const std::string& path) {
   }
   info.kind = FolderInfo::Kind::Folder;
   do {
-    if (std::wcscmp(entry.cFileName, L".") != 0 && std::wcscmp(entry.cFileName, L"..") != 0) {
+    if (std::wcscmp(entry.cFileName, L".") != 0 && std::wcscmp(entry.cFileName, L"..") != 0 &&
+        Narrow(entry.cFileName) != kLockFileName) {
       info.empty = false;
       break;
     }
   } while (FindNextFileW(search, &entry));
   FindClose(search);
   return info;
+}
+
+FolderHold HoldFolder(const std::string& path) {
+  std::wstring name = Wide(path);
+  if (name.back() != L'/' && name.back() != L'\\') name += L'\\';
+  name += Wide(kLockFileName);
+  // Unshared: another run's open of the same file fails until this process
+  // ends, and the system deletes the file then, however the process ends.
+  const HANDLE lock = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (lock != INVALID_HANDLE_VALUE) return FolderHold::Taken;  // the handle stays open until the end
+  const DWORD error = GetLastError();
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) return FolderHold::InUse;
+  errno = error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND ? ENOENT : EACCES;
+  return FolderHold::Failed;
 }
 
 namespace {
@@ -289,7 +335,7 @@ volatile std::sig_atomic_t* g_flag = nullptr;
 BOOL WINAPI OnControl(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
   if (g_flag == nullptr || *g_flag) return FALSE;  // a second one: the system ends the program
-  *g_flag = 1;
+  *g_flag = SIGINT;
   return TRUE;
 }
 }  // namespace

@@ -2,10 +2,12 @@
 // crackcheck-cli --batch: each row gives what the same member gives on its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,36 @@ TEST_F(BatchTest, UnusableFilesStopBeforeAnyRowNamingTheLine) {
 
 // A long identifier is cut to 100 bytes before a character, never inside one:
 // 40 three-byte characters leave 33 of them (99 bytes).
+// Two batches started together on one new report folder: one takes it, the
+// other is refused before writing anything, so no summary names a report of
+// the other batch's members.
+TEST_F(BatchTest, TwoBatchesNeverShareAReportFolder) {
+  const std::string a = Write("a.csv", "id,bars1\nA1,3x20\nA2,3x20\nA3,3x20\n");
+  const std::string b = Write("b.csv", "id,bars1\nB1,3x20\nB2,3x20\nB3,3x20\n");
+  for (int round = 0; round < 10; ++round) {
+    const std::string folder = (dir_ / ("same" + std::to_string(round))).string();
+    CliRun runA, runB;
+    std::thread first([&] { runA = RunCli({"--batch", a, "--report-dir", folder}); });
+    std::thread second([&] { runB = RunCli({"--batch", b, "--report-dir", folder}); });
+    first.join();
+    second.join();
+    ASSERT_NE(runA.status == 0, runB.status == 0) << runA.err << runB.err;
+    const CliRun& loser = runA.status == 0 ? runB : runA;
+    EXPECT_EQ(loser.status, 2);
+    EXPECT_TRUE(loser.err == "crackcheck-cli: report folder '" + folder + "' is in use by another run\n" ||
+                loser.err == "crackcheck-cli: --report-dir: '" + folder +
+                                 "' is not empty (--overwrite writes into it)\nTry 'crackcheck-cli --help'.\n")
+        << loser.err;
+    EXPECT_EQ(loser.out, "");
+    const char winner = runA.status == 0 ? 'A' : 'B';
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    const std::string w(1, winner);
+    EXPECT_EQ(names, (std::vector<std::string>{"0001-" + w + "1.txt", "0002-" + w + "2.txt", "0003-" + w + "3.txt"}));
+  }
+}
+
 TEST_F(BatchTest, LongIdentifierCutOnACharacter) {
   std::string id;
   for (int i = 0; i < 40; ++i) id += "梁";

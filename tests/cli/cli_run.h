@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,12 +26,20 @@ struct CliRun {
 
 // Where the child's standard output goes and what it reads.
 struct CliSetup {
-  enum class Output { Pipe, DevFull, Closed, ReaderGone };
-  Output output = Output::Pipe;  // ReaderGone: a pipe already closed at its reading end, SIGPIPE ignored
+  enum class Output { Pipe, DevFull, Closed, ReaderGone, ReaderGoneSignalDefault };
+  // ReaderGone: a pipe already closed at its reading end, SIGPIPE ignored;
+  // ReaderGoneSignalDefault: the same with SIGPIPE's default action, as a shell starts a program.
+  Output output = Output::Pipe;
   bool hasInput = false;         // `input` is written to the child's standard input through a pipe
   std::string input;
   int inputFd = -1;              // otherwise this descriptor is its standard input (inherited when -1)
   rlim_t fileSizeLimit = 0;      // RLIMIT_FSIZE when not 0, SIGXFSZ ignored: a full disk for files
+  // When not 0: this signal is sent once `signalAfterLines` lines have come on
+  // standard output; the input pipe stays open until the child ends, so a
+  // batch from it waits for more rows when the signal comes.
+  int signal = 0;
+  size_t signalAfterLines = 0;
+  std::string preload;  // LD_PRELOAD for the child when not empty
 };
 
 inline std::string ReadAll(int fd) {
@@ -56,7 +65,7 @@ inline CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup
   }
   // The input's writer must not die when the child stops reading early.
   signal(SIGPIPE, SIG_IGN);
-  if (setup.output == Output::ReaderGone) {
+  if (setup.output == Output::ReaderGone || setup.output == Output::ReaderGoneSignalDefault) {
     close(outPipe[0]);  // before the fork, so that no process can read the pipe
     outPipe[0] = -1;
   }
@@ -91,6 +100,7 @@ inline CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup
     argv.push_back(const_cast<char*>(CRACKCHECK_CLI));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    if (!setup.preload.empty()) setenv("LD_PRELOAD", setup.preload.c_str(), 1);
     execv(CRACKCHECK_CLI, argv.data());
     _exit(127);
   }
@@ -98,16 +108,27 @@ inline CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup
   std::thread writer;
   if (setup.hasInput) {
     close(inPipe[0]);
-    writer = std::thread([fd = inPipe[1], &input = setup.input] {
+    writer = std::thread([fd = inPipe[1], &input = setup.input, keepOpen = setup.signal != 0] {
       for (size_t at = 0; at < input.size();) {
         const ssize_t n = write(fd, input.data() + at, input.size() - at);
         if (n <= 0) break;
         at += static_cast<size_t>(n);
       }
-      close(fd);
+      if (!keepOpen) close(fd);
     });
   }
-  if (outPipe[0] >= 0) {
+  if (outPipe[0] >= 0 && setup.signal != 0) {
+    char buffer[4096];
+    bool sent = false;
+    for (ssize_t n; (n = read(outPipe[0], buffer, sizeof buffer)) > 0;) {
+      run.out.append(buffer, static_cast<size_t>(n));
+      if (!sent && static_cast<size_t>(std::count(run.out.begin(), run.out.end(), '\n')) >= setup.signalAfterLines) {
+        kill(pid, setup.signal);
+        sent = true;
+      }
+    }
+    close(outPipe[0]);
+  } else if (outPipe[0] >= 0) {
     run.out = ReadAll(outPipe[0]);
     close(outPipe[0]);
   }
@@ -115,6 +136,7 @@ inline CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup
   rusage usage = {};
   wait4(pid, &status, 0, &usage);
   if (writer.joinable()) writer.join();
+  if (setup.hasInput && setup.signal != 0) close(inPipe[1]);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
   run.maxRssKiB = usage.ru_maxrss;
   lseek(errFd, 0, SEEK_SET);

@@ -64,6 +64,28 @@ TEST(CliTest, UsageErrorsExitTwo) {
   EXPECT_TRUE(Contains(unknown.err, "--bogus")) << unknown.err;
 }
 
+// The help under the spellings a Windows user tries, and the version.
+TEST(CliTest, HelpSpellingsAndVersion) {
+  const CliRun help = RunCli({"--help"});
+  ASSERT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: crackcheck-cli [options]\n", 0), 0u);
+  for (const char* spelling : {"-h", "-?", "/?"}) {
+    SCOPED_TRACE(spelling);
+    const CliRun run = RunCli({spelling});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, help.out);
+    EXPECT_EQ(run.err, "");
+  }
+  const CliRun version = RunCli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("crackcheck-cli ") + CRACKCHECK_VERSION +
+                             "\ncode editions (--code):\n"
+                             "  2002         GB 50010-2002 原报告 (the default)\n"
+                             "  2002-strict  GB 50010-2002 按条文\n"
+                             "  2010         GB 50010-2010（2015年版）\n");
+  EXPECT_EQ(version.err, "");
+}
+
 // The edition, the limit and the verdict on the command line.
 TEST(CliTest, EditionsAndVerdict) {
   const std::vector<std::string> axial = {"--json", "--code", "2010", "--load-case", "axial-tension", "--b", "200",

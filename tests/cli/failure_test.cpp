@@ -3,16 +3,20 @@
 // output, a read error, unusable files and folders, text that is not UTF-8, a
 // member without bars. No failure may end as success or leave a partial file.
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/file.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli_run.h"
@@ -28,6 +32,7 @@ namespace fs = std::filesystem;
 const std::string kTry = "Try 'crackcheck-cli --help'.\n";
 const std::string kHeader = "id,load-case,As,sigmaSk,psi,wMax,status,error,wLim,verdict\n";
 const std::string kRowL1 = "L1,bending,942,300.87041811962007,0.9587255333333333,0.438,ok,,0.3,exceeds\n";
+const std::string kNotComputed = ",bending,0,0,0,,not-computed,no tension bars (As = 0),,\n";  // after the id
 const std::string kRowL2 = "L2,bending,942,167.1502322886778,0.84570596,0.215,ok,,0.3,ok\n";
 
 std::string Slurp(const fs::path& path) {
@@ -51,7 +56,21 @@ int InputFailingAfter(const std::string& text) {
   return master;
 }
 
+// A member file of 100,000 keys in under 1 MiB, the last one a repeat of the
+// first: every key is compared with those before it.
+std::string ManyKeys() {
+  std::string text = "{\"format\":\"crackcheck-member\",\"version\":1";
+  for (int k = 0; k < 100000; ++k) text += ",\"" + std::to_string(k) + "\":0";
+  return text + ",\"0\":0}";
+}
+const std::string kManyKeys = ManyKeys();
+
 enum class Input { Inherited, Text, FailingAfterText };
+
+// A FIFO $D/fifo whose writer comes a moment after the program starts, or
+// comes at once and writes a moment later (a process substitution <(sleep; cat)).
+enum class FifoWriter { None, OpensLate, WritesLate };
+const std::string kMemberText = "{\"format\": \"crackcheck-member\", \"version\": 1, \"mk\": \"90\"}\n";
 
 struct Case {
   const char* name;
@@ -64,6 +83,10 @@ struct Case {
   std::string out;  // exact
   std::function<void(const fs::path& dir)> check = nullptr;
   rlim_t fileSizeLimit = 0;
+  const char* heldFolder = nullptr;  // a folder under $D this test process holds (flock) during the run
+  FifoWriter fifo = FifoWriter::None;
+  int signal = 0;  // sent once the header and the first row are out
+  bool fsyncFails = false;  // every fsync of the program fails with EIO
 };
 
 std::string Expand(std::string text, const std::string& dir) {
@@ -85,6 +108,17 @@ class FailureTest : public ::testing::TestWithParam<Case> {
     Write("a-file", "");
     fs::create_directories(dir_ / "used");
     Write("used/0001-old.txt", "a report of an earlier batch\n");
+    fs::create_directories(dir_ / "busy");
+    Write("gbk.csv", "id,bars1\n\xC1\xBA" "1,3x20\n\xD6\xF9,3x20\n");  // 梁1 and 柱 as Excel writes them (GBK)
+    Write("huge-key.crack.json", "{\"format\": \"crackcheck-member\", \"version\": 1, \"" +
+                                     std::string(1000000, 'k') + "\": \"\"}");
+    Write("huge-version.crack.json",
+          "{\"format\": \"crackcheck-member\", \"version\": 1" + std::string(1000000, '0') + "}");
+    Write("huge-format.crack.json", "{\"format\": \"" + std::string(300000, 'f') + "梁梁\", \"version\": 1}");
+    Write("many-keys.crack.json", kManyKeys);
+    Write("secret.crack.json", kMemberText);
+    fs::permissions(dir_ / "secret.crack.json", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_hard_link(dir_ / "secret.crack.json", dir_ / "secret-link.crack.json");
     fs::create_directories(dir_ / "planted");
     fs::create_symlink(dir_ / "outside.txt", dir_ / "planted" / "0001-L1.txt");
     fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
@@ -106,6 +140,14 @@ TEST_P(FailureTest, ExitStatusAndMessage) {
   CliSetup setup;
   setup.output = c.output;
   setup.fileSizeLimit = c.fileSizeLimit;
+  setup.signal = c.signal;
+  if (c.fsyncFails) {
+#ifdef CRACKCHECK_SANITIZED
+    GTEST_SKIP() << "the sanitizers' runtime must be the first library loaded";
+#endif
+    setup.preload = CRACKCHECK_FAIL_FSYNC;
+  }
+  setup.signalAfterLines = 2;
   if (c.input == Input::Text) {
     setup.hasInput = true;
     setup.input = c.inputText;
@@ -113,7 +155,26 @@ TEST_P(FailureTest, ExitStatusAndMessage) {
     setup.inputFd = InputFailingAfter(c.inputText);
     ASSERT_GE(setup.inputFd, 0) << "no pseudo-terminal";
   }
+  int held = -1;
+  if (c.heldFolder != nullptr) {
+    held = open((dir_ / c.heldFolder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  }
+  std::thread fifoWriter;
+  if (c.fifo != FifoWriter::None) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fifoWriter = std::thread([fifo, late = c.fifo] {
+      if (late == FifoWriter::OpensLate) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      const int fd = open(fifo.c_str(), O_WRONLY);
+      if (late == FifoWriter::WritesLate) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (write(fd, kMemberText.data(), kMemberText.size()) < 0) ADD_FAILURE() << "cannot write the FIFO";
+      close(fd);
+    });
+  }
   const CliRun run = RunCli(args, setup);
+  if (fifoWriter.joinable()) fifoWriter.join();
+  if (held >= 0) close(held);
   if (setup.inputFd >= 0) close(setup.inputFd);
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.err, Expand(c.err, dir));
@@ -129,6 +190,15 @@ std::vector<std::string> Names(const fs::path& dir) {
   return names;
 }
 
+// The default member with Mk = 100, as a member file.
+const std::string kMemberFileMk100 =
+    "{\n  \"format\": \"crackcheck-member\",\n  \"version\": 1,\n  \"id\": \"L1\",\n  \"load-case\": \"bending\",\n"
+    "  \"concrete\": \"C20\",\n  \"steel\": \"HRB335\",\n  \"section\": \"rectangular\",\n  \"surface\": \"plain\",\n"
+    "  \"bars1\": \"\",\n  \"bars2\": \"\",\n  \"bars3\": \"\",\n  \"psi\": \"auto\",\n  \"as\": \"35\",\n"
+    "  \"as-comp\": \"35\",\n  \"b\": \"200\",\n  \"h\": \"400\",\n  \"bf-top\": \"1000\",\n  \"hf-top\": \"100\",\n"
+    "  \"bf-bottom\": \"1000\",\n  \"hf-bottom\": \"100\",\n  \"mk\": \"100\",\n  \"nk\": \"90\",\n"
+    "  \"cover\": \"25\",\n  \"length\": \"1000\",\n  \"code\": \"2002\",\n  \"environment\": \"1\",\n"
+    "  \"wlim\": \"\"\n}\n";
 const std::string kNoSpace = "crackcheck-cli: write error: No space left on device\n";
 const std::string kBadFd = "crackcheck-cli: write error: Bad file descriptor\n";
 
@@ -143,6 +213,11 @@ const Case kCases[] = {
     {"batch_closed_stdout", {"--batch", "$D/members.csv"}, Output::Closed, Input::Inherited, "", 1, kBadFd, ""},
     {"batch_reader_gone", {"--batch", "$D/members.csv"}, Output::ReaderGone, Input::Inherited, "", 1,
      "crackcheck-cli: write error: Broken pipe\n", ""},
+    // SIGPIPE as a shell leaves it: still a message and status 1, not a death by the signal.
+    {"batch_reader_gone_default_sigpipe", {"--batch", "$D/members.csv"}, Output::ReaderGoneSignalDefault,
+     Input::Inherited, "", 1, "crackcheck-cli: write error: Broken pipe\n", ""},
+    {"single_reader_gone_default_sigpipe", {"--bars1", "3x20"}, Output::ReaderGoneSignalDefault, Input::Inherited,
+     "", 1, "crackcheck-cli: write error: Broken pipe\n", ""},
 
     // Input that cannot be read: no row from a cut line.
     {"batch_is_a_directory", {"--batch", "$D"}, Output::Pipe, Input::Inherited, "", 1,
@@ -188,6 +263,16 @@ const Case kCases[] = {
     {"batch_row_without_bars", {"--batch", "$D/nobars.csv"}, Output::Pipe, Input::Inherited, "", 1, "",
      kHeader + "L0,bending,0,0,0,,not-computed,no tension bars (As = 0),,\n" + kRowL1},
 
+    // A crack width limit that stores as 0, a subnormal or an infinity is refused as one <= 0 is.
+    {"wlim_underflows_to_zero", {"--bars1", "3x20", "--wlim", "1e-400"}, Output::Pipe, Input::Inherited, "", 1,
+     "ωlim must be greater than 0 mm\n", "\n\n"},
+    {"wlim_limits_in_a_batch", {"--batch", "-"}, Output::Pipe, Input::Text,
+     "id,bars1,wlim\nL1,3x20,1e-400\nL2,3x20,4e-320\nL3,3x20,1e400\nL4,3x20,0\n", 1, "",
+     kHeader + "L1,bending,942,0,0,,error,ωlim must be greater than 0 mm,,\n" +
+         "L2,bending,942,0,0,,error,ωlim must be greater than 0 mm,,\n" +
+         "L3,bending,942,0,0,,error,ωlim must be greater than 0 mm,,\n" +
+         "L4,bending,942,0,0,,error,ωlim must be greater than 0 mm,,\n"},
+
     // Report folders.
     {"report_dir_is_a_file", {"--batch", "$D/members.csv", "--report-dir", "$D/a-file"}, Output::Pipe,
      Input::Inherited, "", 1, "crackcheck-cli: cannot use '$D/a-file' as the report folder: Not a directory\n",
@@ -212,6 +297,123 @@ const Case kCases[] = {
        EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{}) << "a partial or temporary file is left";
      },
      1000},
+    {"member_of_many_keys", {"--member", "$D/many-keys.crack.json"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: '$D/many-keys.crack.json' is not JSON: line 1, column " +
+         std::to_string(kManyKeys.rfind("\"0\"") + 1) + ": duplicate key '0'\n" + kTry,
+     ""},
+    // A member file from a FIFO or a process substitution is read whole, whenever its writer comes.
+    {"member_from_a_late_fifo", {"--member", "$D/fifo"}, Output::Pipe, Input::Inherited, "", 1,
+     "no tension bars (As = 0)\n", "\n\n", nullptr, 0, nullptr, FifoWriter::OpensLate},
+    {"member_from_a_slow_fifo", {"--member", "$D/fifo"}, Output::Pipe, Input::Inherited, "", 1,
+     "no tension bars (As = 0)\n", "\n\n", nullptr, 0, nullptr, FifoWriter::WritesLate},
+    // A saved member file replaces the old one with its permissions; its hard link keeps the old text.
+    {"save_keeps_permissions", {"--member", "$D/secret.crack.json", "--mk", "100", "--save-member",
+     "$D/secret.crack.json"}, Output::Pipe, Input::Inherited, "", 1, "no tension bars (As = 0)\n", "\n\n",
+     [](const fs::path& dir) {
+       EXPECT_EQ(fs::status(dir / "secret.crack.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+       EXPECT_NE(Slurp(dir / "secret.crack.json").find("\"mk\": \"100\""), std::string::npos);
+       EXPECT_EQ(Slurp(dir / "secret-link.crack.json"),
+                 "{\"format\": \"crackcheck-member\", \"version\": 1, \"mk\": \"90\"}\n");
+     }},
+    // A signal stops a batch after the row it is on: its report and summary row are out, nothing else.
+    {"batch_sigint", {"--batch", "-", "--report-dir", "$D/reports"}, Output::Pipe, Input::Text, "id,bars1\nL1,3x20\n",
+     130, "crackcheck-cli: interrupted after 1 rows\n", kHeader + kRowL1,
+     [](const fs::path& dir) { EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{"0001-L1.txt"}); }, 0,
+     nullptr, FifoWriter::None, SIGINT},
+    {"batch_sigterm", {"--batch", "-", "--report-dir", "$D/reports"}, Output::Pipe, Input::Text,
+     "id,bars1\nL1,3x20\n", 143, "crackcheck-cli: stopped by SIGTERM after 1 rows\n", kHeader + kRowL1,
+     [](const fs::path& dir) { EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{"0001-L1.txt"}); }, 0,
+     nullptr, FifoWriter::None, SIGTERM},
+    {"batch_sighup", {"--batch", "-", "--report-dir", "$D/reports"}, Output::Pipe, Input::Text,
+     "id,bars1\nL1,3x20\n", 129, "crackcheck-cli: stopped by SIGHUP after 1 rows\n", kHeader + kRowL1,
+     [](const fs::path& dir) { EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{"0001-L1.txt"}); }, 0,
+     nullptr, FifoWriter::None, SIGHUP},
+    // A name of 255 bytes, the longest a file may have, is saved (its temporary name is short).
+    {"save_under_the_longest_name", {"--save-member", "$D/" + std::string(255, 'm')}, Output::Pipe,
+     Input::Inherited, "", 1, "no tension bars (As = 0)\n", "\n\n",
+     [](const fs::path& dir) {
+       EXPECT_NE(Slurp(dir / std::string(255, 'm')).find("\"format\": \"crackcheck-member\""), std::string::npos);
+     }},
+    // "-" is standard output, which then carries the member file alone; no file named "-" appears.
+    {"save_member_to_standard_output", {"--member", "-", "--mk", "100", "--save-member", "-"}, Output::Pipe,
+     Input::Text, kMemberText, 0, "", kMemberFileMk100,
+     [](const fs::path&) { EXPECT_FALSE(fs::exists("-")); }},
+    {"save_member_to_full_standard_output", {"--save-member", "-"}, Output::DevFull, Input::Inherited, "", 1,
+     kNoSpace, ""},
+    {"save_member_to_standard_output_with_json", {"--save-member", "-", "--json"}, Output::Pipe, Input::Inherited,
+     "", 2,
+     "crackcheck-cli: --save-member -: standard output carries the member file alone (not with --json, --suggest "
+     "or --fail-on-exceed)\n" + kTry,
+     ""},
+    // A huge value is echoed as its first 80 characters and "…".
+    {"huge_key_echoed_short", {"--member", "$D/huge-key.crack.json"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: '$D/huge-key.crack.json': unknown key '" + std::string(80, 'k') + "…'\n" + kTry, ""},
+    {"huge_version_echoed_short", {"--member", "$D/huge-version.crack.json"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: '$D/huge-version.crack.json' is version 1" + std::string(79, '0') +
+         "…; this program reads version 1\n" + kTry,
+     ""},
+    {"huge_format_echoed_short", {"--member", "$D/huge-format.crack.json"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: '$D/huge-format.crack.json' is not a crackcheck member file (format '" +
+         std::string(80, 'f') + "…')\n" + kTry,
+     ""},
+    {"huge_list_value_echoed_short", {"--concrete", std::string(78, 'C') + "梁梁梁" + std::string(100000, 'C')},
+     Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --concrete: '" + std::string(78, 'C') + "梁梁…' is not one of: C15, C20, C25, C30, C35, C40, "
+     "C45, C50, C55, C60, C65, C70, C75, C80\n" + kTry,
+     ""},
+    {"huge_option_echoed_short", {"--" + std::string(100000, 'o')}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: unknown option '--" + std::string(80, 'o') + "…'\n" + kTry, ""},
+    {"huge_column_echoed_short", {"--batch", "-"}, Output::Pipe, Input::Text, std::string(100000, 'c') + "\nx\n", 2,
+     "crackcheck-cli: line 1: unknown column '" + std::string(80, 'c') + "…'\n" + kTry, ""},
+    // A batch file that is not UTF-8 is read as GBK (GB 18030) when it decodes as that, and says so.
+    {"batch_file_in_gbk", {"--batch", "$D/gbk.csv"}, Output::Pipe, Input::Inherited, "", 0,
+     "crackcheck-cli: '$D/gbk.csv' is not UTF-8: 读取为 GBK 编码\n",
+     kHeader + "梁1" + kRowL1.substr(2) + "柱" + kRowL1.substr(2)},
+    {"batch_pipe_in_gbk_with_bom_summary", {"--batch", "-", "--bom"}, Output::Pipe, Input::Text,
+     "id,bars1\n\xC1\xBA" "1,3x20\n", 0, "crackcheck-cli: standard input is not UTF-8: 读取为 GBK 编码\n",
+     "\xEF\xBB\xBF" + kHeader + "梁1" + kRowL1.substr(2)},
+    {"batch_forced_utf8", {"--batch", "$D/gbk.csv", "--input-encoding", "utf-8"}, Output::Pipe, Input::Inherited, "",
+     2, "crackcheck-cli: line 2: id: not valid UTF-8\n" + kTry, ""},
+    {"batch_forced_gbk_not_gbk", {"--batch", "-", "--input-encoding", "gbk"}, Output::Pipe, Input::Text,
+     "id,bars1\nL1,3x20\n\xFF\xFF,3x20\n", 2, "crackcheck-cli: line 3: id: not valid GBK (GB 18030)\n" + kTry,
+     kHeader + kRowL1},
+    // The first text that is not ASCII decides for the whole file: UTF-8 here, so GBK later is refused.
+    {"batch_utf8_then_gbk", {"--batch", "-"}, Output::Pipe, Input::Text,
+     "id,bars1\n梁1,3x20\n\xC1\xBA" "2,3x20\n", 2, "crackcheck-cli: line 3: id: not valid UTF-8\n" + kTry,
+     kHeader + "梁1" + kRowL1.substr(2)},
+    {"encoding_not_in_its_list", {"--batch", "-", "--input-encoding", "latin1"}, Output::Pipe, Input::Inherited, "",
+     2, "crackcheck-cli: --input-encoding: 'latin1' is not one of: utf-8, gbk\n" + kTry, ""},
+    {"bom_with_json", {"--batch", "$D/members.csv", "--bom", "--json"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --bom is for the CSV summary, not with --json\n" + kTry, ""},
+    // In the summary for Excel (--bom) a cell that a spreadsheet would run as a formula starts with '; numbers stay.
+    {"formula_ids_for_excel", {"--batch", "-", "--bom"}, Output::Pipe, Input::Text,
+     "id\n=1+1\n+L1\n-L1\n@SUM(A1)\n-3\n+2.5e-3\n\"=A1,B1\"\n", 1, "",
+     "\xEF\xBB\xBF" + kHeader + "'=1+1" + kNotComputed + "'+L1" + kNotComputed + "'-L1" + kNotComputed +
+         "'@SUM(A1)" + kNotComputed + "-3" + kNotComputed + "+2.5e-3" + kNotComputed + "\"'=A1,B1\"" + kNotComputed},
+    {"formula_ids_plain", {"--batch", "-"}, Output::Pipe, Input::Text, "id\n=1+1\n-L1\n@SUM(A1)\n", 1, "",
+     kHeader + "=1+1" + kNotComputed + "-L1" + kNotComputed + "@SUM(A1)" + kNotComputed},
+    {"version_to_a_full_disk", {"--version"}, Output::DevFull, Input::Inherited, "", 1, kNoSpace, ""},
+    {"version_with_a_value", {"--version=1"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --version takes no value\n" + kTry, ""},
+    // A file that cannot be synced to the disk is not renamed into place: the old one stays, no temporary is left.
+    {"save_when_fsync_fails", {"--bars1", "3x20", "--save-member", "$D/secret.crack.json"}, Output::Pipe,
+     Input::Inherited, "", 1, "crackcheck-cli: cannot write '$D/secret.crack.json': Input/output error\n", "",
+     [](const fs::path& dir) {
+       EXPECT_EQ(Slurp(dir / "secret.crack.json"), kMemberText);
+       for (const auto& name : Names(dir)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+     },
+     0, nullptr, FifoWriter::None, 0, true},
+    {"report_when_fsync_fails", {"--batch", "$D/members.csv", "--report-dir", "$D/reports"}, Output::Pipe,
+     Input::Inherited, "", 1, "crackcheck-cli: cannot write '$D/reports/0001-L1.txt': Input/output error\n", kHeader,
+     [](const fs::path& dir) { EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{}); }, 0, nullptr,
+     FifoWriter::None, 0, true},
+    // A folder another run holds is not written, whether it was there before or not.
+    {"report_dir_in_use", {"--batch", "$D/members.csv", "--report-dir", "$D/busy"}, Output::Pipe, Input::Inherited,
+     "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",
+     [](const fs::path& dir) { EXPECT_EQ(Names(dir / "busy"), std::vector<std::string>{}); }, 0, "busy"},
+    {"report_dir_in_use_with_overwrite", {"--batch", "$D/members.csv", "--report-dir", "$D/busy", "--overwrite"},
+     Output::Pipe, Input::Inherited, "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",
+     [](const fs::path& dir) { EXPECT_EQ(Names(dir / "busy"), std::vector<std::string>{}); }, 0, "busy"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, FailureTest, ::testing::ValuesIn(kCases),

@@ -4,8 +4,17 @@
 // non-ASCII names written, replaced and read back byte for byte.
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "cli/checked_io.h"
@@ -56,6 +65,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 // Bytes that are not UTF-8 become U+FFFD, one for each byte that starts no sequence.
+// GB 18030 as Excel writes CSV on a Chinese Windows (GBK), decoded by glibc's
+// iconv on Linux and by code page 54936 under Wine: the same UTF-8 on both, and
+// the same refusals.
+struct Gb18030Case {
+  const char* name;
+  std::string bytes;
+  std::optional<std::string> utf8;
+};
+
+class Gb18030Test : public testing::TestWithParam<Gb18030Case> {};
+
+TEST_P(Gb18030Test, DecodesAsOnTheOtherSystem) {
+#ifdef _WIN32
+  // Wine 8 has GBK (code page 936) but not GB 18030 (54936), which every Windows has.
+  if (!IsValidCodePage(54936) && std::string(GetParam().name).rfind("gb18030_", 0) == 0) {
+    GTEST_SKIP() << "no code page 54936 on this system";
+  }
+#endif
+  EXPECT_EQ(os::Gb18030ToUtf8(GetParam().bytes), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Gb18030Test,
+    testing::Values(
+        Gb18030Case{"empty", "", std::string()}, Gb18030Case{"ascii", "L1,3x20", std::string("L1,3x20")},
+        Gb18030Case{"two_bytes", "\xC1\xBA" "1 \xD6\xF9 \xD6\xD0\xCE\xC4", std::string("梁1 柱 中文")},
+        Gb18030Case{"symbols", "\xA1\xA4\xA6\xB8", std::string("·Ω")},
+        // GB 18030 proper: the euro sign (GBK, code page 936, has a private-use
+        // character there) and the four-byte sequences.
+        Gb18030Case{"gb18030_euro_sign", "\xA2\xE3", std::string("€")},
+        Gb18030Case{"gb18030_four_bytes_beyond_the_bmp", "\x95\x32\x82\x36", std::string("\xF0\xA0\x80\x80")},
+        Gb18030Case{"gb18030_four_bytes_in_the_bmp", "\x81\x30\x81\x30", std::string("\xC2\x80")},
+        Gb18030Case{"cut_sequence", "\xC1", std::nullopt},
+        Gb18030Case{"bad_trail_byte", "\xC3(", std::nullopt},
+        Gb18030Case{"ff_lead_byte", "\xFF\xFF", std::nullopt}),
+    [](const testing::TestParamInfo<Gb18030Case>& info) { return std::string(info.param.name); });
+
 TEST(WideText, BadBytesBecomeReplacementCharacters) {
   const struct {
     std::string bytes;
@@ -161,6 +207,25 @@ TEST_F(PlatformFiles, MissingFileIsNamedByTheSystemsReason) {
   EXPECT_LT(os::OpenForReading(Path("无.csv")), 0);
   EXPECT_EQ(errno, ENOENT);
   EXPECT_EQ(crackcheck::cli::ErrnoText(errno), "No such file or directory");
+}
+
+// A report folder held by one run is refused to the next, and the hold leaves
+// the folder empty as far as the emptiness check sees.
+TEST(PlatformFolders, HeldFolderIsInUseForAnotherHold) {
+  const fs::path folder =
+      fs::temp_directory_path() / fs::u8path("crackcheck-占用-" + std::to_string(os::ProcessId()));
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  fs::create_directories(folder);
+  const std::string path = folder.u8string();
+  EXPECT_EQ(os::HoldFolder(path), os::FolderHold::Taken);
+  EXPECT_EQ(os::HoldFolder(path), os::FolderHold::InUse);
+  const os::FolderInfo info = os::InspectFolder(path);
+  EXPECT_EQ(info.kind, os::FolderInfo::Kind::Folder);
+  EXPECT_TRUE(info.empty);
+  EXPECT_EQ(os::HoldFolder(path + "/none"), os::FolderHold::Failed);
+  // Held until the process ends: on Windows the lock file goes then, and the folder can be left.
+  fs::remove_all(folder, ec);
 }
 
 }  // namespace
