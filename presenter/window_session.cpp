@@ -124,7 +124,10 @@ void WindowSession::InputChanged() {
 void WindowSession::ShowTitleAndMark() {
   const FormState now = CurrentState();
   window_.SetTitle(document_.Title(now));
-  window_.ShowStale(freshness_.IsStale(now));
+  // Changed inputs first: a new compute is the answer to both.
+  window_.ShowReportMark(freshness_.IsStale(now) ? texts::kStaleMark
+                         : incomplete_           ? texts::kIncompleteMark
+                                                 : "");
 }
 
 void WindowSession::EditionChanged() {
@@ -171,11 +174,30 @@ void WindowSession::SketchClicked() {
 void WindowSession::DrawSection() { crackcheck::DrawSection(CurrentState(), data_, *this); }
 
 void WindowSession::Compute() {
-  Run([this] {
+  std::string stopped;
+  try {
     FormState state = CurrentState();
     Button1Click(state, data_, *this);
-  });
+    if (data_.As == 0) {
+      // No check ran: the report on screen, if any, is of other bars.
+      window_.SetStatus(texts::kNoTensionBars);
+      window_.SetVerdict(LookOf(Verdict::None, 0));
+    }
+  } catch (const std::exception& e) {
+    // RunTimeError from the core; nothing else is expected, and nothing may
+    // cross the window's event loop.
+    stopped = e.what();
+  }
+  if (stopped.empty()) {
+    // A check that ran wrote the whole report.
+    if (data_.As != 0) incomplete_ = false;
+    InputChanged();
+    return;
+  }
+  window_.SetStatus(texts::kComputeStopped + stopped);
+  window_.SetVerdict(LookOf(Verdict::None, 0));
   InputChanged();
+  window_.ShowError(stopped);
 }
 
 void WindowSession::Suggest() {
@@ -199,7 +221,11 @@ void WindowSession::SaveReport() {
     window_.ShowInformation(texts::kNothingToSave);
     return;
   }
-  if (IsStale() && !window_.AskYesNo(texts::kSaveStaleQuestion)) return;
+  if (incomplete_) {
+    if (!window_.AskYesNo(texts::kSaveIncompleteQuestion)) return;
+  } else if (IsStale() && !window_.AskYesNo(texts::kSaveStaleQuestion)) {
+    return;
+  }
   const std::vector<ReportFileType>& types = ReportFileTypes();
   FileQuestion question;
   question.purpose = FileQuestion::Purpose::SaveReport;
@@ -257,6 +283,8 @@ void WindowSession::ClearMemo() {
   reportMemberId_ = data_.memberId;
   reportSketch_ = sketch_;
   freshness_.Computed(CurrentState());
+  // Until the compute ends without an error.
+  incomplete_ = true;
   lines_.clear();
   window_.ClearReport();
   ShowTitleAndMark();

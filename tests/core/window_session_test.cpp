@@ -62,6 +62,7 @@ class RecordWindow : public WindowPort {
   std::vector<std::string> memo;
   std::string status, title;
   std::optional<VerdictLook> verdict;
+  std::string mark;
   bool stale = false;
   int paints = 0;
 
@@ -100,7 +101,10 @@ class RecordWindow : public WindowPort {
   void SetStatus(const std::string& text) override { status = text; }
   void SetVerdict(const VerdictLook& look) override { verdict = look; }
   void SetTitle(const std::string& text) override { title = text; }
-  void ShowStale(bool on) override { stale = on; }
+  void ShowReportMark(const std::string& shown) override {
+    mark = shown;
+    stale = shown == "输入已修改，请重新计算";
+  }
   void ShowError(const std::string& message) override { log.push_back("error: " + message); }
   void ShowInformation(const std::string& message) override { log.push_back("information: " + message); }
   bool AskYesNo(const std::string& question) override {
@@ -331,6 +335,86 @@ TEST(WindowSession, ReportAsComputedAndItsStaleMark) {
   s.window.texts["Edit2"] = "2oo";
   s.session.Compute();
   EXPECT_EQ(s.window.log.back(), "error: '2oo' is not a valid integer value");
+}
+
+// After a compute that did not end with a report: the status bar says why,
+// no verdict is left standing, and the report on screen carries its mark.
+TEST(WindowSession, ComputeThatStopsOrHasNoBars) {
+  const struct {
+    const char* row;
+    std::function<void(RecordWindow&)> change;
+    std::string status;
+    std::string error;  // the message box, "" for none
+    std::string mark;
+    bool reportKept;  // the previous report stays as it was
+  } cases[] = {
+      {"b = 0 stops the established report halfway", [](RecordWindow& w) { w.texts["Edit2"] = "0"; },
+       "计算中止：Floating point division by zero", "error: Floating point division by zero", "报告未完成", false},
+      {"a field that is no number stops before the report",
+       [](RecordWindow& w) { w.texts["Edit2"] = "2oo"; }, "计算中止：'2oo' is not a valid integer value",
+       "error: '2oo' is not a valid integer value", "输入已修改，请重新计算", true},
+      {"no tension bars computes nothing", [](RecordWindow& w) { w.selected["ComboBox6"] = 0; },
+       "未选择受拉钢筋，未计算", "", "输入已修改，请重新计算", true},
+  };
+  for (const auto& c : cases) {
+    Started s;
+    s.ComputeBars();
+    ASSERT_EQ(s.window.status, " ωmax ＝  0.438 mm");
+    ASSERT_FALSE(s.window.verdict->text.empty());
+    const std::vector<std::string> before = s.session.ReportLines();
+    c.change(s.window);
+    s.session.InputChanged();
+    s.session.Compute();
+    EXPECT_EQ(s.window.status, c.status) << c.row;
+    EXPECT_EQ(s.window.verdict->text, "") << c.row;
+    EXPECT_EQ(s.window.mark, c.mark) << c.row;
+    EXPECT_EQ(s.window.log, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error})
+        << c.row;
+    EXPECT_EQ(s.session.ReportLines() == before, c.reportKept) << c.row;
+    EXPECT_EQ(s.window.memo, s.session.ReportLines()) << c.row;
+    EXPECT_FALSE(s.session.ReportLines().empty()) << c.row;
+  }
+  {
+    // With no report yet, no bars says so and marks nothing.
+    Started s;
+    s.session.Compute();
+    EXPECT_EQ(s.window.status, "未选择受拉钢筋，未计算");
+    EXPECT_EQ(s.window.mark, "");
+    EXPECT_TRUE(s.window.log.empty());
+  }
+}
+
+TEST(WindowSession, AnIncompleteReportIsAskedAboutBeforeSavingAndGoesWithTheNextCompute) {
+  Started s;
+  s.ComputeBars();
+  s.window.texts["Edit2"] = "0";
+  s.session.Compute();
+  ASSERT_TRUE(s.session.IsIncomplete());
+  s.window.log.clear();
+  s.window.yes = false;
+  s.session.SaveReport();
+  EXPECT_EQ(s.window.log,
+            (std::vector<std::string>{"question: 计算因错误中止，报告未完成。仍要保存这份不完整的报告吗？"}));
+  EXPECT_TRUE(s.window.fileQuestions.empty());
+  s.window.yes = true;
+  s.session.SaveReport();
+  EXPECT_EQ(s.window.fileQuestions.size(), 1u);
+
+  // Changed inputs show the stale mark; the report is still incomplete.
+  s.window.texts["Edit2"] = "200";
+  s.session.InputChanged();
+  EXPECT_EQ(s.window.mark, "输入已修改，请重新计算");
+  EXPECT_TRUE(s.session.IsIncomplete());
+  // No bars changes nothing of that.
+  s.window.selected["ComboBox6"] = 0;
+  s.session.Compute();
+  EXPECT_TRUE(s.session.IsIncomplete());
+  // A compute that ends clears it.
+  s.window.Pick("ComboBox6", "3Φ20");
+  s.session.Compute();
+  EXPECT_FALSE(s.session.IsIncomplete());
+  EXPECT_EQ(s.window.mark, "");
+  EXPECT_EQ(s.window.status, " ωmax ＝  0.438 mm");
 }
 
 TEST(WindowSession, SaveReportAsEachTypeWithOneDialog) {

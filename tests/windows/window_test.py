@@ -274,7 +274,25 @@ def run_cases(s, build):
           s.probe("box")[1])
     s.probe("press", "1")
     s.wait_for(lambda: s.probe("box")[0] != 0, "the error box to close")
+    check(s.probe("status", "1")[1] == "计算中止：'20a' is not a valid integer value\n",
+          "a compute stopped by an error says so in panel 1", s.probe("status", "1")[1])
+    # b = 0 stops the report halfway: 保存文本 asks about the incomplete report.
+    set_field(ids["Edit2"], "0")
+    keys("Return")
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the error box")
+    s.probe("press", "1")
+    s.wait_for(lambda: s.probe("box")[0] != 0, "the error box to close")
+    check(s.probe("status", "1")[1] == "计算中止：Floating point division by zero\n",
+          "b = 0: the reason in panel 1", s.probe("status", "1")[1])
+    click(ids["Button2"])
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the question about an incomplete report")
+    check(s.probe("box")[1].startswith("裂缝验算程序\n计算因错误中止，报告未完成。仍要保存这份不完整的报告吗？\n"),
+          "an incomplete report is asked about before saving", s.probe("box")[1])
+    keys("Return")  # the default answer is No
+    s.wait_for(lambda: s.probe("box")[0] != 0, "the question to close")
     set_field(ids["Edit2"], "200")
+    keys("Return")
+    compare_report("3Φ20 again", "--bars1", "3Φ20")
     # Tab goes on to the next field (Edit3), whose text it selects.
     keys("Tab")
     type_text("45")
