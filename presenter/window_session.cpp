@@ -60,7 +60,8 @@ void WindowSession::Run(const std::function<void()>& work) {
   try {
     work();
   } catch (const RunTimeError& e) {
-    window_.ShowError(e.what());
+    // While a file is opened, the compute that follows shows the error once.
+    if (!opening_) window_.ShowError(e.what());
   } catch (const std::exception& e) {
     // Nothing else is expected from the core; an exception must not cross the
     // window's event loop in any case.
@@ -350,10 +351,14 @@ bool WindowSession::OpenFile(const std::string& path) {
     window_.ShowError(e.what());
     return false;
   }
+  opening_ = true;
   SetState(state);
+  opening_ = false;
   document_.Opened(path, CurrentState());
   ChangeRecent(RememberRecent, path);
   ShowTitleAndMark();
+  // The file's report, or why there is none, as after 计算输出.
+  Compute();
   return true;
 }
 

@@ -197,9 +197,9 @@ class WindowSession : private FormView {
   // The 文件 menu. Each asks about unsaved inputs first where they would be
   // lost; true when done.
   bool OpenWithDialog();
-  // Opens the member file at `path` (absolute): a file that cannot be used is
-  // shown as an error and changes nothing; one that can no longer be read
-  // leaves 最近打开.
+  // Opens the member file at `path` (absolute) and computes it as 计算输出
+  // does: a file that cannot be used is shown as an error and changes nothing;
+  // one that can no longer be read leaves 最近打开.
   bool Open(const std::string& path);
   bool Save();
   bool SaveAs();
@@ -249,6 +249,8 @@ class WindowSession : private FormView {
   SettingsStore& settings_;
   // No title or mark while the controls are being set.
   bool settingUp_ = true;
+  // A member file's values are being set.
+  bool opening_ = false;
 
   // The one record of the computation. It lives as long as the window and is
   // never reset: a field that a compute does not write keeps the previous

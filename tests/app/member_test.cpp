@@ -237,8 +237,7 @@ class MemberWindowTest : public QObject {
     NewWindow();
     QVERIFY(MemberFiles::Of(form.get())->Open(savePath));  // as crackcheck FILE does
     QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - L7.crack.json"));
-    QVERIFY(form->Memo1->toPlainText().isEmpty());  // opening computes nothing
-    form->Button1->click();
+    // Opening computes: the report of the saved member, as 计算输出 gave it.
     QVERIFY(errors.isEmpty());
     QCOMPARE(MemoLines(), report);
     QCOMPARE(form->StatusPanel[1]->text(), status);
@@ -298,9 +297,10 @@ class MemberWindowTest : public QObject {
              std::string("400"));
   }
 
-  // Opening sets the controls and computes nothing: the report and the steel
-  // area stay, marked as after typing.
-  void openingComputesNothing() {
+  // Opening sets the controls and computes as 计算输出 does: a file whose
+  // inputs compute shows its report; one whose input stops the compute shows
+  // the error once and says so in the status bar, the previous report marked.
+  void openingComputes() {
     form->ComboBox6->setCurrentIndex(form->ComboBox6->findText(QStringLiteral("3Φ20")));
     form->Button1->click();
     QVERIFY(form->StaleMark->isHidden());
@@ -310,16 +310,25 @@ class MemberWindowTest : public QObject {
              "{\"format\": \"crackcheck-member\", \"version\": 1, \"bars1\": \"3Φ20\", \"section\": \"t\", "
              "\"h\": \"20a\"}");
     QVERIFY(Files()->Open(InDir(QStringLiteral("t.crack.json"))));
-    // The sketch, redrawn as on a pick of the section, says that h is no number.
     const QString notANumber = QStringLiteral("'20a' is not a valid integer value");
     QCOMPARE(errors, QStringList{notANumber});
-    QCOMPARE(Outputs(), outputs);
+    QCOMPARE(Outputs().mid(0, 2), outputs.mid(0, 2));
+    QCOMPARE(Outputs().at(2), QStringLiteral("计算中止：") + notANumber);
     QVERIFY(!form->StaleMark->isHidden());
     QCOMPARE(form->Edit3->text(), QStringLiteral("20a"));
     QVERIFY(form->Edit4->isEnabled());
+
+    // A file that computes: its report, the same as 计算输出 gives, no mark.
+    WriteAll(InDir(QStringLiteral("m.crack.json")),
+             "{\"format\": \"crackcheck-member\", \"version\": 1, \"bars1\": \"3Φ20\", \"mk\": \"40\"}");
+    QVERIFY(Files()->Open(InDir(QStringLiteral("m.crack.json"))));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(Outputs().at(2), QStringLiteral(" ωmax ＝  0.159 mm"));
+    QVERIFY(form->StaleMark->isHidden());
+    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - m.crack.json"));
+    const QStringList opened = Outputs();
     form->Button1->click();
-    QCOMPARE(errors, QStringList({notANumber, notANumber}));
-    QCOMPARE(Outputs().mid(0, 2), outputs.mid(0, 2));
+    QCOMPARE(Outputs(), opened);
   }
 
   // A file that cannot be used: its message, and the window as it was.

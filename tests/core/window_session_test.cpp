@@ -541,6 +541,44 @@ TEST(WindowSession, SaveReportRefusals) {
 #endif
 }
 
+// Opening a member file computes it as 计算输出 does; an input that stops the
+// compute is shown once.
+TEST(WindowSession, OpeningComputes) {
+  const struct {
+    const char* row;
+    std::string file;
+    std::string status;
+    std::vector<std::string> log;
+    bool report;  // the memo holds the file's report
+  } cases[] = {
+      {"bars: the report", R"({"format": "crackcheck-member", "version": 1, "bars1": "3Φ20", "mk": "40"})",
+       " ωmax ＝  0.159 mm", {}, true},
+      {"no bars: nothing computed", R"({"format": "crackcheck-member", "version": 1, "mk": "40"})",
+       "未选择受拉钢筋，未计算", {}, false},
+      {"h no number: the error once", R"({"format": "crackcheck-member", "version": 1, "bars1": "3Φ20", "h": "2oo"})",
+       "计算中止：'2oo' is not a valid integer value", {"error: '2oo' is not a valid integer value"}, false},
+  };
+  for (const auto& c : cases) {
+    Started s;
+    const std::string path = TempPath("open.crack.json");
+    WriteAll(path, c.file);
+    ASSERT_TRUE(s.session.Open(path)) << c.row;
+    EXPECT_EQ(s.window.status, c.status) << c.row;
+    EXPECT_EQ(s.window.log, c.log) << c.row;
+    EXPECT_EQ(!s.session.ReportLines().empty(), c.report) << c.row;
+    EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(path)) << c.row;
+    if (c.report) {
+      testing::RecordingView core;
+      DesignData data;
+      FormState state = MemberState(ReadMemberFile(path));
+      Button1Click(state, data, core);
+      EXPECT_EQ(s.window.memo, core.memo) << c.row;
+      EXPECT_EQ(s.window.mark, "") << c.row;
+    }
+    std::remove(path.c_str());
+  }
+}
+
 TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
   Started s;
   s.window.texts["Edit10"] = "KL-2";

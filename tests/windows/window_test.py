@@ -437,7 +437,7 @@ def run_cases(s, build):
     s.start("Z:" + member.replace("/", "\\"))
     check(s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "the file's name in the title",
           s.probe("title")[1])
-    click(ids["Button1"])
+    # Opened from the command line, the file is computed.
     compare_report("梁2.crack.json", "--member", "Z:" + member.replace("/", "\\"))
     set_field(ids["Edit8"], "160")
     check(s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json*\n", "a changed input marks the title",
@@ -482,10 +482,9 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
     report saved over a read-only file."""
     s.start()
     memo_before = memo_lines()
-    status_before = s.probe("status", "1")[1]
 
     # 打开 (Ctrl+O): the file's inputs in the fields, its name in the title,
-    # nothing computed.
+    # its report computed.
     keys("ctrl+o")
     s.wait_for(lambda: s.probe("box")[0] == 0, "the open dialog")
     check(box_text(s).startswith("打开构件文件\n"), "the open dialog's title", box_text(s))
@@ -494,7 +493,8 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
     table = controls()
     shown = [table[ids[n]]["text"] for n in ("Edit2", "Edit3", "Edit8", "ComboBox6")]
     check(shown == ["250", "500", "150", "4Φ20"], "打开 puts the file's inputs in the fields", str(shown))
-    check(memo_lines() == memo_before and s.probe("status", "1")[1] == status_before, "打开 computes nothing")
+    check(memo_lines() != memo_before, "打开 computes the file")
+    compare_report("打开 梁2.crack.json", "--member", winpath(member))
 
     # 另存为 (Ctrl+Shift+S): a name without a suffix gets ".crack.json"; the
     # file is what crackcheck-cli --save-member writes for the same inputs.
