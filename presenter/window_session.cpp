@@ -7,6 +7,7 @@
 #include "design/form_items.h"
 #include "design/member_file.h"
 #include "presenter/form_fields.h"
+#include "presenter/window_messages.h"
 #include "presenter/window_texts.h"
 #include "runtime/checked_file.h"
 #include "runtime/runtime_error.h"
@@ -61,12 +62,16 @@ void WindowSession::Run(const std::function<void()>& work) {
     work();
   } catch (const RunTimeError& e) {
     // While a file is opened, the compute that follows shows the error once.
-    if (!opening_) window_.ShowError(e.what());
+    if (!opening_) window_.ShowError(Shown(e.what()));
   } catch (const std::exception& e) {
     // Nothing else is expected from the core; an exception must not cross the
     // window's event loop in any case.
-    window_.ShowError(e.what());
+    window_.ShowError(Shown(e.what()));
   }
+}
+
+std::string WindowSession::Shown(const std::string& message) const {
+  return WindowMessage(message, EditionAt(window_.Selected("ComboBoxCode")).established);
 }
 
 void WindowSession::Start() {
@@ -187,7 +192,7 @@ void WindowSession::Compute() {
   } catch (const std::exception& e) {
     // RunTimeError from the core; nothing else is expected, and nothing may
     // cross the window's event loop.
-    stopped = e.what();
+    stopped = Shown(e.what());
   }
   if (stopped.empty()) {
     // A check that ran wrote the whole report.
@@ -206,8 +211,13 @@ void WindowSession::Suggest() {
     FormState state = CurrentState();
     // A field that is not a number stops here, before any list is shown.
     const SuggestResult first = SuggestBars(state, {}, 10);
-    const auto chosen = window_.ChooseSuggestion(
-        first, [&state](const SuggestFilters& filters) { return SuggestBars(state, filters, 10); });
+    const auto chosen = window_.ChooseSuggestion(first, [this, &state](const SuggestFilters& filters) {
+      try {
+        return SuggestBars(state, filters, 10);
+      } catch (const RunTimeError& e) {
+        throw RunTimeError(Shown(e.what()));
+      }
+    });
     if (!chosen) return;
     ApplyArrangement(state, *chosen);
     window_.Select("ComboBox6", state.ComboBox6);
@@ -265,7 +275,7 @@ void WindowSession::SaveReport() {
       break;
   }
   if (const auto failure = WriteFileReplacing(answer.path, bytes)) {
-    window_.ShowError(CannotSaveMessage(answer.path, *failure));
+    window_.ShowError(CannotSaveMessage(answer.path, SystemReason(*failure)));
   }
 }
 
@@ -342,13 +352,13 @@ bool WindowSession::OpenFile(const std::string& path) {
   try {
     state = document_.Open(path);
   } catch (const MemberFileError& e) {
-    window_.ShowError(e.message);
+    window_.ShowError(Shown(e.message));
     // A file that can no longer be read (moved, deleted) leaves the recent
     // list; a file with a wrong value stays, to be mended.
     if (e.unreadable) ChangeRecent(ForgetRecent, path);
     return false;
   } catch (const std::exception& e) {
-    window_.ShowError(e.what());
+    window_.ShowError(Shown(e.what()));
     return false;
   }
   opening_ = true;
@@ -379,7 +389,7 @@ bool WindowSession::SaveAs() {
 
 bool WindowSession::WriteMember(const std::string& path) {
   if (const auto failure = document_.Save(path, CurrentState())) {
-    window_.ShowError(CannotSaveMessage(path, *failure));
+    window_.ShowError(CannotSaveMessage(path, SystemReason(*failure)));
     return false;
   }
   ChangeRecent(RememberRecent, path);

@@ -235,6 +235,9 @@ class WindowSession : private FormView {
   void SetVerdict(Verdict verdict, double wLim) override;
 
   void DrawSection();
+  // A core's message as this window shows it (window_messages.h), in the
+  // edition chosen now.
+  std::string Shown(const std::string& message) const;
   bool MayReplaceInputs();
   bool OpenFile(const std::string& path);
   bool WriteMember(const std::string& path);

@@ -657,8 +657,7 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("mark");
     QTest::addColumn<int>("lines");  // the memo's lines, -1 for the previous report's
     QTest::newRow("b = 0, stopped halfway")
-        << "0" << "3Φ20" << QStringLiteral("计算中止：Floating point division by zero")
-        << "Floating point division by zero" << QStringLiteral("报告未完成") << 21;
+        << "0" << "3Φ20" << QStringLiteral("计算中止：浮点除数为零") << QStringLiteral("浮点除数为零") << QStringLiteral("报告未完成") << 21;
     QTest::newRow("b not a number, stopped before the report")
         << "20a" << "3Φ20" << QStringLiteral("计算中止：'20a' is not a valid integer value")
         << "'20a' is not a valid integer value" << QStringLiteral("输入已修改，请重新计算") << -1;
@@ -863,7 +862,7 @@ class WindowTest : public QObject {
     form->Edit3->setText(QStringLiteral("5oo"));
     shown = {};
     form->ButtonSuggest->click();
-    QCOMPARE(messages, QStringList{QStringLiteral("'5oo' is not a valid integer value")});
+    QCOMPARE(messages, QStringList{QStringLiteral("'5oo' 不是有效的整数")});
     QCOMPARE(shown.candidates, 0);
     crackcheck::OpenSettings()->clear();
   }

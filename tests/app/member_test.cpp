@@ -336,22 +336,24 @@ class MemberWindowTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");  // "$F" for the file's path
-    QTest::newRow("missing") << "none.crack.json" << QByteArray() << "cannot read '$F': No such file or directory";
+    QTest::newRow("missing") << "none.crack.json" << QByteArray() << QStringLiteral("无法读取 '$F'：文件或文件夹不存在");
     QTest::newRow("not JSON") << "a.crack.json" << QByteArray("{\n  \"format\": \"crackcheck-member\",\n  \"version\" 1\n}")
-                              << "'$F' is not JSON: line 3, column 13: expected ':'";
+                              << QStringLiteral("'$F' 不是 JSON 文件：第 3 行第 13 列（expected ':'）");
     QTest::newRow("another format") << "a.json" << QByteArray("{\"format\": \"foo\", \"version\": 1}")
-                                    << "'$F' is not a crackcheck member file (format 'foo')";
+                                    << QStringLiteral("'$F' 不是本程序的构件文件（format 为 'foo'）");
+    QTest::newRow("no format") << "a.crack.json" << QByteArray("{\"version\": 1}")
+                               << QStringLiteral("'$F' 不是本程序的构件文件（没有 \"format\"）");
     QTest::newRow("newer version") << "a.crack.json"
                                    << QByteArray("{\"format\": \"crackcheck-member\", \"version\": 2, \"h\": \"1\"}")
-                                   << "'$F' is version 2; this program reads version 1";
+                                   << QStringLiteral("'$F' 的版本为 2，本程序读取版本 1");
     QTest::newRow("unknown key") << "a.crack.json"
                                  << QByteArray("{\"format\": \"crackcheck-member\", \"version\": 1, \"b\": \"300\", \"hh\": \"1\"}")
-                                 << "'$F': unknown key 'hh'";
+                                 << QStringLiteral("'$F'：未知的键 'hh'");
     QTest::newRow("value not an item") << "a.crack.json"
                                        << QByteArray("{\"format\": \"crackcheck-member\", \"version\": 1, \"b\": \"300\", "
                                                      "\"section\": \"square\"}")
-                                       << "'$F': section: 'square' is not one of: rectangular, t, inverted-t, i, 矩形梁, "
-                                          "Ｔ形梁, 倒Ｔ形梁, 工字形梁";
+                                       << QStringLiteral("'$F'：section：'square' 不是可选值之一：rectangular, t, inverted-t, i, 矩形梁, "
+                                                         "Ｔ形梁, 倒Ｔ形梁, 工字形梁");
   }
   void refusedFiles() {
     QFETCH(QString, name);
@@ -376,7 +378,7 @@ class MemberWindowTest : public QObject {
     form->Edit3->setText(QStringLiteral("450"));
     savePath = InDir(QStringLiteral("gone/a.crack.json"));
     QVERIFY(!Files()->SaveAs());
-    QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：No such file or directory").arg(savePath)});
+    QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：文件或文件夹不存在").arg(savePath)});
     QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序*"));
     QVERIFY(!QFileInfo::exists(savePath));
   }
@@ -440,7 +442,7 @@ class MemberWindowTest : public QObject {
     Files()->RecentMenu->actions()[2]->trigger();  // r8, gone
     Files()->RecentMenu->actions()[3]->trigger();  // r7, wrong
     QCOMPARE(errors.size(), 2);
-    QVERIFY(errors[0].contains(QStringLiteral("No such file or directory")));
+    QVERIFY(errors[0].contains(QStringLiteral("文件或文件夹不存在")));
     expected = {paths[9], paths[4], paths[7], paths[6], paths[5], paths[3], paths[2]};
     QCOMPARE(MemberFiles::RecentFiles(), expected);
   }

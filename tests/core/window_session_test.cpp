@@ -21,6 +21,7 @@
 #include "design/inputs.h"
 #include "design/member_file.h"
 #include "presenter/form_fields.h"
+#include "presenter/window_messages.h"
 #include "presenter/window_session.h"
 #include "report_harness.h"
 
@@ -275,7 +276,7 @@ TEST(WindowSession, ControlsToARecordAndBack) {
   EXPECT_TRUE(s.window.enabled["Edit4"] && s.window.enabled["Edit7"]);
   // The sketch is redrawn as on a pick of the section, which says that b is
   // no number.
-  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: '20a' is not a valid integer value"}));
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: '20a' 不是有效的整数"}));
   EXPECT_EQ(s.window.title, "裂缝验算程序*");
 
   // Back to 2002: a grade both editions have stays chosen, HRBF500 does not.
@@ -349,7 +350,7 @@ TEST(WindowSession, ComputeThatStopsOrHasNoBars) {
     bool reportKept;  // the previous report stays as it was
   } cases[] = {
       {"b = 0 stops the established report halfway", [](RecordWindow& w) { w.texts["Edit2"] = "0"; },
-       "计算中止：Floating point division by zero", "error: Floating point division by zero", "报告未完成", false},
+       "计算中止：浮点除数为零", "error: 浮点除数为零", "报告未完成", false},
       {"a field that is no number stops before the report",
        [](RecordWindow& w) { w.texts["Edit2"] = "2oo"; }, "计算中止：'2oo' is not a valid integer value",
        "error: '2oo' is not a valid integer value", "输入已修改，请重新计算", true},
@@ -535,7 +536,7 @@ TEST(WindowSession, SaveReportRefusals) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     s.window.fileAnswer = {fifo, 0};
     s.session.SaveReport();
-    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + fifo + "：not a regular file"}));
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + fifo + "：不是普通文件"}));
     std::remove(fifo.c_str());
   }
 #endif
@@ -577,6 +578,54 @@ TEST(WindowSession, OpeningComputes) {
     }
     std::remove(path.c_str());
   }
+}
+
+// The core's messages as a window shows them: Chinese, the parts the core
+// filled in kept; the established edition keeps its two conversion messages.
+TEST(WindowMessages, CoreMessagesInChinese) {
+  const struct {
+    std::string core;
+    bool established;
+    std::string shown;
+  } cases[] = {
+      {"Floating point division by zero", true, "浮点除数为零"},
+      {"Invalid floating point operation", false, "无效的浮点运算"},
+      {"Floating point overflow", true, "浮点溢出"},
+      {"Integer overflow", true, "整数溢出"},
+      {"'20a' is not a valid integer value", true, "'20a' is not a valid integer value"},
+      {"'9o' is not a valid floating point value", true, "'9o' is not a valid floating point value"},
+      {"'20a' is not a valid integer value", false, "'20a' 不是有效的整数"},
+      {"'9o' is not a valid floating point value", false, "'9o' 不是有效的浮点数"},
+      {"as must be at least 0 mm and less than h", false, "as 必须不小于 0 mm 且小于 h"},
+      {"Nq must be greater than 0 kN", false, "Nq 必须大于 0 kN"},
+      {"ωlim must be greater than 0 mm", true, "ωlim 必须大于 0 mm"},
+      {"'/m/broken.crack.json': unknown key 'hh'", true, "'/m/broken.crack.json'：未知的键 'hh'"},
+      {"'/m/a: b.json' is not a crackcheck member file (no \"format\")", true,
+       "'/m/a: b.json' 不是本程序的构件文件（没有 \"format\"）"},
+      {"'/m/a.json': bars1: '7Φ20' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to 6 and d one of 6 8 10",
+       true, "'/m/a.json'：bars1：'7Φ20' 不是钢筋组，应为空或 nΦd（或 nxd），n 为 1～6，d 为 6 8 10 之一"},
+      {"cannot read '/m/x.crack.json': Permission denied", true, "无法读取 '/m/x.crack.json'：没有访问权限"},
+      {"cannot read '/m': Is a directory", true, "无法读取 '/m'：这是一个文件夹"},
+      {"something the table does not know", false, "something the table does not know"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WindowMessage(c.core, c.established), c.shown) << c.core;
+}
+
+TEST(WindowMessages, FileSystemReasonsInChinese) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"No such file or directory", "文件或文件夹不存在"},
+      {"The system cannot find the path specified", "文件或文件夹不存在"},
+      {"Permission denied", "没有访问权限"},
+      {"Access is denied", "没有访问权限"},
+      {"No space left on device", "磁盘已满"},
+      {"There is not enough space on the disk", "磁盘已满"},
+      {"Read-only file system", "磁盘是只读的"},
+      {"Is a directory", "这是一个文件夹"},
+      {"Text file busy", "文件正被其他程序使用"},
+      {"The process cannot access the file because it is being used by another process", "文件正被其他程序使用"},
+      {"Too many open files", "文件系统错误（Too many open files）"},
+  };
+  for (const auto& [system, shown] : cases) EXPECT_EQ(SystemReason(system), shown) << system;
 }
 
 TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
@@ -640,8 +689,8 @@ TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
   EXPECT_FALSE(s.session.OpenRecent(0));
   EXPECT_FALSE(s.session.OpenRecent(5));
   ASSERT_EQ(s.window.log.size(), 2u);
-  EXPECT_EQ(s.window.log[0].rfind("error: cannot read '" + a + "'", 0), 0u) << s.window.log[0];
-  EXPECT_EQ(s.window.log[1], "error: '" + b + "': h: expected a string");
+  EXPECT_EQ(s.window.log[0].rfind("error: 无法读取 '" + a + "'：文件或文件夹不存在", 0), 0u) << s.window.log[0];
+  EXPECT_EQ(s.window.log[1], "error: '" + b + "'：h 应为字符串");
   EXPECT_EQ(s.session.RecentFiles(), std::vector<std::string>{b});
   EXPECT_EQ(s.window.texts["Edit10"], "B");
   std::remove(b.c_str());
@@ -653,7 +702,7 @@ TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
   const std::string nowhere = TempPath("gone") + "/c.crack.json";
   s.window.fileAnswer = {nowhere, 0};
   EXPECT_FALSE(s.session.SaveAs());
-  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + nowhere + "：No such file or directory"}));
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + nowhere + "：文件或文件夹不存在"}));
   EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(b) + "*");
   // Closing asks too: 取消 keeps the window open, 保存 saves in place first.
   s.window.unsaved = UnsavedAnswer::Cancel;

@@ -282,7 +282,7 @@ def run_cases(s, build):
     s.wait_for(lambda: s.probe("box")[0] == 0, "the error box")
     s.probe("press", "1")
     s.wait_for(lambda: s.probe("box")[0] != 0, "the error box to close")
-    check(s.probe("status", "1")[1] == "计算中止：Floating point division by zero\n",
+    check(s.probe("status", "1")[1] == "计算中止：浮点除数为零\n",
           "b = 0: the reason in panel 1", s.probe("status", "1")[1])
     click(ids["Button2"])
     s.wait_for(lambda: s.probe("box")[0] == 0, "the question about an incomplete report")
@@ -550,7 +550,7 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
     os.remove(saved)
     pick_recent(2)  # 梁3, deleted
     s.wait_for(lambda: s.probe("box")[0] == 0, "the error box of a deleted file")
-    check(box_text(s) == "裂缝验算程序\ncannot read '" + winpath(saved) + "': No such file or directory\nOK\n",
+    check(box_text(s) == "裂缝验算程序\n无法读取 '" + winpath(saved) + "'：文件或文件夹不存在\nOK\n",
           "a deleted file: the error box says it cannot be read", box_text(s))
     close_box(s, "1", "the error box")
     pick_recent(2)  # no &2 now: the list holds 梁2 alone
@@ -585,6 +585,8 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
         s.wait_for(lambda: box_text(s).startswith("裂缝验算程序\n"), "the error box of a failed save")
         check(box_text(s).startswith("裂缝验算程序\n无法保存文件 " + winpath(target) + "："),
               "a failed save: the error box names the file", box_text(s))
+        check(box_text(s).startswith("裂缝验算程序\n无法保存文件 " + winpath(target) + "：文件正被其他程序使用\n"),
+              "a failed save: the system's reason in Chinese", box_text(s))
         close_box(s, "1", "the error box")
     finally:
         holder.stdin.close()
