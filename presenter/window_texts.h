@@ -7,6 +7,8 @@ namespace crackcheck::texts {
 
 // The title of the window and of every message box.
 inline constexpr const char* kProgramTitle = "裂缝验算程序";
+// The document of a title before the inputs are saved: "无标题* - 裂缝验算程序".
+inline constexpr const char* kUntitled = "无标题";
 
 // The status bar: the fixed caption of panel 0 and the mark at the right of
 // panel 1 while an input differs from the one the report was computed from.

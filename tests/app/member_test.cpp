@@ -230,13 +230,13 @@ class MemberWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(proposed.size(), 1);
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - L7.crack.json"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("L7.crack.json - 裂缝验算程序"));
     QVERIFY(form->close());
     QVERIFY(unsavedAsked.isEmpty());
 
     NewWindow();
     QVERIFY(MemberFiles::Of(form.get())->Open(savePath));  // as crackcheck FILE does
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - L7.crack.json"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("L7.crack.json - 裂缝验算程序"));
     // Opening computes: the report of the saved member, as 计算输出 gave it.
     QVERIFY(errors.isEmpty());
     QCOMPARE(MemoLines(), report);
@@ -249,7 +249,7 @@ class MemberWindowTest : public QObject {
   void unsavedInputs() {
     QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序"));
     QTest::keyClicks(form->Edit8, QStringLiteral("5"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序*"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("无标题* - 裂缝验算程序"));
     QTest::keyClick(form->Edit8, Qt::Key_Backspace);
     QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序"));
     QVERIFY(form->close());  // nothing to save: no question
@@ -278,7 +278,7 @@ class MemberWindowTest : public QObject {
     unsavedAsked.clear();
     QVERIFY(Files()->Open(savePath));
     form->Edit3->setText(QStringLiteral("450"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - a.crack.json*"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("a.crack.json* - 裂缝验算程序"));
     WriteAll(InDir(QStringLiteral("b.crack.json")), crackcheck::MemberFileText(crackcheck::FormState{}).c_str());
     answer = MemberFiles::Unsaved::Cancel;
     QVERIFY(!Files()->Open(InDir(QStringLiteral("b.crack.json"))));
@@ -288,7 +288,7 @@ class MemberWindowTest : public QObject {
     QCOMPARE(unsavedAsked, QStringList(2, QStringLiteral("构件文件 a.crack.json 的输入已修改。是否保存？")));
     QCOMPARE(crackcheck::MemberState(crackcheck::ReadMemberFile(savePath.toStdString())).Edit3, std::string("450"));
     QCOMPARE(form->Edit3->text(), QStringLiteral("400"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - b.crack.json"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("b.crack.json - 裂缝验算程序"));
     // 不保存 closes and leaves the file as it was.
     form->Edit3->setText(QStringLiteral("1"));
     answer = MemberFiles::Unsaved::Discard;
@@ -325,7 +325,7 @@ class MemberWindowTest : public QObject {
     QCOMPARE(errors.size(), 1);
     QCOMPARE(Outputs().at(2), QStringLiteral(" ωmax ＝  0.159 mm"));
     QVERIFY(form->StaleMark->isHidden());
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - m.crack.json"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("m.crack.json - 裂缝验算程序"));
     const QStringList opened = Outputs();
     form->Button1->click();
     QCOMPARE(Outputs(), opened);
@@ -379,7 +379,7 @@ class MemberWindowTest : public QObject {
     savePath = InDir(QStringLiteral("gone/a.crack.json"));
     QVERIFY(!Files()->SaveAs());
     QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：文件或文件夹不存在").arg(savePath)});
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序*"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("无标题* - 裂缝验算程序"));
     QVERIFY(!QFileInfo::exists(savePath));
   }
 
@@ -432,7 +432,7 @@ class MemberWindowTest : public QObject {
     QCOMPARE(actions[7]->text(), QStringLiteral("&8 r2.crack.json"));
     actions[1]->trigger();
     QCOMPARE(form->Edit10->text(), QStringLiteral("R9"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - r9.crack.json"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("r9.crack.json - 裂缝验算程序"));
 
     // A file that is gone leaves the list when picked; one with a wrong value
     // stays, to be mended.

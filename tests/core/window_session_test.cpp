@@ -277,7 +277,7 @@ TEST(WindowSession, ControlsToARecordAndBack) {
   // The sketch is redrawn as on a pick of the section, which says that b is
   // no number.
   EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: '20a' 不是有效的整数"}));
-  EXPECT_EQ(s.window.title, "裂缝验算程序*");
+  EXPECT_EQ(s.window.title, "无标题* - 裂缝验算程序");
 
   // Back to 2002: a grade both editions have stays chosen, HRBF500 does not.
   s.window.Pick("ComboBox3", "HRB400");
@@ -567,7 +567,7 @@ TEST(WindowSession, OpeningComputes) {
     EXPECT_EQ(s.window.status, c.status) << c.row;
     EXPECT_EQ(s.window.log, c.log) << c.row;
     EXPECT_EQ(!s.session.ReportLines().empty(), c.report) << c.row;
-    EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(path)) << c.row;
+    EXPECT_EQ(s.window.title, FileNameOf(path) + " - 裂缝验算程序") << c.row;
     if (c.report) {
       testing::RecordingView core;
       DesignData data;
@@ -633,7 +633,7 @@ TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
   s.window.texts["Edit10"] = "KL-2";
   s.window.texts["Edit3"] = "600";
   s.session.InputChanged();
-  EXPECT_EQ(s.window.title, "裂缝验算程序*");
+  EXPECT_EQ(s.window.title, "无标题* - 裂缝验算程序");
 
   // The first save asks for a name, proposing the member's.
   const std::string a = TempPath("a.crack.json");
@@ -647,12 +647,12 @@ TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
   EXPECT_EQ(asked.folder, "");
   EXPECT_EQ(asked.types[0].suffix, "crack.json");
   EXPECT_EQ(ReadAll(a), MemberFileText(s.session.CurrentState()));
-  EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(a));
+  EXPECT_EQ(s.window.title, FileNameOf(a) + " - 裂缝验算程序");
   EXPECT_EQ(s.session.RecentFiles(), std::vector<std::string>{a});
   // Then in place.
   s.window.texts["Edit3"] = "650";
   s.session.InputChanged();
-  EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(a) + "*");
+  EXPECT_EQ(s.window.title, FileNameOf(a) + "* - 裂缝验算程序");
   ASSERT_TRUE(s.session.Save());
   EXPECT_EQ(s.window.fileQuestions.size(), 1u);
   EXPECT_EQ(MemberState(ReadMemberFile(a)).Edit3, "650");
@@ -671,7 +671,7 @@ TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
   EXPECT_EQ(s.window.texts["Edit10"], "B");
   EXPECT_EQ(s.window.texts["Edit3"], "400");
   EXPECT_TRUE(s.window.enabled["Edit4"]);
-  EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(b));
+  EXPECT_EQ(s.window.title, FileNameOf(b) + " - 裂缝验算程序");
   EXPECT_EQ(MemberState(ReadMemberFile(a)).Edit3, "650");
   EXPECT_EQ(s.session.RecentFiles(), (std::vector<std::string>{b, a}));
   // The open dialog starts in the open file's folder.
@@ -703,7 +703,7 @@ TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
   s.window.fileAnswer = {nowhere, 0};
   EXPECT_FALSE(s.session.SaveAs());
   EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + nowhere + "：文件或文件夹不存在"}));
-  EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(b) + "*");
+  EXPECT_EQ(s.window.title, FileNameOf(b) + "* - 裂缝验算程序");
   // Closing asks too: 取消 keeps the window open, 保存 saves in place first.
   s.window.unsaved = UnsavedAnswer::Cancel;
   EXPECT_FALSE(s.session.MayClose());

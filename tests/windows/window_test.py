@@ -255,7 +255,7 @@ def run_cases(s, build):
     check(table[ids["ComboBox7"]]["text"] == "2Φ16", "typing 2x16 picks 2Φ16", table[ids["ComboBox7"]]["text"])
     click(ids["Button1"])
     compare_report("3Φ20 + 2Φ16", "--bars1", "3Φ20", "--bars2", "2Φ16")
-    check(s.probe("title")[1] == "裂缝验算程序*\n", "changed inputs mark the title", s.probe("title")[1])
+    check(s.probe("title")[1] == "无标题* - 裂缝验算程序\n", "changed inputs mark the title", s.probe("title")[1])
 
     # The default member with 3Φ20 alone: ωmax 0.438 mm.
     click(ids["ComboBox7"])
@@ -435,12 +435,12 @@ def run_cases(s, build):
     s.cli_json("--save-member", "Z:" + member.replace("/", "\\"), "--id", "梁2", "--b", "250", "--h", "500",
                "--mk", "150", "--bars1", "4Φ20")
     s.start("Z:" + member.replace("/", "\\"))
-    check(s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "the file's name in the title",
+    check(s.probe("title")[1] == "梁2.crack.json - 裂缝验算程序\n", "the file's name in the title",
           s.probe("title")[1])
     # Opened from the command line, the file is computed.
     compare_report("梁2.crack.json", "--member", "Z:" + member.replace("/", "\\"))
     set_field(ids["Edit8"], "160")
-    check(s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json*\n", "a changed input marks the title",
+    check(s.probe("title")[1] == "梁2.crack.json* - 裂缝验算程序\n", "a changed input marks the title",
           s.probe("title")[1])
     keys("ctrl+q")
     s.wait_for(lambda: s.probe("box")[0] == 0, "the question before closing")
@@ -489,7 +489,7 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
     s.wait_for(lambda: s.probe("box")[0] == 0, "the open dialog")
     check(box_text(s).startswith("打开构件文件\n"), "the open dialog's title", box_text(s))
     s.probe("save", "1", winpath(member))
-    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "the opened file's name in the title")
+    s.wait_for(lambda: s.probe("title")[1] == "梁2.crack.json - 裂缝验算程序\n", "the opened file's name in the title")
     table = controls()
     shown = [table[ids[n]]["text"] for n in ("Edit2", "Edit3", "Edit8", "ComboBox6")]
     check(shown == ["250", "500", "150", "4Φ20"], "打开 puts the file's inputs in the fields", str(shown))
@@ -499,14 +499,14 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
     # 另存为 (Ctrl+Shift+S): a name without a suffix gets ".crack.json"; the
     # file is what crackcheck-cli --save-member writes for the same inputs.
     set_field(ids["Edit8"], "160")
-    check(s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json*\n", "the changed input marks the title",
+    check(s.probe("title")[1] == "梁2.crack.json* - 裂缝验算程序\n", "the changed input marks the title",
           s.probe("title")[1])
     saved = os.path.join(folder, "梁3.crack.json")
     keys("ctrl+shift+s")
     s.wait_for(lambda: s.probe("box")[0] == 0, "the save dialog")
     check(box_text(s).startswith("保存构件文件\n"), "the member save dialog's title", box_text(s))
     s.probe("save", "1", winpath(os.path.join(folder, "梁3")))
-    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁3.crack.json\n", "the saved file's name in the title")
+    s.wait_for(lambda: s.probe("title")[1] == "梁3.crack.json - 裂缝验算程序\n", "the saved file's name in the title")
     check(os.path.exists(saved) and not os.path.exists(os.path.join(folder, "梁3")),
           "a name typed without a suffix gets .crack.json", str(sorted(os.listdir(folder))))
     cli_file = os.path.join(folder, "cli-梁3.crack.json")
@@ -524,10 +524,10 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
         keys(str(number))
 
     pick_recent(2)
-    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "梁2 picked from 最近打开 (&2)")
+    s.wait_for(lambda: s.probe("title")[1] == "梁2.crack.json - 裂缝验算程序\n", "梁2 picked from 最近打开 (&2)")
     check(controls()[ids["Edit8"]]["text"] == "150", "the recent file picked is opened")
     pick_recent(2)
-    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁3.crack.json\n", "梁3 picked from 最近打开 (&2)")
+    s.wait_for(lambda: s.probe("title")[1] == "梁3.crack.json - 裂缝验算程序\n", "梁3 picked from 最近打开 (&2)")
     check(controls()[ids["Edit8"]]["text"] == "160", "the recent files are listed latest first")
 
     # A file with a wrong value stays in the list, to be mended; a file that
@@ -541,11 +541,11 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
     check(box_text(s).startswith("裂缝验算程序\n'" + winpath(member) + "': "), "a wrong value: the error box names the file",
           box_text(s))
     close_box(s, "1", "the error box")
-    check(s.probe("title")[1] == "裂缝验算程序 - 梁3.crack.json\n", "a file that cannot be opened changes nothing")
+    check(s.probe("title")[1] == "梁3.crack.json - 裂缝验算程序\n", "a file that cannot be opened changes nothing")
     with open(member, "w", encoding="utf-8") as f:
         f.write(good)
     pick_recent(2)  # still &2: the file with the wrong value stayed in the list
-    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "梁2, mended, picked again")
+    s.wait_for(lambda: s.probe("title")[1] == "梁2.crack.json - 裂缝验算程序\n", "梁2, mended, picked again")
 
     os.remove(saved)
     pick_recent(2)  # 梁3, deleted
@@ -639,7 +639,7 @@ def recent_list_cleaned(s, folder, member, click, ids, keys):
     keys("r")
     keys("2")
     s.wait_for(lambda: s.probe("title")[1] != "裂缝验算程序\n", "a file picked from 最近打开 (&2)")
-    check(s.probe("title")[1] == "裂缝验算程序 - cli-梁3.crack.json\n", "最近打开 shows the stored list cleaned",
+    check(s.probe("title")[1] == "cli-梁3.crack.json - 裂缝验算程序\n", "最近打开 shows the stored list cleaned",
           s.probe("title")[1])
     s.stop_app()
 
