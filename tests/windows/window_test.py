@@ -538,7 +538,8 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
         f.write(good.replace("4Φ20", "4Φ99"))
     pick_recent(2)
     s.wait_for(lambda: s.probe("box")[0] == 0, "the error box of a wrong value")
-    check(box_text(s).startswith("裂缝验算程序\n'" + winpath(member) + "': "), "a wrong value: the error box names the file",
+    check(box_text(s).startswith("裂缝验算程序\n'" + winpath(member) + "'：bars1：'4Φ99' 不是钢筋组"),
+          "a wrong value: the error box names the file",
           box_text(s))
     close_box(s, "1", "the error box")
     check(s.probe("title")[1] == "梁3.crack.json - 裂缝验算程序\n", "a file that cannot be opened changes nothing")
@@ -585,7 +586,8 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
         s.wait_for(lambda: box_text(s).startswith("裂缝验算程序\n"), "the error box of a failed save")
         check(box_text(s).startswith("裂缝验算程序\n无法保存文件 " + winpath(target) + "："),
               "a failed save: the error box names the file", box_text(s))
-        check(box_text(s).startswith("裂缝验算程序\n无法保存文件 " + winpath(target) + "：文件正被其他程序使用\n"),
+        # Wine answers a file held open without sharing with ERROR_ACCESS_DENIED.
+        check(box_text(s).startswith("裂缝验算程序\n无法保存文件 " + winpath(target) + "：没有访问权限\n"),
               "a failed save: the system's reason in Chinese", box_text(s))
         close_box(s, "1", "the error box")
     finally:
