@@ -222,7 +222,10 @@ class TForm1::Port : public crackcheck::WindowPort {
     form_.VerdictPanel->setPalette(palette);
   }
   void SetTitle(const std::string& title) override { form_.setWindowTitle(QString::fromStdString(title)); }
-  void ShowStale(bool stale) override { form_.StaleMark->setVisible(stale); }
+  void ShowReportMark(const std::string& mark) override {
+    form_.StaleMark->setText(QString::fromStdString(mark));
+    form_.StaleMark->setVisible(!mark.empty());
+  }
 
   void ShowError(const std::string& message) override { TForm1::ShowError(&form_, QString::fromStdString(message)); }
   void ShowInformation(const std::string& message) override {

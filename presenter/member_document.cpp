@@ -39,10 +39,11 @@ MemberDocument::MemberDocument(const FormState& defaults) : saved_(InputValues(d
 bool MemberDocument::IsModified(const FormState& now) const { return InputValues(now) != saved_; }
 
 std::string MemberDocument::Title(const FormState& now) const {
-  std::string title = texts::kProgramTitle;
-  if (!path_.empty()) title += " - " + FileNameOf(path_);
-  if (IsModified(now)) title += "*";
-  return title;
+  // The document first, then the program, as both desktops write titles.
+  const bool modified = IsModified(now);
+  if (path_.empty() && !modified) return texts::kProgramTitle;
+  const std::string document = path_.empty() ? texts::kUntitled : FileNameOf(path_);
+  return document + (modified ? "*" : "") + " - " + texts::kProgramTitle;
 }
 
 std::string MemberDocument::UnsavedQuestion() const {

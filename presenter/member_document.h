@@ -24,7 +24,8 @@ class MemberDocument {
   // The open file's path, empty before any file was opened or saved.
   const std::string& Path() const { return path_; }
   bool IsModified(const FormState& now) const;
-  // "裂缝验算程序", then " - <file name>" with a file, then "*" when modified.
+  // "<file name>* - 裂缝验算程序": the file (无标题 before any), "*" when
+  // modified; "裂缝验算程序" alone before any file while unmodified.
   std::string Title(const FormState& now) const;
   // The question before modified inputs are lost (kUnsavedNoFile or
   // kUnsavedInFile with the file's name).

@@ -7,6 +7,7 @@
 #include "design/form_items.h"
 #include "design/member_file.h"
 #include "presenter/form_fields.h"
+#include "presenter/window_messages.h"
 #include "presenter/window_texts.h"
 #include "runtime/checked_file.h"
 #include "runtime/runtime_error.h"
@@ -60,12 +61,17 @@ void WindowSession::Run(const std::function<void()>& work) {
   try {
     work();
   } catch (const RunTimeError& e) {
-    window_.ShowError(e.what());
+    // While a file is opened, the compute that follows shows the error once.
+    if (!opening_) window_.ShowError(Shown(e.what()));
   } catch (const std::exception& e) {
     // Nothing else is expected from the core; an exception must not cross the
     // window's event loop in any case.
-    window_.ShowError(e.what());
+    window_.ShowError(Shown(e.what()));
   }
+}
+
+std::string WindowSession::Shown(const std::string& message) const {
+  return WindowMessage(message, EditionAt(window_.Selected("ComboBoxCode")).established);
 }
 
 void WindowSession::Start() {
@@ -124,7 +130,10 @@ void WindowSession::InputChanged() {
 void WindowSession::ShowTitleAndMark() {
   const FormState now = CurrentState();
   window_.SetTitle(document_.Title(now));
-  window_.ShowStale(freshness_.IsStale(now));
+  // Changed inputs first: a new compute is the answer to both.
+  window_.ShowReportMark(freshness_.IsStale(now) ? texts::kStaleMark
+                         : incomplete_           ? texts::kIncompleteMark
+                                                 : "");
 }
 
 void WindowSession::EditionChanged() {
@@ -171,11 +180,30 @@ void WindowSession::SketchClicked() {
 void WindowSession::DrawSection() { crackcheck::DrawSection(CurrentState(), data_, *this); }
 
 void WindowSession::Compute() {
-  Run([this] {
+  std::string stopped;
+  try {
     FormState state = CurrentState();
     Button1Click(state, data_, *this);
-  });
+    if (data_.As == 0) {
+      // No check ran: the report on screen, if any, is of other bars.
+      window_.SetStatus(texts::kNoTensionBars);
+      window_.SetVerdict(LookOf(Verdict::None, 0));
+    }
+  } catch (const std::exception& e) {
+    // RunTimeError from the core; nothing else is expected, and nothing may
+    // cross the window's event loop.
+    stopped = Shown(e.what());
+  }
+  if (stopped.empty()) {
+    // A check that ran wrote the whole report.
+    if (data_.As != 0) incomplete_ = false;
+    InputChanged();
+    return;
+  }
+  window_.SetStatus(texts::kComputeStopped + stopped);
+  window_.SetVerdict(LookOf(Verdict::None, 0));
   InputChanged();
+  window_.ShowError(stopped);
 }
 
 void WindowSession::Suggest() {
@@ -183,8 +211,13 @@ void WindowSession::Suggest() {
     FormState state = CurrentState();
     // A field that is not a number stops here, before any list is shown.
     const SuggestResult first = SuggestBars(state, {}, 10);
-    const auto chosen = window_.ChooseSuggestion(
-        first, [&state](const SuggestFilters& filters) { return SuggestBars(state, filters, 10); });
+    const auto chosen = window_.ChooseSuggestion(first, [this, &state](const SuggestFilters& filters) {
+      try {
+        return SuggestBars(state, filters, 10);
+      } catch (const RunTimeError& e) {
+        throw RunTimeError(Shown(e.what()));
+      }
+    });
     if (!chosen) return;
     ApplyArrangement(state, *chosen);
     window_.Select("ComboBox6", state.ComboBox6);
@@ -199,7 +232,11 @@ void WindowSession::SaveReport() {
     window_.ShowInformation(texts::kNothingToSave);
     return;
   }
-  if (IsStale() && !window_.AskYesNo(texts::kSaveStaleQuestion)) return;
+  if (incomplete_) {
+    if (!window_.AskYesNo(texts::kSaveIncompleteQuestion)) return;
+  } else if (IsStale() && !window_.AskYesNo(texts::kSaveStaleQuestion)) {
+    return;
+  }
   const std::vector<ReportFileType>& types = ReportFileTypes();
   FileQuestion question;
   question.purpose = FileQuestion::Purpose::SaveReport;
@@ -238,7 +275,7 @@ void WindowSession::SaveReport() {
       break;
   }
   if (const auto failure = WriteFileReplacing(answer.path, bytes)) {
-    window_.ShowError(CannotSaveMessage(answer.path, *failure));
+    window_.ShowError(CannotSaveMessage(answer.path, SystemReason(*failure)));
   }
 }
 
@@ -257,6 +294,8 @@ void WindowSession::ClearMemo() {
   reportMemberId_ = data_.memberId;
   reportSketch_ = sketch_;
   freshness_.Computed(CurrentState());
+  // Until the compute ends without an error.
+  incomplete_ = true;
   lines_.clear();
   window_.ClearReport();
   ShowTitleAndMark();
@@ -313,19 +352,23 @@ bool WindowSession::OpenFile(const std::string& path) {
   try {
     state = document_.Open(path);
   } catch (const MemberFileError& e) {
-    window_.ShowError(e.message);
+    window_.ShowError(Shown(e.message));
     // A file that can no longer be read (moved, deleted) leaves the recent
     // list; a file with a wrong value stays, to be mended.
     if (e.unreadable) ChangeRecent(ForgetRecent, path);
     return false;
   } catch (const std::exception& e) {
-    window_.ShowError(e.what());
+    window_.ShowError(Shown(e.what()));
     return false;
   }
+  opening_ = true;
   SetState(state);
+  opening_ = false;
   document_.Opened(path, CurrentState());
   ChangeRecent(RememberRecent, path);
   ShowTitleAndMark();
+  // The file's report, or why there is none, as after 计算输出.
+  Compute();
   return true;
 }
 
@@ -346,7 +389,7 @@ bool WindowSession::SaveAs() {
 
 bool WindowSession::WriteMember(const std::string& path) {
   if (const auto failure = document_.Save(path, CurrentState())) {
-    window_.ShowError(CannotSaveMessage(path, *failure));
+    window_.ShowError(CannotSaveMessage(path, SystemReason(*failure)));
     return false;
   }
   ChangeRecent(RememberRecent, path);

@@ -135,9 +135,10 @@ class WindowPort {
   virtual void SetStatus(const std::string& text) = 0;
   virtual void SetVerdict(const VerdictLook& look) = 0;
 
-  // The window's title and the stale-report mark of the status bar.
+  // The window's title and the report's mark at the right of panel 1 of the
+  // status bar (texts::kStaleMark, texts::kIncompleteMark), "" for none.
   virtual void SetTitle(const std::string& title) = 0;
-  virtual void ShowStale(bool stale) = 0;
+  virtual void ShowReportMark(const std::string& mark) = 0;
 
   // Message boxes and dialogs.
   virtual void ShowError(const std::string& message) = 0;
@@ -186,16 +187,19 @@ class WindowSession : private FormView {
   void EnvironmentChanged();  // ComboBoxEnvironment: the limit shown in the empty ωlim field; remembered
   void SectionChanged();    // ComboBox4 picked: the flange fields, the sketch
   void SketchClicked();     // Image1: the sketch redrawn
-  void Compute();           // 计算输出
+  // 计算输出. One that stops with an error says so in the status bar, clears
+  // the verdict and marks the report it was writing incomplete; one with no
+  // tension bars computes nothing and says so.
+  void Compute();
   void SaveReport();        // 保存文本
   void Suggest();           // 配筋建议
 
   // The 文件 menu. Each asks about unsaved inputs first where they would be
   // lost; true when done.
   bool OpenWithDialog();
-  // Opens the member file at `path` (absolute): a file that cannot be used is
-  // shown as an error and changes nothing; one that can no longer be read
-  // leaves 最近打开.
+  // Opens the member file at `path` (absolute) and computes it as 计算输出
+  // does: a file that cannot be used is shown as an error and changes nothing;
+  // one that can no longer be read leaves 最近打开.
   bool Open(const std::string& path);
   bool Save();
   bool SaveAs();
@@ -210,6 +214,8 @@ class WindowSession : private FormView {
   const std::string& MemberPath() const { return document_.Path(); }
   bool IsModified() const { return document_.IsModified(CurrentState()); }
   bool IsStale() const { return freshness_.IsStale(CurrentState()); }
+  // Whether the report was stopped halfway by an error.
+  bool IsIncomplete() const { return incomplete_; }
   // The report as computed: its lines as appended, its member and its sketch.
   const std::vector<std::string>& ReportLines() const { return lines_; }
   const std::string& ReportMemberId() const { return reportMemberId_; }
@@ -229,6 +235,9 @@ class WindowSession : private FormView {
   void SetVerdict(Verdict verdict, double wLim) override;
 
   void DrawSection();
+  // A core's message as this window shows it (window_messages.h), in the
+  // edition chosen now.
+  std::string Shown(const std::string& message) const;
   bool MayReplaceInputs();
   bool OpenFile(const std::string& path);
   bool WriteMember(const std::string& path);
@@ -243,6 +252,8 @@ class WindowSession : private FormView {
   SettingsStore& settings_;
   // No title or mark while the controls are being set.
   bool settingUp_ = true;
+  // A member file's values are being set.
+  bool opening_ = false;
 
   // The one record of the computation. It lives as long as the window and is
   // never reset: a field that a compute does not write keeps the previous
@@ -261,6 +272,8 @@ class WindowSession : private FormView {
   std::string reportMemberId_;
   std::optional<PdfSketch> reportSketch_;
   ReportFreshness freshness_;
+  // The report is being written, or a run-time error stopped it halfway.
+  bool incomplete_ = false;
 
   MemberDocument document_{FormState{}};
 };

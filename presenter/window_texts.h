@@ -7,13 +7,22 @@ namespace crackcheck::texts {
 
 // The title of the window and of every message box.
 inline constexpr const char* kProgramTitle = "裂缝验算程序";
+// The document of a title before the inputs are saved: "无标题* - 裂缝验算程序".
+inline constexpr const char* kUntitled = "无标题";
 
 // The status bar: the fixed caption of panel 0 and the mark at the right of
 // panel 1 while an input differs from the one the report was computed from.
 inline constexpr const char* kStatusCaption = "计算结果";
 inline constexpr const char* kStaleMark = "输入已修改，请重新计算";
+// The mark of a report that a run-time error stopped halfway.
+inline constexpr const char* kIncompleteMark = "报告未完成";
 // The mark is grey (0xRRGGBB).
 inline constexpr unsigned kStaleMarkRgb = 0x808080;
+
+// Panel 1 after a compute that stopped with an error (the reason follows)
+// and after one that found no tension bars.
+inline constexpr const char* kComputeStopped = "计算中止：";
+inline constexpr const char* kNoTensionBars = "未选择受拉钢筋，未计算";
 
 // The strip above the documented controls.
 inline constexpr const char* kEditionCaption = "规范";
@@ -26,6 +35,7 @@ inline constexpr const char* kSuggestButton = "配筋建议";
 inline constexpr const char* kSaveReportDialogTitle = "保存文本";
 inline constexpr const char* kNothingToSave = "还没有计算结果，无法保存。";
 inline constexpr const char* kSaveStaleQuestion = "输入已在计算后修改，报告仍是上次计算的结果。仍要保存这份报告吗？";
+inline constexpr const char* kSaveIncompleteQuestion = "计算因错误中止，报告未完成。仍要保存这份不完整的报告吗？";
 inline constexpr const char* kUtf8TextFilter = "UTF-8 文本 (*.txt)";
 inline constexpr const char* kGbkTextFilter = "GBK 文本 (*.txt)";
 inline constexpr const char* kPdfFilter = "PDF 文档 (*.pdf)";

@@ -159,9 +159,10 @@ void MainWindow::SetVerdict(const VerdictLook& look) {
 
 void MainWindow::SetTitle(const std::string& title) { SetWindowTextW(window_, W(title).c_str()); }
 
-void MainWindow::ShowStale(bool stale) {
-  if (stale == stale_) return;
-  stale_ = stale;
+void MainWindow::ShowReportMark(const std::string& mark) {
+  const std::wstring shown = W(mark);
+  if (shown == reportMark_) return;
+  reportMark_ = shown;
   InvalidateRect(status_, nullptr, TRUE);
 }
 

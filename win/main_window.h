@@ -78,7 +78,7 @@ class MainWindow : public WindowPort {
   void SetStatus(const std::string& text) override;
   void SetVerdict(const VerdictLook& look) override;
   void SetTitle(const std::string& title) override;
-  void ShowStale(bool stale) override;
+  void ShowReportMark(const std::string& mark) override;
   void ShowError(const std::string& message) override;
   void ShowInformation(const std::string& message) override;
   bool AskYesNo(const std::string& question) override;
@@ -137,7 +137,7 @@ class MainWindow : public WindowPort {
   int pictureHeight_ = 0;
   // Whether the memo holds a line: the next one starts a new line.
   bool memoHasLine_ = false;
-  bool stale_ = false;
+  std::wstring reportMark_;  // drawn at the right of panel 1; empty for none
   std::wstring verdictText_;
   COLORREF verdictColour_ = 0;
 

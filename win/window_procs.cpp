@@ -262,10 +262,10 @@ LRESULT CALLBACK MainWindow::StatusProc(HWND window, UINT message, WPARAM wParam
                                         DWORD_PTR data) {
   const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
   auto* self = reinterpret_cast<MainWindow*>(data);
-  if (message != WM_PAINT || !self->stale_) return result;
+  if (message != WM_PAINT || self->reportMark_.empty()) return result;
   return self->Guarded([&] {
-    // The stale mark in grey at the right end of panel 1.
-    const std::wstring mark = W(texts::kStaleMark);
+    // The report's mark in grey at the right end of panel 1.
+    const std::wstring& mark = self->reportMark_;
     RECT panel{};
     SendMessageW(window, SB_GETRECT, 1, reinterpret_cast<LPARAM>(&panel));
     HDC dc = GetDC(window);

@@ -332,7 +332,7 @@ class WindowTest : public QObject {
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages.last(), QStringLiteral("'x' is not a valid integer value"));
     QVERIFY(MemoLines().isEmpty());
-    QCOMPARE(Panel1(), QString());
+    QCOMPARE(Panel1(), QStringLiteral("计算中止：'x' is not a valid integer value"));
   }
 
   void computeDefaults() {
@@ -402,7 +402,7 @@ class WindowTest : public QObject {
   }
 
   // No bars: As is 0, Edit9 shows it, the sketch is redrawn, and the previous
-  // report and result stay, without a message.
+  // report stays, without a message; panel 1 says why nothing was computed.
   void computeWithoutBars() {
     SelectBars(0, QStringLiteral("3Φ20"));
     form->Button1->click();
@@ -416,7 +416,8 @@ class WindowTest : public QObject {
     QVERIFY(messages.isEmpty());
     QCOMPARE(form->Edit9->text(), QStringLiteral("0"));
     QCOMPARE(MemoLines(), memo);
-    QCOMPARE(Panel1(), result);
+    QVERIFY(Panel1() != result);
+    QCOMPARE(Panel1(), QStringLiteral("未选择受拉钢筋，未计算"));
     // 200 × 200: the square spans 85 ± 64.
     ExpectPixels(form->Image1Picture(), {{21, 21}, {149, 21}, {149, 149}, {21, 149}}, {{85, 85}, {53, 53}, {17, 85}});
   }
@@ -434,7 +435,8 @@ class WindowTest : public QObject {
     form->Button1->click();
     QCOMPARE(messages, QStringList({"'20a' is not a valid integer value"}));
     QCOMPARE(MemoLines(), memo);
-    QCOMPARE(Panel1(), result);
+    QVERIFY(Panel1() != result);
+    QCOMPARE(Panel1(), QStringLiteral("计算中止：'20a' is not a valid integer value"));
     QCOMPARE(EditTexts(), texts);
     QVERIFY(form->isEnabled());
     // The window goes on: a corrected field computes again.
@@ -627,8 +629,11 @@ class WindowTest : public QObject {
     };
     changes.at(change)();
     QCOMPARE(form->StaleMark->isHidden(), !stale);
-    QCOMPARE(form->StaleMark->text(), QStringLiteral("输入已修改，请重新计算"));
-    if (change != "changed and computed again") QCOMPARE(Panel1(), result);
+    if (stale) QCOMPARE(form->StaleMark->text(), QStringLiteral("输入已修改，请重新计算"));
+    // A compute that wrote no report says why in panel 1 (computeWithoutAReport).
+    const bool computed = change == "changed and computed again" || change == "compute without bars" ||
+                          change == "bad field computed";
+    if (!computed) QCOMPARE(Panel1(), result);
 
     // Saving a stale report asks first; the answer here is no.
     QTest::mouseClick(form->Button2, Qt::LeftButton);
@@ -639,6 +644,59 @@ class WindowTest : public QObject {
       QVERIFY(messages.isEmpty());
       QCOMPARE(saveDialogs, 1);
     }
+  }
+
+  // A compute that stops with an error or finds no tension bars: panel 1 says
+  // why, the verdict goes, and the report on screen is marked; saving a report
+  // stopped halfway asks first.
+  void computeWithoutAReport_data() {
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("bars");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<int>("lines");  // the memo's lines, -1 for the previous report's
+    QTest::newRow("b = 0, stopped halfway")
+        << "0" << "3Φ20" << QStringLiteral("计算中止：浮点除数为零") << QStringLiteral("浮点除数为零") << QStringLiteral("报告未完成") << 21;
+    QTest::newRow("b not a number, stopped before the report")
+        << "20a" << "3Φ20" << QStringLiteral("计算中止：'20a' is not a valid integer value")
+        << "'20a' is not a valid integer value" << QStringLiteral("输入已修改，请重新计算") << -1;
+    QTest::newRow("no tension bars") << "200" << "" << QStringLiteral("未选择受拉钢筋，未计算") << ""
+                                     << QStringLiteral("输入已修改，请重新计算") << -1;
+  }
+  void computeWithoutAReport() {
+    QFETCH(QString, b);
+    QFETCH(QString, bars);
+    QFETCH(QString, status);
+    QFETCH(QString, message);
+    QFETCH(QString, mark);
+    QFETCH(int, lines);
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Edit8->setText(QStringLiteral("40"));
+    form->Button1->click();
+    QCOMPARE(Panel1(), QStringLiteral(" ωmax ＝  0.159 mm"));
+    QVERIFY(form->VerdictPanel->text().startsWith(QStringLiteral("满足要求")));
+    const QStringList before = MemoLines();
+
+    form->Edit2->setText(b);
+    SelectBars(0, bars);
+    form->Button1->click();
+    QCOMPARE(Panel1(), status);
+    QCOMPARE(form->VerdictPanel->text(), QString());
+    QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(form->StaleMark->isVisibleTo(form.get()));
+    QCOMPARE(form->StaleMark->text(), mark);
+    if (lines < 0) {
+      QCOMPARE(MemoLines(), before);
+    } else {
+      QCOMPARE(MemoLines().size(), lines);
+    }
+
+    messages.clear();
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(messages, QStringList{lines < 0 ? QStringLiteral("输入已在计算后修改，报告仍是上次计算的结果。仍要保存这份报告吗？")
+                                             : QStringLiteral("计算因错误中止，报告未完成。仍要保存这份不完整的报告吗？")});
+    QCOMPARE(saveDialogs, 0);
   }
 
   // Before the first report there is nothing to mark.
@@ -804,7 +862,7 @@ class WindowTest : public QObject {
     form->Edit3->setText(QStringLiteral("5oo"));
     shown = {};
     form->ButtonSuggest->click();
-    QCOMPARE(messages, QStringList{QStringLiteral("'5oo' is not a valid integer value")});
+    QCOMPARE(messages, QStringList{QStringLiteral("'5oo' 不是有效的整数")});
     QCOMPARE(shown.candidates, 0);
     crackcheck::OpenSettings()->clear();
   }

@@ -230,15 +230,14 @@ class MemberWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(proposed.size(), 1);
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - L7.crack.json"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("L7.crack.json - 裂缝验算程序"));
     QVERIFY(form->close());
     QVERIFY(unsavedAsked.isEmpty());
 
     NewWindow();
     QVERIFY(MemberFiles::Of(form.get())->Open(savePath));  // as crackcheck FILE does
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - L7.crack.json"));
-    QVERIFY(form->Memo1->toPlainText().isEmpty());  // opening computes nothing
-    form->Button1->click();
+    QCOMPARE(form->windowTitle(), QStringLiteral("L7.crack.json - 裂缝验算程序"));
+    // Opening computes: the report of the saved member, as 计算输出 gave it.
     QVERIFY(errors.isEmpty());
     QCOMPARE(MemoLines(), report);
     QCOMPARE(form->StatusPanel[1]->text(), status);
@@ -250,7 +249,7 @@ class MemberWindowTest : public QObject {
   void unsavedInputs() {
     QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序"));
     QTest::keyClicks(form->Edit8, QStringLiteral("5"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序*"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("无标题* - 裂缝验算程序"));
     QTest::keyClick(form->Edit8, Qt::Key_Backspace);
     QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序"));
     QVERIFY(form->close());  // nothing to save: no question
@@ -279,7 +278,7 @@ class MemberWindowTest : public QObject {
     unsavedAsked.clear();
     QVERIFY(Files()->Open(savePath));
     form->Edit3->setText(QStringLiteral("450"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - a.crack.json*"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("a.crack.json* - 裂缝验算程序"));
     WriteAll(InDir(QStringLiteral("b.crack.json")), crackcheck::MemberFileText(crackcheck::FormState{}).c_str());
     answer = MemberFiles::Unsaved::Cancel;
     QVERIFY(!Files()->Open(InDir(QStringLiteral("b.crack.json"))));
@@ -289,7 +288,7 @@ class MemberWindowTest : public QObject {
     QCOMPARE(unsavedAsked, QStringList(2, QStringLiteral("构件文件 a.crack.json 的输入已修改。是否保存？")));
     QCOMPARE(crackcheck::MemberState(crackcheck::ReadMemberFile(savePath.toStdString())).Edit3, std::string("450"));
     QCOMPARE(form->Edit3->text(), QStringLiteral("400"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - b.crack.json"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("b.crack.json - 裂缝验算程序"));
     // 不保存 closes and leaves the file as it was.
     form->Edit3->setText(QStringLiteral("1"));
     answer = MemberFiles::Unsaved::Discard;
@@ -298,9 +297,10 @@ class MemberWindowTest : public QObject {
              std::string("400"));
   }
 
-  // Opening sets the controls and computes nothing: the report and the steel
-  // area stay, marked as after typing.
-  void openingComputesNothing() {
+  // Opening sets the controls and computes as 计算输出 does: a file whose
+  // inputs compute shows its report; one whose input stops the compute shows
+  // the error once and says so in the status bar, the previous report marked.
+  void openingComputes() {
     form->ComboBox6->setCurrentIndex(form->ComboBox6->findText(QStringLiteral("3Φ20")));
     form->Button1->click();
     QVERIFY(form->StaleMark->isHidden());
@@ -310,16 +310,25 @@ class MemberWindowTest : public QObject {
              "{\"format\": \"crackcheck-member\", \"version\": 1, \"bars1\": \"3Φ20\", \"section\": \"t\", "
              "\"h\": \"20a\"}");
     QVERIFY(Files()->Open(InDir(QStringLiteral("t.crack.json"))));
-    // The sketch, redrawn as on a pick of the section, says that h is no number.
     const QString notANumber = QStringLiteral("'20a' is not a valid integer value");
     QCOMPARE(errors, QStringList{notANumber});
-    QCOMPARE(Outputs(), outputs);
+    QCOMPARE(Outputs().mid(0, 2), outputs.mid(0, 2));
+    QCOMPARE(Outputs().at(2), QStringLiteral("计算中止：") + notANumber);
     QVERIFY(!form->StaleMark->isHidden());
     QCOMPARE(form->Edit3->text(), QStringLiteral("20a"));
     QVERIFY(form->Edit4->isEnabled());
+
+    // A file that computes: its report, the same as 计算输出 gives, no mark.
+    WriteAll(InDir(QStringLiteral("m.crack.json")),
+             "{\"format\": \"crackcheck-member\", \"version\": 1, \"bars1\": \"3Φ20\", \"mk\": \"40\"}");
+    QVERIFY(Files()->Open(InDir(QStringLiteral("m.crack.json"))));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(Outputs().at(2), QStringLiteral(" ωmax ＝  0.159 mm"));
+    QVERIFY(form->StaleMark->isHidden());
+    QCOMPARE(form->windowTitle(), QStringLiteral("m.crack.json - 裂缝验算程序"));
+    const QStringList opened = Outputs();
     form->Button1->click();
-    QCOMPARE(errors, QStringList({notANumber, notANumber}));
-    QCOMPARE(Outputs(), outputs);
+    QCOMPARE(Outputs(), opened);
   }
 
   // A file that cannot be used: its message, and the window as it was.
@@ -327,22 +336,24 @@ class MemberWindowTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");  // "$F" for the file's path
-    QTest::newRow("missing") << "none.crack.json" << QByteArray() << "cannot read '$F': No such file or directory";
+    QTest::newRow("missing") << "none.crack.json" << QByteArray() << QStringLiteral("无法读取 '$F'：文件或文件夹不存在");
     QTest::newRow("not JSON") << "a.crack.json" << QByteArray("{\n  \"format\": \"crackcheck-member\",\n  \"version\" 1\n}")
-                              << "'$F' is not JSON: line 3, column 13: expected ':'";
+                              << QStringLiteral("'$F' 不是 JSON 文件：第 3 行第 13 列（expected ':'）");
     QTest::newRow("another format") << "a.json" << QByteArray("{\"format\": \"foo\", \"version\": 1}")
-                                    << "'$F' is not a crackcheck member file (format 'foo')";
+                                    << QStringLiteral("'$F' 不是本程序的构件文件（format 为 'foo'）");
+    QTest::newRow("no format") << "a.crack.json" << QByteArray("{\"version\": 1}")
+                               << QStringLiteral("'$F' 不是本程序的构件文件（没有 \"format\"）");
     QTest::newRow("newer version") << "a.crack.json"
                                    << QByteArray("{\"format\": \"crackcheck-member\", \"version\": 2, \"h\": \"1\"}")
-                                   << "'$F' is version 2; this program reads version 1";
+                                   << QStringLiteral("'$F' 的版本为 2，本程序读取版本 1");
     QTest::newRow("unknown key") << "a.crack.json"
                                  << QByteArray("{\"format\": \"crackcheck-member\", \"version\": 1, \"b\": \"300\", \"hh\": \"1\"}")
-                                 << "'$F': unknown key 'hh'";
+                                 << QStringLiteral("'$F'：未知的键 'hh'");
     QTest::newRow("value not an item") << "a.crack.json"
                                        << QByteArray("{\"format\": \"crackcheck-member\", \"version\": 1, \"b\": \"300\", "
                                                      "\"section\": \"square\"}")
-                                       << "'$F': section: 'square' is not one of: rectangular, t, inverted-t, i, 矩形梁, "
-                                          "Ｔ形梁, 倒Ｔ形梁, 工字形梁";
+                                       << QStringLiteral("'$F'：section：'square' 不是可选值之一：rectangular, t, inverted-t, i, 矩形梁, "
+                                                         "Ｔ形梁, 倒Ｔ形梁, 工字形梁");
   }
   void refusedFiles() {
     QFETCH(QString, name);
@@ -367,8 +378,8 @@ class MemberWindowTest : public QObject {
     form->Edit3->setText(QStringLiteral("450"));
     savePath = InDir(QStringLiteral("gone/a.crack.json"));
     QVERIFY(!Files()->SaveAs());
-    QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：No such file or directory").arg(savePath)});
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序*"));
+    QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：文件或文件夹不存在").arg(savePath)});
+    QCOMPARE(form->windowTitle(), QStringLiteral("无标题* - 裂缝验算程序"));
     QVERIFY(!QFileInfo::exists(savePath));
   }
 
@@ -421,7 +432,7 @@ class MemberWindowTest : public QObject {
     QCOMPARE(actions[7]->text(), QStringLiteral("&8 r2.crack.json"));
     actions[1]->trigger();
     QCOMPARE(form->Edit10->text(), QStringLiteral("R9"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序 - r9.crack.json"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("r9.crack.json - 裂缝验算程序"));
 
     // A file that is gone leaves the list when picked; one with a wrong value
     // stays, to be mended.
@@ -431,7 +442,7 @@ class MemberWindowTest : public QObject {
     Files()->RecentMenu->actions()[2]->trigger();  // r8, gone
     Files()->RecentMenu->actions()[3]->trigger();  // r7, wrong
     QCOMPARE(errors.size(), 2);
-    QVERIFY(errors[0].contains(QStringLiteral("No such file or directory")));
+    QVERIFY(errors[0].contains(QStringLiteral("文件或文件夹不存在")));
     expected = {paths[9], paths[4], paths[7], paths[6], paths[5], paths[3], paths[2]};
     QCOMPARE(MemberFiles::RecentFiles(), expected);
   }

@@ -319,7 +319,7 @@ class SaveTest : public QObject {
       const auto limit = midway ? std::make_unique<FileSizeLimit>(64) : nullptr;
       Save(format, name);
     }
-    const QString reason = midway ? QStringLiteral("File too large") : QStringLiteral("Not a directory");
+    const QString reason = midway ? QStringLiteral("文件过大") : QStringLiteral("路径中有一项不是文件夹");
     QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：%2").arg(InDir(name), reason)});
     QCOMPARE(Entries(dir->path()), QStringList{midway ? QStringLiteral("r.txt") : QStringLiteral("plain")});
     QCOMPARE(ReadAll(InDir(midway ? QStringLiteral("r.txt") : QStringLiteral("plain"))), older);
@@ -332,7 +332,7 @@ class SaveTest : public QObject {
     Compute(QStringLiteral("L1"));
     QVERIFY(mkfifo(QFile::encodeName(InDir(QStringLiteral("pipe"))).constData(), 0600) == 0);
     Save(ReportFormat::Utf8Text, QStringLiteral("pipe"));
-    QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：not a regular file").arg(InDir(QStringLiteral("pipe")))});
+    QCOMPARE(errors, QStringList{QStringLiteral("无法保存文件 %1：不是普通文件").arg(InDir(QStringLiteral("pipe")))});
     QVERIFY(QFileInfo(InDir(QStringLiteral("pipe"))).exists());
     QVERIFY(!QFileInfo(InDir(QStringLiteral("pipe"))).isFile());
     QCOMPARE(Entries(dir->path()), QStringList{QStringLiteral("pipe")});

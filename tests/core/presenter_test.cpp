@@ -267,12 +267,16 @@ TEST(MemberDocument, TitleQuestionsAndSaving) {
   EXPECT_EQ(document.UnsavedQuestion(), "输入已修改，尚未保存为构件文件。是否保存？");
   state.Edit2 = "300";
   EXPECT_TRUE(document.IsModified(state));
-  EXPECT_EQ(document.Title(state), "裂缝验算程序*");
+  EXPECT_EQ(document.Title(state), "无标题* - 裂缝验算程序");
 
   const std::string path = TempPath("crackcheck-presenter-" + std::to_string(std::rand()) + ".crack.json");
   ASSERT_EQ(document.Save(path, state), std::nullopt);
   EXPECT_EQ(document.Path(), path);
-  EXPECT_EQ(document.Title(state), "裂缝验算程序 - " + FileNameOf(path));
+  EXPECT_EQ(document.Title(state), FileNameOf(path) + " - 裂缝验算程序");
+  // The document first, as the desktops write it: "梁A.crack.json* - 裂缝验算程序".
+  FormState changed = state;
+  changed.Edit2 = "310";
+  EXPECT_EQ(document.Title(changed), FileNameOf(path) + "* - 裂缝验算程序");
   EXPECT_EQ(document.UnsavedQuestion(), "构件文件 " + FileNameOf(path) + " 的输入已修改。是否保存？");
 
   MemberDocument other(defaults);

@@ -21,6 +21,7 @@
 #include "design/inputs.h"
 #include "design/member_file.h"
 #include "presenter/form_fields.h"
+#include "presenter/window_messages.h"
 #include "presenter/window_session.h"
 #include "report_harness.h"
 
@@ -62,6 +63,7 @@ class RecordWindow : public WindowPort {
   std::vector<std::string> memo;
   std::string status, title;
   std::optional<VerdictLook> verdict;
+  std::string mark;
   bool stale = false;
   int paints = 0;
 
@@ -100,7 +102,10 @@ class RecordWindow : public WindowPort {
   void SetStatus(const std::string& text) override { status = text; }
   void SetVerdict(const VerdictLook& look) override { verdict = look; }
   void SetTitle(const std::string& text) override { title = text; }
-  void ShowStale(bool on) override { stale = on; }
+  void ShowReportMark(const std::string& shown) override {
+    mark = shown;
+    stale = shown == "输入已修改，请重新计算";
+  }
   void ShowError(const std::string& message) override { log.push_back("error: " + message); }
   void ShowInformation(const std::string& message) override { log.push_back("information: " + message); }
   bool AskYesNo(const std::string& question) override {
@@ -271,8 +276,8 @@ TEST(WindowSession, ControlsToARecordAndBack) {
   EXPECT_TRUE(s.window.enabled["Edit4"] && s.window.enabled["Edit7"]);
   // The sketch is redrawn as on a pick of the section, which says that b is
   // no number.
-  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: '20a' is not a valid integer value"}));
-  EXPECT_EQ(s.window.title, "裂缝验算程序*");
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: '20a' 不是有效的整数"}));
+  EXPECT_EQ(s.window.title, "无标题* - 裂缝验算程序");
 
   // Back to 2002: a grade both editions have stays chosen, HRBF500 does not.
   s.window.Pick("ComboBox3", "HRB400");
@@ -331,6 +336,86 @@ TEST(WindowSession, ReportAsComputedAndItsStaleMark) {
   s.window.texts["Edit2"] = "2oo";
   s.session.Compute();
   EXPECT_EQ(s.window.log.back(), "error: '2oo' is not a valid integer value");
+}
+
+// After a compute that did not end with a report: the status bar says why,
+// no verdict is left standing, and the report on screen carries its mark.
+TEST(WindowSession, ComputeThatStopsOrHasNoBars) {
+  const struct {
+    const char* row;
+    std::function<void(RecordWindow&)> change;
+    std::string status;
+    std::string error;  // the message box, "" for none
+    std::string mark;
+    bool reportKept;  // the previous report stays as it was
+  } cases[] = {
+      {"b = 0 stops the established report halfway", [](RecordWindow& w) { w.texts["Edit2"] = "0"; },
+       "计算中止：浮点除数为零", "error: 浮点除数为零", "报告未完成", false},
+      {"a field that is no number stops before the report",
+       [](RecordWindow& w) { w.texts["Edit2"] = "2oo"; }, "计算中止：'2oo' is not a valid integer value",
+       "error: '2oo' is not a valid integer value", "输入已修改，请重新计算", true},
+      {"no tension bars computes nothing", [](RecordWindow& w) { w.selected["ComboBox6"] = 0; },
+       "未选择受拉钢筋，未计算", "", "输入已修改，请重新计算", true},
+  };
+  for (const auto& c : cases) {
+    Started s;
+    s.ComputeBars();
+    ASSERT_EQ(s.window.status, " ωmax ＝  0.438 mm");
+    ASSERT_FALSE(s.window.verdict->text.empty());
+    const std::vector<std::string> before = s.session.ReportLines();
+    c.change(s.window);
+    s.session.InputChanged();
+    s.session.Compute();
+    EXPECT_EQ(s.window.status, c.status) << c.row;
+    EXPECT_EQ(s.window.verdict->text, "") << c.row;
+    EXPECT_EQ(s.window.mark, c.mark) << c.row;
+    EXPECT_EQ(s.window.log, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error})
+        << c.row;
+    EXPECT_EQ(s.session.ReportLines() == before, c.reportKept) << c.row;
+    EXPECT_EQ(s.window.memo, s.session.ReportLines()) << c.row;
+    EXPECT_FALSE(s.session.ReportLines().empty()) << c.row;
+  }
+  {
+    // With no report yet, no bars says so and marks nothing.
+    Started s;
+    s.session.Compute();
+    EXPECT_EQ(s.window.status, "未选择受拉钢筋，未计算");
+    EXPECT_EQ(s.window.mark, "");
+    EXPECT_TRUE(s.window.log.empty());
+  }
+}
+
+TEST(WindowSession, AnIncompleteReportIsAskedAboutBeforeSavingAndGoesWithTheNextCompute) {
+  Started s;
+  s.ComputeBars();
+  s.window.texts["Edit2"] = "0";
+  s.session.Compute();
+  ASSERT_TRUE(s.session.IsIncomplete());
+  s.window.log.clear();
+  s.window.yes = false;
+  s.session.SaveReport();
+  EXPECT_EQ(s.window.log,
+            (std::vector<std::string>{"question: 计算因错误中止，报告未完成。仍要保存这份不完整的报告吗？"}));
+  EXPECT_TRUE(s.window.fileQuestions.empty());
+  s.window.yes = true;
+  s.session.SaveReport();
+  EXPECT_EQ(s.window.fileQuestions.size(), 1u);
+
+  // Changed inputs show the stale mark; the report is still incomplete.
+  s.window.texts["Edit2"] = "200";
+  s.session.InputChanged();
+  EXPECT_EQ(s.window.mark, "输入已修改，请重新计算");
+  EXPECT_TRUE(s.session.IsIncomplete());
+  // No bars changes nothing of that.
+  s.window.selected["ComboBox6"] = 0;
+  s.session.Compute();
+  EXPECT_TRUE(s.session.IsIncomplete());
+  // A compute that ends clears it.
+  s.window.Pick("ComboBox6", "3Φ20");
+  s.session.Compute();
+  EXPECT_FALSE(s.session.IsIncomplete());
+  EXPECT_EQ(s.window.mark, "");
+  EXPECT_EQ(s.window.status, " ωmax ＝  0.438 mm");
 }
 
 TEST(WindowSession, SaveReportAsEachTypeWithOneDialog) {
@@ -451,10 +536,96 @@ TEST(WindowSession, SaveReportRefusals) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     s.window.fileAnswer = {fifo, 0};
     s.session.SaveReport();
-    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + fifo + "：not a regular file"}));
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + fifo + "：不是普通文件"}));
     std::remove(fifo.c_str());
   }
 #endif
+}
+
+// Opening a member file computes it as 计算输出 does; an input that stops the
+// compute is shown once.
+TEST(WindowSession, OpeningComputes) {
+  const struct {
+    const char* row;
+    std::string file;
+    std::string status;
+    std::vector<std::string> log;
+    bool report;  // the memo holds the file's report
+  } cases[] = {
+      {"bars: the report", R"({"format": "crackcheck-member", "version": 1, "bars1": "3Φ20", "mk": "40"})",
+       " ωmax ＝  0.159 mm", {}, true},
+      {"no bars: nothing computed", R"({"format": "crackcheck-member", "version": 1, "mk": "40"})",
+       "未选择受拉钢筋，未计算", {}, false},
+      {"h no number: the error once", R"({"format": "crackcheck-member", "version": 1, "bars1": "3Φ20", "h": "2oo"})",
+       "计算中止：'2oo' is not a valid integer value", {"error: '2oo' is not a valid integer value"}, false},
+  };
+  for (const auto& c : cases) {
+    Started s;
+    const std::string path = TempPath("open.crack.json");
+    WriteAll(path, c.file);
+    ASSERT_TRUE(s.session.Open(path)) << c.row;
+    EXPECT_EQ(s.window.status, c.status) << c.row;
+    EXPECT_EQ(s.window.log, c.log) << c.row;
+    EXPECT_EQ(!s.session.ReportLines().empty(), c.report) << c.row;
+    EXPECT_EQ(s.window.title, FileNameOf(path) + " - 裂缝验算程序") << c.row;
+    if (c.report) {
+      testing::RecordingView core;
+      DesignData data;
+      FormState state = MemberState(ReadMemberFile(path));
+      Button1Click(state, data, core);
+      EXPECT_EQ(s.window.memo, core.memo) << c.row;
+      EXPECT_EQ(s.window.mark, "") << c.row;
+    }
+    std::remove(path.c_str());
+  }
+}
+
+// The core's messages as a window shows them: Chinese, the parts the core
+// filled in kept; the established edition keeps its two conversion messages.
+TEST(WindowMessages, CoreMessagesInChinese) {
+  const struct {
+    std::string core;
+    bool established;
+    std::string shown;
+  } cases[] = {
+      {"Floating point division by zero", true, "浮点除数为零"},
+      {"Invalid floating point operation", false, "无效的浮点运算"},
+      {"Floating point overflow", true, "浮点溢出"},
+      {"Integer overflow", true, "整数溢出"},
+      {"'20a' is not a valid integer value", true, "'20a' is not a valid integer value"},
+      {"'9o' is not a valid floating point value", true, "'9o' is not a valid floating point value"},
+      {"'20a' is not a valid integer value", false, "'20a' 不是有效的整数"},
+      {"'9o' is not a valid floating point value", false, "'9o' 不是有效的浮点数"},
+      {"as must be at least 0 mm and less than h", false, "as 必须不小于 0 mm 且小于 h"},
+      {"Nq must be greater than 0 kN", false, "Nq 必须大于 0 kN"},
+      {"ωlim must be greater than 0 mm", true, "ωlim 必须大于 0 mm"},
+      {"'/m/broken.crack.json': unknown key 'hh'", true, "'/m/broken.crack.json'：未知的键 'hh'"},
+      {"'/m/a: b.json' is not a crackcheck member file (no \"format\")", true,
+       "'/m/a: b.json' 不是本程序的构件文件（没有 \"format\"）"},
+      {"'/m/a.json': bars1: '7Φ20' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to 6 and d one of 6 8 10",
+       true, "'/m/a.json'：bars1：'7Φ20' 不是钢筋组，应为空或 nΦd（或 nxd），n 为 1～6，d 为 6 8 10 之一"},
+      {"cannot read '/m/x.crack.json': Permission denied", true, "无法读取 '/m/x.crack.json'：没有访问权限"},
+      {"cannot read '/m': Is a directory", true, "无法读取 '/m'：这是一个文件夹"},
+      {"something the table does not know", false, "something the table does not know"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WindowMessage(c.core, c.established), c.shown) << c.core;
+}
+
+TEST(WindowMessages, FileSystemReasonsInChinese) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"No such file or directory", "文件或文件夹不存在"},
+      {"The system cannot find the path specified", "文件或文件夹不存在"},
+      {"Permission denied", "没有访问权限"},
+      {"Access is denied", "没有访问权限"},
+      {"No space left on device", "磁盘已满"},
+      {"There is not enough space on the disk", "磁盘已满"},
+      {"Read-only file system", "磁盘是只读的"},
+      {"Is a directory", "这是一个文件夹"},
+      {"Text file busy", "文件正被其他程序使用"},
+      {"The process cannot access the file because it is being used by another process", "文件正被其他程序使用"},
+      {"Too many open files", "文件系统错误（Too many open files）"},
+  };
+  for (const auto& [system, shown] : cases) EXPECT_EQ(SystemReason(system), shown) << system;
 }
 
 TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
@@ -462,7 +633,7 @@ TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
   s.window.texts["Edit10"] = "KL-2";
   s.window.texts["Edit3"] = "600";
   s.session.InputChanged();
-  EXPECT_EQ(s.window.title, "裂缝验算程序*");
+  EXPECT_EQ(s.window.title, "无标题* - 裂缝验算程序");
 
   // The first save asks for a name, proposing the member's.
   const std::string a = TempPath("a.crack.json");
@@ -476,12 +647,12 @@ TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
   EXPECT_EQ(asked.folder, "");
   EXPECT_EQ(asked.types[0].suffix, "crack.json");
   EXPECT_EQ(ReadAll(a), MemberFileText(s.session.CurrentState()));
-  EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(a));
+  EXPECT_EQ(s.window.title, FileNameOf(a) + " - 裂缝验算程序");
   EXPECT_EQ(s.session.RecentFiles(), std::vector<std::string>{a});
   // Then in place.
   s.window.texts["Edit3"] = "650";
   s.session.InputChanged();
-  EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(a) + "*");
+  EXPECT_EQ(s.window.title, FileNameOf(a) + "* - 裂缝验算程序");
   ASSERT_TRUE(s.session.Save());
   EXPECT_EQ(s.window.fileQuestions.size(), 1u);
   EXPECT_EQ(MemberState(ReadMemberFile(a)).Edit3, "650");
@@ -500,7 +671,7 @@ TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
   EXPECT_EQ(s.window.texts["Edit10"], "B");
   EXPECT_EQ(s.window.texts["Edit3"], "400");
   EXPECT_TRUE(s.window.enabled["Edit4"]);
-  EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(b));
+  EXPECT_EQ(s.window.title, FileNameOf(b) + " - 裂缝验算程序");
   EXPECT_EQ(MemberState(ReadMemberFile(a)).Edit3, "650");
   EXPECT_EQ(s.session.RecentFiles(), (std::vector<std::string>{b, a}));
   // The open dialog starts in the open file's folder.
@@ -518,8 +689,8 @@ TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
   EXPECT_FALSE(s.session.OpenRecent(0));
   EXPECT_FALSE(s.session.OpenRecent(5));
   ASSERT_EQ(s.window.log.size(), 2u);
-  EXPECT_EQ(s.window.log[0].rfind("error: cannot read '" + a + "'", 0), 0u) << s.window.log[0];
-  EXPECT_EQ(s.window.log[1], "error: '" + b + "': h: expected a string");
+  EXPECT_EQ(s.window.log[0].rfind("error: 无法读取 '" + a + "'：文件或文件夹不存在", 0), 0u) << s.window.log[0];
+  EXPECT_EQ(s.window.log[1], "error: '" + b + "'：h 应为字符串");
   EXPECT_EQ(s.session.RecentFiles(), std::vector<std::string>{b});
   EXPECT_EQ(s.window.texts["Edit10"], "B");
   std::remove(b.c_str());
@@ -531,8 +702,8 @@ TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
   const std::string nowhere = TempPath("gone") + "/c.crack.json";
   s.window.fileAnswer = {nowhere, 0};
   EXPECT_FALSE(s.session.SaveAs());
-  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + nowhere + "：No such file or directory"}));
-  EXPECT_EQ(s.window.title, "裂缝验算程序 - " + FileNameOf(b) + "*");
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + nowhere + "：文件或文件夹不存在"}));
+  EXPECT_EQ(s.window.title, FileNameOf(b) + "* - 裂缝验算程序");
   // Closing asks too: 取消 keeps the window open, 保存 saves in place first.
   s.window.unsaved = UnsavedAnswer::Cancel;
   EXPECT_FALSE(s.session.MayClose());

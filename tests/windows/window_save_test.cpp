@@ -128,7 +128,7 @@ class SaveWindow : public crackcheck::WindowPort {
   void SetStatus(const std::string&) override {}
   void SetVerdict(const crackcheck::VerdictLook&) override {}
   void SetTitle(const std::string&) override {}
-  void ShowStale(bool) override {}
+  void ShowReportMark(const std::string&) override {}
   void ShowError(const std::string& message) override { errors.push_back(message); }
   void ShowInformation(const std::string& message) override { errors.push_back(message); }
   bool AskYesNo(const std::string&) override { return true; }

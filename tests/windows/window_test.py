@@ -255,7 +255,7 @@ def run_cases(s, build):
     check(table[ids["ComboBox7"]]["text"] == "2Φ16", "typing 2x16 picks 2Φ16", table[ids["ComboBox7"]]["text"])
     click(ids["Button1"])
     compare_report("3Φ20 + 2Φ16", "--bars1", "3Φ20", "--bars2", "2Φ16")
-    check(s.probe("title")[1] == "裂缝验算程序*\n", "changed inputs mark the title", s.probe("title")[1])
+    check(s.probe("title")[1] == "无标题* - 裂缝验算程序\n", "changed inputs mark the title", s.probe("title")[1])
 
     # The default member with 3Φ20 alone: ωmax 0.438 mm.
     click(ids["ComboBox7"])
@@ -274,7 +274,25 @@ def run_cases(s, build):
           s.probe("box")[1])
     s.probe("press", "1")
     s.wait_for(lambda: s.probe("box")[0] != 0, "the error box to close")
+    check(s.probe("status", "1")[1] == "计算中止：'20a' is not a valid integer value\n",
+          "a compute stopped by an error says so in panel 1", s.probe("status", "1")[1])
+    # b = 0 stops the report halfway: 保存文本 asks about the incomplete report.
+    set_field(ids["Edit2"], "0")
+    keys("Return")
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the error box")
+    s.probe("press", "1")
+    s.wait_for(lambda: s.probe("box")[0] != 0, "the error box to close")
+    check(s.probe("status", "1")[1] == "计算中止：浮点除数为零\n",
+          "b = 0: the reason in panel 1", s.probe("status", "1")[1])
+    click(ids["Button2"])
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the question about an incomplete report")
+    check(s.probe("box")[1].startswith("裂缝验算程序\n计算因错误中止，报告未完成。仍要保存这份不完整的报告吗？\n"),
+          "an incomplete report is asked about before saving", s.probe("box")[1])
+    keys("Return")  # the default answer is No
+    s.wait_for(lambda: s.probe("box")[0] != 0, "the question to close")
     set_field(ids["Edit2"], "200")
+    keys("Return")
+    compare_report("3Φ20 again", "--bars1", "3Φ20")
     # Tab goes on to the next field (Edit3), whose text it selects.
     keys("Tab")
     type_text("45")
@@ -417,12 +435,12 @@ def run_cases(s, build):
     s.cli_json("--save-member", "Z:" + member.replace("/", "\\"), "--id", "梁2", "--b", "250", "--h", "500",
                "--mk", "150", "--bars1", "4Φ20")
     s.start("Z:" + member.replace("/", "\\"))
-    check(s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "the file's name in the title",
+    check(s.probe("title")[1] == "梁2.crack.json - 裂缝验算程序\n", "the file's name in the title",
           s.probe("title")[1])
-    click(ids["Button1"])
+    # Opened from the command line, the file is computed.
     compare_report("梁2.crack.json", "--member", "Z:" + member.replace("/", "\\"))
     set_field(ids["Edit8"], "160")
-    check(s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json*\n", "a changed input marks the title",
+    check(s.probe("title")[1] == "梁2.crack.json* - 裂缝验算程序\n", "a changed input marks the title",
           s.probe("title")[1])
     keys("ctrl+q")
     s.wait_for(lambda: s.probe("box")[0] == 0, "the question before closing")
@@ -464,31 +482,31 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
     report saved over a read-only file."""
     s.start()
     memo_before = memo_lines()
-    status_before = s.probe("status", "1")[1]
 
     # 打开 (Ctrl+O): the file's inputs in the fields, its name in the title,
-    # nothing computed.
+    # its report computed.
     keys("ctrl+o")
     s.wait_for(lambda: s.probe("box")[0] == 0, "the open dialog")
     check(box_text(s).startswith("打开构件文件\n"), "the open dialog's title", box_text(s))
     s.probe("save", "1", winpath(member))
-    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "the opened file's name in the title")
+    s.wait_for(lambda: s.probe("title")[1] == "梁2.crack.json - 裂缝验算程序\n", "the opened file's name in the title")
     table = controls()
     shown = [table[ids[n]]["text"] for n in ("Edit2", "Edit3", "Edit8", "ComboBox6")]
     check(shown == ["250", "500", "150", "4Φ20"], "打开 puts the file's inputs in the fields", str(shown))
-    check(memo_lines() == memo_before and s.probe("status", "1")[1] == status_before, "打开 computes nothing")
+    check(memo_lines() != memo_before, "打开 computes the file")
+    compare_report("打开 梁2.crack.json", "--member", winpath(member))
 
     # 另存为 (Ctrl+Shift+S): a name without a suffix gets ".crack.json"; the
     # file is what crackcheck-cli --save-member writes for the same inputs.
     set_field(ids["Edit8"], "160")
-    check(s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json*\n", "the changed input marks the title",
+    check(s.probe("title")[1] == "梁2.crack.json* - 裂缝验算程序\n", "the changed input marks the title",
           s.probe("title")[1])
     saved = os.path.join(folder, "梁3.crack.json")
     keys("ctrl+shift+s")
     s.wait_for(lambda: s.probe("box")[0] == 0, "the save dialog")
     check(box_text(s).startswith("保存构件文件\n"), "the member save dialog's title", box_text(s))
     s.probe("save", "1", winpath(os.path.join(folder, "梁3")))
-    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁3.crack.json\n", "the saved file's name in the title")
+    s.wait_for(lambda: s.probe("title")[1] == "梁3.crack.json - 裂缝验算程序\n", "the saved file's name in the title")
     check(os.path.exists(saved) and not os.path.exists(os.path.join(folder, "梁3")),
           "a name typed without a suffix gets .crack.json", str(sorted(os.listdir(folder))))
     cli_file = os.path.join(folder, "cli-梁3.crack.json")
@@ -506,10 +524,10 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
         keys(str(number))
 
     pick_recent(2)
-    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "梁2 picked from 最近打开 (&2)")
+    s.wait_for(lambda: s.probe("title")[1] == "梁2.crack.json - 裂缝验算程序\n", "梁2 picked from 最近打开 (&2)")
     check(controls()[ids["Edit8"]]["text"] == "150", "the recent file picked is opened")
     pick_recent(2)
-    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁3.crack.json\n", "梁3 picked from 最近打开 (&2)")
+    s.wait_for(lambda: s.probe("title")[1] == "梁3.crack.json - 裂缝验算程序\n", "梁3 picked from 最近打开 (&2)")
     check(controls()[ids["Edit8"]]["text"] == "160", "the recent files are listed latest first")
 
     # A file with a wrong value stays in the list, to be mended; a file that
@@ -520,19 +538,20 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
         f.write(good.replace("4Φ20", "4Φ99"))
     pick_recent(2)
     s.wait_for(lambda: s.probe("box")[0] == 0, "the error box of a wrong value")
-    check(box_text(s).startswith("裂缝验算程序\n'" + winpath(member) + "': "), "a wrong value: the error box names the file",
+    check(box_text(s).startswith("裂缝验算程序\n'" + winpath(member) + "'：bars1：'4Φ99' 不是钢筋组"),
+          "a wrong value: the error box names the file",
           box_text(s))
     close_box(s, "1", "the error box")
-    check(s.probe("title")[1] == "裂缝验算程序 - 梁3.crack.json\n", "a file that cannot be opened changes nothing")
+    check(s.probe("title")[1] == "梁3.crack.json - 裂缝验算程序\n", "a file that cannot be opened changes nothing")
     with open(member, "w", encoding="utf-8") as f:
         f.write(good)
     pick_recent(2)  # still &2: the file with the wrong value stayed in the list
-    s.wait_for(lambda: s.probe("title")[1] == "裂缝验算程序 - 梁2.crack.json\n", "梁2, mended, picked again")
+    s.wait_for(lambda: s.probe("title")[1] == "梁2.crack.json - 裂缝验算程序\n", "梁2, mended, picked again")
 
     os.remove(saved)
     pick_recent(2)  # 梁3, deleted
     s.wait_for(lambda: s.probe("box")[0] == 0, "the error box of a deleted file")
-    check(box_text(s) == "裂缝验算程序\ncannot read '" + winpath(saved) + "': No such file or directory\nOK\n",
+    check(box_text(s) == "裂缝验算程序\n无法读取 '" + winpath(saved) + "'：文件或文件夹不存在\nOK\n",
           "a deleted file: the error box says it cannot be read", box_text(s))
     close_box(s, "1", "the error box")
     pick_recent(2)  # no &2 now: the list holds 梁2 alone
@@ -567,6 +586,9 @@ def member_file_cases(s, ids, folder, member, controls, click, keys, set_field, 
         s.wait_for(lambda: box_text(s).startswith("裂缝验算程序\n"), "the error box of a failed save")
         check(box_text(s).startswith("裂缝验算程序\n无法保存文件 " + winpath(target) + "："),
               "a failed save: the error box names the file", box_text(s))
+        # Wine answers a file held open without sharing with ERROR_ACCESS_DENIED.
+        check(box_text(s).startswith("裂缝验算程序\n无法保存文件 " + winpath(target) + "：没有访问权限\n"),
+              "a failed save: the system's reason in Chinese", box_text(s))
         close_box(s, "1", "the error box")
     finally:
         holder.stdin.close()
@@ -619,7 +641,7 @@ def recent_list_cleaned(s, folder, member, click, ids, keys):
     keys("r")
     keys("2")
     s.wait_for(lambda: s.probe("title")[1] != "裂缝验算程序\n", "a file picked from 最近打开 (&2)")
-    check(s.probe("title")[1] == "裂缝验算程序 - cli-梁3.crack.json\n", "最近打开 shows the stored list cleaned",
+    check(s.probe("title")[1] == "cli-梁3.crack.json - 裂缝验算程序\n", "最近打开 shows the stored list cleaned",
           s.probe("title")[1])
     s.stop_app()
 
