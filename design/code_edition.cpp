@@ -161,7 +161,10 @@ double CrackWidthLimit(const DesignData& data, int32_t loadCase) {
   const TypedLimit& typed = data.typedLimit;
   if (typed.entered) {
     if (typed.error) throw RunTimeError(*typed.error);
-    if (!(typed.value > 0)) throw RunTimeError(messages::kLimit);
+    if (!(typed.value > 0)) {
+      const bool clauseEdition = data.edition != nullptr && !data.edition->established;
+      throw RunTimeError(clauseEdition ? messages::kLimitClause : messages::kLimit);
+    }
     return StoreDouble(typed.value);
   }
   const EnvironmentClass& environment = data.environment ? *data.environment : EnvironmentClasses().front();
