@@ -64,6 +64,12 @@ void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const CodeE
   if (depth > d.h) Refuse(messages::kFlangeDepth);
   const bool eccentric = loadCase.id == EccentricCompression || loadCase.id == EccentricTension;
   if (eccentric && static_cast<LD>(d.asTens) + d.asComp >= d.h) Refuse(messages::kSteelDistances);
+  // Every load case but axial tension reads the moment. A zero moment leaves
+  // eccentric compression at e0 = 0, which e0/h0 ≤ 0.55 exempts.
+  if (loadCase.id != AxialTension) {
+    if (d.Mk < 0) Refuse(edition.momentSymbol + std::string(messages::kNegativeMoment));
+    if (loadCase.id != EccentricCompression && !(d.Mk > 0)) Refuse(edition.momentSymbol + std::string(messages::kMoment));
+  }
   if (loadCase.id != Bending && !(d.Nk > 0)) {
     Refuse(edition.forceSymbol + std::string(messages::kAxialForce));
   }

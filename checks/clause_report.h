@@ -9,19 +9,23 @@ struct LoadCaseEntry;
 
 // The messages of refused inputs in the clause editions.
 namespace messages {
-inline constexpr const char* kWebWidth = "b must be greater than 0 mm";
-inline constexpr const char* kHeight = "h must be greater than 0 mm";
-inline constexpr const char* kAsRange = "as must be at least 0 mm and less than h";
-inline constexpr const char* kAsCompRange = "as′ must be at least 0 mm and less than h";
-inline constexpr const char* kTopFlangeWidth = "bf′ must not be narrower than the web b";
-inline constexpr const char* kTopFlangeHeight = "hf′ must be greater than 0 mm";
-inline constexpr const char* kBottomFlangeWidth = "bf must not be narrower than the web b";
-inline constexpr const char* kBottomFlangeHeight = "hf must be greater than 0 mm";
-inline constexpr const char* kFlangeDepth = "the flanges are deeper than the section height h";
-inline constexpr const char* kSteelDistances = "as + as′ must be less than h";
-inline constexpr const char* kAxialForce = " must be greater than 0 kN";  // after Nk or Nq
-inline constexpr const char* kLength = "l0 must not be negative";
-inline constexpr const char* kSteelGrade = "the steel grade is not one of the edition's grades";
+inline constexpr const char* kWebWidth = "b 必须大于 0 mm";
+inline constexpr const char* kHeight = "h 必须大于 0 mm";
+inline constexpr const char* kAsRange = "as 必须不小于 0 mm 且小于 h";
+inline constexpr const char* kAsCompRange = "as′ 必须不小于 0 mm 且小于 h";
+inline constexpr const char* kTopFlangeWidth = "bf′ 不能小于腹板宽度 b";
+inline constexpr const char* kTopFlangeHeight = "hf′ 必须大于 0 mm";
+inline constexpr const char* kBottomFlangeWidth = "bf 不能小于腹板宽度 b";
+inline constexpr const char* kBottomFlangeHeight = "hf 必须大于 0 mm";
+inline constexpr const char* kFlangeDepth = "翼缘高度之和大于截面高度 h";
+inline constexpr const char* kSteelDistances = "as + as′ 必须小于 h";
+inline constexpr const char* kAxialForce = " 必须大于 0 kN";  // after Nk or Nq
+// After Mk or Mq: a negative moment puts the other face in tension, whose bars
+// were not entered.
+inline constexpr const char* kNegativeMoment = " 不能为负：请按受拉钢筋一侧取弯矩的绝对值，并输入该侧的钢筋";
+inline constexpr const char* kMoment = " 必须大于 0 kN·m";  // after Mk or Mq, bending and eccentric tension
+inline constexpr const char* kLength = "l0 不能为负";
+inline constexpr const char* kSteelGrade = "钢筋牌号不在本规范的钢筋列表中";
 }  // namespace messages
 
 // The report of a clause edition (GB 50010-2002 or 2010 as written): checks the

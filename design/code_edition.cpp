@@ -166,7 +166,10 @@ double CrackWidthLimit(const DesignData& data, int32_t loadCase) {
     // A limit that is not a normal positive double once stored (1e-400 becomes
     // 0, a subnormal or an infinity) is refused as a limit <= 0 is.
     const double limit = static_cast<double>(typed.value);
-    if (!(limit > 0) || !std::isnormal(limit)) throw RunTimeError(messages::kLimit);
+    if (!(limit > 0) || !std::isnormal(limit)) {
+      const bool clauseEdition = data.edition != nullptr && !data.edition->established;
+      throw RunTimeError(clauseEdition ? messages::kLimitClause : messages::kLimit);
+    }
     return limit;
   }
   const EnvironmentClass& environment = data.environment ? *data.environment : EnvironmentClasses().front();

@@ -106,6 +106,7 @@ double CrackWidthLimit(const DesignData& data, int32_t loadCase);
 
 namespace messages {
 inline constexpr const char* kLimit = "ωlim must be greater than 0 mm";
+inline constexpr const char* kLimitClause = "ωlim 必须大于 0 mm";  // the clause editions' words
 }  // namespace messages
 
 // What the window's verdict panel shows: its text and colour (0xRRGGBB).

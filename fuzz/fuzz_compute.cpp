@@ -61,10 +61,16 @@ bool Known(const std::string& message) {
   namespace m = crackcheck::messages;
   for (const char* refusal : {m::kWebWidth, m::kHeight, m::kAsRange, m::kAsCompRange, m::kTopFlangeWidth,
                               m::kTopFlangeHeight, m::kBottomFlangeWidth, m::kBottomFlangeHeight, m::kFlangeDepth,
-                              m::kSteelDistances, m::kLength, m::kLimit}) {
+                              m::kSteelDistances, m::kLength, m::kLimit, m::kLimitClause}) {
     if (message == refusal) return true;
   }
-  return message == std::string("Nk") + m::kAxialForce || message == std::string("Nq") + m::kAxialForce;
+  for (const char* symbol : {"Nk", "Nq"}) {
+    if (message == symbol + std::string(m::kAxialForce)) return true;
+  }
+  for (const char* symbol : {"Mk", "Mq"}) {
+    if (message == symbol + std::string(m::kNegativeMoment) || message == symbol + std::string(m::kMoment)) return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "checks/clause_report.h"
+#include "design/code_edition.h"
 #include "runtime/runtime_error.h"
 
 namespace crackcheck {
@@ -33,21 +33,9 @@ const std::vector<MessagePattern>& Patterns() {
       {messages::kInvalidOp, "无效的浮点运算"},
       {messages::kFloatOverflow, "浮点溢出"},
       {messages::kIntOverflow, "整数溢出"},
-      // The inputs the clause editions refuse, and the limit.
-      {messages::kWebWidth, "b 必须大于 0 mm"},
-      {messages::kHeight, "h 必须大于 0 mm"},
-      {messages::kAsRange, "as 必须不小于 0 mm 且小于 h"},
-      {messages::kAsCompRange, "as′ 必须不小于 0 mm 且小于 h"},
-      {messages::kTopFlangeWidth, "bf′ 不得小于腹板宽度 b"},
-      {messages::kTopFlangeHeight, "hf′ 必须大于 0 mm"},
-      {messages::kBottomFlangeWidth, "bf 不得小于腹板宽度 b"},
-      {messages::kBottomFlangeHeight, "hf 必须大于 0 mm"},
-      {messages::kFlangeDepth, "翼缘总高度大于截面高度 h"},
-      {messages::kSteelDistances, "as ＋ as′ 必须小于 h"},
-      {std::string("N%1") + messages::kAxialForce, "N%1 必须大于 0 kN"},
-      {messages::kLength, "l0 不得为负"},
-      {messages::kSteelGrade, "钢筋牌号不在本规范的牌号中"},
-      {messages::kLimit, "ωlim 必须大于 0 mm"},
+      // The established edition's limit (the clause editions refuse their
+      // inputs and the limit in Chinese already).
+      {messages::kLimit, messages::kLimitClause},
       // Member files (design/member_file.cpp), the file named in quotes.
       {"cannot read '%1': %R", "无法读取 '%1'：%R"},
       {"'%1' is larger than %2 bytes, too large for a member file", "'%1' 大于 %2 字节，不是构件文件"},

@@ -29,6 +29,32 @@ TEST(CliTest, JsonOfTheTypicalComputation) {
       << run.out;
 }
 
+// A moment of the other sign is refused in the clause editions, with exit 1
+// and no report, even with --fail-on-exceed: it used to print "可不验算" (a
+// negative σsq, a negative e0/h0) or check the face not in tension.
+TEST(CliTest, ClauseEditionsRefuseAMomentOfTheOtherSign) {
+  const std::string negative = "Mq 不能为负：请按受拉钢筋一侧取弯矩的绝对值，并输入该侧的钢筋\n";
+  struct Row {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Row rows[] = {
+      {{"--bars1", "3Φ20", "--surface", "ribbed", "--mk=-80", "--fail-on-exceed"}, negative},
+      {{"--load-case", "eccentric-compression", "--bars1", "3Φ20", "--mk=-200", "--nk", "300"}, negative},
+      {{"--load-case", "eccentric-tension", "--bars1", "3Φ20", "--mk=-10", "--nk", "100"}, negative},
+      {{"--load-case", "bending", "--bars1", "3Φ20", "--mk", "0"}, "Mq 必须大于 0 kN·m\n"},
+      {{"--bars1", "3Φ20", "--b", "0"}, "b 必须大于 0 mm\n"},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> args = {"--code", "2010"};
+    args.insert(args.end(), row.args.begin(), row.args.end());
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 1) << row.err;
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(run.out, "\n\n") << row.err;
+  }
+}
+
 TEST(CliTest, GroupOrderDecidesTheHalf) {
   const CliRun first = RunCli({"--json", "--bars1", "1Φ14", "--bars2", "1Φ28", "--bars3", "5Φ8"});
   const CliRun second = RunCli({"--json", "--bars1", "5Φ8", "--bars2", "1Φ14", "--bars3", "1Φ28"});

@@ -77,7 +77,6 @@ const GoldenMember kMembers[] = {
     // The remaining branches.
     {"eccentric_compression_exempt",  // e0/h0 = 197.1/365 ≤ 0.55
      {{"load-case", "eccentric-compression"}, {"bars1", "3Φ20"}, {"mk", "19.71"}, {"nk", "100"}}},
-    {"bending_not_in_tension", {{"load-case", "bending"}, {"bars1", "3Φ20"}, {"mk", "-10"}}},
     {"bending_psi_above_one", {{"load-case", "bending"}, {"bars1", "3Φ20"}, {"mk", "200"}}},
     {"bending_typed_limit",  // the typed limit replaces the class's
      {{"load-case", "bending"}, {"h", "500"}, {"bars1", "3Φ20"}, {"environment", "2a"}, {"wlim", "0.45"}}},

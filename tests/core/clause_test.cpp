@@ -185,12 +185,6 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "e0 / h0 ＝ 197.1/365 ＝ 0.540 ≤ 0.55，可不验算裂缝宽度（混凝土规范第 7.1.2 条）", 0,
                Verdict::Exempt},
-        Branch{"steel not in tension",
-               [](FormState& s) {
-                 s = ClauseMember(k2010, 0);
-                 s.Edit8 = "-10";
-               },
-               "σsq ≤ 0，纵向受拉钢筋不受拉，可不验算裂缝宽度（混凝土规范第 7.1.2 条）", 0, Verdict::Exempt},
         // e′ = 1000 + (400 − 200 − 35) = 1165, σsq = 90000·1165/(942·330) = 337.29.
         Branch{"eccentric tension",
                [](FormState& s) { s = ClauseMember(k2010, 3); },
@@ -219,20 +213,20 @@ TEST(ClauseEditions, RefusedInputsNameTheField) {
     std::string message;
   };
   const Row rows[] = {
-      {[](FormState& s) { s.Edit2 = "0"; }, "b must be greater than 0 mm"},
-      {[](FormState& s) { s.Edit3 = "-5"; }, "h must be greater than 0 mm"},
-      {[](FormState& s) { s.Edit1 = "400"; }, "as must be at least 0 mm and less than h"},
-      {[](FormState& s) { s.Edit14 = "-1"; }, "as′ must be at least 0 mm and less than h"},
-      {[](FormState& s) { s.ComboBox4 = 1, s.Edit4 = "150"; }, "bf′ must not be narrower than the web b"},
-      {[](FormState& s) { s.ComboBox4 = 1, s.Edit5 = "0"; }, "hf′ must be greater than 0 mm"},
-      {[](FormState& s) { s.ComboBox4 = 2, s.Edit6 = "199"; }, "bf must not be narrower than the web b"},
-      {[](FormState& s) { s.ComboBox4 = 2, s.Edit7 = "-3"; }, "hf must be greater than 0 mm"},
+      {[](FormState& s) { s.Edit2 = "0"; }, "b 必须大于 0 mm"},
+      {[](FormState& s) { s.Edit3 = "-5"; }, "h 必须大于 0 mm"},
+      {[](FormState& s) { s.Edit1 = "400"; }, "as 必须不小于 0 mm 且小于 h"},
+      {[](FormState& s) { s.Edit14 = "-1"; }, "as′ 必须不小于 0 mm 且小于 h"},
+      {[](FormState& s) { s.ComboBox4 = 1, s.Edit4 = "150"; }, "bf′ 不能小于腹板宽度 b"},
+      {[](FormState& s) { s.ComboBox4 = 1, s.Edit5 = "0"; }, "hf′ 必须大于 0 mm"},
+      {[](FormState& s) { s.ComboBox4 = 2, s.Edit6 = "199"; }, "bf 不能小于腹板宽度 b"},
+      {[](FormState& s) { s.ComboBox4 = 2, s.Edit7 = "-3"; }, "hf 必须大于 0 mm"},
       {[](FormState& s) { s.ComboBox4 = 3, s.Edit5 = "250", s.Edit7 = "200"; },
-       "the flanges are deeper than the section height h"},
-      {[](FormState& s) { s.Edit1 = "200", s.Edit14 = "200"; }, "as + as′ must be less than h"},
-      {[](FormState& s) { s.Edit11 = "0"; }, "Nq must be greater than 0 kN"},
-      {[](FormState& s) { s.Edit13 = "-1"; }, "l0 must not be negative"},
-      {[](FormState& s) { s.EditWLim = "0"; }, "ωlim must be greater than 0 mm"},
+       "翼缘高度之和大于截面高度 h"},
+      {[](FormState& s) { s.Edit1 = "200", s.Edit14 = "200"; }, "as + as′ 必须小于 h"},
+      {[](FormState& s) { s.Edit11 = "0"; }, "Nq 必须大于 0 kN"},
+      {[](FormState& s) { s.Edit13 = "-1"; }, "l0 不能为负"},
+      {[](FormState& s) { s.EditWLim = "0"; }, "ωlim 必须大于 0 mm"},
       {[](FormState& s) { s.EditWLim = "0.2mm"; }, "'0.2mm' is not a valid floating point value"},
   };
   for (const Row& row : rows) {
@@ -251,7 +245,54 @@ TEST(ClauseEditions, RefusedInputsNameTheField) {
   s.Edit11 = "-90";
   DesignData d;
   RecordingView view;
-  EXPECT_EQ(Press(s, d, view), "Nk must be greater than 0 kN");
+  EXPECT_EQ(Press(s, d, view), "Nk 必须大于 0 kN");
+}
+
+// A moment is entered on the side of the bars given: a negative one would put
+// the other face in tension, so every load case that reads it refuses it, and
+// bending and eccentric tension refuse a zero one; eccentric compression with
+// M = 0 has e0 = 0 and is exempt by e0/h0 ≤ 0.55. Until these refusals the
+// first three members were "exempt" (σsq ＝ -267.4 N/mm², e0/h0 ＝ -1.826) or
+// checked the face not in tension.
+TEST(ClauseEditions, MomentsBySign) {
+  const std::string negative = " 不能为负：请按受拉钢筋一侧取弯矩的绝对值，并输入该侧的钢筋";
+  struct Row {
+    int edition;
+    int loadCase;  // list item: bending, eccentric compression, axial tension, eccentric tension
+    const char* Mk;
+    const char* Nk;
+    std::string message;  // the refusal, "" for a check that runs
+    Verdict verdict;
+  };
+  const Row rows[] = {
+      {k2010, 0, "-80", "90", "Mq" + negative, Verdict::None},
+      {k2010, 1, "-200", "300", "Mq" + negative, Verdict::None},
+      {k2010, 3, "-10", "100", "Mq" + negative, Verdict::None},
+      {kStrict2002, 0, "-80", "90", "Mk" + negative, Verdict::None},
+      {kStrict2002, 1, "-0.01", "300", "Mk" + negative, Verdict::None},
+      {k2010, 0, "0", "90", "Mq 必须大于 0 kN·m", Verdict::None},
+      {k2010, 3, "0", "100", "Mq 必须大于 0 kN·m", Verdict::None},
+      {kStrict2002, 3, "0", "100", "Mk 必须大于 0 kN·m", Verdict::None},
+      {k2010, 1, "0", "300", "", Verdict::Exempt},
+      // Axial tension never reads the moment.
+      {k2010, 2, "-80", "100", "", Verdict::Ok},
+      {k2010, 0, "0.01", "90", "", Verdict::Ok},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.edition) + " " + std::to_string(row.loadCase) + " M " + row.Mk);
+    FormState s = ClauseMember(row.edition, row.loadCase);
+    s.Edit8 = row.Mk;
+    s.Edit11 = row.Nk;
+    DesignData d;
+    RecordingView view;
+    view.memo = {"earlier report"};
+    EXPECT_EQ(Press(s, d, view), row.message);
+    EXPECT_EQ(d.verdict, row.verdict);
+    if (!row.message.empty()) EXPECT_EQ(view.memo, std::vector<std::string>{"earlier report"});
+    if (row.verdict == Verdict::Exempt) {
+      EXPECT_EQ(view.memo.back(), "e0 / h0 ＝ 0.0/365 ＝ 0.000 ≤ 0.55，可不验算裂缝宽度（混凝土规范第 7.1.2 条）");
+    }
+  }
 }
 
 // The limit of each environment class, and the established report's verdict

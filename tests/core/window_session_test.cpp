@@ -596,8 +596,9 @@ TEST(WindowMessages, CoreMessagesInChinese) {
       {"'9o' is not a valid floating point value", true, "'9o' is not a valid floating point value"},
       {"'20a' is not a valid integer value", false, "'20a' 不是有效的整数"},
       {"'9o' is not a valid floating point value", false, "'9o' 不是有效的浮点数"},
-      {"as must be at least 0 mm and less than h", false, "as 必须不小于 0 mm 且小于 h"},
-      {"Nq must be greater than 0 kN", false, "Nq 必须大于 0 kN"},
+      // The clause editions' refusals come in Chinese and pass unchanged.
+      {"as 必须不小于 0 mm 且小于 h", false, "as 必须不小于 0 mm 且小于 h"},
+      {"Nq 必须大于 0 kN", false, "Nq 必须大于 0 kN"},
       {"ωlim must be greater than 0 mm", true, "ωlim 必须大于 0 mm"},
       {"'/m/broken.crack.json': unknown key 'hh'", true, "'/m/broken.crack.json'：未知的键 'hh'"},
       {"'/m/a: b.json' is not a crackcheck member file (no \"format\")", true,

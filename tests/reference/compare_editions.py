@@ -172,7 +172,9 @@ class Generator:
             unit = dict(m, nk="1")
         else:
             if load == "eccentric-tension":
-                e0 = r.uniform(-0.4, 3) * h0
+                e0 = r.uniform(0.005, 3) * h0
+                if r.random() < 0.03:
+                    e0 = -e0  # a moment of the other sign: refused
             else:
                 e0 = r.uniform(0.35, 4) * h0
             unit = dict(m, nk="1", mk=repr(e0 / 1000))
@@ -183,7 +185,7 @@ class Generator:
             scale = self.stress_for(r.uniform(0.03, 0.65), m, u) / float(u["sigmaSk"])
         if load == "bending":
             if r.random() < 0.03:
-                scale = -scale  # a moment of the other sign: no check
+                scale = -scale  # a moment of the other sign: refused
             m["mk"] = self.decimals(scale)
         elif load == "axial-tension":
             m["nk"] = self.decimals(scale)
@@ -224,6 +226,8 @@ class Generator:
                 kinds.append("nk")
             if load == "eccentric-compression":
                 kinds.append("length")
+            if load != "axial-tension":
+                kinds.append("mk")
             kind = r.choice(kinds)
             if kind in ("b", "h"):
                 m[kind] = str(r.choice([0, -r.randint(1, 500)]))
@@ -246,6 +250,9 @@ class Generator:
                 m["as-comp"] = str(h - h // 2 + r.randint(0, 5))
             elif kind == "nk":
                 m["nk"] = r.choice(["0", "-0", "-%.1f" % r.uniform(1, 500)])
+            elif kind == "mk":
+                m["mk"] = r.choice(["-0.01", "-%.2f" % r.uniform(1, 500)] +
+                                   (["0"] if load != "eccentric-compression" else []))
             else:
                 m["length"] = "-%d" % r.randint(1, 5000)
             if ed.compute(m)["error"]:

@@ -163,6 +163,13 @@ def refusal(m, s, length):
         return "flanges higher than the section"
     if load in ECCENTRIC and a + ac >= h:
         return "as + as' >= h"
+    # The moment is taken on the side of the entered bars: a negative one puts
+    # the other face in tension. Axial tension does not read it; eccentric
+    # compression with M = 0 has e0 = 0 and is exempt.
+    if load != "axial-tension" and s["Mk"] < 0:
+        return "M < 0"
+    if load in ("bending", "eccentric-tension") and s["Mk"] <= 0:
+        return "M <= 0"
     if load != "bending" and s["Nk"] <= 0:
         return "N <= 0"
     if load == "eccentric-compression" and length < 0:
@@ -370,16 +377,10 @@ EXEMPT = [
     ("e0/h0 = 0.54", dict(_ECC_A, mk="124.2"), "exempt"),
     ("e0/h0 = 0.55 exactly", dict(_ECC_A, mk="126.5"), "exempt"),
     ("e0/h0 = 0.56", dict(_ECC_A, mk="128.8"), "ok"),
-    ("e0 < 0 in compression", dict(_ECC_A, mk="-50"), "exempt"),
-    ("bending, Mk 0", {"load-case": "bending", "bars1": "3Φ20", "mk": "0"}, "exempt"),
-    ("bending, Mk < 0", {"load-case": "bending", "bars1": "3Φ20", "mk": "-10"}, "exempt"),
-    # h 400, as' 35: ys' = 200 - 35 = 165, e0 = -16.5·1000/100 = -165, e' = 0.
-    ("eccentric tension, e' = 0", {"load-case": "eccentric-tension", "bars1": "3Φ20", "mk": "-16.5",
-                                   "nk": "100"}, "exempt"),
-    ("eccentric tension, e' < 0", {"load-case": "eccentric-tension", "bars1": "3Φ20", "mk": "-17",
-                                   "nk": "100"}, "exempt"),
-    ("eccentric tension, e' > 0", {"load-case": "eccentric-tension", "bars1": "3Φ20", "mk": "-16",
-                                   "nk": "100"}, "ok"),
+    ("M 0 in compression: e0 = 0", dict(_ECC_A, mk="0"), "exempt"),
+    ("bending, Mk 0.01", {"load-case": "bending", "bars1": "3Φ20", "mk": "0.01"}, "ok"),
+    ("eccentric tension, e0 0.1 mm", {"load-case": "eccentric-tension", "bars1": "3Φ20", "mk": "0.01",
+                                      "nk": "100"}, "ok"),
 ]
 
 _OK = {"load-case": "eccentric-compression", "bars1": "3Φ20", "mk": "90", "nk": "90"}
@@ -404,6 +405,12 @@ REFUSED = [
     ("eccentric tension, N < 0", dict(_OK, nk="-1", **{"load-case": "eccentric-tension"})),
     ("eccentric compression, N 0", dict(_OK, nk="0")),
     ("eccentric compression, l0 < 0", dict(_OK, length="-1")),
+    ("eccentric compression, M < 0", dict(_OK, mk="-200", nk="300")),
+    ("eccentric compression, M -0.01", dict(_OK, mk="-0.01")),
+    ("bending, M < 0", dict(_OK, mk="-80", **{"load-case": "bending"})),
+    ("bending, M 0", dict(_OK, mk="0", **{"load-case": "bending"})),
+    ("eccentric tension, M < 0", dict(_OK, mk="-10", nk="100", **{"load-case": "eccentric-tension"})),
+    ("eccentric tension, M 0", dict(_OK, mk="0", nk="100", **{"load-case": "eccentric-tension"})),
 ]
 
 # Members that look odd but are not refused.
@@ -416,6 +423,7 @@ ACCEPTED = [
     ("bending with as + as' = h", dict(_OK, **{"load-case": "bending", "as": "200", "as-comp": "200"})),
     ("bending with N 0", dict(_OK, nk="0", **{"load-case": "bending"})),
     ("axial tension with l0 < 0", dict(_OK, length="-1", **{"load-case": "axial-tension"})),
+    ("axial tension with M < 0", dict(_OK, mk="-80", **{"load-case": "axial-tension"})),
 ]
 
 
