@@ -74,10 +74,11 @@ const SummaryColumn kSummaryColumns[] = {
     {"sigmaSk", [](const FormState&, const ComputeResult& r) { return Number(r.data.sigmaSk); }},
     {"psi", [](const FormState&, const ComputeResult& r) { return Number(r.data.psi); }},
     // ωmax as the status bar shows it, when a check ran to its end and was
-    // not exempt.
+    // not exempt (an invalid member's report still gives one).
     {"wMax",
      [](const FormState&, const ComputeResult& r) {
-       const bool computed = r.data.verdict == Verdict::Ok || r.data.verdict == Verdict::Exceeds;
+       const bool computed = r.data.verdict == Verdict::Ok || r.data.verdict == Verdict::Exceeds ||
+                             r.data.verdict == Verdict::Invalid;
        return computed ? FormatFixed(r.data.wMax, 0, 3) : std::string();
      }},
     {"status",
@@ -480,7 +481,7 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
       const FormState state = RowState(options.state, columns, record, text);
       const ComputeResult result = ComputeMember(state, withText);
       if (result.error || NotComputed(result)) status = 1;
-      if (result.data.verdict == Verdict::Exceeds) exceeds = true;
+      if (FailsCheck(result.data.verdict)) exceeds = true;
       // The report is in place before its summary row, so the summary never
       // names a report that is not there.
       if (!options.reportDir.empty()) {

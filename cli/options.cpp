@@ -33,7 +33,7 @@ std::string UsageText() {
          "  --code EDITION        2002 (the established report) | 2002-strict | 2010 (2002)\n"
          "  --environment CLASS   1 | 1-dry | 2a | 2b | 3a | 3b, the crack width limit ωlim (1)\n"
          "  --wlim MM             a crack width limit that replaces the class's\n"
-         "  --fail-on-exceed      exit status 3 when ωmax exceeds ωlim\n"
+         "  --fail-on-exceed      exit status 3 when ωmax exceeds ωlim or the verdict is invalid\n"
          "  --suggest N           instead of the report: the N lightest bar arrangements that meet\n"
          "                        ωlim (one layer, at most two diameters); with --batch, the\n"
          "                        lightest one per row in three more summary columns\n"
@@ -64,7 +64,7 @@ std::string UsageText() {
          "text that is not UTF-8, a malformed CSV line, a value not in its list, a report folder\n"
          "that is not empty or in use by another run, a member file that is not one or holds a\n"
          "wrong value); 3 with\n"
-         "--fail-on-exceed when ωmax exceeds ωlim (in a batch, any row, unless another row\n"
+         "--fail-on-exceed when ωmax exceeds ωlim or the verdict is invalid (in a batch, any row, unless another row\n"
          "failed); 130 interrupted, 143 SIGTERM, 129 SIGHUP (a batch stops after the row it is on).\n";
 }
 
