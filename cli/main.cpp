@@ -88,15 +88,25 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Text goes out in the --encoding chosen; JSON is UTF-8 always (RFC 8259).
+  TextOutput text(out, options.outputEncoding);
   if (options.suggest > 0) {
     try {
       const SuggestResult found = SuggestBars(
           options.state, SuggestFilters{!options.allArrangements, !options.allArrangements}, options.suggest);
-      out.Write(options.json ? SuggestionsJson(found) + "\n" : SuggestionsTable(options.state, found));
+      if (options.json) {
+        out.Write(SuggestionsJson(found) + "\n");
+      } else {
+        text.Write(SuggestionsTable(options.state, found));
+      }
       return Finish(out, found.passing.empty() ? 1 : 0);
     } catch (const crackcheck::RunTimeError& e) {
       out.Close();
       std::cerr << Printable(e.what()) << "\n";
+      return 1;
+    } catch (const RunError& e) {
+      Complain(e.message);
+      out.Close();
       return 1;
     }
   }
@@ -105,8 +115,16 @@ int main(int argc, char** argv) {
   if (options.json) {
     out.Write(ToJson(result) + "\n");
   } else {
-    for (const auto& line : result.lines) out.Write(line + "\n");
-    out.Write("\n" + result.status + "\n");
+    // The whole report is converted before its first byte goes out.
+    std::string report;
+    for (const auto& line : result.lines) report += line + "\n";
+    try {
+      text.Write(report + "\n" + result.status + "\n");
+    } catch (const RunError& e) {
+      Complain(e.message);
+      out.Close();
+      return 1;
+    }
   }
   if (!out.Close()) {
     Complain("write error: " + ErrnoText(out.error()));

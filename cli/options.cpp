@@ -53,6 +53,8 @@ std::string UsageText() {
          "                        replacing reports of the same names\n"
          "  --input-encoding ENC  with --batch: utf-8 | gbk; by default a file that is not UTF-8\n"
          "                        is read as GBK (GB 18030) when it decodes as that\n"
+         "  --encoding ENC        utf-8 | gbk: the text on standard output and the report files\n"
+         "                        (utf-8); gbk writes both superscript twos as AA B1\n"
          "  --bom                 with --batch: the summary for Excel, starting with a UTF-8\n"
          "                        byte-order mark\n"
          "  --help, -?, /?        this text\n"
@@ -160,7 +162,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     const int input = FindInputOption(name);
     if (input < 0 && name != "batch" && name != "report-dir" && name != "suggest" && name != "member" &&
-        name != "save-member" && name != "input-encoding") {
+        name != "save-member" && name != "input-encoding" && name != "encoding") {
       throw UsageError{"unknown option '--" + Echoed(name) + "'"};
     }
     if (eq == std::string::npos) {
@@ -204,6 +206,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
       } else {
         throw UsageError{"--input-encoding: '" + Echoed(value) + "' is not one of: utf-8, gbk"};
       }
+    } else if (name == "encoding") {
+      if (value == "utf-8") {
+        o.outputEncoding = TextEncoding::Utf8;
+      } else if (value == "gbk") {
+        o.outputEncoding = TextEncoding::Gbk;
+      } else {
+        throw UsageError{"--encoding: '" + Echoed(value) + "' is not one of: utf-8, gbk"};
+      }
     } else if (name == "suggest") {
       char* end = nullptr;
       const long n = std::strtol(value.c_str(), &end, 10);
@@ -236,6 +246,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.overwrite && o.reportDir.empty()) throw UsageError{"--overwrite needs --report-dir"};
   if (o.bom && o.batch.empty()) throw UsageError{"--bom needs --batch"};
   if (o.bom && o.json) throw UsageError{"--bom is for the CSV summary, not with --json"};
+  if (o.bom && o.outputEncoding == TextEncoding::Gbk) {
+    throw UsageError{"--bom marks UTF-8 text, not with --encoding gbk"};
+  }
   if (o.inputEncoding != Options::Encoding::Auto && o.batch.empty()) {
     throw UsageError{"--input-encoding needs --batch"};
   }

@@ -90,6 +90,43 @@ TEST(CliTest, UsageErrorsExitTwo) {
   EXPECT_TRUE(Contains(unknown.err, "--bogus")) << unknown.err;
 }
 
+// --encoding gbk: the report text in code page 936 in every edition, both
+// superscript twos as AA B1; a character it lacks is named with its line and
+// nothing is written; JSON stays UTF-8.
+TEST(CliTest, GbkTextOutput) {
+  for (const char* code : {"2002", "2002-strict", "2010"}) {
+    SCOPED_TRACE(code);
+    const CliRun gbk = RunCli({"--code", code, "--bars1", "3Φ20", "--encoding", "gbk"});
+    ASSERT_EQ(gbk.status, 0) << gbk.err;
+    EXPECT_TRUE(Contains(gbk.out, "N/mm\xAA\xB1")) << gbk.out;
+    EXPECT_FALSE(Contains(gbk.out, "\xC2\xB2"));
+    EXPECT_FALSE(Contains(gbk.out, "\xEE\x80\x90"));
+    EXPECT_TRUE(Contains(gbk.out, "\xCA\xDC\xC0\xAD")) << gbk.out;  // 受拉
+  }
+  const CliRun lacking = RunCli({"--bars1", "3Φ20", "--id", "柱😀", "--encoding", "gbk"});
+  EXPECT_EQ(lacking.status, 1);
+  EXPECT_EQ(lacking.out, "");
+  EXPECT_EQ(lacking.err,
+            "crackcheck-cli: standard output, line 2: the character “😀” (U+1F600) is not in GBK (code page 936); "
+            "--encoding utf-8 writes it\n");
+  EXPECT_EQ(RunCli({"--json", "--bars1", "3Φ20", "--id", "柱😀", "--encoding", "gbk"}).out,
+            RunCli({"--json", "--bars1", "3Φ20", "--id", "柱😀"}).out);
+
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } usage[] = {
+      {{"--encoding", "utf-16"}, "crackcheck-cli: --encoding: 'utf-16' is not one of: utf-8, gbk\n"},
+      {{"--batch", "x.csv", "--bom", "--encoding", "gbk"},
+       "crackcheck-cli: --bom marks UTF-8 text, not with --encoding gbk\n"},
+  };
+  for (const auto& row : usage) {
+    const CliRun run = RunCli(row.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, row.err + "Try 'crackcheck-cli --help'.\n");
+  }
+}
+
 // The help under the spellings a Windows user tries, and the version.
 TEST(CliTest, HelpSpellingsAndVersion) {
   const CliRun help = RunCli({"--help"});
