@@ -11,6 +11,7 @@
 #include "cli/member.h"
 #include "cli/options.h"
 #include "runtime/platform.h"
+#include "runtime/report_text.h"
 #include "cli/suggestions.h"
 #include "design/member_file.h"
 #include "runtime/runtime_error.h"
@@ -115,9 +116,11 @@ int main(int argc, char** argv) {
   if (options.json) {
     out.Write(ToJson(result) + "\n");
   } else {
-    // The whole report is converted before its first byte goes out.
+    // The whole report is converted before its first byte goes out. Text
+    // shows the report's U+E010 as "²", as its files and the windows do;
+    // JSON keeps the lines' own characters.
     std::string report;
-    for (const auto& line : result.lines) report += line + "\n";
+    for (const auto& line : result.lines) report += crackcheck::WithSuperscriptTwo(line) + "\n";
     try {
       text.Write(report + "\n" + result.status + "\n");
     } catch (const RunError& e) {
@@ -135,7 +138,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (NotComputed(result)) {
-    std::cerr << kNoTensionBars << "\n";
+    // A first run without any bar group is told how to give one.
+    std::cerr << kNoTensionBars << "\n" << (options.barsGiven ? "" : std::string(kHowToGiveBars) + "\n");
     return 1;
   }
   if (options.failOnExceed && result.data.verdict == crackcheck::Verdict::Exceeds) return 3;

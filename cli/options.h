@@ -13,6 +13,7 @@ namespace crackcheck::cli {
 
 struct Options {
   FormState state;  // the window's inputs, defaults unless an option sets them
+  bool barsGiven = false;  // a bar group was given (--bars1/2/3, or a member file's)
   bool json = false;
   bool help = false;
   bool version = false;  // --version
