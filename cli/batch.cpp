@@ -466,8 +466,14 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
     // report is in place, so the summary never lags the folder; a summary
     // alone goes out a buffer of whole rows at a time.
     const bool flushEachRow = !options.reportDir.empty();
-    const auto write = [&out, flushEachRow](const std::string& text) {
-      out.Write(text);
+    // The summary in the --encoding chosen; JSON lines are UTF-8 always.
+    TextOutput summary(out, options.outputEncoding);
+    const auto write = [&out, &summary, flushEachRow, &options](const std::string& text) {
+      if (options.json) {
+        out.Write(text);
+      } else {
+        summary.Write(text);
+      }
       if ((flushEachRow && !out.Flush()) || out.error() != 0) {
         throw RunError{"write error: " + ErrnoText(out.error())};
       }
@@ -488,7 +494,8 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
         // UTF-8 paths on both systems (a plain path would take the ANSI code page on Windows).
         const std::string name = ReportFileName(done + 1, state.Edit10);
         const std::string path = (std::filesystem::u8path(options.reportDir) / std::filesystem::u8path(name)).u8string();
-        if (const auto failure = WriteFileReplacing(path, ReportFileBytes(result.lines), /*syncFolder=*/false)) {
+        const std::string bytes = ReportFileText(result.lines, options.outputEncoding, "'" + path + "'");
+        if (const auto failure = WriteFileReplacing(path, bytes, /*syncFolder=*/false)) {
           throw RunError{"cannot write '" + path + "': " + *failure};
         }
       }
