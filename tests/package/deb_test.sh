@@ -10,7 +10,7 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 depends=$(dpkg-deb -f "$deb" Depends)
 fail=0
 for path in ./usr/bin/crackcheck ./usr/bin/crackcheck-cli ./usr/share/applications/crackcheck.desktop \
-            ./usr/share/icons/hicolor/scalable/apps/crackcheck.svg ./usr/share/doc/crackcheck/copyright \
+            ./usr/share/icons/hicolor/scalable/apps/crackcheck.svg ./usr/share/doc/crackcheck/copyright ./usr/share/doc/crackcheck/README.md \
             ./usr/share/mime/packages/crackcheck.xml; do
   grep -qx "$path" <<<"$contents" || { echo "missing from the package: $path"; fail=1; }
 done
