@@ -30,6 +30,7 @@ void Button1Click(FormState& state, DesignData& data, FormView& view) {
 
 void RunCheck(DesignData& data, FormView& view) {
   data.verdict = Verdict::None;
+  data.warnings.clear();
   const LoadCaseEntry* loadCase = FindLoadCase(data.loadCase);
   if (loadCase == nullptr) return;
   // A record that input reading has not filled is checked as the established report.

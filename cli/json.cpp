@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "design/form_items.h"
 #include "runtime/json.h"
 
 namespace crackcheck::cli {
@@ -34,6 +35,10 @@ std::string ToJson(const ComputeResult& r) {
   out += ",\"code\":" + JsonString(r.code);
   out += ",\"wLim\":" + (r.data.wLim > 0 ? JsonNumber(r.data.wLim) : std::string("null"));
   out += ",\"verdict\":" + (r.data.verdict == Verdict::None ? std::string("null") : JsonString(VerdictWord(r.data.verdict)));
+  out += ",\"memberType\":" + JsonString(MemberTypeWords()[static_cast<size_t>(r.data.memberType)]);
+  out += ",\"warnings\":[";
+  for (size_t i = 0; i < r.data.warnings.size(); ++i) out += (i ? "," : "") + JsonString(r.data.warnings[i]);
+  out += "]";
   out += ",\"sketch\":";
   if (r.sketch) {
     out += "[";
