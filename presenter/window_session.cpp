@@ -172,7 +172,7 @@ void WindowSession::EditionChanged() {
 
 void WindowSession::EnvironmentChanged() {
   const int item = window_.Selected("ComboBoxEnvironment");
-  const std::string placeholder = WLimPlaceholder(item);
+  const std::string placeholder = WLimPlaceholder(CurrentState());
   if (!placeholder.empty()) window_.SetPlaceholder("EditWLim", placeholder);
   Remember(settings::kEnvironment, item);
 }
