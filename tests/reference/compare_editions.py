@@ -447,12 +447,13 @@ def expected_names(member, want):
     """The words a usage error must name: the grade and the surface, the class,
     or the flag."""
     reason = want["usage"]
-    if reason.startswith("--surface"):
-        return [member["steel"], member["surface"]]
-    if reason.startswith("class"):
-        return [member["environment"]]
+    m = dict(ed.DEFAULTS, **member)
     if reason.startswith("--surface-mesh"):
         return ["surface-mesh"]
+    if reason.startswith("--surface"):
+        return [m["steel"], m["surface"]]
+    if reason.startswith("class"):
+        return [m["environment"]]
     return []
 
 
