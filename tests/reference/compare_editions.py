@@ -54,15 +54,18 @@ VALUES = [
     ("psi", "data", "psi"), ("wMax", "data", "wMax"),
 ]
 
-# Option order on the command line.
-OPTION_ORDER = ["code", "environment", "wlim", "member-type", "surface-mesh", "load-case", "concrete", "steel",
-                "section", "surface", "psi", "bars1", "bars2", "bars3", "as", "as-comp", "b", "h", "bf-top",
-                "hf-top", "bf-bottom", "hf-bottom", "mk", "nk", "cover", "length"]
+# Option order on the command line: the options every program with the two
+# clause editions reads (other scripts make batch columns of them), then
+# those of the member types.
+OPTION_ORDER = ["code", "environment", "wlim", "load-case", "concrete", "steel", "section", "surface",
+                "psi", "bars1", "bars2", "bars3", "as", "as-comp", "b", "h", "bf-top", "hf-top",
+                "bf-bottom", "hf-bottom", "mk", "nk", "cover", "length"]
+MEMBER_TYPE_OPTIONS = ["member-type", "surface-mesh"]
 
 
 def member_to_args(member):
     args = ["--json"]
-    for key in OPTION_ORDER:
+    for key in OPTION_ORDER + MEMBER_TYPE_OPTIONS:
         if key in member:
             value = member[key]
             if value is True:
@@ -90,10 +93,22 @@ def steel_area(member):
     return area
 
 
+# The classes both editions have, in every program.
+COMMON_CLASSES = [c for c in ed.ENVIRONMENTS["2010"] if c in ed.ENVIRONMENTS["2002-strict"]]
+
+
 class Generator:
-    def __init__(self, seed, features):
+    """Random members. With the features of the program under comparison it
+    draws every behaviour the program has, usage errors included; without
+    (for scripts that compare two programs with each other) it draws members
+    any program with the two clause editions reads alike: --surface always
+    the grade's, the classes both editions have, no member types."""
+
+    def __init__(self, seed, features=None):
         self.r = random.Random(seed)
-        self.features = features
+        self.portable = features is None
+        self.features = dict(ed.FEATURES, nuFromGrade=False, memberTypes=False,
+                             classesPerEdition=False) if features is None else features
 
     def decimals(self, x, lo=1, hi=3):
         return "%.*f" % (self.r.randint(lo, hi), x)
@@ -154,6 +169,9 @@ class Generator:
         then, one that contradicts it (a usage error); any of the two when
         the program reads it as given."""
         r = self.r
+        if self.portable:
+            m["surface"] = ed.grade_surface(m["steel"])
+            return
         if not self.features["nuFromGrade"]:
             m["surface"] = r.choice(ed.SURFACES)
             return
@@ -167,6 +185,8 @@ class Generator:
         r = self.r
         f = self.features
         classes = ed.ENVIRONMENTS[m["code"]] if f["classesPerEdition"] else ed.ENVIRONMENTS["2010"]
+        if self.portable:
+            classes = COMMON_CLASSES
         if r.random() < 0.9:
             m["environment"] = r.choice(classes)
             if f["classesPerEdition"] and r.random() < 0.01:
@@ -447,12 +467,13 @@ def expected_names(member, want):
     """The words a usage error must name: the grade and the surface, the class,
     or the flag."""
     reason = want["usage"]
-    if reason.startswith("--surface"):
-        return [member["steel"], member["surface"]]
-    if reason.startswith("class"):
-        return [member["environment"]]
+    m = dict(ed.DEFAULTS, **member)
     if reason.startswith("--surface-mesh"):
         return ["surface-mesh"]
+    if reason.startswith("--surface"):
+        return [m["steel"], m["surface"]]
+    if reason.startswith("class"):
+        return [m["environment"]]
     return []
 
 
