@@ -11,6 +11,7 @@
 #include "checks/load_cases.h"
 #include "checks/suggest.h"
 #include "cli/json.h"
+#include "cli/suggestions.h"
 #include "cli/member.h"
 #include "runtime/echo.h"
 #include "runtime/platform.h"
@@ -102,10 +103,27 @@ const char* const kSuggestionColumns = ",suggestion,suggestionAs,suggestionWMax"
 
 std::string SummaryCell(const Options& options, const std::string& text);
 
+SuggestFilters FiltersOf(const Options& options) {
+  return options.allArrangements ? SuggestFilters::None() : SuggestFilters{};
+}
+
+// With --json --suggest N: the row's object gets the suggestions of the
+// single member's --json; a member that cannot be read gets none, with the
+// reason.
+std::string WithSuggestions(const Options& options, const FormState& state, std::string row) {
+  std::string fields;
+  try {
+    fields = SuggestionsFields(SuggestBars(state, FiltersOf(options), options.suggest)) + ",\"suggestionError\":null";
+  } catch (const RunTimeError& e) {
+    fields = SuggestionsFields(SuggestResult{}) + ",\"suggestionError\":" + JsonString(e.what());
+  }
+  row.insert(row.size() - 1, "," + fields);  // before the object's closing brace
+  return row;
+}
+
 std::string SuggestionFields(const Options& options, const FormState& state) {
   try {
-    const SuggestResult found =
-        SuggestBars(state, SuggestFilters{!options.allArrangements, !options.allArrangements}, 1);
+    const SuggestResult found = SuggestBars(state, FiltersOf(options), 1);
     if (!found.passing.empty()) {
       const Suggestion& best = found.passing.front();
       return "," + SummaryCell(options, best.bars.Text()) + "," + std::to_string(best.As) + "," + Number(best.wMax);
@@ -501,7 +519,11 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
           throw RunError{"cannot write '" + path + "': " + *failure};
         }
       }
-      write(options.json ? ToJson(result) + "\n" : SummaryRow(options, state, result));
+      if (options.json) {
+        write((options.suggest > 0 ? WithSuggestions(options, state, ToJson(result)) : ToJson(result)) + "\n");
+      } else {
+        write(SummaryRow(options, state, result));
+      }
       ++done;
       if (progress && done % 1000 == 0) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -94,13 +94,18 @@ int main(int argc, char** argv) {
   if (options.suggest > 0) {
     try {
       const SuggestResult found = SuggestBars(
-          options.state, SuggestFilters{!options.allArrangements, !options.allArrangements}, options.suggest);
+          options.state, options.allArrangements ? SuggestFilters::None() : SuggestFilters{}, options.suggest);
       if (options.json) {
         out.Write(SuggestionsJson(found) + "\n");
       } else {
         text.Write(SuggestionsTable(options.state, found));
       }
-      return Finish(out, found.passing.empty() ? 1 : 0);
+      const int status = Finish(out, found.passing.empty() ? 1 : 0);
+      // A member none of whose arrangements computes: the compute's reason.
+      if (found.passing.empty() && found.closest.empty() && !found.firstError.empty()) {
+        std::cerr << Printable(found.firstError) << "\n";
+      }
+      return status;
     } catch (const crackcheck::RunTimeError& e) {
       out.Close();
       std::cerr << Printable(e.what()) << "\n";

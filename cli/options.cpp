@@ -72,8 +72,10 @@ const std::vector<OptionRow>& InputRows() {
 const std::vector<OptionRow>& RunRows() {
   static const std::vector<OptionRow> rows = {
       {{"suggest"}, "--suggest", "N",
-       "instead of the report: the N lightest bar arrangements that meet ωlim (one layer, at most "
-       "two diameters); with --batch, the lightest one per row in three more summary columns"},
+       "instead of the report: the N lightest bar arrangements that meet ωlim, GB 50010 9.2.1 "
+       "detailing, ρmin of 8.5.1, one layer and at most two diameters, each with as = max(as, c + "
+       "dmax/2); with --batch, the lightest one per row in three more summary columns, or with --json N "
+       "of them in every row's object"},
       {{"member"}, "--member", "FILE",
        "the inputs saved in a member file (.crack.json), as if given here: options after it replace "
        "its values (\"-\" reads standard input)"},
@@ -104,7 +106,7 @@ const std::vector<OptionRow>& FlagRows() {
       {{"surface-mesh"}, "--surface-mesh", "",
        "a beam with a surface mesh (GB 50010-2010 9.2.15): ωmax × 0.7; --code 2010 only"},
       {{"fail-on-exceed"}, "--fail-on-exceed", "", "exit status 3 when ωmax exceeds ωlim or the verdict is invalid", &Options::failOnExceed},
-      {{"all-arrangements"}, "--all-arrangements", "", "with --suggest: drop the one-layer and two-diameter filters", &Options::allArrangements},
+      {{"all-arrangements"}, "--all-arrangements", "", "with --suggest: drop every filter", &Options::allArrangements},
       {{"overwrite"}, "--overwrite", "",
        "with --report-dir: write into a folder that is not empty, replacing reports of the same names", &Options::overwrite},
       {{"bom"}, "--bom", "", "with --batch: the summary for Excel, starting with a UTF-8 byte-order mark", &Options::bom},

@@ -8,6 +8,7 @@
 #include "design/member_file.h"
 #include "presenter/form_fields.h"
 #include "presenter/program_info.h"
+#include "presenter/suggestion_list.h"
 #include "presenter/window_messages.h"
 #include "presenter/window_texts.h"
 #include "runtime/checked_file.h"
@@ -233,20 +234,26 @@ void WindowSession::Compute() {
 void WindowSession::Suggest() {
   Run([this] {
     FormState state = CurrentState();
-    // A field that is not a number stops here, before any list is shown.
-    const SuggestResult first = SuggestBars(state, {}, 10);
-    const auto chosen = window_.ChooseSuggestion(first, [this, &state](const SuggestFilters& filters) {
+    // A field that is not a number stops here, before any list is shown. The
+    // list's reasons are in the window's words; a row is taken only from a
+    // list with passing rows.
+    SuggestResult shown = SuggestBars(state, {}, 10);
+    if (!shown.firstError.empty()) shown.firstError = Shown(shown.firstError);
+    const auto chosen = window_.ChooseSuggestion(shown, [this, &state, &shown](const SuggestFilters& filters) {
       try {
-        return SuggestBars(state, filters, 10);
+        shown = SuggestBars(state, filters, 10);
+        if (!shown.firstError.empty()) shown.firstError = Shown(shown.firstError);
+        return shown;
       } catch (const RunTimeError& e) {
         throw RunTimeError(Shown(e.what()));
       }
     });
-    if (!chosen) return;
-    ApplyArrangement(state, *chosen);
+    if (!chosen || !CanTakeSuggestion(shown)) return;
+    ApplySuggestion(state, *chosen);
     window_.Select("ComboBox6", state.ComboBox6);
     window_.Select("ComboBox7", state.ComboBox7);
     window_.Select("ComboBox8", state.ComboBox8);
+    window_.SetText("Edit1", state.Edit1);
     Compute();
   });
 }

@@ -1015,7 +1015,7 @@ class WindowTest : public QObject {
     crackcheck::SuggestResult shown, unfiltered;
     TForm1::ChooseSuggestion = [&](QWidget*, const crackcheck::SuggestResult& result, const auto& search) {
       shown = result;
-      unfiltered = search(crackcheck::SuggestFilters{false, false});
+      unfiltered = search(crackcheck::SuggestFilters::None());
       return std::optional<crackcheck::BarArrangement>(result.passing.at(1).bars);
     };
     form->ButtonSuggest->click();
@@ -1029,6 +1029,8 @@ class WindowTest : public QObject {
     QCOMPARE(form->ComboBox6->currentText(), QString::fromStdString(items[0]));
     QCOMPARE(form->ComboBox7->currentText(), QString::fromStdString(items[1]));
     QCOMPARE(form->ComboBox8->currentText(), QString::fromStdString(items[2]));
+    // 采用 puts the as the row was computed with in the as field.
+    QCOMPARE(form->Edit1->text(), QString::number(shown.passing[1].as));
     QCOMPARE(MemoLines().last().right(4), QStringLiteral("满足要求"));
     QCOMPARE(Panel1(), QStringLiteral(" ωmax ＝  %1 mm").arg(shown.passing[1].wMax, 0, 'f', 3));
 

@@ -312,8 +312,10 @@ TEST(CliTest, SuggestionsComputeToThemselves) {
       q = close;
     }
     const std::string wMax = entry.substr(entry.find("\"wMax\":") + 7);
+    const std::string as = entry.substr(entry.find("\"as\":") + 5);
     std::vector<std::string> single = member;
-    single.insert(single.end(), {"--json", "--bars1", bars[0], "--bars2", bars[1], "--bars3", bars[2]});
+    single.insert(single.end(), {"--json", "--bars1", bars[0], "--bars2", bars[1], "--bars3", bars[2], "--as",
+                                 as.substr(0, as.find(','))});
     const CliRun check = RunCli(single);
     EXPECT_TRUE(Contains(check.out, "\"verdict\":\"ok\"")) << entry;
     EXPECT_TRUE(Contains(check.out, ",\"wMax\":" + wMax.substr(0, wMax.find(',')) + ",")) << entry;
@@ -327,6 +329,40 @@ TEST(CliTest, SuggestionsComputeToThemselves) {
   const CliRun bad = RunCli({"--suggest", "0"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_TRUE(Contains(bad.err, "--suggest: '0' is not a number of suggestions from 1 to 1000")) << bad.err;
+}
+
+// The machine outputs of the suggestions: a batch's JSON rows carry them as
+// the single member's --json does, and a member that cannot be computed names
+// the reason.
+TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
+  crackcheck_test::CliSetup rows;
+  rows.hasInput = true;
+  rows.input = "id,b,h,mk,as\nL1,250,500,150,35\nL2,200,500,20,35\nL3,20a,500,20,35\n";
+  const CliRun batch = RunCli({"--batch", "-", "--json", "--suggest", "3"}, rows);
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = batch.out.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.push_back(batch.out.substr(at, end - at));
+  }
+  ASSERT_EQ(lines.size(), 3u) << batch.out;
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_TRUE(Contains(lines[i], ",\"suggestions\":[{\"bars\":[")) << lines[i];
+    EXPECT_TRUE(Contains(lines[i], ",\"suggestionError\":null}")) << lines[i];
+    const CliRun single = RunCli({"--b", i ? "200" : "250", "--h", "500", "--mk", i ? "20" : "150", "--suggest", "3",
+                                  "--json"});
+    const std::string object = single.out.substr(1, single.out.size() - 3);  // without {, }\n
+    EXPECT_TRUE(Contains(lines[i], object)) << lines[i] << "\n" << object;
+  }
+  EXPECT_TRUE(Contains(lines[2], "\"suggestions\":[],\"closest\":[],\"candidates\":0,\"checked\":0,"
+                                 "\"suggestionError\":\"'20a' is not a valid integer value\"}"))
+      << lines[2];
+
+  // Every arrangement stops on as ≥ h: the compute's reason on stderr.
+  const CliRun none = RunCli({"--code", "2010", "--h", "300", "--as", "300", "--suggest", "3"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_TRUE(Contains(none.out, "No arrangement meets the limit, and none could be computed.")) << none.out;
+  EXPECT_EQ(none.err, "as 必须不小于 0 mm 且小于 h\n");
+  const CliRun basis = RunCli({"--suggest", "1"});
+  EXPECT_TRUE(Contains(basis.out, "仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算\n")) << basis.out;
 }
 
 }  // namespace

@@ -375,7 +375,7 @@ TEST(SuggestionList, RowsAndHeading) {
   EXPECT_EQ(SuggestionHeading(result), "满足 ωlim＝0.30 mm 的配筋，钢筋用量少者在前：");
   const Suggestion& first = result.passing.front();
   const auto cells = SuggestionCells(first);
-  EXPECT_EQ(cells[0], first.bars.Text());
+  EXPECT_EQ(cells[0].rfind(first.bars.Text(), 0), 0u) << cells[0];
   EXPECT_EQ(cells[1], std::to_string(first.As));
   EXPECT_EQ(cells[2].size(), 5u) << cells[2];  // 0.ddd
   EXPECT_EQ(cells[4], std::to_string(first.bars.Bars()));
@@ -384,8 +384,33 @@ TEST(SuggestionList, RowsAndHeading) {
   const SuggestResult none = SuggestBars(member, {}, 3);
   ASSERT_TRUE(none.passing.empty());
   EXPECT_EQ(&ShownSuggestions(none), &none.closest);
-  EXPECT_EQ(SuggestionHeading(none), "没有满足 ωlim＝0.01 mm 的配筋；最接近限值的是：");
+  EXPECT_EQ(SuggestionHeading(none), "没有满足 ωlim＝0.01 mm 的配筋，以下最接近限值的配筋均不满足要求，不能采用：");
   EXPECT_EQ(SuggestionHeading(SuggestResult{}), "没有可以计算的配筋。");
+  // Only a list with passing rows can be taken from.
+  EXPECT_TRUE(CanTakeSuggestion(result));
+  EXPECT_FALSE(CanTakeSuggestion(none));
+  EXPECT_FALSE(none.closest.empty());
+}
+
+TEST(SuggestionList, ReasonsAndTheAsUsed) {
+  // Every arrangement filtered out, and none computable: each says so.
+  SuggestResult filtered;
+  filtered.candidates = 88704;
+  EXPECT_EQ(SuggestionHeading(filtered), "没有符合筛选条件的配筋。");
+  SuggestResult stopped;
+  stopped.candidates = stopped.checked = 12;
+  stopped.firstError = "as 必须不小于 0 mm 且小于 h";
+  EXPECT_EQ(SuggestionHeading(stopped), "没有可以计算的配筋：as 必须不小于 0 mm 且小于 h");
+
+  // The bars cell names the as the row was computed with when it is not the entered one.
+  Suggestion raised;
+  raised.bars.count = {2, 1, 0};
+  raised.bars.diameter = {32, 20, 0};
+  raised.As = 1922, raised.as = 46, raised.asRaised = true, raised.wMax = 0.2994, raised.wLim = 0.3;
+  EXPECT_EQ(SuggestionCells(raised)[0], "2Φ32 + 1Φ20（as＝46 mm）");
+  raised.asRaised = false;
+  EXPECT_EQ(SuggestionCells(raised)[0], "2Φ32 + 1Φ20");
+  EXPECT_STREQ(texts::kSuggestionBasis, "仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算");
 }
 
 // A compute of the default member with 3Φ20: its report lines and sketch.
