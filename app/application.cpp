@@ -2,13 +2,27 @@
 #include "app/application.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QTranslator>
 
+// The icons live in the resources of this static library, which must register
+// them by hand.
+static void LoadIconResources() { Q_INIT_RESOURCE(crackcheck_icons); }
+
 namespace crackcheck {
+
+QIcon ProgramIcon() {
+  LoadIconResources();
+  QIcon icon;
+  const QDir icons(QStringLiteral(":/icons"));
+  for (const QString& name : icons.entryList(QDir::Files)) icon.addFile(icons.filePath(name));
+  return icon;
+}
 
 std::unique_ptr<QSettings> OpenSettings() {
   return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("crackcheck"),

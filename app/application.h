@@ -10,6 +10,7 @@
 #include "presenter/window_texts.h"
 
 class QCoreApplication;
+class QIcon;
 class QSettings;
 
 namespace crackcheck {
@@ -43,6 +44,12 @@ QString FromLocalPath(const std::string& path);
 // rest of the window. False when the catalogue is missing; Qt then speaks
 // English.
 bool InstallQtChinese(QCoreApplication& app);
+
+// The program's icon at the sizes packaging/Icons.cmake draws from
+// packaging/crackcheck.svg when the program is built: the window's own icon
+// (QGuiApplication::setWindowIcon), which the window manager shows in the
+// title bar and the task switcher (_NET_WM_ICON on X11).
+QIcon ProgramIcon();
 
 
 }  // namespace crackcheck

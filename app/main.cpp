@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   // Qt's dialogs and buttons in Chinese like the window; without the
   // catalogue (qt6-translations-l10n) they stay in English.
   crackcheck::InstallQtChinese(app);
+  app.setWindowIcon(crackcheck::ProgramIcon());
   TForm1 form;
   form.ShowAsRemembered();
   // crackcheck FILE opens a member file, as the desktop does on a double-click;

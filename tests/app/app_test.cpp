@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QFontInfo>
+#include <QIcon>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -148,6 +149,18 @@ class WindowTest : public QObject {
   }
 
  private slots:
+  // The window's own icon, drawn from packaging/crackcheck.svg at every size a
+  // desktop asks for, each a real picture of its size.
+  void programIconHasEverySize() {
+    const QIcon icon = crackcheck::ProgramIcon();
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+      QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+      const QImage image = icon.pixmap(QSize(size, size)).toImage();
+      QCOMPARE(image.size(), QSize(size, size));
+      QVERIFY(image.pixelColor(size / 2, size / 2).alpha() > 0);
+    }
+  }
+
   void initTestCase() {
     // The edition and environment class are remembered between runs; tests
     // start from none.
