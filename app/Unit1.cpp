@@ -233,7 +233,13 @@ class TForm1::Port : public crackcheck::WindowPort {
   }
   void SetStatus(const std::string& text) override { form_.StatusPanel[1]->setText(QString::fromStdString(text)); }
   void SetVerdict(const crackcheck::VerdictLook& look) override {
-    form_.VerdictPanel->setText(QString::fromStdString(look.text));
+    // A reason too long for the panel is cut with "…"; the tool tip holds it whole.
+    const QString text = QString::fromStdString(look.text);
+    QLabel* panel = form_.VerdictPanel;
+    const int room = panel->maximumWidth() - 2 * panel->frameWidth() - 2 * panel->fontMetrics().averageCharWidth();
+    const QString shown = panel->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    form_.VerdictPanel->setText(shown);
+    form_.VerdictPanel->setToolTip(shown == text ? QString() : text);
     QPalette palette = form_.VerdictPanel->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(look.rgb));
     form_.VerdictPanel->setPalette(palette);

@@ -6,6 +6,7 @@
 // the next step uses the unrounded one.
 #include "checks/clause_report.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,36 +44,44 @@ clause::Section SectionOf(const DesignData& d) {
   return s;
 }
 
-// Inputs that make no physical sense are refused before the memo changes.
-void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const CodeEdition& edition) {
-  if (d.b <= 0) Refuse(messages::kWebWidth);
-  if (d.h <= 0) Refuse(messages::kHeight);
-  if (d.asTens < 0 || d.asTens >= d.h) Refuse(messages::kAsRange);
-  if (d.asComp < 0 || d.asComp >= d.h) Refuse(messages::kAsCompRange);
+}  // namespace
+
+std::optional<std::string> PhysicalInputProblem(const DesignData& d, const LoadCaseEntry& loadCase,
+                                                const CodeEdition& edition) {
+  if (d.b <= 0) return messages::kWebWidth;
+  if (d.h <= 0) return messages::kHeight;
+  if (d.asTens < 0 || d.asTens >= d.h) return messages::kAsRange;
+  if (d.asComp < 0 || d.asComp >= d.h) return messages::kAsCompRange;
   const SectionFlanges flanges = FlangesOf(d.sectionType).value_or(SectionFlanges{false, false});
   LD depth = 0;
   if (flanges.top) {
-    if (d.bfTop < d.b) Refuse(messages::kTopFlangeWidth);
-    if (d.hfTop <= 0) Refuse(messages::kTopFlangeHeight);
+    if (d.bfTop < d.b) return messages::kTopFlangeWidth;
+    if (d.hfTop <= 0) return messages::kTopFlangeHeight;
     depth += d.hfTop;
   }
   if (flanges.bottom) {
-    if (d.bfBottom < d.b) Refuse(messages::kBottomFlangeWidth);
-    if (d.hfBottom <= 0) Refuse(messages::kBottomFlangeHeight);
+    if (d.bfBottom < d.b) return messages::kBottomFlangeWidth;
+    if (d.hfBottom <= 0) return messages::kBottomFlangeHeight;
     depth += d.hfBottom;
   }
-  if (depth > d.h) Refuse(messages::kFlangeDepth);
+  if (depth > d.h) return messages::kFlangeDepth;
   const bool eccentric = loadCase.id == EccentricCompression || loadCase.id == EccentricTension;
-  if (eccentric && static_cast<LD>(d.asTens) + d.asComp >= d.h) Refuse(messages::kSteelDistances);
+  if (eccentric && static_cast<LD>(d.asTens) + d.asComp >= d.h) return messages::kSteelDistances;
   // Every load case but axial tension reads the moment. A zero moment leaves
   // eccentric compression at e0 = 0, which e0/h0 ≤ 0.55 exempts.
   if (loadCase.id != AxialTension) {
-    if (d.Mk < 0) Refuse(edition.momentSymbol + std::string(messages::kNegativeMoment));
-    if (loadCase.id != EccentricCompression && !(d.Mk > 0)) Refuse(edition.momentSymbol + std::string(messages::kMoment));
+    if (d.Mk < 0) return edition.momentSymbol + std::string(messages::kNegativeMoment);
+    if (loadCase.id != EccentricCompression && !(d.Mk > 0)) return edition.momentSymbol + std::string(messages::kMoment);
   }
-  if (loadCase.id != Bending && !(d.Nk > 0)) {
-    Refuse(edition.forceSymbol + std::string(messages::kAxialForce));
-  }
+  if (loadCase.id != Bending && !(d.Nk > 0)) return edition.forceSymbol + std::string(messages::kAxialForce);
+  return std::nullopt;
+}
+
+namespace {
+
+// Inputs that make no physical sense are refused before the memo changes.
+void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const CodeEdition& edition) {
+  if (const auto problem = PhysicalInputProblem(d, loadCase, edition)) Refuse(*problem);
   if (loadCase.id == EccentricCompression && d.l0 < 0) Refuse(messages::kLength);
 }
 
@@ -300,6 +309,8 @@ LD CompressionEccentricity(Sheet& s) {
   const LD yc = clause::CentroidHeight(s.section);
   const LD ys = clause::Ys(yc, d.asTens);
   const LD e = clause::E(etaS, s.e0, ys);
+  s.d.clauseSteps.etaS = StoreDouble(etaS);
+  s.d.clauseSteps.e = StoreDouble(e);
   r.Append("截面重心至截面下边缘的距离 yc ＝ %1.1f mm", {yc});
   r.Append("截面重心至纵向受拉钢筋合力点的距离 ys ＝ yc - as ＝ %1.1f-%d ＝ %1.1f mm", {yc, d.asTens, ys});
   r.Append([&] {
@@ -335,6 +346,7 @@ LD LeverArmStep(Sheet& s, LD e) {
   const LD used = clause::LeverArmUsed(z, d.h0);
   if (used < z) r.Append("当 z ＞ 0.87 * h0 时，取 z ＝ 0.87*%d ＝ %1.1f mm", {d.h0, used});
   d.gammaF = StoreDouble(gammaF);
+  d.clauseSteps.z = StoreDouble(used);
   return used;
 }
 
@@ -432,6 +444,9 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   d.alphaCr = edition.AlphaCr(loadCase.id);
   d.Ate = d.rhoTe = d.sigmaSk = d.psi = d.wMax = 0;
   Sheet s(r, loadCase, steel);
+  d.clauseSteps = {};
+  d.clauseSteps.cs = StoreDouble(s.cs);
+  if (s.eccentric) d.clauseSteps.e0 = StoreDouble(s.e0);
 
   MemberLines(s);
   CoverLines(s);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "checks/report.h"
 
 namespace crackcheck {
@@ -27,6 +30,13 @@ inline constexpr const char* kMoment = " 必须大于 0 kN·m";  // after Mk or 
 inline constexpr const char* kLength = "l0 不能为负";
 inline constexpr const char* kSteelGrade = "钢筋牌号不在本规范的钢筋列表中";
 }  // namespace messages
+
+// The first reason the clause editions refuse the member's section or actions
+// (b, h, as, as′, the flanges, the signs of M and N), in Chinese with the
+// edition's symbols; nothing when they make physical sense. The effective
+// length is not among them: only the clause editions read it.
+std::optional<std::string> PhysicalInputProblem(const DesignData& d, const LoadCaseEntry& loadCase,
+                                                const CodeEdition& edition);
 
 // The report of a clause edition (GB 50010-2002 or 2010 as written): checks the
 // inputs, empties the memo, writes every step with the clauses' limits and ends

@@ -178,15 +178,4 @@ double CrackWidthLimit(const DesignData& data, int32_t loadCase) {
 
 Verdict VerdictOf(double wMax, double wLim) { return wMax <= wLim ? Verdict::Ok : Verdict::Exceeds; }
 
-VerdictLook LookOf(Verdict verdict, double wLim) {
-  const std::string limit = " ωlim＝" + FormatFixed(wLim, 1, 2) + " mm";
-  switch (verdict) {
-    case Verdict::Ok: return {"满足要求" + limit, 0x1E7B34};
-    case Verdict::Exceeds: return {"不满足要求" + limit, 0xC62828};
-    case Verdict::Exempt: return {"可不验算裂缝宽度", 0x6E6E6E};
-    case Verdict::None: break;
-  }
-  return {"", 0x000000};
-}
-
 }  // namespace crackcheck

@@ -109,17 +109,7 @@ inline constexpr const char* kLimit = "ωlim must be greater than 0 mm";
 inline constexpr const char* kLimitClause = "ωlim 必须大于 0 mm";  // the clause editions' words
 }  // namespace messages
 
-// What the window's verdict panel shows: its text and colour (0xRRGGBB).
-struct VerdictLook {
-  std::string text;
-  uint32_t rgb;
-};
-
 // The verdict of a check that ran to its end: ωmax ≤ ωlim is ok, more exceeds.
 Verdict VerdictOf(double wMax, double wLim);
-
-// "满足要求 ωlim＝0.30 mm" in green, "不满足要求 …" in red, "可不验算" in grey,
-// nothing for no verdict.
-VerdictLook LookOf(Verdict verdict, double wLim);
 
 }  // namespace crackcheck

@@ -335,7 +335,9 @@ void WindowSession::AppendLine(const std::string& line) {
 
 void WindowSession::SetStatus(const std::string& text) { window_.SetStatus(text); }
 
-void WindowSession::SetVerdict(Verdict verdict, double wLim) { window_.SetVerdict(LookOf(verdict, wLim)); }
+void WindowSession::SetVerdict(Verdict verdict, double wLim, const std::string& reason) {
+  window_.SetVerdict(LookOf(verdict, wLim, reason));
+}
 
 // The 文件 menu.
 

@@ -263,7 +263,7 @@ class WindowSession : private FormView {
   void ClearMemo() override;
   void AppendLine(const std::string& line) override;
   void SetStatus(const std::string& text) override;
-  void SetVerdict(Verdict verdict, double wLim) override;
+  void SetVerdict(Verdict verdict, double wLim, const std::string& reason) override;
 
   void DrawSection();
   // A core's message as this window shows it (window_messages.h), in the

@@ -150,13 +150,14 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM: {
       auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
       if (item->hwndItem == status_ && item->itemID == 2) {
-        // The verdict in its colour, centred in the last panel.
+        // The verdict in its colour, centred in the last panel; a reason too
+        // long for it ends in "…".
         SetBkMode(item->hDC, TRANSPARENT);
         SetTextColor(item->hDC, verdictColour_);
         HGDIOBJ old = SelectObject(item->hDC, font_);
         RECT rect = item->rcItem;
         DrawTextW(item->hDC, verdictText_.c_str(), static_cast<int>(verdictText_.size()), &rect,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         SelectObject(item->hDC, old);
         return TRUE;
       }

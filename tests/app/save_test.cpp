@@ -222,6 +222,29 @@ class SaveTest : public QObject {
     QCOMPARE(back, Memo() + u'\n');
   }
 
+  // A clause edition's report, with its real "²" (U+00B2, not in GBK), saves
+  // as GBK too: each "²" as AA B1, the bytes of the established report's.
+  void gbkTextOfEachClauseEdition() {
+    for (const int edition : {1, 2}) {
+      form->ComboBoxCode->setCurrentIndex(edition);
+      Compute(QStringLiteral("L1"));
+      QVERIFY(Memo().contains(u'\u00B2'));
+      Save(ReportFormat::GbkText, QStringLiteral("r.txt"));
+      QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+
+      const QByteArray bytes = ReadAll(InDir(QStringLiteral("r.txt")));
+      QCOMPARE(bytes.count("\xAA\xB1"), Memo().count(u'\u00B2'));
+      QString expected = Memo() + u'\n';
+      expected.replace(u'\u00B2', u'\uE010');
+      QStringDecoder decoder("GBK");
+      QString back = decoder.decode(bytes);
+      QVERIFY(!decoder.hasError());
+      back.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      QCOMPARE(back, expected);
+    }
+    form->ComboBoxCode->setCurrentIndex(0);
+  }
+
   // The PDF: its title, the report's text with "²", and the sketch of the
   // computed member stored pixel for pixel, even after the window's sketch has
   // been redrawn for other dimensions.

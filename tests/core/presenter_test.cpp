@@ -86,6 +86,25 @@ TEST(ReportFiles, TextFilesShowTheSuperscriptTwo) {
   EXPECT_EQ(gbk.bytes, "L1 \xC1\xBA\r\nftk=1.54N/mm\xAA\xB1\r\n\r\n");
 }
 
+// The clause editions' real superscript two, which code page 936 lacks, is
+// saved as the established report's AA B1 too (not as whatever a converter
+// would make of it), so every edition's report saves as GBK.
+TEST(ReportFiles, GbkWritesBothSuperscriptTwosAsAAB1) {
+  const std::vector<std::string> lines = {"Es ＝ 2.00×10⁵ N/mm²", "ftk=1.54N/mm\xEE\x80\x90", "As ＝ 942 mm²"};
+  const auto fullWidth = [](char32_t c) -> std::optional<std::string> {
+    if (c == U'＝') return std::string("\xA3\xBD");
+    if (c == U'×') return std::string("\xA1\xC1");
+    if (c == U'⁵') return std::nullopt;
+    return FewCp936(c);
+  };
+  const GbkBytes clause = ReportGbkBytes({lines[1], lines[2]}, fullWidth);
+  EXPECT_EQ(clause.error, "");
+  EXPECT_EQ(clause.bytes, "ftk=1.54N/mm\xAA\xB1\r\nAs \xA3\xBD 942 mm\xAA\xB1\r\n");
+  // A character without a GBK form is still named, with its line.
+  EXPECT_EQ(ReportGbkBytes(lines, fullWidth).error,
+            "第 1 行的字符“⁵”（U+2075）不在 GBK（代码页 936）中，请改存为 UTF-8 文本或 PDF。");
+}
+
 TEST(ReportFiles, GbkNamesTheFirstCharacterItCannotHold) {
   const struct {
     std::vector<std::string> lines;

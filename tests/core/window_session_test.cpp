@@ -351,6 +351,32 @@ TEST(WindowSession, ReportAsComputedAndItsStaleMark) {
   EXPECT_EQ(s.window.log.back(), "error: '2oo' is not a valid integer value");
 }
 
+// The verdict panel: green within the limit, red over it, and grey with the
+// first reason for an established report of a member that is not one.
+TEST(WindowSession, VerdictPanel) {
+  const struct {
+    const char* row;
+    std::function<void(RecordWindow&)> change;
+    std::string text;
+    uint32_t rgb;
+  } cases[] = {
+      {"the default member, 0.438 mm", [](RecordWindow&) {}, "不满足要求 ωlim＝0.30 mm", 0xC62828},
+      {"a typed limit of 0.5 mm", [](RecordWindow& w) { w.texts["EditWLim"] = "0.5"; }, "满足要求 ωlim＝0.50 mm",
+       0x1E7B34},
+      {"h -400", [](RecordWindow& w) { w.texts["Edit3"] = "-400"; }, "输入不合理：h 必须大于 0 mm", 0x6E6E6E},
+      {"Mk -90", [](RecordWindow& w) { w.texts["Edit8"] = "-90"; },
+       "输入不合理：Mk 不能为负：请按受拉钢筋一侧取弯矩的绝对值，并输入该侧的钢筋", 0x6E6E6E},
+  };
+  for (const auto& c : cases) {
+    Started s;
+    c.change(s.window);
+    s.ComputeBars();
+    ASSERT_TRUE(s.window.verdict.has_value()) << c.row;
+    EXPECT_EQ(s.window.verdict->text, c.text) << c.row;
+    EXPECT_EQ(s.window.verdict->rgb, c.rgb) << c.row;
+  }
+}
+
 // After a compute that did not end with a report: the status bar says why,
 // no verdict is left standing, and the report on screen carries its mark.
 TEST(WindowSession, ComputeThatStopsOrHasNoBars) {
