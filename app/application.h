@@ -23,15 +23,24 @@ inline QString MessageTitle() { return QString::fromUtf8(texts::kProgramTitle); 
 std::unique_ptr<QSettings> OpenSettings();
 
 // The same settings as the session reads and writes them; its lists are
-// lists of files, kept as the file system names them.
+// lists of files, kept as the file system names them. One QSettings for the
+// store's life: the file is read once, a value written again unchanged is not
+// written, and changes reach the file together (Qt syncs from its event loop
+// and when the store ends). Other QSettings of the program see them at once;
+// another program when they are synced.
 class QtSettings : public SettingsStore {
  public:
+  QtSettings();
+  ~QtSettings() override;
   int ReadInt(const std::string& key, int fallback) const override;
   void WriteInt(const std::string& key, int value) override;
   std::string ReadText(const std::string& key) const override;
   void WriteText(const std::string& key, const std::string& value) override;
   std::vector<std::string> ReadList(const std::string& key) const override;
   void WriteList(const std::string& key, const std::vector<std::string>& values) override;
+
+ private:
+  std::unique_ptr<QSettings> settings_;
 };
 
 // A path as the file system takes it (the session's paths) and back.

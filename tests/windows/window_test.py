@@ -568,6 +568,9 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     check(winpath(typed_folder).encode() in shown.stdout.replace(b"\\\\", b"\\"),
           "the remembered folder is the one the report went to", shown.stdout.decode(errors="replace"))
     s.stop_app()
+    # The cases that follow measure the form's places at the form's size.
+    for value in ("windowX", "windowY", "windowWidth", "windowHeight", "windowMaximized"):
+        s.run("reg", "delete", "HKCU\\Software\\crackcheck\\crackcheck", "/v", value, "/f", check_rc=False)
 
 
 def winpath(path):
