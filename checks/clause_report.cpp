@@ -266,7 +266,7 @@ void MinimumSteelStep(Sheet& s) {
   if (m.fromStrengths) {
     r.Append("混凝土轴心抗拉强度设计值 ft ＝ %1.2f N/mm²，钢筋抗拉强度设计值 fy ＝ %1.0f N/mm²", {d.ft, d.fy});
     r.Append([&] {
-      return "一侧受拉钢筋 ρmin ＝ max(0.20%, 45 * ft / fy %) ＝ max(0.20%, 45*" + FormatFixed(d.ft, 1, 2) + "/" +
+      return "一侧受拉钢筋 ρmin ＝ max(0.20%, 45 × ft / fy %) ＝ max(0.20%, 45×" + FormatFixed(d.ft, 1, 2) + "/" +
              FormatFixed(d.fy, 1, 0) + "%) ＝ " + percent(m.rhoMin);
     });
   } else {
@@ -274,13 +274,13 @@ void MinimumSteelStep(Sheet& s) {
   }
   r.Append([&] {
     if (m.areaRule == MinimumSteelArea::LessCompressionFlange && s.section.flanges.top) {
-      return Format("A 按全截面面积扣除受压翼缘面积 (bf′ - b) * hf′ 计算，A ＝ %1.0f mm²", {m.area});
+      return Format("A 按全截面面积扣除受压翼缘面积 (bf′ - b) × hf′ 计算，A ＝ %1.0f mm²", {m.area});
     }
     return Format("A 按全截面面积计算，A ＝ %1.0f mm²", {m.area});
   });
-  if (m.halfOfAs) r.Append("轴心受拉构件的钢筋沿截面周边布置，一侧受拉钢筋取 0.5 * As");
+  if (m.halfOfAs) r.Append("轴心受拉构件的钢筋沿截面周边布置，一侧受拉钢筋取 0.5 × As");
   r.Append([&] {
-    const std::string values = m.halfOfAs ? Format("ρ ＝ 0.5 * As / A ＝ 0.5*%d/%1.0f ＝ ", {d.As, m.area})
+    const std::string values = m.halfOfAs ? Format("ρ ＝ 0.5 × As / A ＝ 0.5×%d/%1.0f ＝ ", {d.As, m.area})
                                           : Format("ρ ＝ As / A ＝ %d/%1.0f ＝ ", {d.As, m.area});
     if (m.Met()) return values + percent(m.rho) + " ≥ ρmin ＝ " + percent(m.rhoMin) + "，满足最小配筋率要求";
     return values + percent(m.rho) + " ＜ ρmin ＝ " + percent(m.rhoMin) + "，不满足最小配筋率要求";
