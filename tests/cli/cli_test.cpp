@@ -156,8 +156,8 @@ TEST(CliTest, TextShowsTheSuperscriptTwoJsonKeepsTheReportsCharacter) {
   EXPECT_FALSE(Contains(json.out, "N/mm²"));
   // The clause editions' lines hold "²" themselves, in text and JSON alike.
   const CliRun clause = RunCli({"--code", "2010", "--bars1", "3Φ20"});
-  EXPECT_TRUE(Contains(clause.out, "ftk ＝ 1.54 N/mm²\n")) << clause.out;
-  EXPECT_TRUE(Contains(RunCli({"--json", "--code", "2010", "--bars1", "3Φ20"}).out, "ftk ＝ 1.54 N/mm²\""));
+  EXPECT_TRUE(Contains(clause.out, "ftk ＝ 1.54 N/mm²（")) << clause.out;
+  EXPECT_TRUE(Contains(RunCli({"--json", "--code", "2010", "--bars1", "3Φ20"}).out, "ftk ＝ 1.54 N/mm²（"));
 }
 
 // --help fits an 80-column terminal, lists the flags apart from the options
