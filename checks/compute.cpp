@@ -41,6 +41,7 @@ void RunCheck(DesignData& data, FormView& view) {
   data.verdict = Verdict::None;
   data.verdictReason.clear();
   data.clauseSteps = {};
+  data.warnings.clear();
   const LoadCaseEntry* loadCase = FindLoadCase(data.loadCase);
   if (loadCase == nullptr) return;
   // A record that input reading has not filled is checked as the established report.

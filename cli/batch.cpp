@@ -175,7 +175,9 @@ Columns ReadHeader(CsvReader& reader, const std::string& shown) {
   if (!reader.Next(header)) throw UsageError{shown + " has no header line"};
   Columns columns;
   for (const auto& name : header.fields) {
-    const int option = FindInputOption(name);
+    // The columns of the member type and the surface mesh are also known by
+    // their JSON names.
+    const int option = FindInputOption(name == "memberType" ? "member-type" : name == "surfaceMesh" ? "surface-mesh" : name);
     if (option < 0) Malformed(header.line, "unknown column '" + Echoed(name) + "'");
     for (int seen : columns.options) {
       if (seen == option) Malformed(header.line, "column '" + Echoed(name) + "' appears twice");

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "design/code_edition.h"
+#include "design/form_items.h"
 #include "runtime/json.h"
 
 namespace crackcheck::cli {
@@ -54,6 +55,10 @@ std::string ToJson(const ComputeResult& r) {
   } else {
     out += "null";
   }
+  out += ",\"memberType\":" + JsonString(MemberTypeWords()[static_cast<size_t>(r.data.memberType)]);
+  out += ",\"warnings\":[";
+  for (size_t i = 0; i < r.data.warnings.size(); ++i) out += (i ? "," : "") + JsonString(r.data.warnings[i]);
+  out += "]";
   out += ",\"sketch\":";
   if (r.sketch) {
     out += "[";

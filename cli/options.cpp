@@ -22,7 +22,8 @@ std::string UsageText() {
          "  --steel TYPE          HPB235 | HRB335 | HRB400 | RRB400 (HRB335); with --code 2010\n"
          "                        HPB300 | HRB335 | HRB400 | RRB400 | HRB500 | HRBF400 | HRBF500\n"
          "  --section SHAPE       rectangular | t | inverted-t | i\n"
-         "  --surface SURFACE     plain | ribbed\n"
+         "  --surface SURFACE     plain | ribbed; the clause editions take it from --steel (HPB\n"
+         "                        plain, the others ribbed) and refuse one that contradicts it\n"
          "  --bars1/2/3 BARS      \"\" or nΦd such as 3Φ20 (3x20 accepted)\n"
          "  --psi CHOICE          auto | 1.0\n"
          "  --as MM, --as-comp MM distances of the steel resultants to the near edges (35, 35)\n"
@@ -31,8 +32,14 @@ std::string UsageText() {
          "  --cover MM            cover c (25)\n"
          "  --length MM           effective length l0 (1000; eccentric compression, clause editions)\n"
          "  --code EDITION        2002 (the established report) | 2002-strict | 2010 (2002)\n"
-         "  --environment CLASS   1 | 1-dry | 2a | 2b | 3a | 3b, the crack width limit ωlim (1)\n"
+         "  --environment CLASS   1 | 1-dry | 2a | 2b | 3a | 3b, the crack width limit ωlim (1);\n"
+         "                        with --code 2002-strict 1 | 1-dry | 2a | 2b | 3\n"
          "  --wlim MM             a crack width limit that replaces the class's\n"
+         "  --member-type TYPE    general | crane | crane-fatigue | truss | roof-beam (general);\n"
+         "                        clause editions: crane multiplies ωmax by 0.85, crane-fatigue and\n"
+         "                        truss take ωlim 0.20 mm and roof-beam 0.30 mm in class 1\n"
+         "  --surface-mesh        a beam with a surface mesh (GB 50010-2010 9.2.15): ωmax × 0.7;\n"
+         "                        --code 2010 only\n"
          "  --fail-on-exceed      exit status 3 when ωmax exceeds ωlim or the verdict is invalid\n"
          "  --suggest N           instead of the report: the N lightest bar arrangements that meet\n"
          "                        ωlim (one layer, at most two diameters); with --batch, the\n"
@@ -99,6 +106,8 @@ void ApplyInputOption(FormState& state, int index, const std::string& value) {
 void ApplyInputOptions(FormState& state, const std::vector<int>& options, const std::vector<std::string>& values) {
   try {
     ApplyInputs(state, options, values);
+    CheckSurfaceAgainstGrade(state, options);
+    CheckClauseOnlyInputs(state);
   } catch (const InputError& e) {
     throw OptionError(e);
   }
@@ -144,6 +153,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (arg == "--bom") {
       o.bom = true;
+      continue;
+    }
+    // The surface mesh is a check box: the option alone ticks it, and
+    // --surface-mesh=no|yes sets it either way.
+    if (arg == "--surface-mesh") {
+      inputs.push_back(FindInputOption("surface-mesh"));
+      values.emplace_back("yes");
+      sources.emplace_back();
       continue;
     }
     if (arg.rfind("--", 0) != 0) throw UsageError{"unexpected argument '" + Echoed(arg) + "'"};
@@ -220,9 +237,15 @@ Options ParseOptions(const std::vector<std::string>& args) {
   }
   try {
     ApplyInputs(o.state, inputs, values);
+    // A surface typed as an option must fit the grade; a member file's value
+    // (the window saves its list as it stands) is not held against it.
+    std::vector<int> typed;
+    for (size_t i = 0; i < inputs.size(); ++i) typed.push_back(sources[i].empty() ? inputs[i] : -1);
+    CheckSurfaceAgainstGrade(o.state, typed);
+    CheckClauseOnlyInputs(o.state);
   } catch (const InputError& e) {
     // A member file's value that a later --code makes wrong names the file.
-    if (sources[e.position].empty()) throw OptionError(e);
+    if (e.position >= sources.size() || sources[e.position].empty()) throw OptionError(e);
     const std::string& file = sources[e.position];
     throw UsageError{(file == "-" ? std::string("standard input") : "'" + file + "'") + ": " + e.input + ": " +
                      e.reason};

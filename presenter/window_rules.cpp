@@ -54,10 +54,16 @@ VerdictLook LookOf(Verdict verdict, double wLim, const std::string& reason) {
   return {"", 0x000000};
 }
 
-std::string WLimPlaceholder(int environmentItem) {
-  const auto& classes = EnvironmentClasses();
-  if (environmentItem < 0 || environmentItem >= static_cast<int>(classes.size())) return std::string();
-  return FormatFixed(classes[environmentItem].wLim, 0, 2);
+std::string WLimPlaceholder(const FormState& state) {
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  const auto& classes = edition.environments;
+  const int item = state.ComboBoxEnvironment;
+  if (item < 0 || item >= static_cast<int>(classes.size())) return std::string();
+  const int type = state.ComboBoxMemberType;
+  const MemberType memberType = type >= 0 && type <= static_cast<int>(MemberType::RoofBeam)
+                                    ? static_cast<MemberType>(type)
+                                    : MemberType::General;
+  return FormatFixed(ClassLimit(edition, classes[item], memberType, state.ComboBox1 + 1), 0, 2);
 }
 
 std::vector<std::string> ReportedInputs(const FormState& state) {

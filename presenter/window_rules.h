@@ -32,9 +32,10 @@ struct ListChoice {
 };
 ListChoice SteelListAfter(const CodeEdition& edition, const std::vector<std::string>& shown, int shownIndex);
 
-// The limit of environment class `item` as the empty ωlim field shows it
-// ("0.30"), or "" for an item outside the list.
-std::string WLimPlaceholder(int environmentItem);
+// The limit the check takes when no limit is typed, as the empty ωlim field
+// shows it ("0.30"): the state's environment class for its load case and, in
+// the clause editions, its member type; "" for a class outside the list.
+std::string WLimPlaceholder(const FormState& state);
 
 // What the verdict panel shows: its text and colour (0xRRGGBB).
 struct VerdictLook {

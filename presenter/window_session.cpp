@@ -154,7 +154,8 @@ void WindowSession::EditionChanged() {
 
 void WindowSession::EnvironmentChanged() {
   const int item = window_.Selected("ComboBoxEnvironment");
-  const std::string placeholder = WLimPlaceholder(item);
+  (void)item;
+  const std::string placeholder = WLimPlaceholder(CurrentState());
   if (!placeholder.empty()) window_.SetPlaceholder("EditWLim", placeholder);
   settings_.WriteInt(settings::kEnvironment, item);
 }

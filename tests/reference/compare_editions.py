@@ -202,10 +202,13 @@ class Generator:
             return
         bending = m["load-case"] == "bending"
         if r.random() < 0.35:
+            # Crane loads mostly on flexural members; on others they are refused.
             kinds = ["general", "crane-fatigue", "truss", "roof-beam"] + (["crane"] * 2 if bending else [])
             m["member-type"] = r.choice(kinds)
-        if bending and m.get("member-type") != "crane":
-            if (m["code"] == "2010" and r.random() < 0.15) or r.random() < 0.01:
+            if not bending and r.random() < 0.03:
+                m["member-type"] = "crane"
+        if m.get("member-type") != "crane":
+            if (m["code"] == "2010" and r.random() < (0.15 if bending else 0.01)) or r.random() < 0.01:
                 m["surface-mesh"] = True
 
     def member(self):
