@@ -13,6 +13,7 @@
 
 #include "checks/clause_formulas.h"
 #include "checks/load_cases.h"
+#include "checks/minimum_steel.h"
 #include "design/code_edition.h"
 #include "design/form_items.h"
 #include "design/section.h"
@@ -252,6 +253,41 @@ void CodeAndLimitLines(Sheet& s) {
 
 // The sheet's last line.
 void ScopeLine(Report& r) { r.Append("本计算书适用于钢筋混凝土构件，不适用于预应力混凝土构件"); }
+
+// ρ = As/A against ρmin (2010 8.5.1 and table 8.5.1, 2002 9.5.1 and table
+// 9.5.1); stores both. The crack width verdict does not take it in.
+void MinimumSteelStep(Sheet& s) {
+  Report& r = s.r;
+  DesignData& d = s.d;
+  const MinimumSteel m = MinimumSteelOf(d, s.loadCase.id);
+  const auto percent = [](long double fraction) { return FormatFixed(fraction * 100, 1, 3) + "%"; };
+  const std::string table = s.eq.minSteelClause;
+  r.Append([&] { return "纵向受力钢筋最小配筋百分率（混凝土规范第 " + table + " 条及表 " + table + "）："; });
+  if (m.fromStrengths) {
+    r.Append("混凝土轴心抗拉强度设计值 ft ＝ %1.2f N/mm²，钢筋抗拉强度设计值 fy ＝ %1.0f N/mm²", {d.ft, d.fy});
+    r.Append([&] {
+      return "一侧受拉钢筋 ρmin ＝ max(0.20%, 45 * ft / fy %) ＝ max(0.20%, 45*" + FormatFixed(d.ft, 1, 2) + "/" +
+             FormatFixed(d.fy, 1, 0) + "%) ＝ " + percent(m.rhoMin);
+    });
+  } else {
+    r.Append([] { return std::string("受压构件一侧纵向钢筋 ρmin ＝ 0.20%"); });
+  }
+  r.Append([&] {
+    if (m.areaRule == MinimumSteelArea::LessCompressionFlange && s.section.flanges.top) {
+      return Format("A 按全截面面积扣除受压翼缘面积 (bf′ - b) * hf′ 计算，A ＝ %1.0f mm²", {m.area});
+    }
+    return Format("A 按全截面面积计算，A ＝ %1.0f mm²", {m.area});
+  });
+  if (m.halfOfAs) r.Append("轴心受拉构件的钢筋沿截面周边布置，一侧受拉钢筋取 0.5 * As");
+  r.Append([&] {
+    const std::string values = m.halfOfAs ? Format("ρ ＝ 0.5 * As / A ＝ 0.5*%d/%1.0f ＝ ", {d.As, m.area})
+                                          : Format("ρ ＝ As / A ＝ %d/%1.0f ＝ ", {d.As, m.area});
+    if (m.Met()) return values + percent(m.rho) + " ≥ ρmin ＝ " + percent(m.rhoMin) + "，满足最小配筋率要求";
+    return values + percent(m.rho) + " ＜ ρmin ＝ " + percent(m.rhoMin) + "，不满足最小配筋率要求";
+  });
+  d.rho = StoreDouble(m.rho);
+  d.rhoMin = StoreDouble(m.rhoMin);
+}
 
 // No crack width check is needed: the reason, the clause, and the status.
 template <class Why>
@@ -541,6 +577,7 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   d.alphaCr = edition.AlphaCr(loadCase.id);
   d.Ate = d.rhoTe = d.sigmaSk = d.psi = d.wMax = 0;
   d.warnings.clear();
+  d.rho = d.rhoMin = 0;
   Sheet s(r, loadCase, steel);
   d.clauseSteps = {};
   d.clauseSteps.cs = StoreDouble(s.cs);
@@ -550,6 +587,7 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   CoverLines(s);
   MaterialAndLoadLines(s);
   CodeAndLimitLines(s);
+  MinimumSteelStep(s);
 
   if (loadCase.id == EccentricCompression) {
     const LD ratio = clause::E0OverH0(s.e0, d.h0);

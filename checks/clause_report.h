@@ -40,7 +40,6 @@ inline constexpr const char* kMeshEdition = "本规范没有表层钢筋网片�
 // length is not among them: only the clause editions read it.
 std::optional<std::string> PhysicalInputProblem(const DesignData& d, const LoadCaseEntry& loadCase,
                                                 const CodeEdition& edition);
-
 // The digits after the point that ωmax needs on the verdict line: three,
 // more only while the rounded value equals the limit as printed and ωmax does
 // not, so that "0.3003 ＞ 0.30" shows what the check compared.

@@ -119,6 +119,9 @@ std::string ToJson(const ComputeResult& r) {
     out += (first ? "" : ",") + field;
     first = false;
   }
+  // The minimum reinforcement check of the clause editions' sheets; the
+  // established report has none.
+  if (d.rhoMin > 0) out += "," + real("rho", d.rho) + "," + real("rhoMin", d.rhoMin);
   return out + "}}";
 }
 

@@ -45,6 +45,7 @@ struct EquationNumbers {
   const char* etaS = nullptr;            // ηs = 1 + (l0/h)²/(4000 e0/h0)
   const char* crackClause = nullptr;     // the clause of ωmax, e.g. "7.1.2"
   const char* stressClause = nullptr;    // the clause of σs, e.g. "7.1.4"
+  const char* minSteelClause = nullptr;  // the clause of ρmin, e.g. "8.5.1" (its table has the same number)
 };
 
 // The member characteristic coefficient αcr of each load case.
@@ -113,6 +114,11 @@ struct CodeEdition {
   // ftk (N/mm²) by the item of the concrete list, C15 to C80: the established
   // report's own table, the code's in the clause editions.
   std::vector<double> concreteFtk;
+  // Design strengths, read for the minimum reinforcement ratio only: ft
+  // (N/mm²) by the item of the concrete list and fy (N/mm²) by the item of
+  // the edition's steel list. The established edition takes the 2002 code's.
+  std::vector<double> concreteFt;
+  std::vector<double> steelFy;
   const char* coverSymbol = nullptr;  // the cover as ωmax takes it, kept within 20 … 65 mm: c or cs
   const char* momentLabel = nullptr;  // the window's label of the moment field
   const char* forceLabel = nullptr;   // the window's label of the axial force field
@@ -134,6 +140,10 @@ struct CodeEdition {
   const SteelCharacteristic* CharacteristicOf(const SteelGrade& grade) const;
   // ftk of an item of the concrete list; nothing for an item outside it.
   std::optional<double> Ftk(int item) const;
+  // ft of an item of the concrete list, fy of an item of the steel list;
+  // nothing for an item outside its list.
+  std::optional<double> Ft(int item) const;
+  std::optional<double> Fy(int item) const;
 };
 
 // The editions in the order of the window's list; item 0 is the default.

@@ -98,6 +98,10 @@ struct DesignData {
   int32_t z = 0;         // lever arm
   double l0 = 0;         // effective length, read for the clause editions' eccentric compression
   double wLim = 0;       // crack width limit ωlim of the environment class
+  double ft = 0;         // design tensile strength of the concrete, for ρmin
+  double fy = 0;         // design tensile strength of the steel, for ρmin
+  double rho = 0;        // ρ = As/A of the minimum reinforcement check (clause editions)
+  double rhoMin = 0;     // ρmin of that check; 0 when no check ran
   Verdict verdict = Verdict::None;
   std::string verdictReason;  // the first reason of an invalid verdict, in Chinese
 
