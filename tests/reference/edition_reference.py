@@ -360,13 +360,19 @@ def compute(member, features=None):
         raise NotModelled("steel %s in %s" % (m["steel"], code))
     out = {"code": code, "usage": None, "error": False, "reason": None, "message": None, "verdict": None,
            "decisions": []}
-    try:
-        surface = surface_of(m, code, features)
-        w_lim = limit_of(m, code, features)
-        factor = width_factor(m, code, features)
-    except Usage as e:
-        out["usage"] = str(e)
+    # Each option refused on its own; the program names one of them.
+    usages = []
+    for step in (surface_of, limit_of, width_factor):
+        try:
+            step(m, code, features)
+        except Usage as e:
+            usages.append(str(e))
+    if usages:
+        out.update(usage=usages[0], usages=usages)
         return out
+    surface = surface_of(m, code, features)
+    w_lim = limit_of(m, code, features)
+    factor = width_factor(m, code, features)
     out["wLim"] = w_lim
 
     s = read_shared(m, surface)
