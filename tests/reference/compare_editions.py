@@ -202,10 +202,13 @@ class Generator:
             return
         bending = m["load-case"] == "bending"
         if r.random() < 0.35:
+            # Crane loads mostly on flexural members; on others they are refused.
             kinds = ["general", "crane-fatigue", "truss", "roof-beam"] + (["crane"] * 2 if bending else [])
             m["member-type"] = r.choice(kinds)
-        if bending and m.get("member-type") != "crane":
-            if (m["code"] == "2010" and r.random() < 0.15) or r.random() < 0.01:
+            if not bending and r.random() < 0.03:
+                m["member-type"] = "crane"
+        if m.get("member-type") != "crane":
+            if (m["code"] == "2010" and r.random() < (0.15 if bending else 0.01)) or r.random() < 0.01:
                 m["surface-mesh"] = True
 
     def member(self):
@@ -398,9 +401,10 @@ def usage_differences(want, rc, out, err):
         return diffs
     if out:
         diffs.append(("stdout", "", out[:200]))
-    for word in want["names"]:
-        if word not in err:
-            diffs.append(("stderr", "a message naming %r" % word, err.strip()[:300]))
+    # Where several options are wrong, a message naming any one of them.
+    if not any(all(word in err for word in names) for names in want["names"]):
+        diffs.append(("stderr", "a message naming %s" % " or ".join(repr(n) for n in want["names"]),
+                      err.strip()[:300]))
     return diffs
 
 
@@ -464,9 +468,12 @@ def differences(want, rc, got, steps_known, spread):
 
 
 def expected_names(member, want):
-    """The words a usage error must name: the grade and the surface, the class,
-    or the flag."""
-    reason = want["usage"]
+    """For each usage error the model finds, the words its message must name:
+    the grade and the surface, the class, or the flag."""
+    return [usage_names(member, reason) for reason in want["usages"]]
+
+
+def usage_names(member, reason):
     m = dict(ed.DEFAULTS, **member)
     if reason.startswith("--surface-mesh"):
         return ["surface-mesh"]

@@ -263,6 +263,11 @@ def refusal(m, s, length, code):
         return "N <= 0", force + MUST_BE_POSITIVE
     if load == "eccentric-compression" and length < 0:
         return "l0 < 0", None
+    # The notes' factors are for flexural members: 0.85 of crane loads (2010
+    # 7.1.2 note 1, 2002 8.1.2 note 1) and 0.7 of a beam's surface mesh (2010
+    # 7.1.2 note 2).
+    if load != "bending" and (m.get("member-type") == "crane" or m.get("surface-mesh") is True):
+        return "factor of a flexural member", None
     return None
 
 
@@ -272,7 +277,7 @@ REFUSAL_FIELD = {
     "upper flange narrower than the web": "bf′", "upper flange of no height": "hf′",
     "lower flange narrower than the web": "bf", "lower flange of no height": "hf",
     "flanges higher than the section": "h", "as + as' >= h": "as′", "M < 0": "M", "M <= 0": "M",
-    "N <= 0": "N", "l0 < 0": "l0",
+    "N <= 0": "N", "l0 < 0": "l0", "factor of a flexural member": "",
 }
 
 
@@ -321,10 +326,9 @@ def width_factor(m, code, features):
         raise Usage("member type %r" % member_type)
     if mesh and code not in SURFACE_MESH_CODES:
         raise Usage("--surface-mesh in %s" % code)
-    # Both notes speak of flexural members (beams); the model does not guess
-    # what the program makes of them on other members, nor of both together.
-    if (member_type == "crane" or mesh) and m["load-case"] != "bending":
-        raise NotModelled("%s on a %s member" % ("surface mesh" if mesh else member_type, m["load-case"]))
+    # Both notes speak of flexural members (beams): on another member the
+    # factor has no clause, and the member is refused (refusal() says so).
+    # The model does not guess what the program makes of both together.
     if member_type == "crane" and mesh:
         raise NotModelled("crane loads and a surface mesh together")
     factor, _ = MEMBER_TYPES[member_type]
@@ -356,13 +360,19 @@ def compute(member, features=None):
         raise NotModelled("steel %s in %s" % (m["steel"], code))
     out = {"code": code, "usage": None, "error": False, "reason": None, "message": None, "verdict": None,
            "decisions": []}
-    try:
-        surface = surface_of(m, code, features)
-        w_lim = limit_of(m, code, features)
-        factor = width_factor(m, code, features)
-    except Usage as e:
-        out["usage"] = str(e)
+    # Each option refused on its own; the program names one of them.
+    usages = []
+    for step in (surface_of, limit_of, width_factor):
+        try:
+            step(m, code, features)
+        except Usage as e:
+            usages.append(str(e))
+    if usages:
+        out.update(usage=usages[0], usages=usages)
         return out
+    surface = surface_of(m, code, features)
+    w_lim = limit_of(m, code, features)
+    factor = width_factor(m, code, features)
     out["wLim"] = w_lim
 
     s = read_shared(m, surface)
@@ -690,6 +700,11 @@ MEMBER_ROWS = [
     ("2010 crane class 1-dry: 0.40 mm", dict(_BEAM, environment="1-dry", **{"member-type": "crane"}),
      {"wLim": F("0.40")}),
     ("2010 general: ωmax as computed", dict(_BEAM, **{"member-type": "general"}), {"factor": F(1)}),
+    ("2010 crane on axial tension: refused", dict(_AXIAL, code="2010", **{"member-type": "crane"}),
+     {"error": True}),
+    ("2010 surface mesh on eccentric tension: refused",
+     {"code": "2010", "load-case": "eccentric-tension", "bars1": "3Φ20", "mk": "10", "nk": "100",
+      "surface-mesh": True}, {"error": True}),
 ]
 
 
