@@ -86,6 +86,25 @@ TEST(ReportFiles, TextFilesShowTheSuperscriptTwo) {
   EXPECT_EQ(gbk.bytes, "L1 \xC1\xBA\r\nftk=1.54N/mm\xAA\xB1\r\n\r\n");
 }
 
+// The clause editions' real superscript two, which code page 936 lacks, is
+// saved as the established report's AA B1 too (not as whatever a converter
+// would make of it), so every edition's report saves as GBK.
+TEST(ReportFiles, GbkWritesBothSuperscriptTwosAsAAB1) {
+  const std::vector<std::string> lines = {"Es ＝ 2.00×10⁵ N/mm²", "ftk=1.54N/mm\xEE\x80\x90", "As ＝ 942 mm²"};
+  const auto fullWidth = [](char32_t c) -> std::optional<std::string> {
+    if (c == U'＝') return std::string("\xA3\xBD");
+    if (c == U'×') return std::string("\xA1\xC1");
+    if (c == U'⁵') return std::nullopt;
+    return FewCp936(c);
+  };
+  const GbkBytes clause = ReportGbkBytes({lines[1], lines[2]}, fullWidth);
+  EXPECT_EQ(clause.error, "");
+  EXPECT_EQ(clause.bytes, "ftk=1.54N/mm\xAA\xB1\r\nAs \xA3\xBD 942 mm\xAA\xB1\r\n");
+  // A character without a GBK form is still named, with its line.
+  EXPECT_EQ(ReportGbkBytes(lines, fullWidth).error,
+            "第 1 行的字符“⁵”（U+2075）不在 GBK（代码页 936）中，请改存为 UTF-8 文本或 PDF。");
+}
+
 TEST(ReportFiles, GbkNamesTheFirstCharacterItCannotHold) {
   const struct {
     std::vector<std::string> lines;
@@ -144,10 +163,33 @@ TEST(WindowRules, FlangeFieldsAndPlaceholders) {
     EXPECT_EQ(fields.top, s.fields.top) << s.item;
     EXPECT_EQ(fields.bottom, s.fields.bottom) << s.item;
   }
-  EXPECT_EQ(WLimPlaceholder(0), "0.30");
-  EXPECT_EQ(WLimPlaceholder(1), "0.40");
-  EXPECT_EQ(WLimPlaceholder(2), "0.20");
-  EXPECT_EQ(WLimPlaceholder(99), "");
+}
+
+// The empty ωlim field shows the limit the check takes: the dry class's 0.40
+// only for a flexural member, the member type's own limit in class 一.
+TEST(WindowRules, WLimPlaceholderIsTheLimitUsed) {
+  struct Row {
+    int edition, environment, loadCaseItem, memberType;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {0, 0, 0, 0, "0.30"}, {0, 1, 0, 0, "0.40"}, {0, 2, 0, 0, "0.20"}, {0, 99, 0, 0, ""},
+      {2, 1, 0, 0, "0.40"},  // 一类 dry, bending
+      {2, 1, 2, 0, "0.30"},  // 一类 dry, axial tension
+      {1, 1, 1, 0, "0.30"},  // 一类 dry, eccentric compression
+      {2, 0, 0, 3, "0.20"},  // truss in class 一
+      {2, 1, 0, 4, "0.30"},  // roof beam in the dry class: no 0.40
+      {2, 2, 0, 3, "0.20"},  // 二a keeps its own limit
+      {0, 0, 0, 3, "0.30"},  // the established edition has no member types
+  };
+  for (const Row& row : rows) {
+    FormState state;
+    state.ComboBoxCode = row.edition;
+    state.ComboBoxEnvironment = row.environment;
+    state.ComboBox1 = row.loadCaseItem;
+    state.ComboBoxMemberType = row.memberType;
+    EXPECT_EQ(WLimPlaceholder(state), row.shown) << row.edition << " " << row.environment << " " << row.memberType;
+  }
 }
 
 TEST(BarGroupSearch, TypedCountAndDiameterPickTheGroup) {
