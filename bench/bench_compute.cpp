@@ -73,8 +73,9 @@ void BM_ComputeNumbersOnly(benchmark::State& st) {
 }
 BENCHMARK(BM_ComputeNumbersOnly)->ArgsProduct({{0, 1}, {0, 3}, {0, 2}})->ArgNames({"load", "section", "code"});
 
-// The whole bar search for one member, every arrangement (filters off) or the
-// practical ones; items per second are arrangements enumerated.
+// The whole bar search for one member, every arrangement (filters off) or with
+// the default filters (9.2.1 detailing, ρmin, one layer, two diameters); items
+// per second are arrangements enumerated.
 void BM_SuggestBars(benchmark::State& st) {
   crackcheck::FormState form;
   form.ComboBoxCode = 2;  // GB 50010-2010
@@ -83,13 +84,14 @@ void BM_SuggestBars(benchmark::State& st) {
   const bool filters = st.range(1) != 0;
   int64_t candidates = 0;
   for (auto _ : st) {
-    const auto result = crackcheck::SuggestBars(form, {filters, filters}, 10);
+    const auto result =
+        crackcheck::SuggestBars(form, filters ? crackcheck::SuggestFilters{} : crackcheck::SuggestFilters::None(), 10);
     candidates += result.candidates;
     benchmark::DoNotOptimize(result.passing.data());
   }
   st.SetItemsProcessed(candidates);
 }
-BENCHMARK(BM_SuggestBars)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"load", "filters"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestBars)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->ArgNames({"load", "filters"})->Unit(benchmark::kMillisecond);
 
 const std::vector<long double>& Values() {
   static const std::vector<long double> values = {0.2873L, 236.167L, 50000.5L, 1.54L, 0.01884L, 200000.0L,

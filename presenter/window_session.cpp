@@ -237,18 +237,19 @@ void WindowSession::Suggest() {
     // A field that is not a number stops here, before any list is shown. The
     // list's reasons are in the window's words; a row is taken only from a
     // list with passing rows.
-    SuggestResult shown = SuggestBars(state, {}, 10);
-    if (!shown.firstError.empty()) shown.firstError = Shown(shown.firstError);
-    const auto chosen = window_.ChooseSuggestion(shown, [this, &state, &shown](const SuggestFilters& filters) {
+    SuggestResult first = SuggestBars(state, {}, 10);
+    if (!first.firstError.empty()) first.firstError = Shown(first.firstError);
+    SuggestResult last = first;
+    const auto chosen = window_.ChooseSuggestion(first, [this, &state, &last](const SuggestFilters& filters) {
       try {
-        shown = SuggestBars(state, filters, 10);
-        if (!shown.firstError.empty()) shown.firstError = Shown(shown.firstError);
-        return shown;
+        last = SuggestBars(state, filters, 10);
+        if (!last.firstError.empty()) last.firstError = Shown(last.firstError);
+        return last;
       } catch (const RunTimeError& e) {
         throw RunTimeError(Shown(e.what()));
       }
     });
-    if (!chosen || !CanTakeSuggestion(shown)) return;
+    if (!chosen || !CanTakeSuggestion(last)) return;
     ApplySuggestion(state, *chosen);
     window_.Select("ComboBox6", state.ComboBox6);
     window_.Select("ComboBox7", state.ComboBox7);

@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QDialog>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -32,6 +35,7 @@
 #include "app/application.h"
 #include "app/fit_screen.h"
 #include "app/short_lists.h"
+#include "app/suggestion_dialog.h"
 #include "checks/checks.h"
 #include "design/design_data.h"
 #include "checks/load_cases.h"
@@ -1016,6 +1020,66 @@ class WindowTest : public QObject {
     QCOMPARE(form->ComboBoxEnvironment->currentIndex(), 2);
     QCOMPARE(form->EditWLim->placeholderText(), QStringLiteral("0.20"));
     crackcheck::OpenSettings()->clear();
+  }
+
+  // The real list: it opens with the focus on its first row, so Down, Down,
+  // Return takes row 3; with nothing passing 采用 is disabled and neither
+  // Return nor a double click takes a row.
+  void suggestionDialogKeys() {
+    crackcheck::FormState member;
+    member.Edit2 = "250", member.Edit3 = "500", member.Edit8 = "150";
+    const crackcheck::SuggestResult passing = crackcheck::SuggestBars(member, {}, 10);
+    QVERIFY(passing.passing.size() >= 3);
+    const auto search = [](const crackcheck::SuggestFilters&) { return crackcheck::SuggestResult{}; };
+    // What the open list shows, read inside it; the list is always closed.
+    QWidget* focus = nullptr;
+    QWidget* tableSeen = nullptr;
+    int currentRow = -1;
+    QString basis;
+    bool takeEnabled = true, openAfterKeys = false;
+    const auto inspect = [&](bool keys) {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("SuggestionTable"));
+      tableSeen = table;
+      focus = dialog->focusWidget();
+      currentRow = table ? table->currentRow() : -1;
+      if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("SuggestionBasis"))) basis = label->text();
+      for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("采用")) takeEnabled = button->isEnabled();
+      }
+      if (table && keys) {
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Return);
+        return;
+      }
+      if (table) {
+        QTest::keyClick(table, Qt::Key_Return);
+        emit table->cellDoubleClicked(0, 0);
+      }
+      openAfterKeys = dialog->isVisible();
+      dialog->reject();
+    };
+    QTimer::singleShot(0, [&] { inspect(true); });
+    const auto taken = crackcheck::SuggestionDialog(nullptr, passing, search);
+    QVERIFY(tableSeen != nullptr);
+    QCOMPARE(focus, tableSeen);
+    QCOMPARE(currentRow, 0);
+    QVERIFY(takeEnabled);
+    QCOMPARE(basis, QStringLiteral("仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算"));
+    QVERIFY(taken.has_value());
+    QCOMPARE(QString::fromStdString(taken->Text()), QString::fromStdString(passing.passing[2].bars.Text()));
+
+    member.EditWLim = "0.01";
+    const crackcheck::SuggestResult none = crackcheck::SuggestBars(member, {}, 10);
+    QVERIFY(none.passing.empty() && !none.closest.empty());
+    tableSeen = nullptr;
+    QTimer::singleShot(0, [&] { inspect(false); });
+    QVERIFY(!crackcheck::SuggestionDialog(nullptr, none, search).has_value());
+    QVERIFY(tableSeen != nullptr);
+    QVERIFY(!takeEnabled);
+    QVERIFY(openAfterKeys);  // Return and a double click left it open
   }
 
   // 配筋建议: a member that exceeds the limit gets the lightest passing bars,

@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Brute force of the bar suggestions, written from the rules.
+
+For a table of members (four load cases on four section shapes, in each code
+edition) every bar arrangement the three bar lists can hold is tried against
+the detailing rules of GB 50010-2010 9.2.1 (2002 10.2.1), the minimum
+reinforcement ratio of 8.5.1 and table 8.5.1 (2002 9.5.1), one layer and at
+most two diameters, with as = max(as entered, c + dmax/2). The arrangements
+that meet them are computed by crackcheck-cli in one batch; the lightest that
+passes (least As, then fewest bars) must be the first suggestion of
+`--suggest`, and every suggestion must meet the rules here and be among the
+passing ones with the same As and as.
+"""
+import argparse
+import csv
+import io
+import json
+import math
+import subprocess
+import sys
+
+DIAMETERS = [6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40]
+GROUP_MAX = 6      # bars in one list item
+GROUPS = 3         # bar lists
+
+# Design tensile strengths: concrete ft, GB 50010-2010 table 4.1.4-2 (2002
+# table 4.1.4 is the same), C15 … C80; steel fy, table 4.2.3-1 of each code.
+FT = {"C15": 0.91, "C20": 1.10, "C25": 1.27, "C30": 1.43, "C35": 1.57, "C40": 1.71, "C45": 1.80,
+      "C50": 1.89, "C55": 1.96, "C60": 2.04, "C65": 2.09, "C70": 2.14, "C75": 2.18, "C80": 2.22}
+FY_2002 = {"HPB235": 210, "HRB335": 300, "HRB400": 360, "RRB400": 360}
+FY_2010 = {"HPB300": 270, "HRB335": 300, "HRB400": 360, "RRB400": 360, "HRB500": 435,
+           "HRBF400": 360, "HRBF500": 435}
+
+
+def fy_of(code, steel):
+    # The established report has no design strengths of its own: the 2002 code's.
+    return (FY_2010 if code == "2010" else FY_2002)[steel]
+
+
+def arrangements():
+    """Every set of diameters with counts that three lists of at most six bars hold."""
+    def extend(start, groups_left, chosen):
+        if chosen:
+            yield dict(chosen)
+        for i in range(start, len(DIAMETERS)):
+            d = DIAMETERS[i]
+            for n in range(1, groups_left * GROUP_MAX + 1):
+                need = -(-n // GROUP_MAX)
+                chosen.append((d, n))
+                yield from extend(i + 1, groups_left - need, chosen)
+                chosen.pop()
+    yield from extend(0, GROUPS, [])
+
+
+def list_items(bars):
+    """The three list items, largest diameter first, six bars at most each."""
+    items = []
+    for d in sorted(bars, reverse=True):
+        n = bars[d]
+        while n > 0:
+            items.append("%dΦ%d" % (min(n, GROUP_MAX), d))
+            n -= min(n, GROUP_MAX)
+    return items + [""] * (GROUPS - len(items))
+
+
+def area(bars):
+    # The program's steel area takes π as 3.14 and rounds to whole mm²; the
+    # ordering below needs only the exact sums it prints, read from its output.
+    return sum(n * 3.14 / 4 * d * d for d, n in bars.items())
+
+
+def detailing_ok(bars, member):
+    """GB 50010-2010 9.2.1: the bars a beam is built with."""
+    h = member["h"]
+    smallest = 10 if h >= 300 else 8
+    if min(bars) < smallest:
+        return False
+    n = sum(bars.values())
+    kinds = sorted(bars, reverse=True)
+    if member["load-case"] == "axial-tension":
+        # Bars round the section: one diameter, at least four, in pairs.
+        return len(kinds) == 1 and n >= 4 and n % 2 == 0
+    if bars[kinds[0]] < 2:            # two corner bars of the largest diameter
+        return False
+    if len(kinds) == 2 and DIAMETERS.index(kinds[0]) - DIAMETERS.index(kinds[1]) > 2:
+        return False                  # diameters close in the list
+    if n % 2 == 0 and any(c % 2 for c in bars.values()):
+        return False                  # symmetric about the web's centre line
+    return True
+
+
+def layer_ok(bars, member):
+    """Bottom bars in one layer with clear spacing max(25, d) (9.2.1-3)."""
+    faces = 2 if member["load-case"] == "axial-tension" else 1
+    n = sum(bars.values()) // faces
+    widths = sum(d * c for d, c in bars.items()) // faces
+    return widths + (n - 1) * max(25, max(bars)) <= member["b"] - 2 * member["cover"]
+
+
+def flanges(member):
+    section = member["section"]
+    top = section in ("t", "i")
+    bottom = section in ("inverted-t", "i")
+    return top, bottom
+
+
+def minimum_steel_ok(bars, member, as_used):
+    """ρ ≥ ρmin, GB 50010-2010 8.5.1, table 8.5.1 with its notes 4, 5 and 6."""
+    b, h = member["b"], member["h"]
+    top, bottom = flanges(member)
+    top_over = (member["bf-top"] - b) * member["hf-top"] if top else 0
+    bottom_over = (member["bf-bottom"] - b) * member["hf-bottom"] if bottom else 0
+    whole = b * h + top_over + bottom_over
+    case = member["load-case"]
+    As = area(bars)
+    if case == "eccentric-compression":
+        return As / whole >= 0.002 - 1e-12    # one side of a compressed member, whole section
+    rho_min = max(0.002, 0.45 * FT[member["concrete"]] / fy_of(member["code"], member["steel"]))
+    if case == "axial-tension":
+        return As / 2 / whole >= rho_min       # one face of bars round the section
+    large = True
+    if case == "eccentric-tension":
+        # Centroid above the lower edge; small eccentricity when N lies
+        # between the two steel resultants.
+        moment = b * h * h / 2 + top_over * (h - member["hf-top"] / 2) + bottom_over * member["hf-bottom"] / 2
+        yc = moment / whole
+        e0 = member["mk"] * 1000 / member["nk"]
+        large = e0 > yc - as_used
+    a = whole - top_over if large else whole
+    return As / a >= rho_min
+
+
+def as_for(bars, member):
+    return max(member["as"], math.ceil(member["cover"] + max(bars) / 2))
+
+
+def meets_rules(bars, member):
+    if len(bars) > 2:
+        return False
+    if not detailing_ok(bars, member) or not layer_ok(bars, member):
+        return False
+    return minimum_steel_ok(bars, member, as_for(bars, member))
+
+
+COLUMNS = ["code", "load-case", "section", "b", "h", "bf-top", "hf-top", "bf-bottom", "hf-bottom",
+           "concrete", "steel", "surface", "mk", "nk", "cover", "length", "as"]
+
+
+def run(cli, args, stdin=None):
+    done = subprocess.run([cli] + args, input=stdin, capture_output=True, text=True, encoding="utf-8")
+    return done
+
+
+def check_member(cli, member, shown=5):
+    candidates = [bars for bars in arrangements() if meets_rules(bars, member)]
+    out = io.StringIO()
+    writer = csv.writer(out, lineterminator="\n")
+    writer.writerow(COLUMNS + ["bars1", "bars2", "bars3", "id"])
+    for i, bars in enumerate(candidates):
+        row = dict(member, **{"as": as_for(bars, member)})
+        writer.writerow([row[c] for c in COLUMNS] + list_items(bars) + ["r%d" % i])
+    done = run(cli, ["--batch", "-"], out.getvalue())
+    summary = list(csv.DictReader(io.StringIO(done.stdout)))
+    if len(summary) != len(candidates):
+        return ["batch gave %d rows for %d arrangements: %s" % (len(summary), len(candidates), done.stderr)]
+    passing = []
+    for bars, row in zip(candidates, summary):
+        if row["verdict"] in ("ok", "exempt"):
+            passing.append((int(row["As"]), sum(bars.values()), list_items(bars), as_for(bars, member)))
+    passing.sort(key=lambda p: (p[0], p[1]))
+
+    args = []
+    for c in COLUMNS:
+        args += ["--" + c, str(member[c])]
+    found = run(cli, args + ["--suggest", str(shown), "--json"])
+    suggestions = json.loads(found.stdout)["suggestions"]
+    faults = []
+    if not passing:
+        if suggestions:
+            faults.append("the program suggests %s; nothing passes here" % suggestions[0]["bars"])
+        return faults
+    if not suggestions:
+        return ["nothing suggested; %s passes" % passing[0][2]]
+    keys = [(p[0], p[1]) for p in passing]
+    by_items = {tuple(p[2]): p for p in passing}
+    for i, s in enumerate(suggestions):
+        p = by_items.get(tuple(s["bars"]))
+        if p is None:
+            faults.append("suggestion %s is not an arrangement that meets every rule and passes" % s["bars"])
+            continue
+        if (s["As"], s["as"]) != (p[0], p[3]):
+            faults.append("suggestion %s: As %d, as %d; here %d, %d" % (s["bars"], s["As"], s["as"], p[0], p[3]))
+        if i < len(keys) and (s["As"], sum(int(t.split("Φ")[0]) for t in s["bars"] if t)) != keys[i]:
+            faults.append("suggestion %d is %s; the lightest here are %s" % (i + 1, s["bars"], keys[:shown]))
+    return faults
+
+
+def members():
+    base = {"b": 300, "h": 600, "bf-top": 700, "hf-top": 120, "bf-bottom": 500, "hf-bottom": 150,
+            "concrete": "C30", "surface": "ribbed", "mk": 120, "nk": 200, "cover": 28, "length": 9000, "as": 30}
+    for code, steel in (("2002", "HRB335"), ("2002-strict", "HRB400"), ("2010", "HRB400")):
+        for case in ("bending", "eccentric-compression", "axial-tension", "eccentric-tension"):
+            for section in ("rectangular", "t", "inverted-t", "i"):
+                yield dict(base, code=code, steel=steel, **{"load-case": case, "section": section})
+    # Small members: ρmin decides (small moment), h < 300 allows Φ8, a narrow web.
+    yield dict(base, code="2010", steel="HRB400", b=200, h=500, mk=8, **{"load-case": "bending", "section": "rectangular"})
+    yield dict(base, code="2002", steel="HPB235", b=200, h=250, mk=12, **{"load-case": "bending", "section": "t"})
+    yield dict(base, code="2002-strict", steel="HRB335", b=180, h=450, mk=80, **{"load-case": "bending", "section": "rectangular"})
+    yield dict(base, code="2010", steel="HRB500", b=250, h=500, mk=10, nk=400, **{"load-case": "eccentric-tension", "section": "i"})
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cli", required=True)
+    options = parser.parse_args()
+    failed = 0
+    count = 0
+    for member in members():
+        count += 1
+        for fault in check_member(options.cli, member):
+            failed += 1
+            print("%s %s %s: %s" % (member["code"], member["load-case"], member["section"], fault))
+    print("%d members, %d faults" % (count, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
