@@ -2,6 +2,7 @@
 #include "app/edition_strip.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QLabel>
@@ -54,6 +55,13 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   strip.wLim->setObjectName(QStringLiteral("EditWLim"));
   strip.wLim->setFixedWidth(layout::kWLimEditWidth);
   strip.wLim->setToolTip(QString::fromUtf8(texts::kWLimTip));
+  strip.memberType = List(MemberTypeItems(), "ComboBoxMemberType", strip.bar);
+  strip.memberType->setFixedWidth(layout::kMemberTypeListWidth);
+  strip.memberType->view()->setMinimumWidth(strip.memberType->view()->sizeHintForColumn(0) + 24);
+  strip.memberType->setToolTip(QString::fromUtf8(texts::kMemberTypeTip));
+  strip.mesh = new QCheckBox(QString::fromUtf8(texts::kMeshCaption), strip.bar);
+  strip.mesh->setObjectName(QStringLiteral("CheckBoxMesh"));
+  strip.mesh->setToolTip(QString::fromUtf8(texts::kMeshTip));
   strip.suggest = new QPushButton(QString::fromUtf8(texts::kSuggestButton), strip.bar);
   strip.suggest->setObjectName(QStringLiteral("ButtonSuggest"));
   strip.suggest->setAutoDefault(true);
@@ -67,6 +75,19 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   strip.bar->addSeparator();
   strip.bar->addWidget(strip.suggest);
   window->addToolBar(Qt::TopToolBarArea, strip.bar);
+  // What the clause editions read about the member, in a row of its own.
+  strip.memberBar = new QToolBar(QString::fromUtf8(texts::kMemberTypeCaption), window);
+  strip.memberBar->setObjectName(QStringLiteral("MemberStrip"));
+  strip.memberBar->setMovable(false);
+  strip.memberBar->setFloatable(false);
+  strip.memberBar->toggleViewAction()->setVisible(false);
+  strip.memberType->setParent(strip.memberBar);
+  strip.mesh->setParent(strip.memberBar);
+  strip.memberBar->addWidget(Caption(QString::fromUtf8(texts::kMemberTypeCaption), strip.memberType, strip.memberBar));
+  strip.memberBar->addWidget(strip.memberType);
+  strip.memberBar->addWidget(strip.mesh);
+  window->addToolBarBreak(Qt::TopToolBarArea);
+  window->addToolBar(Qt::TopToolBarArea, strip.memberBar);
   return strip;
 }
 
