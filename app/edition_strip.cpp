@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -20,8 +22,26 @@
 namespace crackcheck {
 namespace {
 
-QComboBox* List(const std::vector<std::string>& items, const char* name, QWidget* parent) {
-  auto* list = new QComboBox(parent);
+// A list whose open list is as wide as its longest item, measured when it
+// first opens: measuring every item's text is what would cost the window's
+// start most of the strip's share.
+class WideWhenOpen : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override {
+    if (!measured_) {
+      measured_ = true;
+      view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
+    }
+    QComboBox::showPopup();
+  }
+
+ private:
+  bool measured_ = false;
+};
+
+QComboBox* List(const std::vector<std::string>& items, const char* name, QWidget* parent, bool wide = false) {
+  auto* list = wide ? new WideWhenOpen(parent) : new QComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
   for (const auto& item : items) list->addItem(QString::fromStdString(item));
   MakeShortList(list);
@@ -45,47 +65,66 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   strip.bar->setFloatable(false);
   strip.bar->toggleViewAction()->setVisible(false);
 
-  strip.code = List(EditionItems(), "ComboBoxCode", strip.bar);
+  // The controls in one row that the bar holds as one widget: the bar lays
+  // out one item instead of one per control.
+  auto* controls = new QWidget(strip.bar);
+  controls->setObjectName(QStringLiteral("EditionStripControls"));
+  auto* row = new QHBoxLayout(controls);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+
+  strip.code = List(EditionItems(), "ComboBoxCode", controls);
   strip.code->setFixedWidth(layout::kEditionListWidth);
-  strip.environment = List(EnvironmentItems(), "ComboBoxEnvironment", strip.bar);
   // The list opens as wide as its longest class.
+  strip.environment = List(EnvironmentItems(), "ComboBoxEnvironment", controls, true);
   strip.environment->setFixedWidth(layout::kEnvironmentListWidth);
-  strip.environment->view()->setMinimumWidth(strip.environment->view()->sizeHintForColumn(0) + 24);
-  strip.wLim = new QLineEdit(strip.bar);
+  strip.wLim = new QLineEdit(controls);
   strip.wLim->setObjectName(QStringLiteral("EditWLim"));
   strip.wLim->setFixedWidth(layout::kWLimEditWidth);
   strip.wLim->setToolTip(QString::fromUtf8(texts::kWLimTip));
-  strip.memberType = List(MemberTypeItems(), "ComboBoxMemberType", strip.bar);
-  strip.memberType->setFixedWidth(layout::kMemberTypeListWidth);
-  strip.memberType->view()->setMinimumWidth(strip.memberType->view()->sizeHintForColumn(0) + 24);
-  strip.memberType->setToolTip(QString::fromUtf8(texts::kMemberTypeTip));
-  strip.mesh = new QCheckBox(QString::fromUtf8(texts::kMeshCaption), strip.bar);
-  strip.mesh->setObjectName(QStringLiteral("CheckBoxMesh"));
-  strip.mesh->setToolTip(QString::fromUtf8(texts::kMeshTip));
-  strip.suggest = new QPushButton(QString::fromUtf8(texts::kSuggestButton), strip.bar);
+  strip.suggest = new QPushButton(QString::fromUtf8(texts::kSuggestButton), controls);
   strip.suggest->setObjectName(QStringLiteral("ButtonSuggest"));
   strip.suggest->setAutoDefault(true);
 
-  strip.bar->addWidget(Caption(QString::fromUtf8(texts::kEditionCaption), strip.code, strip.bar));
-  strip.bar->addWidget(strip.code);
-  strip.bar->addWidget(Caption(QString::fromUtf8(texts::kEnvironmentCaption), strip.environment, strip.bar));
-  strip.bar->addWidget(strip.environment);
-  strip.bar->addWidget(Caption(QString::fromUtf8(texts::kWLimCaption), strip.wLim, strip.bar));
-  strip.bar->addWidget(strip.wLim);
-  strip.bar->addSeparator();
-  strip.bar->addWidget(strip.suggest);
+  row->addWidget(Caption(QString::fromUtf8(texts::kEditionCaption), strip.code, controls));
+  row->addWidget(strip.code);
+  row->addWidget(Caption(QString::fromUtf8(texts::kEnvironmentCaption), strip.environment, controls));
+  row->addWidget(strip.environment);
+  row->addWidget(Caption(QString::fromUtf8(texts::kWLimCaption), strip.wLim, controls));
+  row->addWidget(strip.wLim);
+  auto* separator = new QFrame(controls);
+  separator->setFrameShape(QFrame::VLine);
+  separator->setFrameShadow(QFrame::Sunken);
+  row->addSpacing(6);
+  row->addWidget(separator);
+  row->addSpacing(6);
+  row->addWidget(strip.suggest);
+  strip.bar->addWidget(controls);
   window->addToolBar(Qt::TopToolBarArea, strip.bar);
+
   // What the clause editions read about the member, in a row of its own.
   strip.memberBar = new QToolBar(QString::fromUtf8(texts::kMemberTypeCaption), window);
   strip.memberBar->setObjectName(QStringLiteral("MemberStrip"));
   strip.memberBar->setMovable(false);
   strip.memberBar->setFloatable(false);
   strip.memberBar->toggleViewAction()->setVisible(false);
-  strip.memberType->setParent(strip.memberBar);
-  strip.mesh->setParent(strip.memberBar);
-  strip.memberBar->addWidget(Caption(QString::fromUtf8(texts::kMemberTypeCaption), strip.memberType, strip.memberBar));
-  strip.memberBar->addWidget(strip.memberType);
-  strip.memberBar->addWidget(strip.mesh);
+  auto* member = new QWidget(strip.memberBar);
+  member->setObjectName(QStringLiteral("MemberStripControls"));
+  auto* memberRow = new QHBoxLayout(member);
+  memberRow->setContentsMargins(0, 0, 0, 0);
+  memberRow->setSpacing(0);
+  strip.memberType = List(MemberTypeItems(), "ComboBoxMemberType", member);
+  strip.memberType->setFixedWidth(layout::kMemberTypeListWidth);
+  strip.memberType->setToolTip(QString::fromUtf8(texts::kMemberTypeTip));
+  strip.mesh = new QCheckBox(QString::fromUtf8(texts::kMeshCaption), member);
+  strip.mesh->setObjectName(QStringLiteral("CheckBoxMesh"));
+  strip.mesh->setToolTip(QString::fromUtf8(texts::kMeshTip));
+  memberRow->addWidget(Caption(QString::fromUtf8(texts::kMemberTypeCaption), strip.memberType, member));
+  memberRow->addWidget(strip.memberType);
+  memberRow->addSpacing(12);
+  memberRow->addWidget(strip.mesh);
+  memberRow->addStretch(1);
+  strip.memberBar->addWidget(member);
   window->addToolBarBreak(Qt::TopToolBarArea);
   window->addToolBar(Qt::TopToolBarArea, strip.memberBar);
   return strip;
@@ -96,6 +135,7 @@ QLabel* AddVerdictPanel(QMainWindow* window) {
   panel->setObjectName(QStringLiteral("VerdictPanel"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setMinimumWidth(layout::kVerdictPanelWidth);
+  panel->setMaximumWidth(layout::kVerdictPanelMaxWidth);
   panel->setAlignment(Qt::AlignCenter);
   window->statusBar()->addPermanentWidget(panel);
   return panel;

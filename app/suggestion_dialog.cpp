@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +35,7 @@ void Fill(QTableWidget* table, const std::vector<Suggestion>& list) {
   }
   table->resizeColumnsToContents();
   table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  if (!list.empty()) table->selectRow(0);
+  if (!list.empty()) table->setCurrentCell(0, 0);
 }
 
 }  // namespace
@@ -52,15 +52,25 @@ std::optional<BarArrangement> SuggestionDialog(QWidget* parent, const SuggestRes
   auto* heading = new QLabel(Text(SuggestionHeading(result)), &dialog);
   layout->addWidget(heading);
 
-  auto* filters = new QHBoxLayout;
+  auto* filters = new QGridLayout;
   auto* oneLayer = new QCheckBox(Text(texts::kOneLayerFilter), &dialog);
   auto* twoDiameters = new QCheckBox(Text(texts::kTwoDiametersFilter), &dialog);
-  oneLayer->setChecked(true);
-  twoDiameters->setChecked(true);
-  filters->addWidget(oneLayer);
-  filters->addWidget(twoDiameters);
-  filters->addStretch(1);
+  auto* detailing = new QCheckBox(Text(texts::kDetailingFilter), &dialog);
+  auto* minimumSteel = new QCheckBox(Text(texts::kMinimumSteelFilter), &dialog);
+  for (QCheckBox* box : {oneLayer, twoDiameters, detailing, minimumSteel}) box->setChecked(true);
+  filters->addWidget(detailing, 0, 0);
+  filters->addWidget(minimumSteel, 0, 1);
+  filters->addWidget(oneLayer, 1, 0);
+  filters->addWidget(twoDiameters, 1, 1);
+  filters->setColumnStretch(2, 1);
   layout->addLayout(filters);
+  auto* help = new QLabel(Text(texts::kSuggestionHelp), &dialog);
+  help->setObjectName(QStringLiteral("SuggestionHelp"));
+  help->setWordWrap(true);
+  layout->addWidget(help);
+  auto* basis = new QLabel(Text(texts::kSuggestionBasis), &dialog);
+  basis->setObjectName(QStringLiteral("SuggestionBasis"));
+  layout->addWidget(basis);
 
   auto* table = new QTableWidget(0, 5, &dialog);
   table->setObjectName(QStringLiteral("SuggestionTable"));
@@ -77,26 +87,33 @@ std::optional<BarArrangement> SuggestionDialog(QWidget* parent, const SuggestRes
 
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* take = buttons->addButton(Text(texts::kTakeSuggestion), QDialogButtonBox::AcceptRole);
-  take->setEnabled(!shown().empty());
+  take->setEnabled(CanTakeSuggestion(result));
   take->setDefault(true);
   buttons->addButton(Text(texts::kCancelAnswer), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  QObject::connect(table, &QTableWidget::cellDoubleClicked, &dialog, &QDialog::accept);
+  // Only a passing row is taken: with nothing passing a double click does nothing.
+  QObject::connect(table, &QTableWidget::cellDoubleClicked, &dialog, [&] {
+    if (CanTakeSuggestion(result)) dialog.accept();
+  });
 
   // Another choice of filters searches again; the inputs have been read once
   // already, so the search cannot stop with an error now.
   const auto again = [&] {
-    result = search(SuggestFilters{twoDiameters->isChecked(), oneLayer->isChecked()});
+    result = search(SuggestFilters{twoDiameters->isChecked(), oneLayer->isChecked(), detailing->isChecked(),
+                                   minimumSteel->isChecked()});
     heading->setText(Text(SuggestionHeading(result)));
     Fill(table, shown());
-    take->setEnabled(!shown().empty());
+    take->setEnabled(CanTakeSuggestion(result));
   };
-  QObject::connect(oneLayer, &QCheckBox::toggled, &dialog, again);
-  QObject::connect(twoDiameters, &QCheckBox::toggled, &dialog, again);
+  for (QCheckBox* box : {oneLayer, twoDiameters, detailing, minimumSteel}) {
+    QObject::connect(box, &QCheckBox::toggled, &dialog, again);
+  }
 
-  if (dialog.exec() != QDialog::Accepted || shown().empty()) return std::nullopt;
+  // The list's first row has the focus: Down, Down, Return takes row 3.
+  table->setFocus();
+  if (dialog.exec() != QDialog::Accepted || !CanTakeSuggestion(result)) return std::nullopt;
   const int row = table->currentRow();
   if (row < 0 || row >= static_cast<int>(shown().size())) return std::nullopt;
   return shown()[row].bars;

@@ -47,11 +47,12 @@ echo "rows ok: $(grep -c ',ok,' "$out/batch.out"), rows with an error: $(grep -c
 echo "== 2b. batch of 1,000,000 members: peak memory"
 bash "$bench/batch_memory.sh" "$build/crackcheck-cli" 1000000
 
-echo "== 3. window start to first paint, interleaved, against the plain Qt program"
+echo "== 3. window start to first paint, interleaved, against the plain window with the same Chinese texts (last)"
 python3 "$bench/time_runs.py" --runs "$runs" --warmup 2 \
   "window_start=$build/bench/window_start" \
-  "minimal_zh=$build/bench/window_minimal --zh" \
-  "minimal=$build/bench/window_minimal"
+  "minimal=$build/bench/window_minimal" \
+  "minimal_zh_sample=$build/bench/window_minimal --zh-sample" \
+  "minimal_zh=$build/bench/window_minimal --zh"
 
 echo "== 4. click to report ($clicks clicks timed, $total in all; one core)"
 "${pin[@]}" "$build/bench/click_report" "$clicks" "$total" 2>/dev/null
@@ -59,7 +60,7 @@ echo "== 4. click to report ($clicks clicks timed, $total in all; one core)"
 
 if [ "${CALLGRIND:-0}" = 1 ]; then
   echo "== 5. instruction counts (callgrind) and leak check (memcheck)"
-  for prog in "window_start" "window_minimal" "window_minimal --zh" "click_report 100 100"; do
+  for prog in "window_start" "window_minimal" "window_minimal --zh-sample" "window_minimal --zh" "click_report 100 100"; do
     set -- $prog
     valgrind --tool=callgrind --callgrind-out-file="$out/cg" "$build/bench/$1" "${@:2}" >/dev/null 2>"$out/cg.log"
     echo "$prog: $(grep -o 'refs: *[0-9,]*' "$out/cg.log")"

@@ -6,12 +6,14 @@
 // the next step uses the unrounded one.
 #include "checks/clause_report.h"
 
+#include <optional>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "checks/clause_formulas.h"
 #include "checks/load_cases.h"
+#include "checks/minimum_steel.h"
 #include "design/code_edition.h"
 #include "design/form_items.h"
 #include "design/section.h"
@@ -47,36 +49,44 @@ clause::Section SectionOf(const DesignData& d) {
   return s;
 }
 
-// Inputs that make no physical sense are refused before the memo changes.
-void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const CodeEdition& edition) {
-  if (d.b <= 0) Refuse(messages::kWebWidth);
-  if (d.h <= 0) Refuse(messages::kHeight);
-  if (d.asTens < 0 || d.asTens >= d.h) Refuse(messages::kAsRange);
-  if (d.asComp < 0 || d.asComp >= d.h) Refuse(messages::kAsCompRange);
+}  // namespace
+
+std::optional<std::string> PhysicalInputProblem(const DesignData& d, const LoadCaseEntry& loadCase,
+                                                const CodeEdition& edition) {
+  if (d.b <= 0) return messages::kWebWidth;
+  if (d.h <= 0) return messages::kHeight;
+  if (d.asTens < 0 || d.asTens >= d.h) return messages::kAsRange;
+  if (d.asComp < 0 || d.asComp >= d.h) return messages::kAsCompRange;
   const SectionFlanges flanges = FlangesOf(d.sectionType).value_or(SectionFlanges{false, false});
   LD depth = 0;
   if (flanges.top) {
-    if (d.bfTop < d.b) Refuse(messages::kTopFlangeWidth);
-    if (d.hfTop <= 0) Refuse(messages::kTopFlangeHeight);
+    if (d.bfTop < d.b) return messages::kTopFlangeWidth;
+    if (d.hfTop <= 0) return messages::kTopFlangeHeight;
     depth += d.hfTop;
   }
   if (flanges.bottom) {
-    if (d.bfBottom < d.b) Refuse(messages::kBottomFlangeWidth);
-    if (d.hfBottom <= 0) Refuse(messages::kBottomFlangeHeight);
+    if (d.bfBottom < d.b) return messages::kBottomFlangeWidth;
+    if (d.hfBottom <= 0) return messages::kBottomFlangeHeight;
     depth += d.hfBottom;
   }
-  if (depth > d.h) Refuse(messages::kFlangeDepth);
+  if (depth > d.h) return messages::kFlangeDepth;
   const bool eccentric = loadCase.id == EccentricCompression || loadCase.id == EccentricTension;
-  if (eccentric && static_cast<LD>(d.asTens) + d.asComp >= d.h) Refuse(messages::kSteelDistances);
+  if (eccentric && static_cast<LD>(d.asTens) + d.asComp >= d.h) return messages::kSteelDistances;
   // Every load case but axial tension reads the moment. A zero moment leaves
   // eccentric compression at e0 = 0, which e0/h0 ≤ 0.55 exempts.
   if (loadCase.id != AxialTension) {
-    if (d.Mk < 0) Refuse(edition.momentSymbol + std::string(messages::kNegativeMoment));
-    if (loadCase.id != EccentricCompression && !(d.Mk > 0)) Refuse(edition.momentSymbol + std::string(messages::kMoment));
+    if (d.Mk < 0) return edition.momentSymbol + std::string(messages::kNegativeMoment);
+    if (loadCase.id != EccentricCompression && !(d.Mk > 0)) return edition.momentSymbol + std::string(messages::kMoment);
   }
-  if (loadCase.id != Bending && !(d.Nk > 0)) {
-    Refuse(edition.forceSymbol + std::string(messages::kAxialForce));
-  }
+  if (loadCase.id != Bending && !(d.Nk > 0)) return edition.forceSymbol + std::string(messages::kAxialForce);
+  return std::nullopt;
+}
+
+namespace {
+
+// Inputs that make no physical sense are refused before the memo changes.
+void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const CodeEdition& edition) {
+  if (const auto problem = PhysicalInputProblem(d, loadCase, edition)) Refuse(*problem);
   if (loadCase.id == EccentricCompression && d.l0 < 0) Refuse(messages::kLength);
   // GB 50010-2010 7.1.2 notes 1 and 2 (GB 50010-2002 8.1.2 note 1) speak of
   // flexural members and beams.
@@ -244,6 +254,41 @@ void CodeAndLimitLines(Sheet& s) {
 // The sheet's last line.
 void ScopeLine(Report& r) { r.Append("本计算书适用于钢筋混凝土构件，不适用于预应力混凝土构件"); }
 
+// ρ = As/A against ρmin (2010 8.5.1 and table 8.5.1, 2002 9.5.1 and table
+// 9.5.1); stores both. The crack width verdict does not take it in.
+void MinimumSteelStep(Sheet& s) {
+  Report& r = s.r;
+  DesignData& d = s.d;
+  const MinimumSteel m = MinimumSteelOf(d, s.loadCase.id);
+  const auto percent = [](long double fraction) { return FormatFixed(fraction * 100, 1, 3) + "%"; };
+  const std::string table = s.eq.minSteelClause;
+  r.Append([&] { return "纵向受力钢筋最小配筋百分率（混凝土规范第 " + table + " 条及表 " + table + "）："; });
+  if (m.fromStrengths) {
+    r.Append("混凝土轴心抗拉强度设计值 ft ＝ %1.2f N/mm²，钢筋抗拉强度设计值 fy ＝ %1.0f N/mm²", {d.ft, d.fy});
+    r.Append([&] {
+      return "一侧受拉钢筋 ρmin ＝ max(0.20%, 45 * ft / fy %) ＝ max(0.20%, 45*" + FormatFixed(d.ft, 1, 2) + "/" +
+             FormatFixed(d.fy, 1, 0) + "%) ＝ " + percent(m.rhoMin);
+    });
+  } else {
+    r.Append([] { return std::string("受压构件一侧纵向钢筋 ρmin ＝ 0.20%"); });
+  }
+  r.Append([&] {
+    if (m.areaRule == MinimumSteelArea::LessCompressionFlange && s.section.flanges.top) {
+      return Format("A 按全截面面积扣除受压翼缘面积 (bf′ - b) * hf′ 计算，A ＝ %1.0f mm²", {m.area});
+    }
+    return Format("A 按全截面面积计算，A ＝ %1.0f mm²", {m.area});
+  });
+  if (m.halfOfAs) r.Append("轴心受拉构件的钢筋沿截面周边布置，一侧受拉钢筋取 0.5 * As");
+  r.Append([&] {
+    const std::string values = m.halfOfAs ? Format("ρ ＝ 0.5 * As / A ＝ 0.5*%d/%1.0f ＝ ", {d.As, m.area})
+                                          : Format("ρ ＝ As / A ＝ %d/%1.0f ＝ ", {d.As, m.area});
+    if (m.Met()) return values + percent(m.rho) + " ≥ ρmin ＝ " + percent(m.rhoMin) + "，满足最小配筋率要求";
+    return values + percent(m.rho) + " ＜ ρmin ＝ " + percent(m.rhoMin) + "，不满足最小配筋率要求";
+  });
+  d.rho = StoreDouble(m.rho);
+  d.rhoMin = StoreDouble(m.rhoMin);
+}
+
 // No crack width check is needed: the reason, the clause, and the status.
 template <class Why>
 Verdict Exempt(Sheet& s, Why&& why) {
@@ -350,6 +395,8 @@ LD CompressionEccentricity(Sheet& s) {
   const LD yc = clause::CentroidHeight(s.section);
   const LD ys = clause::Ys(yc, d.asTens);
   const LD e = clause::E(etaS, s.e0, ys);
+  s.d.clauseSteps.etaS = StoreDouble(etaS);
+  s.d.clauseSteps.e = StoreDouble(e);
   r.Append("截面重心至截面下边缘的距离 yc ＝ %1.1f mm", {yc});
   r.Append("截面重心至纵向受拉钢筋合力点的距离 ys ＝ yc - as ＝ %1.1f-%d ＝ %1.1f mm", {yc, d.asTens, ys});
   r.Append([&] {
@@ -385,6 +432,7 @@ LD LeverArmStep(Sheet& s, LD e) {
   const LD used = clause::LeverArmUsed(z, d.h0);
   if (used < z) r.Append("当 z ＞ 0.87 h0 时，取 z ＝ 0.87×%d ＝ %1.1f mm", {d.h0, used});
   d.gammaF = StoreDouble(gammaF);
+  d.clauseSteps.z = StoreDouble(used);
   return used;
 }
 
@@ -529,12 +577,17 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   d.alphaCr = edition.AlphaCr(loadCase.id);
   d.Ate = d.rhoTe = d.sigmaSk = d.psi = d.wMax = 0;
   d.warnings.clear();
+  d.rho = d.rhoMin = 0;
   Sheet s(r, loadCase, steel);
+  d.clauseSteps = {};
+  d.clauseSteps.cs = StoreDouble(s.cs);
+  if (s.eccentric) d.clauseSteps.e0 = StoreDouble(s.e0);
 
   MemberLines(s);
   CoverLines(s);
   MaterialAndLoadLines(s);
   CodeAndLimitLines(s);
+  MinimumSteelStep(s);
 
   if (loadCase.id == EccentricCompression) {
     const LD ratio = clause::E0OverH0(s.e0, d.h0);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "checks/report.h"
 
 namespace crackcheck {
@@ -31,6 +34,12 @@ inline constexpr const char* kMeshNotFlexural = "表层钢筋网片的折减只�
 inline constexpr const char* kMeshEdition = "本规范没有表层钢筋网片的折减系数，只有 GB 50010－2010 有";
 }  // namespace messages
 
+// The first reason the clause editions refuse the member's section or actions
+// (b, h, as, as′, the flanges, the signs of M and N), in Chinese with the
+// edition's symbols; nothing when they make physical sense. The effective
+// length is not among them: only the clause editions read it.
+std::optional<std::string> PhysicalInputProblem(const DesignData& d, const LoadCaseEntry& loadCase,
+                                                const CodeEdition& edition);
 // The digits after the point that ωmax needs on the verdict line: three,
 // more only while the rounded value equals the limit as printed and ωmax does
 // not, so that "0.3003 ＞ 0.30" shows what the check compared.

@@ -2,10 +2,16 @@
 #include "checks/suggest.h"
 
 #include <algorithm>
+#include <climits>
+#include <string>
 
 #include "checks/checks.h"
+#include "checks/minimum_steel.h"
+#include "design/form_state.h"
 #include "design/form_items.h"
 #include "design/read_input.h"
+#include "runtime/arith.h"
+#include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "sketch/section_outline.h"
 
@@ -104,50 +110,139 @@ void EachArrangement(Visit&& visit) {
   }
 }
 
-bool FitsOneLayer(const BarArrangement& a, int64_t clearWidth) {
-  int64_t widths = 0;
+bool FitsOneLayer(const BarArrangement& a, int32_t faces, int64_t clearWidth) {
+  int64_t widths = 0, bars = 0;
   int32_t largest = 0;
   for (int g = 0; g < 3; ++g) {
     widths += static_cast<int64_t>(a.count[g]) * a.diameter[g];
+    bars += a.count[g];
     largest = std::max(largest, a.diameter[g]);
   }
-  const int64_t gaps = static_cast<int64_t>(a.Bars() - 1) * std::max<int32_t>(25, largest);
+  // Bars round the section: one of two faces holds half of them.
+  widths /= faces;
+  bars /= faces;
+  const int64_t gaps = (bars - 1) * std::max<int32_t>(25, largest);
   return widths + gaps <= clearWidth;
+}
+
+// The position of a diameter in the bar list.
+int DiameterStep(int32_t d) {
+  const std::vector<int32_t>& diameters = BarDiameters();
+  return static_cast<int>(std::find(diameters.begin(), diameters.end(), d) - diameters.begin());
+}
+
+bool MeetsDetailing(const BarArrangement& a, int32_t loadCase, int32_t h) {
+  // The counts of each distinct diameter, largest first (groups of one
+  // diameter are consecutive, largest first).
+  int32_t diameter[3] = {0, 0, 0}, count[3] = {0, 0, 0};
+  int kinds = 0;
+  for (int g = 0; g < 3; ++g) {
+    if (a.count[g] == 0) continue;
+    if (kinds > 0 && diameter[kinds - 1] == a.diameter[g]) {
+      count[kinds - 1] += a.count[g];
+    } else {
+      diameter[kinds] = a.diameter[g];
+      count[kinds] = a.count[g];
+      ++kinds;
+    }
+  }
+  if (kinds == 0) return false;
+  const int32_t smallest = h >= 300 ? 10 : 8;
+  for (int k = 0; k < kinds; ++k) {
+    if (diameter[k] < smallest) return false;
+  }
+  const int32_t bars = a.Bars();
+  if (loadCase == AxialTension) return kinds == 1 && bars >= 4 && bars % 2 == 0;
+  if (count[0] < 2) return false;  // the corners take the largest diameter
+  for (int k = 1; k < kinds; ++k) {
+    if (DiameterStep(diameter[0]) - DiameterStep(diameter[k]) > 2) return false;
+  }
+  if (bars % 2 == 0) {
+    for (int k = 0; k < kinds; ++k) {
+      if (count[k] % 2 != 0) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
+bool MeetsFilters(const BarArrangement& bars, const SuggestFilters& filters, int32_t loadCase, int32_t b,
+                  int32_t h, int32_t c) {
+  if (filters.twoDiameters) {
+    // Groups of one diameter are consecutive: a third kind is a change at each step.
+    int kinds = 0;
+    for (int g = 0; g < 3; ++g) {
+      if (bars.count[g] > 0 && (g == 0 || bars.diameter[g] != bars.diameter[g - 1])) ++kinds;
+    }
+    if (kinds > 2) return false;
+  }
+  if (filters.oneLayer &&
+      !FitsOneLayer(bars, loadCase == AxialTension ? 2 : 1, static_cast<int64_t>(b) - 2 * static_cast<int64_t>(c))) {
+    return false;
+  }
+  if (filters.detailing && !MeetsDetailing(bars, loadCase, h)) return false;
+  return true;
+}
+
+int32_t AsForBars(const BarArrangement& bars, int32_t enteredAs, int32_t c) {
+  const int64_t dmax = std::max({bars.diameter[0], bars.diameter[1], bars.diameter[2]});
+  const int64_t centre = (2 * static_cast<int64_t>(c) + dmax + 1) / 2;  // c + dmax/2, rounded up
+  return static_cast<int32_t>(std::clamp<int64_t>(std::max<int64_t>(enteredAs, centre), INT32_MIN, INT32_MAX));
+}
+
+void ApplySuggestion(FormState& state, const BarArrangement& bars) {
+  ApplyArrangement(state, bars);
+  const int32_t entered = StrToInt(state.Edit1);
+  const int32_t as = AsForBars(bars, entered, StrToInt(state.Edit12));
+  if (as != entered) state.Edit1 = std::to_string(as);
+}
+
 SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters, size_t limit) {
   // The member as the compute button sees it, read once: input reading and
   // the sketch, which also sets the missing flanges to the web width. Only the
-  // bar groups, As and deq change from one arrangement to the next.
+  // bar groups, As, deq, as and h0 change from one arrangement to the next.
   DesignData base;
   ReadMember(state, base);
   ComputeSectionOutline(ReadSketchInputs(state, base), base);
-  const int64_t clearWidth = static_cast<int64_t>(base.b) - 2 * static_cast<int64_t>(base.c);
+  const int32_t loadCase = base.loadCase;
 
   SuggestResult result;
   Best passing(limit, Lighter);
   Best closest(limit, Closer);
   bool anyPasses = false;
   NumbersOnly view;
-  EachArrangement([&](const BarArrangement& a, int diameters) {
+  EachArrangement([&](const BarArrangement& a, int) {
     ++result.candidates;
-    if (filters.twoDiameters && diameters > 2) return;
-    if (filters.oneLayer && !FitsOneLayer(a, clearWidth)) return;
+    if (!MeetsFilters(a, filters, loadCase, base.b, base.h, base.c)) return;
     ++result.checked;
     DesignData data = base;
     for (int g = 0; g < 3; ++g) {
       data.barCount[g] = a.count[g];
       data.barDiameter[g] = a.diameter[g];
     }
+    SetTensionSteelDistance(data, AsForBars(a, base.asTens, base.c));
+    MinimumSteel minimum;
     try {
       SteelAreaAndDeq(data);
+      minimum = MinimumSteelOf(data, loadCase);
+      if (filters.minimumSteel && !minimum.Met()) return;
       RunCheck(data, view);
-    } catch (const RunTimeError&) {
-      return;  // an arrangement whose compute stops is no suggestion
+    } catch (const RunTimeError& e) {
+      // An arrangement whose compute stops is no suggestion; the first
+      // reason is kept for a member none of whose arrangements computes.
+      if (result.firstError.empty()) result.firstError = e.what();
+      return;
     }
-    const Suggestion s{a, data.As, data.wMax, data.wLim, data.verdict};
+    const Suggestion s{a,
+                       data.As,
+                       data.asTens,
+                       data.asTens != base.asTens,
+                       data.wMax,
+                       data.wLim,
+                       StoreDouble(minimum.rho),
+                       StoreDouble(minimum.rhoMin),
+                       data.verdict};
     if (Passes(s.verdict)) {
       anyPasses = true;
       passing.Offer(s);

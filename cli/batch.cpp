@@ -11,6 +11,7 @@
 #include "checks/load_cases.h"
 #include "checks/suggest.h"
 #include "cli/json.h"
+#include "cli/suggestions.h"
 #include "cli/member.h"
 #include "runtime/echo.h"
 #include "runtime/platform.h"
@@ -74,10 +75,11 @@ const SummaryColumn kSummaryColumns[] = {
     {"sigmaSk", [](const FormState&, const ComputeResult& r) { return Number(r.data.sigmaSk); }},
     {"psi", [](const FormState&, const ComputeResult& r) { return Number(r.data.psi); }},
     // ωmax as the status bar shows it, when a check ran to its end and was
-    // not exempt.
+    // not exempt (an invalid member's report still gives one).
     {"wMax",
      [](const FormState&, const ComputeResult& r) {
-       const bool computed = r.data.verdict == Verdict::Ok || r.data.verdict == Verdict::Exceeds;
+       const bool computed = r.data.verdict == Verdict::Ok || r.data.verdict == Verdict::Exceeds ||
+                             r.data.verdict == Verdict::Invalid;
        return computed ? FormatFixed(r.data.wMax, 0, 3) : std::string();
      }},
     {"status",
@@ -101,10 +103,27 @@ const char* const kSuggestionColumns = ",suggestion,suggestionAs,suggestionWMax"
 
 std::string SummaryCell(const Options& options, const std::string& text);
 
+SuggestFilters FiltersOf(const Options& options) {
+  return options.allArrangements ? SuggestFilters::None() : SuggestFilters{};
+}
+
+// With --json --suggest N: the row's object gets the suggestions of the
+// single member's --json; a member that cannot be read gets none, with the
+// reason.
+std::string WithSuggestions(const Options& options, const FormState& state, std::string row) {
+  std::string fields;
+  try {
+    fields = SuggestionsFields(SuggestBars(state, FiltersOf(options), options.suggest)) + ",\"suggestionError\":null";
+  } catch (const RunTimeError& e) {
+    fields = SuggestionsFields(SuggestResult{}) + ",\"suggestionError\":" + JsonString(e.what());
+  }
+  row.insert(row.size() - 1, "," + fields);  // before the object's closing brace
+  return row;
+}
+
 std::string SuggestionFields(const Options& options, const FormState& state) {
   try {
-    const SuggestResult found =
-        SuggestBars(state, SuggestFilters{!options.allArrangements, !options.allArrangements}, 1);
+    const SuggestResult found = SuggestBars(state, FiltersOf(options), 1);
     if (!found.passing.empty()) {
       const Suggestion& best = found.passing.front();
       return "," + SummaryCell(options, best.bars.Text()) + "," + std::to_string(best.As) + "," + Number(best.wMax);
@@ -467,8 +486,14 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
     // report is in place, so the summary never lags the folder; a summary
     // alone goes out a buffer of whole rows at a time.
     const bool flushEachRow = !options.reportDir.empty();
-    const auto write = [&out, flushEachRow](const std::string& text) {
-      out.Write(text);
+    // The summary in the --encoding chosen; JSON lines are UTF-8 always.
+    TextOutput summary(out, options.outputEncoding);
+    const auto write = [&out, &summary, flushEachRow, &options](const std::string& text) {
+      if (options.json) {
+        out.Write(text);
+      } else {
+        summary.Write(text);
+      }
       if ((flushEachRow && !out.Flush()) || out.error() != 0) {
         throw RunError{"write error: " + ErrnoText(out.error())};
       }
@@ -482,18 +507,23 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
       const FormState state = RowState(options.state, columns, record, text);
       const ComputeResult result = ComputeMember(state, withText);
       if (result.error || NotComputed(result)) status = 1;
-      if (result.data.verdict == Verdict::Exceeds) exceeds = true;
+      if (FailsCheck(result.data.verdict)) exceeds = true;
       // The report is in place before its summary row, so the summary never
       // names a report that is not there.
       if (!options.reportDir.empty()) {
         // UTF-8 paths on both systems (a plain path would take the ANSI code page on Windows).
         const std::string name = ReportFileName(done + 1, state.Edit10);
         const std::string path = (std::filesystem::u8path(options.reportDir) / std::filesystem::u8path(name)).u8string();
-        if (const auto failure = WriteFileReplacing(path, ReportFileBytes(result.lines), /*syncFolder=*/false)) {
+        const std::string bytes = ReportFileText(result.lines, options.outputEncoding, "'" + path + "'");
+        if (const auto failure = WriteFileReplacing(path, bytes, /*syncFolder=*/false)) {
           throw RunError{"cannot write '" + path + "': " + *failure};
         }
       }
-      write(options.json ? ToJson(result) + "\n" : SummaryRow(options, state, result));
+      if (options.json) {
+        write((options.suggest > 0 ? WithSuggestions(options, state, ToJson(result)) : ToJson(result)) + "\n");
+      } else {
+        write(SummaryRow(options, state, result));
+      }
       ++done;
       if (progress && done % 1000 == 0) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "runtime/platform.h"
+#include "runtime/report_text.h"
 
 namespace crackcheck::cli {
 
@@ -17,7 +18,35 @@ void AppendHex(std::string& out, unsigned char byte) {
   out += hex;
 }
 
+// "line 6: the character “😀” (U+1F600) is not in GBK (code page 936)".
+std::string GbkMissText(const GbkText& gbk, size_t firstLine) {
+  const std::string line = "line " + std::to_string(firstLine + gbk.line - 1) + ": ";
+  if (gbk.character == 0) return line + "not UTF-8 text";
+  return line + "the character “" + Utf8Of(gbk.character) + "” (" + CodePointName(gbk.character) +
+         ") is not in GBK (code page 936); --encoding utf-8 writes it";
+}
+
 }  // namespace
+
+std::string ReportFileText(const std::vector<std::string>& lines, TextEncoding encoding, const std::string& shown) {
+  if (encoding == TextEncoding::Utf8) return ReportFileBytes(lines);
+  GbkText gbk = ReportGbkFileBytes(lines, os::Cp936Of);
+  if (!gbk.ok()) throw RunError{"cannot write " + shown + ": " + GbkMissText(gbk, 1)};
+  return std::move(gbk.bytes);
+}
+
+void TextOutput::Write(const std::string& text) {
+  size_t lines = 0;
+  for (const char ch : text) lines += ch == '\n' ? 1 : 0;
+  if (encoding_ == TextEncoding::Utf8) {
+    out_.Write(text);
+  } else {
+    GbkText gbk = GbkOf(text, os::Cp936Of);
+    if (!gbk.ok()) throw RunError{"standard output, " + GbkMissText(gbk, line_)};
+    out_.Write(gbk.bytes);
+  }
+  line_ += lines;
+}
 
 std::string Printable(const std::string& text) {
   std::string out;

@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "runtime/checked_file.h"
 #include "runtime/utf8.h"
@@ -39,5 +40,29 @@ void OccupyClosedStandardDescriptors();
 // The text with what a terminal would act on escaped: \n, \r, \t, other C0 and
 // C1 controls and DEL as \xNN, bytes that are not UTF-8 as \xNN.
 std::string Printable(const std::string& text);
+
+// The text encodings of --encoding: UTF-8 (the default) or GBK, code page 936.
+enum class TextEncoding { Utf8, Gbk };
+
+// A report as its file holds it: UTF-8 with "²" and LF, or with --encoding gbk
+// the GBK file of the windows' 保存文本 (AA B1 for both superscript twos, CR LF).
+// Throws RunError naming `shown` (the file) and the line and character that
+// code page 936 lacks.
+std::string ReportFileText(const std::vector<std::string>& lines, TextEncoding encoding, const std::string& shown);
+
+// Standard output's text in the --encoding chosen: UTF-8 as given, or each
+// character in code page 936 (the superscript twos as AA B1). Lines are counted
+// across writes so that a character code page 936 lacks is named with its
+// line; that write throws RunError and nothing of it is written.
+class TextOutput {
+ public:
+  TextOutput(FdOutput& out, TextEncoding encoding) : out_(out), encoding_(encoding) {}
+  void Write(const std::string& text);
+
+ private:
+  FdOutput& out_;
+  TextEncoding encoding_;
+  size_t line_ = 1;
+};
 
 }  // namespace crackcheck::cli

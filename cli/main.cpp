@@ -11,6 +11,7 @@
 #include "cli/member.h"
 #include "cli/options.h"
 #include "runtime/platform.h"
+#include "runtime/report_text.h"
 #include "cli/suggestions.h"
 #include "design/member_file.h"
 #include "runtime/runtime_error.h"
@@ -88,15 +89,30 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Text goes out in the --encoding chosen; JSON is UTF-8 always (RFC 8259).
+  TextOutput text(out, options.outputEncoding);
   if (options.suggest > 0) {
     try {
       const SuggestResult found = SuggestBars(
-          options.state, SuggestFilters{!options.allArrangements, !options.allArrangements}, options.suggest);
-      out.Write(options.json ? SuggestionsJson(found) + "\n" : SuggestionsTable(options.state, found));
-      return Finish(out, found.passing.empty() ? 1 : 0);
+          options.state, options.allArrangements ? SuggestFilters::None() : SuggestFilters{}, options.suggest);
+      if (options.json) {
+        out.Write(SuggestionsJson(found) + "\n");
+      } else {
+        text.Write(SuggestionsTable(options.state, found));
+      }
+      const int status = Finish(out, found.passing.empty() ? 1 : 0);
+      // A member none of whose arrangements computes: the compute's reason.
+      if (found.passing.empty() && found.closest.empty() && !found.firstError.empty()) {
+        std::cerr << Printable(found.firstError) << "\n";
+      }
+      return status;
     } catch (const crackcheck::RunTimeError& e) {
       out.Close();
       std::cerr << Printable(e.what()) << "\n";
+      return 1;
+    } catch (const RunError& e) {
+      Complain(e.message);
+      out.Close();
       return 1;
     }
   }
@@ -105,8 +121,18 @@ int main(int argc, char** argv) {
   if (options.json) {
     out.Write(ToJson(result) + "\n");
   } else {
-    for (const auto& line : result.lines) out.Write(line + "\n");
-    out.Write("\n" + result.status + "\n");
+    // The whole report is converted before its first byte goes out. Text
+    // shows the report's U+E010 as "²", as its files and the windows do;
+    // JSON keeps the lines' own characters.
+    std::string report;
+    for (const auto& line : result.lines) report += crackcheck::WithSuperscriptTwo(line) + "\n";
+    try {
+      text.Write(report + "\n" + result.status + "\n");
+    } catch (const RunError& e) {
+      Complain(e.message);
+      out.Close();
+      return 1;
+    }
   }
   if (!out.Close()) {
     Complain("write error: " + ErrnoText(out.error()));
@@ -117,9 +143,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (NotComputed(result)) {
-    std::cerr << kNoTensionBars << "\n";
+    // A first run without any bar group is told how to give one.
+    std::cerr << kNoTensionBars << "\n" << (options.barsGiven ? "" : std::string(kHowToGiveBars) + "\n");
     return 1;
   }
-  if (options.failOnExceed && result.data.verdict == crackcheck::Verdict::Exceeds) return 3;
+  if (options.failOnExceed && FailsCheck(result.data.verdict)) return 3;
   return 0;
 }

@@ -16,6 +16,8 @@ ComputeResult ComputeMember(FormState state, bool text = true);
 // Why the compute button produced no report although no error stopped it: the
 // window computes nothing for a member without tension bars (As = 0).
 inline constexpr const char* kNoTensionBars = "no tension bars (As = 0)";
+// What follows it for a single member: how to give them.
+inline constexpr const char* kHowToGiveBars = "give the bars with --bars1, e.g. --bars1 3Φ20; --help lists every option";
 inline bool NotComputed(const ComputeResult& result) { return !result.error && result.data.As == 0; }
 
 }  // namespace crackcheck::cli

@@ -11,68 +11,214 @@
 
 namespace crackcheck::cli {
 
+namespace {
+
+// One row of --help: the option's names as listed, its value's name (none for
+// a flag) and what it does, wrapped by UsageText. `names` are the spellings
+// without dashes that the row stands for: the parser takes its flags and its
+// options with a value from here.
+struct OptionRow {
+  std::vector<std::string> names;
+  const char* shown;
+  const char* value;  // "" for a flag
+  const char* text;
+  bool Options::*flag = nullptr;  // what a flag sets
+};
+
+// The member's inputs, one row per option or group of options (each input of
+// design/inputs.cpp is in exactly one row; --surface-mesh is listed with the
+// flags).
+const std::vector<OptionRow>& InputRows() {
+  static const std::vector<OptionRow> rows = {
+      {{"id"}, "--id", "TEXT", "member identifier (L1)"},
+      {{"code"}, "--code", "EDITION",
+       "2002 | 2002-strict | 2010: the code edition; 2002, the default, is the established report"},
+      {{"load-case"}, "--load-case", "CASE",
+       "bending | eccentric-compression | axial-tension | eccentric-tension (bending)"},
+      {{"section"}, "--section", "SHAPE", "rectangular | t | inverted-t | i (rectangular)"},
+      {{"concrete"}, "--concrete", "GRADE", "C15 ... C80 (C20)"},
+      {{"steel"}, "--steel", "GRADE",
+       "HPB235 | HPB300 | HRB335 | HRB400 | RRB400 | HRB500 | HRBF400 | HRBF500: the steel grade (HRB335); "
+       "HPB235 in 2002 only; HPB300, HRB500, HRBF400 and HRBF500 in 2010 only"},
+      {{"surface"}, "--surface", "SURFACE",
+       "plain | ribbed: the bars' surface (plain); the clause editions take it from --steel (HPB plain, "
+       "the others ribbed) and refuse one that contradicts it"},
+      {{"bars1", "bars2", "bars3"}, "--bars1, --bars2, --bars3", "BARS",
+       "the tension bars in up to three groups: nΦd such as 3Φ20 (3x20 accepted), \"\" for none"},
+      {{"psi"}, "--psi", "CHOICE", "auto | 1.0: ψ as computed, or 1.0 (auto)"},
+      {{"as", "as-comp"}, "--as, --as-comp", "MM",
+       "distances of the tension and compression steel resultants to the near edges (35, 35)"},
+      {{"b", "h"}, "--b, --h", "MM", "web width and section height (200, 400)"},
+      {{"bf-top", "hf-top", "bf-bottom", "hf-bottom"}, "--bf-top, --hf-top", "MM",
+       "flange width and thickness at the top, and --bf-bottom, --hf-bottom at the bottom, "
+       "for t, inverted-t and i sections (1000, 100, 1000, 100)"},
+      {{"mk", "nk"}, "--mk KNM, --nk", "KN",
+       "characteristic (quasi-permanent in 2010) moment in kN·m and axial force in kN (90, 90)"},
+      {{"cover"}, "--cover", "MM", "concrete cover c (25)"},
+      {{"length"}, "--length", "MM", "effective length l0, eccentric compression in the clause editions (1000)"},
+      {{"environment"}, "--environment", "CLASS",
+       "1 | 1-dry | 2a | 2b | 3a | 3b: the environment class, which sets the limit ωlim (1); with "
+       "--code 2002-strict 1 | 1-dry | 2a | 2b | 3"},
+      {{"wlim"}, "--wlim", "MM", "a crack width limit that replaces the class's"},
+      {{"member-type"}, "--member-type", "TYPE",
+       "general | crane | crane-fatigue | truss | roof-beam (general); clause editions: crane multiplies "
+       "ωmax by 0.85, crane-fatigue and truss take ωlim 0.20 mm and roof-beam 0.30 mm in class 1"},
+  };
+  return rows;
+}
+
+// What to compute instead of one report, the files read and written, and the
+// text's encoding: options that take a value.
+const std::vector<OptionRow>& RunRows() {
+  static const std::vector<OptionRow> rows = {
+      {{"suggest"}, "--suggest", "N",
+       "instead of the report: the N lightest bar arrangements that meet ωlim, GB 50010 9.2.1 "
+       "detailing, ρmin of 8.5.1, one layer and at most two diameters, each with as = max(as, c + "
+       "dmax/2); with --batch, the lightest one per row in three more summary columns, or with --json N "
+       "of them in every row's object"},
+      {{"member"}, "--member", "FILE",
+       "the inputs saved in a member file (.crack.json), as if given here: options after it replace "
+       "its values (\"-\" reads standard input)"},
+      {{"save-member"}, "--save-member", "FILE",
+       "writes the inputs given as a member file, then prints the report (or JSON, or suggestions) as "
+       "usual; not with --batch; \"-\" writes the member file alone to standard output"},
+      {{"batch"}, "--batch", "FILE.csv",
+       "one member per CSV row (\"-\" reads standard input); the header names the member options "
+       "without their dashes"},
+      {{"report-dir"}, "--report-dir", "DIR",
+       "with --batch: each member's report as a text file; DIR must be empty or new"},
+      {{"input-encoding"}, "--input-encoding", "ENC",
+       "utf-8 | gbk: how --batch reads its file; by default a file that is not UTF-8 is read as GBK "
+       "(GB 18030) when it decodes as that"},
+      {{"encoding"}, "--encoding", "ENC",
+       "utf-8 | gbk: the text on standard output and the report files (utf-8); gbk writes ² as AA "
+       "B1; JSON is UTF-8 always"},
+  };
+  return rows;
+}
+
+// Options without a value.
+const std::vector<OptionRow>& FlagRows() {
+  static const std::vector<OptionRow> rows = {
+      {{"json"}, "--json", "", "one JSON object instead of the report text", &Options::json},
+      // A member input that the parser takes before the flags (no Options field):
+      // --surface-mesh=no|yes sets it either way.
+      {{"surface-mesh"}, "--surface-mesh", "",
+       "a beam with a surface mesh (GB 50010-2010 9.2.15): ωmax × 0.7; --code 2010 only"},
+      {{"fail-on-exceed"}, "--fail-on-exceed", "", "exit status 3 when ωmax exceeds ωlim or the verdict is invalid", &Options::failOnExceed},
+      {{"all-arrangements"}, "--all-arrangements", "", "with --suggest: drop every filter", &Options::allArrangements},
+      {{"overwrite"}, "--overwrite", "",
+       "with --report-dir: write into a folder that is not empty, replacing reports of the same names", &Options::overwrite},
+      {{"bom"}, "--bom", "", "with --batch: the summary for Excel, starting with a UTF-8 byte-order mark", &Options::bom},
+      {{"help"}, "--help, -h, -?, /?", "", "this text", &Options::help},
+      {{"version"}, "--version", "", "the program's version and the code editions it knows", &Options::version},
+  };
+  return rows;
+}
+
+const OptionRow* RowOf(const std::vector<OptionRow>& rows, const std::string& name) {
+  for (const OptionRow& row : rows) {
+    for (const std::string& n : row.names) {
+      if (n == name) return &row;
+    }
+  }
+  return nullptr;
+}
+
+// Columns of a text as a terminal shows it: one per code point (the help holds
+// no wide characters).
+size_t Columns(const std::string& text) {
+  size_t columns = 0;
+  for (const char ch : text) columns += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
+  return columns;
+}
+
+constexpr size_t kHelpWidth = 80;
+constexpr size_t kHelpIndent = 24;
+
+// `text` wrapped at kHelpWidth columns, its lines indented by kHelpIndent
+// columns, the first after `head` (on a line of its own when `head` is wider).
+std::string Wrapped(const std::string& head, const std::string& text) {
+  std::string out = head;
+  size_t column = Columns(head);
+  if (column + 2 > kHelpIndent) {
+    out += "\n";
+    column = 0;
+  }
+  out += std::string(kHelpIndent - column, ' ');
+  column = kHelpIndent;
+  bool lineStart = true;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    if (!lineStart && column + 1 + Columns(word) > kHelpWidth) {
+      out += "\n" + std::string(kHelpIndent, ' ');
+      column = kHelpIndent;
+      lineStart = true;
+    }
+    if (!lineStart) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += Columns(word);
+    lineStart = false;
+    at = end + 1;
+  }
+  return out + "\n";
+}
+
+std::string RowsText(const std::vector<OptionRow>& rows) {
+  std::string text;
+  for (const OptionRow& row : rows) {
+    text += Wrapped(std::string("  ") + row.shown + (*row.value ? std::string(" ") + row.value : ""), row.text);
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string UsageText() {
   return "Usage: crackcheck-cli [options]\n"
-         "Checks the maximum crack width of one reinforced concrete member (GB 50010-2002 8.1.2 as\n"
-         "the established report, or GB 50010-2002 / 2010 by their clauses) and prints the report. Every option takes one argument; defaults are the\n"
-         "window's.\n"
-         "  --id TEXT             member identifier (L1)\n"
-         "  --load-case CASE      bending | eccentric-compression | axial-tension | eccentric-tension\n"
-         "  --concrete GRADE      C15 … C80 (C20)\n"
-         "  --steel TYPE          HPB235 | HRB335 | HRB400 | RRB400 (HRB335); with --code 2010\n"
-         "                        HPB300 | HRB335 | HRB400 | RRB400 | HRB500 | HRBF400 | HRBF500\n"
-         "  --section SHAPE       rectangular | t | inverted-t | i\n"
-         "  --surface SURFACE     plain | ribbed; the clause editions take it from --steel (HPB\n"
-         "                        plain, the others ribbed) and refuse one that contradicts it\n"
-         "  --bars1/2/3 BARS      \"\" or nΦd such as 3Φ20 (3x20 accepted)\n"
-         "  --psi CHOICE          auto | 1.0\n"
-         "  --as MM, --as-comp MM distances of the steel resultants to the near edges (35, 35)\n"
-         "  --b --h --bf-top --hf-top --bf-bottom --hf-bottom MM   (200 400 1000 100 1000 100)\n"
-         "  --mk KNM --nk KN      characteristic moment and axial force (90, 90)\n"
-         "  --cover MM            cover c (25)\n"
-         "  --length MM           effective length l0 (1000; eccentric compression, clause editions)\n"
-         "  --code EDITION        2002 (the established report) | 2002-strict | 2010 (2002)\n"
-         "  --environment CLASS   1 | 1-dry | 2a | 2b | 3a | 3b, the crack width limit ωlim (1);\n"
-         "                        with --code 2002-strict 1 | 1-dry | 2a | 2b | 3\n"
-         "  --wlim MM             a crack width limit that replaces the class's\n"
-         "  --member-type TYPE    general | crane | crane-fatigue | truss | roof-beam (general);\n"
-         "                        clause editions: crane multiplies ωmax by 0.85, crane-fatigue and\n"
-         "                        truss take ωlim 0.20 mm and roof-beam 0.30 mm in class 1\n"
-         "  --surface-mesh        a beam with a surface mesh (GB 50010-2010 9.2.15): ωmax × 0.7;\n"
-         "                        --code 2010 only\n"
-         "  --fail-on-exceed      exit status 3 when ωmax exceeds ωlim\n"
-         "  --suggest N           instead of the report: the N lightest bar arrangements that meet\n"
-         "                        ωlim (one layer, at most two diameters); with --batch, the\n"
-         "                        lightest one per row in three more summary columns\n"
-         "  --all-arrangements    with --suggest: drop the one-layer and two-diameter filters\n"
-         "  --member FILE         the inputs saved in a member file (.crack.json), as if given\n"
-         "                        here: options after it replace its values (\"-\" reads\n"
-         "                        standard input)\n"
-         "  --save-member FILE    writes the inputs given as a member file, then prints the report\n"
-         "                        (or JSON, or suggestions) as usual; not with --batch; \"-\"\n"
-         "                        writes the member file alone to standard output\n"
-         "  --json                one JSON object instead of the report text\n"
-         "  --batch FILE.csv      one member per CSV row (\"-\" reads standard input); the header\n"
-         "                        names the options above without their dashes\n"
-         "  --report-dir DIR      with --batch: each member's report as a UTF-8 text file; DIR\n"
-         "                        must be empty or new\n"
-         "  --overwrite           with --report-dir: write into a folder that is not empty,\n"
-         "                        replacing reports of the same names\n"
-         "  --input-encoding ENC  with --batch: utf-8 | gbk; by default a file that is not UTF-8\n"
-         "                        is read as GBK (GB 18030) when it decodes as that\n"
-         "  --bom                 with --batch: the summary for Excel, starting with a UTF-8\n"
-         "                        byte-order mark\n"
-         "  --help, -?, /?        this text\n"
-         "  --version             the program's version and the code editions it knows\n"
-         "Exit status: 0 done; 1 run-time failure (a compute error or a member without tension\n"
-         "bars, in a batch in any row; a read or write error; a report folder that cannot be\n"
-         "made; an unreadable batch or member file; a member file that cannot be written; --suggest\n"
-         "with no passing arrangement); 2 usage error (unknown option, empty file or folder name,\n"
-         "text that is not UTF-8, a malformed CSV line, a value not in its list, a report folder\n"
-         "that is not empty or in use by another run, a member file that is not one or holds a\n"
-         "wrong value); 3 with\n"
-         "--fail-on-exceed when ωmax exceeds ωlim (in a batch, any row, unless another row\n"
-         "failed); 130 interrupted, 143 SIGTERM, 129 SIGHUP (a batch stops after the row it is on).\n";
+         "Checks the maximum crack width of one reinforced concrete member and prints the\n"
+         "calculation as a step-by-step report in Chinese: GB 50010-2002 8.1.2 as the\n"
+         "established report (the default), or GB 50010-2002 and GB 50010-2010 (2015\n"
+         "edition) by their clauses. Without tension bars (--bars1) nothing is computed.\n"
+         "\n"
+         "Member options, each with a value (the window's defaults in parentheses):\n" +
+         RowsText(InputRows()) +
+         "\n"
+         "Run and file options, each with a value:\n" +
+         RowsText(RunRows()) +
+         "\n"
+         "Flags, without a value:\n" +
+         RowsText(FlagRows()) +
+         "\n"
+         "Examples:\n"
+         "  crackcheck-cli --bars1 3Φ20 --surface ribbed --h 500\n"
+         "  crackcheck-cli --code 2010 --bars1 3Φ20 --mk 80 --json\n"
+         "  crackcheck-cli --batch members.csv --report-dir reports > summary.csv\n"
+         "\n"
+         "Exit status:\n" +
+         Wrapped("  0", "done") +
+         Wrapped("  1",
+                 "a run-time failure: a compute error or a member without tension bars (in a batch, "
+                 "in any row); a read or write error; a character that --encoding gbk cannot write; "
+                 "a report folder that cannot be made; an unreadable batch or member file; a member "
+                 "file that cannot be written; --suggest with no passing arrangement") +
+         Wrapped("  2",
+                 "a usage error: an unknown option, an empty file or folder name, text that is not "
+                 "UTF-8, a malformed CSV line, a value not in its list, a report folder that is not "
+                 "empty or in use by another run, a member file that is not one or holds a wrong value") +
+         Wrapped("  3",
+                 "with --fail-on-exceed: ωmax exceeds ωlim or the verdict is invalid (in a batch, "
+                 "in any row, unless another row failed)") +
+         Wrapped("  130, 143, 129",
+                 "interrupted (Ctrl+C), SIGTERM, SIGHUP; a batch stops after the row it is on") +
+         "\n"
+         "Report a problem with the member file (--save-member), the command and its\n"
+         "output at the project's issue tracker.\n";
 }
 
 std::string VersionText() {
@@ -127,32 +273,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
   for (const std::string& arg : args) standardInputTaken = standardInputTaken || arg == "--batch=-";
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--json") {
-      o.json = true;
-      continue;
-    }
-    if (arg == "--help" || arg == "-h" || arg == "-?" || arg == "/?") {
+    if (arg == "-h" || arg == "-?" || arg == "/?") {
       o.help = true;
-      continue;
-    }
-    if (arg == "--version") {
-      o.version = true;
-      continue;
-    }
-    if (arg == "--fail-on-exceed") {
-      o.failOnExceed = true;
-      continue;
-    }
-    if (arg == "--all-arrangements") {
-      o.allArrangements = true;
-      continue;
-    }
-    if (arg == "--overwrite") {
-      o.overwrite = true;
-      continue;
-    }
-    if (arg == "--bom") {
-      o.bom = true;
       continue;
     }
     // The surface mesh is a check box: the option alone ticks it, and
@@ -163,6 +285,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
       sources.emplace_back();
       continue;
     }
+    if (const OptionRow* flag = arg.rfind("--", 0) == 0 ? RowOf(FlagRows(), arg.substr(2)) : nullptr) {
+      o.*(flag->flag) = true;
+      continue;
+    }
     if (arg.rfind("--", 0) != 0) throw UsageError{"unexpected argument '" + Echoed(arg) + "'"};
     std::string name = arg.substr(2);
     std::string value;
@@ -171,13 +297,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
       value = name.substr(eq + 1);
       name.resize(eq);
     }
-    if (name == "json" || name == "help" || name == "overwrite" || name == "fail-on-exceed" ||
-        name == "all-arrangements" || name == "bom" || name == "version") {
-      throw UsageError{"--" + name + " takes no value"};
-    }
+    if (RowOf(FlagRows(), name) != nullptr) throw UsageError{"--" + name + " takes no value"};
     const int input = FindInputOption(name);
-    if (input < 0 && name != "batch" && name != "report-dir" && name != "suggest" && name != "member" &&
-        name != "save-member" && name != "input-encoding") {
+    if (input < 0 && RowOf(RunRows(), name) == nullptr) {
       throw UsageError{"unknown option '--" + Echoed(name) + "'"};
     }
     if (eq == std::string::npos) {
@@ -221,6 +343,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
       } else {
         throw UsageError{"--input-encoding: '" + Echoed(value) + "' is not one of: utf-8, gbk"};
       }
+    } else if (name == "encoding") {
+      if (value == "utf-8") {
+        o.outputEncoding = TextEncoding::Utf8;
+      } else if (value == "gbk") {
+        o.outputEncoding = TextEncoding::Gbk;
+      } else {
+        throw UsageError{"--encoding: '" + Echoed(value) + "' is not one of: utf-8, gbk"};
+      }
     } else if (name == "suggest") {
       char* end = nullptr;
       const long n = std::strtol(value.c_str(), &end, 10);
@@ -235,6 +365,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       sources.emplace_back();
     }
   }
+  for (const int input : inputs) o.barsGiven = o.barsGiven || InputOptionNames()[input].rfind("bars", 0) == 0;
   try {
     ApplyInputs(o.state, inputs, values);
     // A surface typed as an option must fit the grade; a member file's value
@@ -259,6 +390,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.overwrite && o.reportDir.empty()) throw UsageError{"--overwrite needs --report-dir"};
   if (o.bom && o.batch.empty()) throw UsageError{"--bom needs --batch"};
   if (o.bom && o.json) throw UsageError{"--bom is for the CSV summary, not with --json"};
+  if (o.bom && o.outputEncoding == TextEncoding::Gbk) {
+    throw UsageError{"--bom marks UTF-8 text, not with --encoding gbk"};
+  }
   if (o.inputEncoding != Options::Encoding::Auto && o.batch.empty()) {
     throw UsageError{"--input-encoding needs --batch"};
   }

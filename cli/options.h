@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "cli/checked_io.h"
 #include "design/form_state.h"
 
 namespace crackcheck::cli {
 
 struct Options {
   FormState state;  // the window's inputs, defaults unless an option sets them
+  bool barsGiven = false;  // a bar group was given (--bars1/2/3, or a member file's)
   bool json = false;
   bool help = false;
   bool version = false;  // --version
@@ -26,6 +28,7 @@ struct Options {
   // (GBK) when the file is not UTF-8 and decodes cleanly as that.
   enum class Encoding { Auto, Utf8, Gbk };
   Encoding inputEncoding = Encoding::Auto;
+  TextEncoding outputEncoding = TextEncoding::Utf8;  // --encoding: text on standard output and report files
   bool bom = false;       // --bom: the summary for Excel: a UTF-8 byte-order mark, formula-like cells quoted
 };
 

@@ -18,13 +18,14 @@ std::string Pad(const std::string& text, size_t width) {
 }
 
 std::string Rows(const std::vector<Suggestion>& list) {
-  std::string text = "   #  bars                   As mm²  ωmax mm  ωmax/ωlim  n  verdict\n";
+  std::string text = "   #  bars                   As mm²  as mm  ωmax mm  ωmax/ωlim  n  verdict\n";
   for (size_t i = 0; i < list.size(); ++i) {
     const Suggestion& s = list[i];
     char row[96];
     std::snprintf(row, sizeof row, "%4zu  ", i + 1);
     text += row + Pad(s.bars.Text(), 21);
-    text += FormatFixed(s.As, 8, 0) + FormatFixed(s.wMax, 9, 3) + FormatFixed(s.wMax / s.wLim, 11, 2);
+    text += FormatFixed(s.As, 8, 0) + FormatFixed(s.as, 7, 0) + FormatFixed(s.wMax, 9, 3) +
+            FormatFixed(s.wMax / s.wLim, 11, 2);
     std::snprintf(row, sizeof row, "%3d  %s\n", s.bars.Bars(), VerdictWord(s.verdict));
     text += row;
   }
@@ -38,8 +39,9 @@ std::string List(const std::vector<Suggestion>& list) {
     const auto items = s.bars.Items();
     out += i ? ",{" : "{";
     out += "\"bars\":[" + JsonString(items[0]) + "," + JsonString(items[1]) + "," + JsonString(items[2]) + "]";
-    out += ",\"As\":" + std::to_string(s.As) + ",\"wMax\":" + JsonNumber(s.wMax) + ",\"wLim\":" +
-           JsonNumber(s.wLim) + ",\"verdict\":" + JsonString(VerdictWord(s.verdict)) + "}";
+    out += ",\"As\":" + std::to_string(s.As) + ",\"as\":" + std::to_string(s.as) + ",\"wMax\":" +
+           JsonNumber(s.wMax) + ",\"wLim\":" + JsonNumber(s.wLim) + ",\"rho\":" + JsonNumber(s.rho) +
+           ",\"rhoMin\":" + JsonNumber(s.rhoMin) + ",\"verdict\":" + JsonString(VerdictWord(s.verdict)) + "}";
   }
   return out + "]";
 }
@@ -49,18 +51,22 @@ std::string List(const std::vector<Suggestion>& list) {
 std::string SuggestionsTable(const FormState& state, const SuggestResult& result) {
   std::string text = std::string("Bar arrangements for ") + EditionAt(state.ComboBoxCode).item + " (" +
                      std::to_string(result.checked) + " of " + std::to_string(result.candidates) +
-                     " arrangements checked)\n";
+                     " arrangements checked)\n" + messages::kSuggestionBasis + "\n";
   if (!result.passing.empty()) return text + Rows(result.passing);
   text += "No arrangement meets the limit";
-  if (result.closest.empty()) return text + ", and none could be computed.\n";
+  if (result.closest.empty()) {
+    if (result.candidates > 0 && result.checked == 0) return text + ", and none meets the filters.\n";
+    return text + ", and none could be computed.\n";
+  }
   return text + Format("; the closest to ωlim = %1.2f mm:\n", {result.closest.front().wLim}) +
          Rows(result.closest);
 }
 
-std::string SuggestionsJson(const SuggestResult& result) {
-  return "{\"suggestions\":" + List(result.passing) + ",\"closest\":" + List(result.closest) +
-         ",\"candidates\":" + std::to_string(result.candidates) + ",\"checked\":" + std::to_string(result.checked) +
-         "}";
+std::string SuggestionsFields(const SuggestResult& result) {
+  return "\"suggestions\":" + List(result.passing) + ",\"closest\":" + List(result.closest) +
+         ",\"candidates\":" + std::to_string(result.candidates) + ",\"checked\":" + std::to_string(result.checked);
 }
+
+std::string SuggestionsJson(const SuggestResult& result) { return "{" + SuggestionsFields(result) + "}"; }
 
 }  // namespace crackcheck::cli

@@ -13,8 +13,11 @@ namespace crackcheck::cli {
 std::string SuggestionsTable(const FormState& state, const SuggestResult& result);
 
 // The suggestions as one JSON object: {"suggestions":[…],"closest":[…]}, each
-// with its bars (the three list items), As, the unrounded wMax, wLim and the
-// verdict.
+// with its bars (the three list items), As, the as it was computed with, the
+// unrounded wMax, wLim, ρ, ρmin and the verdict.
 std::string SuggestionsJson(const SuggestResult& result);
+
+// The members of that object without its braces, for a batch row's object.
+std::string SuggestionsFields(const SuggestResult& result);
 
 }  // namespace crackcheck::cli

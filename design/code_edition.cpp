@@ -33,6 +33,7 @@ EquationNumbers Numbers2002() {
   n.etaS = "";
   n.crackClause = "8.1.2";
   n.stressClause = "8.1.3";
+  n.minSteelClause = "9.5.1";
   return n;
 }
 
@@ -53,6 +54,7 @@ EquationNumbers Numbers2010() {
   n.etaS = "7.1.4－8";
   n.crackClause = "7.1.2";
   n.stressClause = "7.1.4";
+  n.minSteelClause = "8.5.1";
   return n;
 }
 
@@ -149,6 +151,8 @@ CodeEdition Established2002() {
   e.steel = Steel2002();
   e.steelCharacteristics = SteelCharacteristics2002();
   e.concreteFtk = EstablishedConcreteFtk();
+  e.concreteFt = ConcreteFt();
+  e.steelFy = SteelFy2002();
   e.coverSymbol = "c";
   e.momentLabel = "弯矩值MK";
   e.forceLabel = "轴力值NK";
@@ -190,6 +194,8 @@ CodeEdition Edition2010() {
   e.steel = Steel2010();
   e.steelCharacteristics = SteelCharacteristics2010();
   e.concreteFtk = CodeConcreteFtk();
+  e.concreteFt = ConcreteFt();
+  e.steelFy = SteelFy2010();
   e.coverSymbol = "cs";
   e.momentLabel = "弯矩值Mq";
   e.forceLabel = "轴力值Nq";
@@ -226,6 +232,16 @@ std::optional<double> CodeEdition::Ftk(int item) const {
   if (item < 0 || item >= static_cast<int>(concreteFtk.size())) return std::nullopt;
   return concreteFtk[item];
 }
+
+namespace {
+std::optional<double> At(const std::vector<double>& table, int item) {
+  if (item < 0 || item >= static_cast<int>(table.size())) return std::nullopt;
+  return table[item];
+}
+}  // namespace
+
+std::optional<double> CodeEdition::Ft(int item) const { return At(concreteFt, item); }
+std::optional<double> CodeEdition::Fy(int item) const { return At(steelFy, item); }
 
 const std::vector<CodeEdition>& CodeEditions() {
   static const std::vector<CodeEdition> editions = {Established2002(), Strict2002(), Edition2010()};
@@ -282,16 +298,5 @@ double ClassLimit(const CodeEdition& edition, const EnvironmentClass& environmen
 }
 
 Verdict VerdictOf(double wMax, double wLim) { return wMax <= wLim ? Verdict::Ok : Verdict::Exceeds; }
-
-VerdictLook LookOf(Verdict verdict, double wLim) {
-  const std::string limit = " ωlim＝" + FormatFixed(wLim, 1, 2) + " mm";
-  switch (verdict) {
-    case Verdict::Ok: return {"满足要求" + limit, 0x1E7B34};
-    case Verdict::Exceeds: return {"不满足要求" + limit, 0xC62828};
-    case Verdict::Exempt: return {"可不验算裂缝宽度", 0x6E6E6E};
-    case Verdict::None: break;
-  }
-  return {"", 0x000000};
-}
 
 }  // namespace crackcheck

@@ -45,6 +45,7 @@ struct EquationNumbers {
   const char* etaS = nullptr;            // ηs = 1 + (l0/h)²/(4000 e0/h0)
   const char* crackClause = nullptr;     // the clause of ωmax, e.g. "7.1.2"
   const char* stressClause = nullptr;    // the clause of σs, e.g. "7.1.4"
+  const char* minSteelClause = nullptr;  // the clause of ρmin, e.g. "8.5.1" (its table has the same number)
 };
 
 // The member characteristic coefficient αcr of each load case.
@@ -113,6 +114,11 @@ struct CodeEdition {
   // ftk (N/mm²) by the item of the concrete list, C15 to C80: the established
   // report's own table, the code's in the clause editions.
   std::vector<double> concreteFtk;
+  // Design strengths, read for the minimum reinforcement ratio only: ft
+  // (N/mm²) by the item of the concrete list and fy (N/mm²) by the item of
+  // the edition's steel list. The established edition takes the 2002 code's.
+  std::vector<double> concreteFt;
+  std::vector<double> steelFy;
   const char* coverSymbol = nullptr;  // the cover as ωmax takes it, kept within 20 … 65 mm: c or cs
   const char* momentLabel = nullptr;  // the window's label of the moment field
   const char* forceLabel = nullptr;   // the window's label of the axial force field
@@ -136,6 +142,10 @@ struct CodeEdition {
   const SteelCharacteristic* CharacteristicOf(const SteelGrade& grade) const;
   // ftk of an item of the concrete list; nothing for an item outside it.
   std::optional<double> Ftk(int item) const;
+  // ft of an item of the concrete list, fy of an item of the steel list;
+  // nothing for an item outside its list.
+  std::optional<double> Ft(int item) const;
+  std::optional<double> Fy(int item) const;
 };
 
 // The editions in the order of the window's list; item 0 is the default.
@@ -171,17 +181,7 @@ inline constexpr const char* kLimit = "ωlim must be greater than 0 mm";
 inline constexpr const char* kLimitClause = "ωlim 必须大于 0 mm";  // the clause editions' words
 }  // namespace messages
 
-// What the window's verdict panel shows: its text and colour (0xRRGGBB).
-struct VerdictLook {
-  std::string text;
-  uint32_t rgb;
-};
-
 // The verdict of a check that ran to its end: ωmax ≤ ωlim is ok, more exceeds.
 Verdict VerdictOf(double wMax, double wLim);
-
-// "满足要求 ωlim＝0.30 mm" in green, "不满足要求 …" in red, "可不验算" in grey,
-// nothing for no verdict.
-VerdictLook LookOf(Verdict verdict, double wLim);
 
 }  // namespace crackcheck

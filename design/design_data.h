@@ -26,7 +26,9 @@ enum SectionType : int32_t {
 };
 
 // The answer to "is ωmax within the limit": none when no check ran to its end.
-enum class Verdict : int32_t { None = 0, Ok, Exceeds, Exempt };
+// Invalid is the established report's answer for inputs the clause editions
+// refuse, or for a negative ωmax: its figures describe no real member.
+enum class Verdict : int32_t { None = 0, Ok, Exceeds, Exempt, Invalid };
 
 // The ψ choice: computed by its formula, or taken as 1.0 for members under
 // directly repeated loads; none for an item outside the window's list.
@@ -96,7 +98,19 @@ struct DesignData {
   int32_t z = 0;         // lever arm
   double l0 = 0;         // effective length, read for the clause editions' eccentric compression
   double wLim = 0;       // crack width limit ωlim of the environment class
+  double ft = 0;         // design tensile strength of the concrete, for ρmin
+  double fy = 0;         // design tensile strength of the steel, for ρmin
+  double rho = 0;        // ρ = As/A of the minimum reinforcement check (clause editions)
+  double rhoMin = 0;     // ρmin of that check; 0 when no check ran
   Verdict verdict = Verdict::None;
+  std::string verdictReason;  // the first reason of an invalid verdict, in Chinese
+
+  // The clause editions' intermediate steps, unrounded, as far as the member
+  // gets: the cover cs (c in 2002) ωmax takes, e0, ηs, e and the lever arm z
+  // as σs takes it (eccentric compression).
+  struct ClauseSteps {
+    std::optional<double> cs, e0, etaS, e, z;
+  } clauseSteps;
 
   // What the checks take from the lists and the typed limit, read with the
   // numbers above. The pointers lead into the editions', the classes' and the

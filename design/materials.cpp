@@ -28,6 +28,24 @@ const std::vector<double>& CodeConcreteFtk() {
   return ftk;
 }
 
+const std::vector<double>& ConcreteFt() {
+  static const std::vector<double> ft = {0.91, 1.10, 1.27, 1.43, 1.57, 1.71, 1.80,
+                                         1.89, 1.96, 2.04, 2.09, 2.14, 2.18, 2.22};
+  return ft;
+}
+
+const std::vector<double>& SteelFy2002() {
+  // HPB235, HRB335, HRB400, RRB400.
+  static const std::vector<double> fy = {210, 300, 360, 360};
+  return fy;
+}
+
+const std::vector<double>& SteelFy2010() {
+  // HPB300, HRB335, HRB400, RRB400, HRB500, HRBF400, HRBF500.
+  static const std::vector<double> fy = {270, 300, 360, 360, 435, 360, 435};
+  return fy;
+}
+
 const std::vector<SteelGrade>& Steel2002() {
   static const std::vector<SteelGrade> grades = {
       {"HPB235", 210000}, {"HRB335", 200000}, {"HRB400", 200000}, {"RRB400", 200000}};

@@ -17,6 +17,16 @@ const std::vector<double>& EstablishedConcreteFtk();
 // it, C15 to C80, for the clause editions.
 const std::vector<double>& CodeConcreteFtk();
 
+// Design tensile strength ft (N/mm²) of the concrete, C15 to C80: GB 50010-2002
+// table 4.1.4 and GB 50010-2010 table 4.1.4-2 give the same values.
+const std::vector<double>& ConcreteFt();
+
+// Design tensile strength fy (N/mm²) of the steel grades, in the order of
+// Steel2002() (GB 50010-2002 table 4.2.3-1) and of Steel2010() (GB 50010-2010,
+// 2015 revision, table 4.2.3-1).
+const std::vector<double>& SteelFy2002();
+const std::vector<double>& SteelFy2010();
+
 // The steel grades of GB 50010-2002 (table 4.2.4) and GB 50010-2010 (2015
 // revision, table 4.2.5), in list order.
 const std::vector<SteelGrade>& Steel2002();

@@ -110,9 +110,11 @@ void ReadMember(const FormState& state, DesignData& data) {
   const CodeEdition& edition = *data.edition;
   if (auto ftk = edition.Ftk(state.ComboBox2)) data.ftk = *ftk;
   if (data.steel) data.Es = data.steel->Es;
+  if (auto ft = edition.Ft(state.ComboBox2)) data.ft = *ft;
+  if (auto fy = edition.Fy(state.ComboBox3)) data.fy = *fy;
   data.asTens = StrToInt(state.Edit1);
   data.asComp = StrToInt(state.Edit14);
-  data.h0 = Sub32(data.h, data.asTens);
+  SetTensionSteelDistance(data, data.asTens);
   data.sectionType = state.ComboBox4 + 1;
   data.c = StrToInt(state.Edit12);
   data.Mk = StoreDouble(StrToFloat(state.Edit8));
@@ -146,6 +148,11 @@ void ReadInput(FormState& state, DesignData& data) {
 SketchInputs ReadSketchInputs(const FormState& state, DesignData& data) {
   ReadDimensions(state, data);
   return SketchInputs{state.ComboBox4 + 1, state.Image1Width};
+}
+
+void SetTensionSteelDistance(DesignData& data, int32_t as) {
+  data.asTens = as;
+  data.h0 = Sub32(data.h, data.asTens);
 }
 
 void SteelAreaAndDeq(DesignData& data) {

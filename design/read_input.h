@@ -44,6 +44,10 @@ struct SketchInputs {
 // other inputs. A conversion error stops after the fields read so far.
 SketchInputs ReadSketchInputs(const FormState& state, DesignData& data);
 
+// as and h0 = h − as, as input reading sets them; the bar search sets the as
+// of each arrangement with it.
+void SetTensionSteelDistance(DesignData& data, int32_t as);
+
 // The steel area As (π as 3.14, rounded half to even) and the equivalent
 // diameter deq of the bar groups in data.barCount and data.barDiameter, with
 // data.nu; the last step of ReadInput, and the step a bar search repeats. deq

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "presenter/report_file.h"
 
-#include <cstdio>
-
 #include "presenter/window_texts.h"
 #include "runtime/report_text.h"
 #include "runtime/utf8.h"
@@ -54,36 +52,12 @@ std::string ReportTitle(const std::string& memberId) {
 std::string ShownLine(const std::string& line) { return WithSuperscriptTwo(line); }
 
 GbkBytes ReportGbkBytes(const std::vector<std::string>& lines, const Cp936Encoder& encode) {
-  GbkBytes out;
-  for (size_t row = 0; row < lines.size(); ++row) {
-    const auto points = CodePointsOf(lines[row]);
-    if (!points) {
-      out.error = "第 " + std::to_string(row + 1) + " 行不是 UTF-8 文本，无法保存为 GBK 文本。";
-      out.bytes.clear();
-      return out;
-    }
-    for (const char32_t c : *points) {
-      // U+E010 is written as AA B1 here rather than left to the converter: the
-      // user-defined area of code page 936 is not mapped by every converter.
-      if (c == UserCharAAB1CodePoint) {
-        out.bytes += "\xAA\xB1";
-        continue;
-      }
-      const std::optional<std::string> bytes = encode(c);
-      if (!bytes) {
-        char code[16];
-        std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c));
-        out.error = "第 " + std::to_string(row + 1) + " 行的字符“" + Utf8Of(c) + "”（U+" + code +
-                    "）不在 GBK（代码页 936）中，请改存为 UTF-8 文本或 PDF。";
-        out.bytes.clear();
-        return out;
-      }
-      out.bytes += *bytes;
-    }
-    // Windows editors of GBK text expect CR LF.
-    out.bytes += "\r\n";
-  }
-  return out;
+  GbkText gbk = ReportGbkFileBytes(lines, encode);
+  if (gbk.ok()) return GbkBytes{std::move(gbk.bytes), {}};
+  const std::string row = std::to_string(gbk.line);
+  if (gbk.character == 0) return GbkBytes{{}, "第 " + row + " 行不是 UTF-8 文本，无法保存为 GBK 文本。"};
+  return GbkBytes{{}, "第 " + row + " 行的字符“" + Utf8Of(gbk.character) + "”（" + CodePointName(gbk.character) +
+                          "）不在 GBK（代码页 936）中，请改存为 UTF-8 文本或 PDF。"};
 }
 
 std::string CannotSaveMessage(const std::string& shownPath, const std::string& reason) {

@@ -4,8 +4,6 @@
 // (UTF-8, with U+E010 for the user-defined character that ends "N/mm").
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,13 +34,8 @@ std::string ShownLine(const std::string& line);
 // The UTF-8 text file is the runtime's ReportFileBytes, the bytes of the
 // command line's report files.
 
-// One character (a code point other than U+E010) in code page 936, or nothing
-// when the code page does not hold it. Each window passes its system's
-// converter.
-using Cp936Encoder = std::function<std::optional<std::string>(char32_t)>;
-
-// The GBK text file: U+E010 as AA B1, the rest through `encode`, lines ended
-// with CR LF. On success the bytes; otherwise `error` says which character of
+// The GBK text file: U+E010 and U+00B2 as AA B1, the rest through `encode`
+// (the runtime's GbkOf, with the window's converter), lines ended with CR LF. On success the bytes; otherwise `error` says which character of
 // which line code page 936 cannot hold.
 struct GbkBytes {
   std::string bytes;

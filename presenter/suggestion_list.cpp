@@ -11,14 +11,21 @@ const std::vector<Suggestion>& ShownSuggestions(const SuggestResult& result) {
 
 std::string SuggestionHeading(const SuggestResult& result) {
   const std::vector<Suggestion>& list = ShownSuggestions(result);
-  if (list.empty()) return "没有可以计算的配筋。";
+  if (list.empty()) {
+    if (result.candidates > 0 && result.checked == 0) return "没有符合筛选条件的配筋。";
+    if (!result.firstError.empty()) return "没有可以计算的配筋：" + result.firstError;
+    return "没有可以计算的配筋。";
+  }
   const std::string wLim = FormatFixed(list.front().wLim, 0, 2);
   if (!result.passing.empty()) return "满足 ωlim＝" + wLim + " mm 的配筋，钢筋用量少者在前：";
-  return "没有满足 ωlim＝" + wLim + " mm 的配筋；最接近限值的是：";
+  return "没有满足 ωlim＝" + wLim + " mm 的配筋，以下最接近限值的配筋均不满足要求，不能采用：";
 }
 
+bool CanTakeSuggestion(const SuggestResult& result) { return !result.passing.empty(); }
+
 std::array<std::string, 5> SuggestionCells(const Suggestion& s) {
-  return {s.bars.Text(), std::to_string(s.As), FormatFixed(s.wMax, 0, 3), FormatFixed(s.wMax / s.wLim, 0, 2),
+  const std::string bars = s.asRaised ? s.bars.Text() + "（as＝" + std::to_string(s.as) + " mm）" : s.bars.Text();
+  return {bars, std::to_string(s.As), FormatFixed(s.wMax, 0, 3), FormatFixed(s.wMax / s.wLim, 0, 2),
           std::to_string(s.bars.Bars())};
 }
 

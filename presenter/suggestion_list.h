@@ -14,11 +14,18 @@ namespace crackcheck {
 // passes.
 const std::vector<Suggestion>& ShownSuggestions(const SuggestResult& result);
 
-// The line above the list ("满足 ωlim＝0.30 mm 的配筋，钢筋用量少者在前：", …).
+// The line above the list ("满足 ωlim＝0.30 mm 的配筋，钢筋用量少者在前：", …);
+// with nothing passing it says that none can be taken, with nothing computed
+// it gives the first reason.
 std::string SuggestionHeading(const SuggestResult& result);
 
-// One row's cells under texts::kSuggestionColumns: the bars, As, ωmax to three
-// decimals, ωmax/ωlim to two, the number of bars.
+// Whether a shown row may be taken: only a passing one. With nothing passing
+// 采用, a double click and Return do nothing.
+bool CanTakeSuggestion(const SuggestResult& result);
+
+// One row's cells under texts::kSuggestionColumns: the bars (with the as used
+// when it is more than the entered one), As, ωmax to three decimals,
+// ωmax/ωlim to two, the number of bars.
 std::array<std::string, 5> SuggestionCells(const Suggestion& suggestion);
 
 }  // namespace crackcheck

@@ -3,6 +3,8 @@
 // window of the program (the Qt one and the Windows one).
 #pragma once
 
+#include "checks/suggest.h"
+
 namespace crackcheck::texts {
 
 // The title of the window and of every message box.
@@ -61,6 +63,7 @@ inline constexpr const char* kSaveItem = "保存(&S)";
 inline constexpr const char* kSaveAsItem = "另存为(&A)…";
 inline constexpr const char* kRecentItem = "最近打开(&R)";
 inline constexpr const char* kQuitItem = "退出(&X)";
+inline constexpr const char* kNewItem = "新建(&N)";
 inline constexpr const char* kNoRecentFiles = "（无）";
 inline constexpr const char* kOpenMemberDialogTitle = "打开构件文件";
 inline constexpr const char* kSaveMemberDialogTitle = "保存构件文件";
@@ -75,10 +78,37 @@ inline constexpr const char* kSaveAnswer = "保存";
 inline constexpr const char* kDiscardAnswer = "不保存";
 inline constexpr const char* kCancelAnswer = "取消";
 
+// The 帮助 menu: the README shipped with the program and the 关于 box.
+inline constexpr const char* kHelpMenu = "帮助(&H)";
+inline constexpr const char* kManualItem = "使用说明(&M)";
+inline constexpr const char* kAboutItem = "关于(&A)";
+inline constexpr const char* kAboutTitle = "关于裂缝验算程序";
+inline constexpr const char* kAboutVersion = "版本 ";
+inline constexpr const char* kAboutPurpose = "钢筋混凝土构件最大裂缝宽度验算，逐步写出计算书。";
+inline constexpr const char* kAboutEditions = "可选规范：";
+inline constexpr const char* kAboutDefaultEdition = "（默认）";
+inline constexpr const char* kAboutLicence = "许可证：MIT";
+// With the path looked at first for %1.
+inline constexpr const char* kManualMissing = "找不到使用说明：%1";
+// With the README's path for %1.
+inline constexpr const char* kManualNotOpened = "无法打开使用说明 %1：系统没有能打开它的程序。";
+
 // The bar suggestions (配筋建议).
 inline constexpr const char* kSuggestionTitle = "配筋建议";
 inline constexpr const char* kOneLayerFilter = "一排放置（净距按 9.2.1 条）";
 inline constexpr const char* kTwoDiametersFilter = "至多两种直径";
+inline constexpr const char* kDetailingFilter = "构造要求（9.2.1 条）";
+inline constexpr const char* kMinimumSteelFilter = "最小配筋率（8.5.1 条）";
+// What the search checks and what it leaves to the engineer (the command line's table says it too).
+inline constexpr const char* kSuggestionBasis = messages::kSuggestionBasis;
+// The filters and the as rule, with their clauses (GB 50010-2010; 2002 in brackets).
+inline constexpr const char* kSuggestionHelp =
+    "构造要求：至少 2 根，角部 2 根为最大直径；h ≥ 300 mm 时直径不小于 10 mm，h ＜ 300 mm 时不小于 8 mm；"
+    "两种直径相差不超过两级；沿腹板中线对称布置（第 9.2.1 条，2002 版第 10.2.1 条）。"
+    "轴心受拉：沿周边布置，至少 4 根同一直径，根数为偶数。"
+    "一排放置：钢筋净距不小于 25 mm 和 d（第 9.2.1 条）。"
+    "最小配筋率：ρ ≥ ρmin（第 8.5.1 条及表 8.5.1，2002 版第 9.5.1 条）。"
+    "as 取输入值与 c ＋ dmax/2 中的较大者。";
 inline constexpr const char* kTakeSuggestion = "采用";
 inline constexpr const char* kSuggestionColumns[5] = {"配筋", "As (mm²)", "ωmax (mm)", "ωmax/ωlim", "根数"};
 

@@ -86,6 +86,12 @@ bool SeekTo(int fd, long long offset);
 // four-byte sequences.)
 std::optional<std::string> Gb18030ToUtf8(const std::string& bytes);
 
+// One character in code page 936 (GBK) as Windows converts it, or nothing when
+// the code page does not hold it: WideCharToMultiByte without best-fit
+// substitutes on Windows, glibc's iconv "CP936" (the same table, € at 80) on
+// Linux.
+std::optional<std::string> Cp936Of(char32_t c);
+
 // Whether the program was started on a console of its own, as a double click
 // in Explorer starts a console program (no other process on the console, and
 // standard input and output are that console); never on Linux.

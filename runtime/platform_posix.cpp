@@ -121,6 +121,22 @@ std::optional<std::string> Gb18030ToUtf8(const std::string& bytes) {
   return out;
 }
 
+std::optional<std::string> Cp936Of(char32_t c) {
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  static const iconv_t converter = iconv_open("CP936", "UTF-32LE");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  const char point[4] = {static_cast<char>(c & 0xFF), static_cast<char>((c >> 8) & 0xFF),
+                         static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 24) & 0xFF)};
+  char* in = const_cast<char*>(point);
+  size_t inLeft = sizeof point;
+  char bytes[8];
+  char* at = bytes;
+  size_t outLeft = sizeof bytes;
+  if (iconv(converter, &in, &inLeft, &at, &outLeft) == static_cast<size_t>(-1) || inLeft != 0) return std::nullopt;
+  return std::string(bytes, sizeof bytes - outLeft);
+}
+
 bool IsTerminal(int fd) { return isatty(fd) == 1; }
 
 bool StartedOnOwnConsole() { return false; }

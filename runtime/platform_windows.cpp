@@ -22,6 +22,7 @@
 #include <streambuf>
 
 #include "runtime/platform.h"
+#include "runtime/report_text.h"
 #include "runtime/wide_text.h"
 
 namespace crackcheck::os {
@@ -66,8 +67,13 @@ bool IsConsole(int fd) {
 }
 
 // UTF-8 to a console as UTF-16, whatever its code page; true when all was written.
+// The report's U+E010 after "N/mm" is shown as "²": a console's font has no
+// glyph for a private-use character and would show a box.
 bool WriteConsoleText(int fd, const char* data, size_t size) {
-  const std::u16string text = Utf8ToUtf16(std::string(data, size));
+  std::u16string text = Utf8ToUtf16(std::string(data, size));
+  for (char16_t& c : text) {
+    if (c == static_cast<char16_t>(UserCharAAB1CodePoint)) c = u'\u00B2';
+  }
   const wchar_t* at = reinterpret_cast<const wchar_t*>(text.data());
   size_t left = text.size();
   while (left > 0) {
@@ -218,6 +224,24 @@ long long RegularFileOffset(int fd) {
 bool SeekTo(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >= 0; }
 
 bool IsTerminal(int fd) { return IsConsole(fd); }
+
+std::optional<std::string> Cp936Of(char32_t c) {
+  wchar_t wide[2];
+  int units = 1;
+  if (c >= 0x10000) {
+    wide[0] = static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+    wide[1] = static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    units = 2;
+  } else {
+    wide[0] = static_cast<wchar_t>(c);
+  }
+  char bytes[8];
+  BOOL usedDefault = FALSE;
+  const int count = WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, wide, units, bytes, sizeof bytes, nullptr,
+                                        &usedDefault);
+  if (count <= 0 || usedDefault) return std::nullopt;
+  return std::string(bytes, static_cast<size_t>(count));
+}
 
 bool StartedOnOwnConsole() {
   DWORD processes[2];

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/utf8.h"
 
+#include <cstdio>
+
 namespace crackcheck {
 
 size_t Utf8SequenceLength(const std::string& text, size_t at) {
@@ -71,6 +73,12 @@ std::string Utf8Of(char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
   return out;
+}
+
+std::string CodePointName(char32_t codePoint) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+  return name;
 }
 
 }  // namespace crackcheck

@@ -22,4 +22,7 @@ std::optional<std::u32string> CodePointsOf(const std::string& text);
 // own three bytes, as CESU-8 would write it.
 std::string Utf8Of(char32_t codePoint);
 
+// A code point as Unicode names it: "U+00B2", "U+1F600".
+std::string CodePointName(char32_t codePoint);
+
 }  // namespace crackcheck

@@ -8,7 +8,10 @@ set -euo pipefail
 
 # What scripts/build.sh and scripts/test.sh need: the build, the GoogleTest and
 # Qt Test suites (fonts for the window and its PDF, poppler for reading the PDF
-# back, python3 for the reference model), the package test (dpkg-dev, file)
+# back, python3 for the reference model), the package build and its test
+# (dpkg-dev, file; help2man for the man page, librsvg2-bin's rsvg-convert for
+# the PNG icons, lintian and appstream's appstreamcli to check the package,
+# and a virtual X display with xprop, x11-utils, to see the window's icon)
 # and the fuzz smoke runs (clang-14 with its libFuzzer runtime).
 required=(
   build-essential cmake ninja-build pkg-config
@@ -18,14 +21,15 @@ required=(
   poppler-utils poppler-data
   python3
   clang-14 libclang-rt-14-dev
-  dpkg-dev file
+  dpkg-dev file help2man librsvg2-bin lintian appstream
+  xvfb xauth x11-utils
 )
-# Only for bench/ (Google Benchmark, valgrind, GNU time), the font script
-# (fontforge) and a virtual display for running the window by hand (xvfb).
+# Only for bench/ (Google Benchmark, valgrind, GNU time) and the font script
+# (fontforge); the virtual display, which also runs the window by hand, is
+# among the required packages.
 optional=(
   libbenchmark-dev valgrind time
   fontforge-nox
-  xvfb xauth
 )
 
 # The Windows build: Debian's MinGW-w64 (posix threads, for std::thread and

@@ -15,7 +15,7 @@ namespace crackcheck::win {
 
 namespace {
 
-enum : int { kHeading = 10, kOneLayer, kTwoDiameters, kList, kTake, kCancel };
+enum : int { kHeading = 10, kOneLayer, kTwoDiameters, kList, kTake, kCancel, kDetailing, kMinimumSteel, kHelp, kBasis };
 
 struct Dialog {
   HWND window = nullptr;
@@ -55,17 +55,21 @@ struct Dialog {
     if (!shown.empty()) {
       ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
-    EnableWindow(Item(kTake), !shown.empty());
+    EnableWindow(Item(kTake), CanTakeSuggestion(result));
   }
 
+  bool Checked(int id) const { return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
   void SearchAgain() {
-    const bool oneLayer = SendMessageW(Item(kOneLayer), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    const bool twoDiameters = SendMessageW(Item(kTwoDiameters), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    result = (*search)(SuggestFilters{twoDiameters, oneLayer});
+    result = (*search)(
+        SuggestFilters{Checked(kTwoDiameters), Checked(kOneLayer), Checked(kDetailing), Checked(kMinimumSteel)});
     Fill();
   }
 
+  // Only a passing row is taken: with nothing passing a double click and
+  // Return do nothing.
   void Take() {
+    if (!CanTakeSuggestion(result)) return;
     const std::vector<Suggestion>& shown = ShownSuggestions(result);
     const int row = ListView_GetNextItem(Item(kList), -1, LVNI_SELECTED);
     if (row < 0 || row >= static_cast<int>(shown.size())) return;
@@ -86,6 +90,8 @@ LRESULT CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       switch (LOWORD(wParam)) {
         case kOneLayer:
         case kTwoDiameters:
+        case kDetailing:
+        case kMinimumSteel:
           if (HIWORD(wParam) == BN_CLICKED) {
             // The search throws nothing for inputs its first run took; should
             // it, the list stays as it was and no exception crosses the
@@ -150,10 +156,10 @@ std::optional<BarArrangement> ChooseSuggestion(HWND owner, HFONT font, UINT dpi,
   dialog.result = first;
   dialog.search = &search;
 
-  // Client area 500 × 360 at 96 dpi, centred on the owner.
+  // Client area 500 × 440 at 96 dpi, centred on the owner.
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-  RECT frame{0, 0, dialog.S(500), dialog.S(360)};
+  RECT frame{0, 0, dialog.S(500), dialog.S(440)};
   AdjustWindowRectEx(&frame, style, FALSE, exStyle);
   RECT ownerRect{};
   GetWindowRect(owner, &ownerRect);
@@ -179,14 +185,19 @@ std::optional<BarArrangement> ChooseSuggestion(HWND owner, HFONT font, UINT dpi,
     return control;
   };
   make(L"STATIC", L"", SS_LEFT, kHeading, 10, 10, 480, 18);
-  make(L"BUTTON", W(texts::kOneLayerFilter), BS_AUTOCHECKBOX | WS_TABSTOP, kOneLayer, 10, 32, 220, 20);
-  make(L"BUTTON", W(texts::kTwoDiametersFilter), BS_AUTOCHECKBOX | WS_TABSTOP, kTwoDiameters, 240, 32, 160, 20);
+  make(L"BUTTON", W(texts::kDetailingFilter), BS_AUTOCHECKBOX | WS_TABSTOP, kDetailing, 10, 32, 230, 20);
+  make(L"BUTTON", W(texts::kMinimumSteelFilter), BS_AUTOCHECKBOX | WS_TABSTOP, kMinimumSteel, 250, 32, 230, 20);
+  make(L"BUTTON", W(texts::kOneLayerFilter), BS_AUTOCHECKBOX | WS_TABSTOP, kOneLayer, 10, 54, 230, 20);
+  make(L"BUTTON", W(texts::kTwoDiametersFilter), BS_AUTOCHECKBOX | WS_TABSTOP, kTwoDiameters, 250, 54, 230, 20);
+  make(L"STATIC", W(texts::kSuggestionHelp), SS_LEFT, kHelp, 10, 78, 480, 66);
+  make(L"STATIC", W(texts::kSuggestionBasis), SS_LEFT, kBasis, 10, 148, 480, 18);
   HWND list = make(WC_LISTVIEWW, L"", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP | WS_BORDER,
-                   kList, 10, 58, 480, 260);
-  make(L"BUTTON", W(texts::kTakeSuggestion), BS_DEFPUSHBUTTON | WS_TABSTOP, kTake, 330, 326, 75, 25);
-  make(L"BUTTON", W(texts::kCancelAnswer), BS_PUSHBUTTON | WS_TABSTOP, kCancel, 415, 326, 75, 25);
-  SendMessageW(dialog.Item(kOneLayer), BM_SETCHECK, BST_CHECKED, 0);
-  SendMessageW(dialog.Item(kTwoDiameters), BM_SETCHECK, BST_CHECKED, 0);
+                   kList, 10, 170, 480, 228);
+  make(L"BUTTON", W(texts::kTakeSuggestion), BS_DEFPUSHBUTTON | WS_TABSTOP, kTake, 330, 406, 75, 25);
+  make(L"BUTTON", W(texts::kCancelAnswer), BS_PUSHBUTTON | WS_TABSTOP, kCancel, 415, 406, 75, 25);
+  for (const int box : {kDetailing, kMinimumSteel, kOneLayer, kTwoDiameters}) {
+    SendMessageW(dialog.Item(box), BM_SETCHECK, BST_CHECKED, 0);
+  }
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   const int widths[] = {170, 80, 80, 80, 60};
   for (int column = 0; column < 5; ++column) {
@@ -200,7 +211,8 @@ std::optional<BarArrangement> ChooseSuggestion(HWND owner, HFONT font, UINT dpi,
   }
   dialog.Fill();
 
-  // Modal: the owner takes no input until the list closes.
+  // Modal: the owner takes no input until the list closes. The list's first
+  // row has the focus.
   EnableWindow(owner, FALSE);
   ShowWindow(window, SW_SHOW);
   SetFocus(list);

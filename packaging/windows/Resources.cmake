@@ -18,7 +18,8 @@ string(REPLACE "\"" "\"\"" CRACKCHECK_COPYRIGHT "${CRACKCHECK_COPYRIGHT}")
 # unchanged icon does not relink the programs.
 set(CRACKCHECK_RESOURCES ${PROJECT_BINARY_DIR}/resources)
 set(CRACKCHECK_ICON ${CRACKCHECK_RESOURCES}/crackcheck.ico)
-set(icon_inputs ${PROJECT_SOURCE_DIR}/packaging/crackcheck.svg ${CMAKE_CURRENT_LIST_DIR}/make_icon.sh)
+set(icon_inputs ${PROJECT_SOURCE_DIR}/packaging/crackcheck.svg ${CMAKE_CURRENT_LIST_DIR}/make_icon.sh
+  ${PROJECT_SOURCE_DIR}/packaging/render_icons.sh)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon_inputs})
 file(MAKE_DIRECTORY ${CRACKCHECK_RESOURCES})
 execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/make_icon.sh ${PROJECT_SOURCE_DIR}/packaging/crackcheck.svg

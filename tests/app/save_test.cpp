@@ -222,6 +222,29 @@ class SaveTest : public QObject {
     QCOMPARE(back, Memo() + u'\n');
   }
 
+  // A clause edition's report, with its real "²" (U+00B2, not in GBK), saves
+  // as GBK too: each "²" as AA B1, the bytes of the established report's.
+  void gbkTextOfEachClauseEdition() {
+    for (const int edition : {1, 2}) {
+      form->ComboBoxCode->setCurrentIndex(edition);
+      Compute(QStringLiteral("L1"));
+      QVERIFY(Memo().contains(u'\u00B2'));
+      Save(ReportFormat::GbkText, QStringLiteral("r.txt"));
+      QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+
+      const QByteArray bytes = ReadAll(InDir(QStringLiteral("r.txt")));
+      QCOMPARE(bytes.count("\xAA\xB1"), Memo().count(u'\u00B2'));
+      QString expected = Memo() + u'\n';
+      expected.replace(u'\u00B2', u'\uE010');
+      QStringDecoder decoder("GBK");
+      QString back = decoder.decode(bytes);
+      QVERIFY(!decoder.hasError());
+      back.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      QCOMPARE(back, expected);
+    }
+    form->ComboBoxCode->setCurrentIndex(0);
+  }
+
   // The PDF: its title, the report's text with "²", and the sketch of the
   // computed member stored pixel for pixel, even after the window's sketch has
   // been redrawn for other dimensions.
@@ -530,6 +553,42 @@ class SaveTest : public QObject {
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     QVERIFY(!opened.isEmpty());
     QVERIFY(opened != InDir(QStringLiteral("gone")));
+  }
+
+  // A full path typed in the name field writes the report there, and that
+  // folder, not the one the dialog showed, is where it opens next time. A
+  // save that fails leaves the remembered folder as it was.
+  void rememberedFolderIsTheWrittenOne() {
+    TForm1::AskSavePath = standardDialog;
+    Compute(QStringLiteral("L1"));
+    const QString shown = QDir(dir->path()).canonicalPath();
+    QVERIFY(QDir(shown).mkdir(QStringLiteral("elsewhere")));
+    const QString typed = QDir(shown).filePath(QStringLiteral("elsewhere/typed.txt"));
+    crackcheck::OpenSettings()->setValue(QStringLiteral("saveFolder"), shown);
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(name);
+      name->setText(typed);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QVERIFY(QFile::exists(typed));
+    QVERIFY(!QFile::exists(QDir(shown).filePath(QStringLiteral("typed.txt"))));
+    QCOMPARE(crackcheck::OpenSettings()->value(QStringLiteral("saveFolder")).toString(),
+             QDir(shown).filePath(QStringLiteral("elsewhere")));
+
+    // Into a folder that is a file: the error, and the folder stays.
+    QFile plain(InDir(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    TForm1::AskSavePath = [&](QWidget*, const QString&) {
+      return TForm1::SaveChoice{InDir(QStringLiteral("plain/r.txt")), ReportFormat::Utf8Text};
+    };
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(crackcheck::OpenSettings()->value(QStringLiteral("saveFolder")).toString(),
+             QDir(shown).filePath(QStringLiteral("elsewhere")));
   }
 
   // With Qt's Chinese catalogue the standard dialog reads in Chinese.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // crackcheck-cli --batch: each row gives what the same member gives on its own.
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -112,6 +113,26 @@ TEST_F(BatchTest, SummaryRows) {
   EXPECT_EQ(rows[5], "E5,eccentric-tension,942,0,0,,error,Floating point division by zero,,");
 }
 
+// The verdict column holds invalid for an established report of inputs that
+// describe no member, with the report's ωmax beside it; --fail-on-exceed
+// answers such a row with 3, as it answers a width over the limit.
+TEST_F(BatchTest, InvalidVerdictColumn) {
+  const std::string csv = Write("members.csv",
+                                "id,bars1,h,wlim\n"
+                                "L1,3Φ20,500,0.5\n"
+                                "L2,3Φ20,-400,0.5\n");
+  const CliRun batch = RunCli({"--batch", csv});
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  const std::vector<std::string> rows = Lines(batch.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].substr(rows[1].rfind(",ok,")), ",ok,,0.5,ok") << rows[1];
+  EXPECT_EQ(rows[2].substr(rows[2].find(",-1.095,")), ",-1.095,ok,,0.5,invalid") << rows[2];
+  EXPECT_EQ(RunCli({"--batch", csv, "--fail-on-exceed"}).status, 3);
+  const CliRun sound = RunCli({"--batch", Write("sound.csv", "id,bars1,h,wlim\nL1,3Φ20,500,0.5\n"),
+                               "--fail-on-exceed"});
+  EXPECT_EQ(sound.status, 0) << sound.err;
+}
+
 TEST_F(BatchTest, ReportFilesPerRow) {
   const fs::path reports = dir_ / "reports";
   RunCli({"--batch", Write("members.csv", BatchCsv()), "--report-dir", reports.string()});
@@ -124,6 +145,63 @@ TEST_F(BatchTest, ReportFilesPerRow) {
   EXPECT_EQ(text, expected);
   EXPECT_NE(text.find("ftk ＝ 1.54N/mm²\n"), std::string::npos);
   EXPECT_TRUE(fs::exists(reports / "0002-KL-2, _axis 3_.txt"));
+}
+
+// GBK bytes as UTF-8, by glibc's GB 18030 table (AA B1 is U+E010 there).
+std::string FromCp936(const std::string& bytes) {
+  const iconv_t converter = iconv_open("UTF-8", "GB18030");
+  std::string out(bytes.size() * 2 + 16, '\0');
+  char* in = const_cast<char*>(bytes.data());
+  size_t inLeft = bytes.size();
+  char* at = out.data();
+  size_t outLeft = out.size();
+  const size_t done = iconv(converter, &in, &inLeft, &at, &outLeft);
+  iconv_close(converter);
+  if (done == static_cast<size_t>(-1)) return "(not code page 936)";
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+std::string FileText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// --encoding gbk: each report file is the windows' GBK text, in every edition:
+// both superscript twos as AA B1, CR LF; the summary is GBK too.
+TEST_F(BatchTest, GbkReportFilesInEveryEdition) {
+  const std::string csv = Write("members.csv", "id,code,bars1,surface\n梁1,2002,3x20,ribbed\n梁2,2010,3x20,ribbed\n"
+                                               "梁3,2002-strict,3x20,ribbed\n");
+  const fs::path utf8 = dir_ / "utf8";
+  const fs::path gbk = dir_ / "gbk";
+  const CliRun plain = RunCli({"--batch", csv, "--report-dir", utf8.string()});
+  const CliRun run = RunCli({"--batch", csv, "--report-dir", gbk.string(), "--encoding", "gbk"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(FromCp936(run.out), plain.out);
+  for (const char* name : {"0001-梁1.txt", "0002-梁2.txt", "0003-梁3.txt"}) {
+    SCOPED_TRACE(name);
+    std::string expected = FileText(utf8 / name);
+    ASSERT_NE(expected.find("²"), std::string::npos);
+    for (size_t at; (at = expected.find("²")) != std::string::npos;) expected.replace(at, 2, "\xEE\x80\x90");
+    for (size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at += 2) expected.insert(at, "\r");
+    const std::string bytes = FileText(gbk / name);
+    EXPECT_EQ(FromCp936(bytes), expected);
+    EXPECT_EQ(bytes.find("\xC2\xB2"), std::string::npos);
+  }
+}
+
+// A member whose identifier code page 936 lacks stops the batch before its
+// report is written, naming the file, the line and the character.
+TEST_F(BatchTest, GbkReportFileNamesTheCharacterItLacks) {
+  const fs::path reports = dir_ / "reports";
+  const CliRun run = RunCli({"--batch", Write("members.csv", "id,bars1\nL1,3x20\n柱😀,3x20\n"), "--report-dir",
+                             reports.string(), "--encoding", "gbk"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "crackcheck-cli: cannot write '" + (reports / "0002-柱😀.txt").string() +
+                         "': line 2: the character “😀” (U+1F600) is not in GBK (code page 936); --encoding utf-8 "
+                         "writes it\n");
+  EXPECT_TRUE(fs::exists(reports / "0001-L1.txt"));
+  EXPECT_FALSE(fs::exists(reports / "0002-柱😀.txt"));
 }
 
 TEST_F(BatchTest, UnusableFilesStopBeforeAnyRowNamingTheLine) {

@@ -244,6 +244,118 @@ TEST(CliTest, UsageErrorsExitTwo) {
   EXPECT_TRUE(Contains(unknown.err, "--bogus")) << unknown.err;
 }
 
+// --encoding gbk: the report text in code page 936 in every edition, both
+// superscript twos as AA B1; a character it lacks is named with its line and
+// nothing is written; JSON stays UTF-8.
+TEST(CliTest, GbkTextOutput) {
+  for (const char* code : {"2002", "2002-strict", "2010"}) {
+    SCOPED_TRACE(code);
+    const CliRun gbk = RunCli({"--code", code, "--bars1", "3Φ20", "--encoding", "gbk"});
+    ASSERT_EQ(gbk.status, 0) << gbk.err;
+    EXPECT_TRUE(Contains(gbk.out, "N/mm\xAA\xB1")) << gbk.out;
+    EXPECT_FALSE(Contains(gbk.out, "\xC2\xB2"));
+    EXPECT_FALSE(Contains(gbk.out, "\xEE\x80\x90"));
+    EXPECT_TRUE(Contains(gbk.out, "\xCA\xDC\xC0\xAD")) << gbk.out;  // 受拉
+  }
+  const CliRun lacking = RunCli({"--bars1", "3Φ20", "--id", "柱😀", "--encoding", "gbk"});
+  EXPECT_EQ(lacking.status, 1);
+  EXPECT_EQ(lacking.out, "");
+  EXPECT_EQ(lacking.err,
+            "crackcheck-cli: standard output, line 2: the character “😀” (U+1F600) is not in GBK (code page 936); "
+            "--encoding utf-8 writes it\n");
+  EXPECT_EQ(RunCli({"--json", "--bars1", "3Φ20", "--id", "柱😀", "--encoding", "gbk"}).out,
+            RunCli({"--json", "--bars1", "3Φ20", "--id", "柱😀"}).out);
+
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } usage[] = {
+      {{"--encoding", "utf-16"}, "crackcheck-cli: --encoding: 'utf-16' is not one of: utf-8, gbk\n"},
+      {{"--batch", "x.csv", "--bom", "--encoding", "gbk"},
+       "crackcheck-cli: --bom marks UTF-8 text, not with --encoding gbk\n"},
+  };
+  for (const auto& row : usage) {
+    const CliRun run = RunCli(row.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, row.err + "Try 'crackcheck-cli --help'.\n");
+  }
+}
+
+// The first run, with no bar group, says how to give one.
+TEST(CliTest, FirstRunWithoutBarsSaysHowToGiveThem) {
+  const std::string hint =
+      "no tension bars (As = 0)\ngive the bars with --bars1, e.g. --bars1 3Φ20; --help lists every option\n";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--code", "2010", "--h", "500"}}) {
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, hint);
+  }
+  // A bar group given empty (as a batch or a script gives it) knows the option.
+  const CliRun empty = RunCli({"--bars1", "", "--h", "500"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err, "no tension bars (As = 0)\n");
+}
+
+// One rendering of the superscript two: the text output writes "²" where the
+// established report's lines hold U+E010, as its files and the windows do;
+// --json keeps the lines' own U+E010, the record of the report.
+TEST(CliTest, TextShowsTheSuperscriptTwoJsonKeepsTheReportsCharacter) {
+  const CliRun text = RunCli({"--bars1", "3Φ20"});
+  ASSERT_EQ(text.status, 0);
+  EXPECT_TRUE(Contains(text.out, "ftk ＝ 1.54N/mm²\n")) << text.out;
+  EXPECT_TRUE(Contains(text.out, "＝  301N/mm²\n")) << text.out;
+  EXPECT_FALSE(Contains(text.out, "\xEE\x80\x90"));
+  const CliRun json = RunCli({"--json", "--bars1", "3Φ20"});
+  EXPECT_TRUE(Contains(json.out, "ftk ＝ 1.54N/mm\xEE\x80\x90\"")) << json.out;
+  EXPECT_FALSE(Contains(json.out, "N/mm²"));
+  // The clause editions' lines hold "²" themselves, in text and JSON alike.
+  const CliRun clause = RunCli({"--code", "2010", "--bars1", "3Φ20"});
+  EXPECT_TRUE(Contains(clause.out, "ftk ＝ 1.54 N/mm²\n")) << clause.out;
+  EXPECT_TRUE(Contains(RunCli({"--json", "--code", "2010", "--bars1", "3Φ20"}).out, "ftk ＝ 1.54 N/mm²\""));
+}
+
+// --help fits an 80-column terminal, lists the flags apart from the options
+// that take a value, and names every input the options table has.
+TEST(CliTest, HelpFitsEightyColumnsAndNamesEveryOption) {
+  const CliRun help = RunCli({"--help"});
+  ASSERT_EQ(help.status, 0);
+  size_t line = 1;
+  for (size_t at = 0; at < help.out.size(); ++line) {
+    const size_t end = help.out.find('\n', at);
+    const std::string text = help.out.substr(at, end - at);
+    size_t columns = 0;
+    for (const char ch : text) columns += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
+    EXPECT_LE(columns, 80u) << "line " << line << ": " << text;
+    at = end + 1;
+  }
+  EXPECT_FALSE(Contains(help.out, "Every option takes one argument"));
+  const size_t flags = help.out.find("\nFlags, without a value:\n");
+  ASSERT_NE(flags, std::string::npos) << help.out;
+  for (const char* flag : {"--json ", "--fail-on-exceed ", "--all-arrangements ", "--overwrite ", "--bom ", "--version "}) {
+    const size_t at = help.out.find(std::string("\n  ") + flag);
+    EXPECT_GT(at, flags) << flag;
+    EXPECT_NE(at, std::string::npos) << flag;
+  }
+  // Every input a member file holds (each is an option) and the run options.
+  std::vector<std::string> names = {"suggest", "member", "save-member", "batch", "report-dir", "input-encoding",
+                                    "encoding"};
+  const std::string member = RunCli({"--save-member", "-"}).out;
+  for (size_t at = member.find("\n  \""); at != std::string::npos; at = member.find("\n  \"", at + 1)) {
+    const std::string key = member.substr(at + 4, member.find('"', at + 4) - at - 4);
+    if (key != "format" && key != "version") names.push_back(key);
+  }
+  ASSERT_GT(names.size(), 20u);
+  for (const std::string& option : names) {
+    const std::string name = "--" + option;
+    bool listed = false;
+    for (size_t at = 0; !listed && (at = help.out.find(name, at)) != std::string::npos; at += name.size()) {
+      const char next = at + name.size() < help.out.size() ? help.out[at + name.size()] : '\n';
+      listed = at < flags && (next == ' ' || next == ',' || next == '\n');
+    }
+    EXPECT_TRUE(listed) << name << " is not among the options with a value";
+  }
+}
+
 // The help under the spellings a Windows user tries, and the version.
 TEST(CliTest, HelpSpellingsAndVersion) {
   const CliRun help = RunCli({"--help"});
@@ -299,6 +411,41 @@ TEST(CliTest, EditionsAndVerdict) {
   EXPECT_TRUE(Contains(edition.err, "2002, 2002-strict, 2010")) << edition.err;
 }
 
+// The established report of inputs that describe no member: the report as it
+// has always been printed, the verdict invalid with its first reason, and
+// --fail-on-exceed answers it as it answers a width over the limit.
+TEST(CliTest, EstablishedVerdictInvalid) {
+  const struct {
+    std::vector<std::string> args;
+    std::string json;  // the verdict and its reason as --json writes them
+  } rows[] = {
+      {{"--h=-400"}, "\"verdict\":\"invalid\",\"verdictReason\":\"h 必须大于 0 mm\""},
+      {{"--as", "500"}, "\"verdict\":\"invalid\",\"verdictReason\":\"as 必须不小于 0 mm 且小于 h\""},
+      {{"--load-case", "axial-tension", "--nk=-90"},
+       "\"verdict\":\"invalid\",\"verdictReason\":\"Nk 必须大于 0 kN\""},
+      {{"--cover=-100"}, "\"verdict\":\"invalid\",\"verdictReason\":\"ωmax ＝ -0.281 mm ＜ 0\""},
+      {{"--wlim", "0.5"}, "\"verdict\":\"ok\",\"verdictReason\":null"},
+  };
+  for (const auto& row : rows) {
+    std::vector<std::string> args = {"--bars1", "3Φ20"};
+    args.insert(args.end(), row.args.begin(), row.args.end());
+    const CliRun text = RunCli(args);
+    std::vector<std::string> json = args;
+    json.push_back("--json");
+    const CliRun run = RunCli(json);
+    EXPECT_EQ(run.status, 0) << row.json;
+    EXPECT_TRUE(Contains(run.out, row.json)) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"clauseSteps\":null")) << run.out;
+    const bool invalid = Contains(row.json, "invalid");
+    EXPECT_EQ(text.status, 0) << row.json;
+    args.push_back("--fail-on-exceed");
+    EXPECT_EQ(RunCli(args).status, invalid ? 3 : 0) << row.json;
+  }
+  // The review's member: its report still ends in ωmax -1.095 mm.
+  const CliRun report = RunCli({"--bars1", "3Φ20", "--h=-400"});
+  EXPECT_TRUE(Contains(report.out, "\n\n ωmax ＝  -1.095 mm\n")) << report.out;
+}
+
 // --suggest: every arrangement it lists, entered as --bars1/2/3, computes to the
 // same ωmax (the same shortest decimal) with verdict ok.
 TEST(CliTest, SuggestionsComputeToThemselves) {
@@ -319,8 +466,10 @@ TEST(CliTest, SuggestionsComputeToThemselves) {
       q = close;
     }
     const std::string wMax = entry.substr(entry.find("\"wMax\":") + 7);
+    const std::string as = entry.substr(entry.find("\"as\":") + 5);
     std::vector<std::string> single = member;
-    single.insert(single.end(), {"--json", "--bars1", bars[0], "--bars2", bars[1], "--bars3", bars[2]});
+    single.insert(single.end(), {"--json", "--bars1", bars[0], "--bars2", bars[1], "--bars3", bars[2], "--as",
+                                 as.substr(0, as.find(','))});
     const CliRun check = RunCli(single);
     EXPECT_TRUE(Contains(check.out, "\"verdict\":\"ok\"")) << entry;
     EXPECT_TRUE(Contains(check.out, ",\"wMax\":" + wMax.substr(0, wMax.find(',')) + ",")) << entry;
@@ -334,6 +483,40 @@ TEST(CliTest, SuggestionsComputeToThemselves) {
   const CliRun bad = RunCli({"--suggest", "0"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_TRUE(Contains(bad.err, "--suggest: '0' is not a number of suggestions from 1 to 1000")) << bad.err;
+}
+
+// The machine outputs of the suggestions: a batch's JSON rows carry them as
+// the single member's --json does, and a member that cannot be computed names
+// the reason.
+TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
+  crackcheck_test::CliSetup rows;
+  rows.hasInput = true;
+  rows.input = "id,b,h,mk,as\nL1,250,500,150,35\nL2,200,500,20,35\nL3,20a,500,20,35\n";
+  const CliRun batch = RunCli({"--batch", "-", "--json", "--suggest", "3"}, rows);
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = batch.out.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.push_back(batch.out.substr(at, end - at));
+  }
+  ASSERT_EQ(lines.size(), 3u) << batch.out;
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_TRUE(Contains(lines[i], ",\"suggestions\":[{\"bars\":[")) << lines[i];
+    EXPECT_TRUE(Contains(lines[i], ",\"suggestionError\":null}")) << lines[i];
+    const CliRun single = RunCli({"--b", i ? "200" : "250", "--h", "500", "--mk", i ? "20" : "150", "--suggest", "3",
+                                  "--json"});
+    const std::string object = single.out.substr(1, single.out.size() - 3);  // without {, }\n
+    EXPECT_TRUE(Contains(lines[i], object)) << lines[i] << "\n" << object;
+  }
+  EXPECT_TRUE(Contains(lines[2], "\"suggestions\":[],\"closest\":[],\"candidates\":0,\"checked\":0,"
+                                 "\"suggestionError\":\"'20a' is not a valid integer value\"}"))
+      << lines[2];
+
+  // Every arrangement stops on as ≥ h: the compute's reason on stderr.
+  const CliRun none = RunCli({"--code", "2010", "--h", "300", "--as", "300", "--suggest", "3"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_TRUE(Contains(none.out, "No arrangement meets the limit, and none could be computed.")) << none.out;
+  EXPECT_EQ(none.err, "as 必须不小于 0 mm 且小于 h\n");
+  const CliRun basis = RunCli({"--suggest", "1"});
+  EXPECT_TRUE(Contains(basis.out, "仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算\n")) << basis.out;
 }
 
 }  // namespace

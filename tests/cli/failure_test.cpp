@@ -32,6 +32,9 @@ namespace fs = std::filesystem;
 const std::string kTry = "Try 'crackcheck-cli --help'.\n";
 const std::string kHeader = "id,load-case,As,sigmaSk,psi,wMax,status,error,wLim,verdict\n";
 const std::string kRowL1 = "L1,bending,942,300.87041811962007,0.9587255333333333,0.438,ok,,0.3,exceeds\n";
+// A single member without any bar group: the message and how to give one.
+const std::string kNoBarGroup =
+    "no tension bars (As = 0)\ngive the bars with --bars1, e.g. --bars1 3Φ20; --help lists every option\n";
 const std::string kNotComputed = ",bending,0,0,0,,not-computed,no tension bars (As = 0),,\n";  // after the id
 const std::string kRowL2 = "L2,bending,942,167.1502322886778,0.84570596,0.215,ok,,0.3,ok\n";
 
@@ -258,8 +261,8 @@ const Case kCases[] = {
      "crackcheck-cli: line 3: record longer than 1048576 bytes\n" + kTry, kHeader + kRowL1},
 
     // A member without tension bars computes nothing, which is not success.
-    {"single_without_bars", {}, Output::Pipe, Input::Inherited, "", 1, "no tension bars (As = 0)\n",
-     "\n\n"},
+    {"single_without_bars", {}, Output::Pipe, Input::Inherited, "", 1,
+     kNoBarGroup, "\n\n"},
     {"batch_row_without_bars", {"--batch", "$D/nobars.csv"}, Output::Pipe, Input::Inherited, "", 1, "",
      kHeader + "L0,bending,0,0,0,,not-computed,no tension bars (As = 0),,\n" + kRowL1},
 
@@ -303,12 +306,12 @@ const Case kCases[] = {
      ""},
     // A member file from a FIFO or a process substitution is read whole, whenever its writer comes.
     {"member_from_a_late_fifo", {"--member", "$D/fifo"}, Output::Pipe, Input::Inherited, "", 1,
-     "no tension bars (As = 0)\n", "\n\n", nullptr, 0, nullptr, FifoWriter::OpensLate},
+     kNoBarGroup, "\n\n", nullptr, 0, nullptr, FifoWriter::OpensLate},
     {"member_from_a_slow_fifo", {"--member", "$D/fifo"}, Output::Pipe, Input::Inherited, "", 1,
-     "no tension bars (As = 0)\n", "\n\n", nullptr, 0, nullptr, FifoWriter::WritesLate},
+     kNoBarGroup, "\n\n", nullptr, 0, nullptr, FifoWriter::WritesLate},
     // A saved member file replaces the old one with its permissions; its hard link keeps the old text.
     {"save_keeps_permissions", {"--member", "$D/secret.crack.json", "--mk", "100", "--save-member",
-     "$D/secret.crack.json"}, Output::Pipe, Input::Inherited, "", 1, "no tension bars (As = 0)\n", "\n\n",
+     "$D/secret.crack.json"}, Output::Pipe, Input::Inherited, "", 1, kNoBarGroup, "\n\n",
      [](const fs::path& dir) {
        EXPECT_EQ(fs::status(dir / "secret.crack.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
        EXPECT_NE(Slurp(dir / "secret.crack.json").find("\"mk\": \"100\""), std::string::npos);
@@ -330,7 +333,7 @@ const Case kCases[] = {
      nullptr, FifoWriter::None, SIGHUP},
     // A name of 255 bytes, the longest a file may have, is saved (its temporary name is short).
     {"save_under_the_longest_name", {"--save-member", "$D/" + std::string(255, 'm')}, Output::Pipe,
-     Input::Inherited, "", 1, "no tension bars (As = 0)\n", "\n\n",
+     Input::Inherited, "", 1, kNoBarGroup, "\n\n",
      [](const fs::path& dir) {
        EXPECT_NE(Slurp(dir / std::string(255, 'm')).find("\"format\": \"crackcheck-member\""), std::string::npos);
      }},

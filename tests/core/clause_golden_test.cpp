@@ -120,6 +120,7 @@ std::string Numbers(const std::string& row, const DesignData& d) {
   const std::pair<const char*, double> values[] = {
       {"ftk", d.ftk},         {"Es", d.Es},   {"Ate", d.Ate},       {"rhoTe", d.rhoTe}, {"sigmaS", d.sigmaSk},
       {"gammaF", d.gammaF},   {"psi", d.psi}, {"wMax", d.wMax},     {"wLim", d.wLim},
+      {"rho", d.rho},         {"rhoMin", d.rhoMin},
   };
   for (const auto& [name, value] : values) line += std::string(" ") + name + "=" + Shortest(value);
   return line + " verdict=" + std::to_string(static_cast<int>(d.verdict));

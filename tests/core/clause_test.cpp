@@ -336,6 +336,62 @@ TEST(Verdict, EnvironmentClassLimits) {
   EXPECT_EQ(view.memo.back(), "      ＝ 2.1*0.959* 301*(1.9*25+0.08*28.6/0.0236)/    200000 ＝ 0.438mm");
 }
 
+// The established report of a member that is not one: its lines stay as
+// they have always been printed, but the verdict beside them does not pass it.
+// The first four are the members whose report said 满足要求 (h -400 gave
+// ωmax -1.095 mm); a cover of -100 mm, which the clause editions would keep
+// at 20 mm, gives a negative width from a section and actions that pass.
+TEST(Verdict, EstablishedReportOfInputsThatDescribeNoMember) {
+  const std::string negative = "Mk 不能为负：请按受拉钢筋一侧取弯矩的绝对值，并输入该侧的钢筋";
+  struct Row {
+    const char* name;
+    std::function<void(FormState&)> set;
+    std::string reason;  // "" for a verdict of ok or exceeds
+  };
+  const Row rows[] = {
+      {"h -400", [](FormState& s) { s.Edit3 = "-400"; }, "h 必须大于 0 mm"},
+      {"as 500", [](FormState& s) { s.Edit1 = "500"; }, "as 必须不小于 0 mm 且小于 h"},
+      {"Mk -90", [](FormState& s) { s.Edit8 = "-90"; }, negative},
+      {"axial tension, Nk -90", [](FormState& s) { s = Member(2), s.Edit11 = "-90"; }, "Nk 必须大于 0 kN"},
+      {"eccentric tension, Mk 0", [](FormState& s) { s = Member(3), s.Edit8 = "0", s.Edit11 = "100"; },
+       "Mk 必须大于 0 kN·m"},
+      {"T beam, bf′ narrower than b", [](FormState& s) { s.ComboBox4 = 1, s.Edit4 = "150"; },
+       "bf′ 不能小于腹板宽度 b"},
+      {"cover -100", [](FormState& s) { s.Edit12 = "-100"; }, "ωmax ＝ -0.281 mm ＜ 0"},
+      // Fields the established report does not read, and a sound member.
+      {"axial tension, Mk -90", [](FormState& s) { s = Member(2), s.Edit8 = "-90"; }, ""},
+      {"rectangle, bf′ 0", [](FormState& s) { s.Edit4 = "0"; }, ""},
+      {"eccentric compression, l0 -1", [](FormState& s) { s = Member(1), s.Edit13 = "-1"; }, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FormState s = Member(0);
+    row.set(s);
+    DesignData d;
+    RecordingView view;
+    ASSERT_EQ(Press(s, d, view), "");
+    if (row.reason.empty()) {
+      EXPECT_TRUE(d.verdict == Verdict::Ok || d.verdict == Verdict::Exceeds);
+      EXPECT_EQ(d.verdictReason, "");
+    } else {
+      EXPECT_EQ(d.verdict, Verdict::Invalid);
+      EXPECT_EQ(d.verdictReason, row.reason);
+      // The report is the one the document prints, to its last line.
+      EXPECT_TRUE(view.memo.back().rfind("      ＝ ", 0) == 0) << view.memo.back();
+    }
+  }
+  // A second compute of a sound member clears the reason.
+  FormState s = Member(0);
+  s.Edit3 = "-400";
+  DesignData d;
+  RecordingView view;
+  ASSERT_EQ(Press(s, d, view), "");
+  s.Edit3 = "400";
+  ASSERT_EQ(Press(s, d, view), "");
+  EXPECT_EQ(d.verdict, Verdict::Exceeds);
+  EXPECT_EQ(d.verdictReason, "");
+}
+
 // Every number is set, none is given twice, and each belongs to its clause:
 // ωmax, ψ, deq and ρte to the crack width clause, the stresses and what they
 // need to the stress clause.

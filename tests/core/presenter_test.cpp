@@ -86,6 +86,25 @@ TEST(ReportFiles, TextFilesShowTheSuperscriptTwo) {
   EXPECT_EQ(gbk.bytes, "L1 \xC1\xBA\r\nftk=1.54N/mm\xAA\xB1\r\n\r\n");
 }
 
+// The clause editions' real superscript two, which code page 936 lacks, is
+// saved as the established report's AA B1 too (not as whatever a converter
+// would make of it), so every edition's report saves as GBK.
+TEST(ReportFiles, GbkWritesBothSuperscriptTwosAsAAB1) {
+  const std::vector<std::string> lines = {"Es ＝ 2.00×10⁵ N/mm²", "ftk=1.54N/mm\xEE\x80\x90", "As ＝ 942 mm²"};
+  const auto fullWidth = [](char32_t c) -> std::optional<std::string> {
+    if (c == U'＝') return std::string("\xA3\xBD");
+    if (c == U'×') return std::string("\xA1\xC1");
+    if (c == U'⁵') return std::nullopt;
+    return FewCp936(c);
+  };
+  const GbkBytes clause = ReportGbkBytes({lines[1], lines[2]}, fullWidth);
+  EXPECT_EQ(clause.error, "");
+  EXPECT_EQ(clause.bytes, "ftk=1.54N/mm\xAA\xB1\r\nAs \xA3\xBD 942 mm\xAA\xB1\r\n");
+  // A character without a GBK form is still named, with its line.
+  EXPECT_EQ(ReportGbkBytes(lines, fullWidth).error,
+            "第 1 行的字符“⁵”（U+2075）不在 GBK（代码页 936）中，请改存为 UTF-8 文本或 PDF。");
+}
+
 TEST(ReportFiles, GbkNamesTheFirstCharacterItCannotHold) {
   const struct {
     std::vector<std::string> lines;
@@ -356,7 +375,7 @@ TEST(SuggestionList, RowsAndHeading) {
   EXPECT_EQ(SuggestionHeading(result), "满足 ωlim＝0.30 mm 的配筋，钢筋用量少者在前：");
   const Suggestion& first = result.passing.front();
   const auto cells = SuggestionCells(first);
-  EXPECT_EQ(cells[0], first.bars.Text());
+  EXPECT_EQ(cells[0].rfind(first.bars.Text(), 0), 0u) << cells[0];
   EXPECT_EQ(cells[1], std::to_string(first.As));
   EXPECT_EQ(cells[2].size(), 5u) << cells[2];  // 0.ddd
   EXPECT_EQ(cells[4], std::to_string(first.bars.Bars()));
@@ -365,8 +384,33 @@ TEST(SuggestionList, RowsAndHeading) {
   const SuggestResult none = SuggestBars(member, {}, 3);
   ASSERT_TRUE(none.passing.empty());
   EXPECT_EQ(&ShownSuggestions(none), &none.closest);
-  EXPECT_EQ(SuggestionHeading(none), "没有满足 ωlim＝0.01 mm 的配筋；最接近限值的是：");
+  EXPECT_EQ(SuggestionHeading(none), "没有满足 ωlim＝0.01 mm 的配筋，以下最接近限值的配筋均不满足要求，不能采用：");
   EXPECT_EQ(SuggestionHeading(SuggestResult{}), "没有可以计算的配筋。");
+  // Only a list with passing rows can be taken from.
+  EXPECT_TRUE(CanTakeSuggestion(result));
+  EXPECT_FALSE(CanTakeSuggestion(none));
+  EXPECT_FALSE(none.closest.empty());
+}
+
+TEST(SuggestionList, ReasonsAndTheAsUsed) {
+  // Every arrangement filtered out, and none computable: each says so.
+  SuggestResult filtered;
+  filtered.candidates = 88704;
+  EXPECT_EQ(SuggestionHeading(filtered), "没有符合筛选条件的配筋。");
+  SuggestResult stopped;
+  stopped.candidates = stopped.checked = 12;
+  stopped.firstError = "as 必须不小于 0 mm 且小于 h";
+  EXPECT_EQ(SuggestionHeading(stopped), "没有可以计算的配筋：as 必须不小于 0 mm 且小于 h");
+
+  // The bars cell names the as the row was computed with when it is not the entered one.
+  Suggestion raised;
+  raised.bars.count = {2, 1, 0};
+  raised.bars.diameter = {32, 20, 0};
+  raised.As = 1922, raised.as = 46, raised.asRaised = true, raised.wMax = 0.2994, raised.wLim = 0.3;
+  EXPECT_EQ(SuggestionCells(raised)[0], "2Φ32 + 1Φ20（as＝46 mm）");
+  raised.asRaised = false;
+  EXPECT_EQ(SuggestionCells(raised)[0], "2Φ32 + 1Φ20");
+  EXPECT_STREQ(texts::kSuggestionBasis, "仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算");
 }
 
 // A compute of the default member with 3Φ20: its report lines and sketch.

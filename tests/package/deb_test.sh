@@ -9,9 +9,15 @@ deb=$(ls "$out"/crackcheck_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 depends=$(dpkg-deb -f "$deb" Depends)
 fail=0
+icons=""
+for size in 16 32 48 64 128 256; do icons+=" ./usr/share/icons/hicolor/${size}x${size}/apps/crackcheck.png"; done
+metainfo=./usr/share/metainfo/invalid.crackcheck.crackcheck.metainfo.xml
 for path in ./usr/bin/crackcheck ./usr/bin/crackcheck-cli ./usr/share/applications/crackcheck.desktop \
             ./usr/share/icons/hicolor/scalable/apps/crackcheck.svg ./usr/share/doc/crackcheck/copyright \
-            ./usr/share/mime/packages/crackcheck.xml; do
+            ./usr/share/mime/packages/crackcheck.xml $icons \
+            ./usr/share/man/man1/crackcheck.1.gz ./usr/share/man/man1/crackcheck-cli.1.gz \
+            ./usr/share/doc/crackcheck/changelog.gz ./usr/share/doc/crackcheck/README.md \
+            $metainfo ./usr/share/bash-completion/completions/crackcheck-cli; do
   grep -qx "$path" <<<"$contents" || { echo "missing from the package: $path"; fail=1; }
 done
 for dep in fonts-wqy-microhei fonts-liberation qt6-translations-l10n libqt6widgets6 libc6 libstdc++6; do
@@ -28,4 +34,79 @@ grep -qx 'MimeType=application/x-crackcheck-member;' <<<"$desktop" && grep -qx '
 mime=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/mime/packages/crackcheck.xml)
 grep -q '<mime-type type="application/x-crackcheck-member">' <<<"$mime" && grep -q '<glob pattern="\*.crack.json"' <<<"$mime" ||
   { echo "the MIME type lacks its name or the *.crack.json glob: $mime"; fail=1; }
+root="$out/root"
+dpkg-deb -x "$deb" "$root"
+version=$(dpkg-deb -f "$deb" Version)
+
+# Each PNG icon has its size.
+for size in 16 32 48 64 128 256; do
+  file "$root/usr/share/icons/hicolor/${size}x${size}/apps/crackcheck.png" | grep -q "PNG image data, $size x $size," ||
+    { echo "the ${size}px icon is not a ${size} x ${size} PNG"; fail=1; }
+done
+
+# The man pages: a NAME line that man -k finds (lexgrog reads it as mandb
+# does), and crackcheck-cli's page is its --help: every option of the help is
+# in the page.
+for page in crackcheck crackcheck-cli; do
+  lexgrog "$root/usr/share/man/man1/$page.1.gz" | grep -q "\"$page - .*GB 50010-2002.*GB 50010-2010" ||
+    { echo "man -k would not list $page: $(lexgrog "$root/usr/share/man/man1/$page.1.gz")"; fail=1; }
+done
+manual=$(MANWIDTH=200 man -l "$root/usr/share/man/man1/crackcheck-cli.1.gz" 2>/dev/null)
+for option in $("$build/crackcheck-cli" --help | grep -oE '^  --[a-z0-9-]+'); do
+  grep -qe "$option" <<<"$manual" || { echo "the man page lacks $option"; fail=1; }
+done
+
+# The changelog's newest entry is this version.
+zcat "$root/usr/share/doc/crackcheck/changelog.gz" >"$out/changelog"
+[ "$(dpkg-parsechangelog -l "$out/changelog" -S Version)" = "$version" ] ||
+  { echo "the changelog's newest entry is not version $version"; fail=1; }
+
+# The AppStream metadata is valid and describes this release.
+appstreamcli validate --no-net --pedantic "$root/$metainfo" >"$out/appstream" 2>&1 ||
+  { echo "appstreamcli validate: $(cat "$out/appstream")"; fail=1; }
+grep -q "<release version=\"$version\"" "$root/$metainfo" || { echo "the metainfo lacks release $version"; fail=1; }
+grep -q "<launchable type=\"desktop-id\">crackcheck.desktop</launchable>" "$root/$metainfo" ||
+  { echo "the metainfo does not launch crackcheck.desktop"; fail=1; }
+
+# The desktop entry names both code editions and has keywords.
+grep -q '^Comment=.*GB 50010-2002.*GB 50010-2010' <<<"$desktop" && grep -q '^Keywords=' <<<"$desktop" ||
+  { echo "the desktop entry's Comment or Keywords: $desktop"; fail=1; }
+
+# bash completion: the options, and the words of a list.
+completion=$(bash -c 'source "$1"; _crackcheck_cli_option "$2" --load-case; _crackcheck_cli_option "$2" --json' _ \
+  "$root/usr/share/bash-completion/completions/crackcheck-cli" "$build/crackcheck-cli")
+[ "$completion" = "$(printf 'value\nbending\neccentric-compression\naxial-tension\neccentric-tension\nflag')" ] ||
+  { echo "the completion of --load-case and --json: $completion"; fail=1; }
+
+# The programs are built with Debian's hardening: fortified functions, full RELRO.
+for program in crackcheck crackcheck-cli; do
+  dynamic=$(readelf -d "$root/usr/bin/$program") segments=$(readelf -lW "$root/usr/bin/$program")
+  symbols=$(readelf -sW --dyn-syms "$root/usr/bin/$program")
+  grep -q 'BIND_NOW' <<<"$dynamic" && grep -q GNU_RELRO <<<"$segments" && grep -q '_chk@' <<<"$symbols" ||
+    { echo "$program is not built with fortify, relro and bindnow"; fail=1; }
+done
+
+# The packaged window sets its own icon (_NET_WM_ICON), on a virtual X display
+# (given a minute to come up on a busy machine).
+if [ -x "$root/usr/bin/crackcheck" ]; then
+  icon=$(HOME="$out" env -u QT_QPA_PLATFORM xvfb-run -a sh -c '"$1" 2>/dev/null & pid=$!
+    for i in $(seq 300); do
+      xwininfo -root -tree 2>/dev/null | grep -q "裂缝" && break
+      sleep 0.2
+    done
+    window=$(xwininfo -root -tree | grep "裂缝" | head -1 | grep -oE "^ *0x[0-9a-f]+")
+    xprop -id $window _NET_WM_ICON 2>/dev/null | head -1 | cut -c1-40
+    kill $pid' _ "$root/usr/bin/crackcheck")
+  grep -q '_NET_WM_ICON(CARDINAL) = ' <<<"$icon" || { echo "the window sets no icon: $icon"; fail=1; }
+fi
+
+# lintian, pedantic: nothing but the placeholder address (no public one yet),
+# in the control file and in the changelog.
+lintian -I --pedantic --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$deb" 2>&1 |
+  grep -v '^running with root privileges is not recommended!$' >"$out/lintian" || true
+if [ -s "$out/lintian" ]; then
+  echo "lintian:"
+  cat "$out/lintian"
+  fail=1
+fi
 exit $fail
