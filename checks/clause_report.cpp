@@ -266,7 +266,7 @@ void MinimumSteelStep(Sheet& s) {
   if (m.fromStrengths) {
     r.Append("混凝土轴心抗拉强度设计值 ft ＝ %1.2f N/mm²，钢筋抗拉强度设计值 fy ＝ %1.0f N/mm²", {d.ft, d.fy});
     r.Append([&] {
-      return "一侧受拉钢筋 ρmin ＝ max(0.20%, 45 * ft / fy %) ＝ max(0.20%, 45*" + FormatFixed(d.ft, 1, 2) + "/" +
+      return "一侧受拉钢筋 ρmin ＝ max(0.20%, 45 × ft / fy %) ＝ max(0.20%, 45×" + FormatFixed(d.ft, 1, 2) + "/" +
              FormatFixed(d.fy, 1, 0) + "%) ＝ " + percent(m.rhoMin);
     });
   } else {

@@ -26,8 +26,7 @@ struct OptionRow {
 };
 
 // The member's inputs, one row per option or group of options (each input of
-// design/inputs.cpp is in exactly one row; --surface-mesh is listed with the
-// flags).
+// design/inputs.cpp is in exactly one row).
 const std::vector<OptionRow>& InputRows() {
   static const std::vector<OptionRow> rows = {
       {{"id"}, "--id", "TEXT", "member identifier (L1)"},
@@ -63,6 +62,10 @@ const std::vector<OptionRow>& InputRows() {
       {{"member-type"}, "--member-type", "TYPE",
        "general | crane | crane-fatigue | truss | roof-beam (general); clause editions: crane multiplies "
        "ωmax by 0.85, crane-fatigue and truss take ωlim 0.20 mm and roof-beam 0.30 mm in class 1"},
+      // A member input written alone (--surface-mesh=no|yes sets it either way).
+      {{"surface-mesh"}, "--surface-mesh", "",
+       "alone or =yes|no: a beam with a surface mesh (GB 50010-2010 9.2.15): ωmax × 0.7; --code 2010 "
+       "only"},
   };
   return rows;
 }
@@ -101,10 +104,6 @@ const std::vector<OptionRow>& RunRows() {
 const std::vector<OptionRow>& FlagRows() {
   static const std::vector<OptionRow> rows = {
       {{"json"}, "--json", "", "one JSON object instead of the report text", &Options::json},
-      // A member input that the parser takes before the flags (no Options field):
-      // --surface-mesh=no|yes sets it either way.
-      {{"surface-mesh"}, "--surface-mesh", "",
-       "a beam with a surface mesh (GB 50010-2010 9.2.15): ωmax × 0.7; --code 2010 only"},
       {{"fail-on-exceed"}, "--fail-on-exceed", "", "exit status 3 when ωmax exceeds ωlim or the verdict is invalid", &Options::failOnExceed},
       {{"all-arrangements"}, "--all-arrangements", "", "with --suggest: drop every filter", &Options::allArrangements},
       {{"overwrite"}, "--overwrite", "",

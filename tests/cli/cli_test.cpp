@@ -310,8 +310,8 @@ TEST(CliTest, TextShowsTheSuperscriptTwoJsonKeepsTheReportsCharacter) {
   EXPECT_FALSE(Contains(json.out, "N/mm²"));
   // The clause editions' lines hold "²" themselves, in text and JSON alike.
   const CliRun clause = RunCli({"--code", "2010", "--bars1", "3Φ20"});
-  EXPECT_TRUE(Contains(clause.out, "ftk ＝ 1.54 N/mm²\n")) << clause.out;
-  EXPECT_TRUE(Contains(RunCli({"--json", "--code", "2010", "--bars1", "3Φ20"}).out, "ftk ＝ 1.54 N/mm²\""));
+  EXPECT_TRUE(Contains(clause.out, "ftk ＝ 1.54 N/mm²（混凝土规范表 4.1.3－2）\n")) << clause.out;
+  EXPECT_TRUE(Contains(RunCli({"--json", "--code", "2010", "--bars1", "3Φ20"}).out, "ftk ＝ 1.54 N/mm²（混凝土规范表 4.1.3－2）\""));
 }
 
 // --help fits an 80-column terminal, lists the flags apart from the options

@@ -701,6 +701,7 @@ TEST(WindowSession, NewMember) {
     FormState defaults;
     defaults.ComboBoxCode = 2;
     defaults.ComboBoxEnvironment = 1;
+    defaults.ComboBox5 = 1;  // 2010 shows the surface of HRB335: ribbed
     defaults.Image1Width = s.window.SketchWidth();
     defaults.Image1Height = s.window.SketchHeight();
     EXPECT_EQ(InputValues(s.session.CurrentState()), InputValues(defaults)) << c.row;
