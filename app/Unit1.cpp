@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QCloseEvent>
@@ -203,8 +204,14 @@ class TForm1::Port : public crackcheck::WindowPort {
     if (auto* edit = qobject_cast<QLineEdit*>(Control(control))) edit->setText(QString::fromStdString(text));
     if (auto* label = qobject_cast<QLabel*>(Control(control))) label->setText(QString::fromStdString(text));
   }
-  int Selected(const std::string& control) const override { return List(control)->currentIndex(); }
-  void Select(const std::string& control, int item) override { List(control)->setCurrentIndex(item); }
+  int Selected(const std::string& control) const override {
+    if (auto* box = qobject_cast<QCheckBox*>(Control(control))) return box->isChecked() ? 1 : 0;
+    return List(control)->currentIndex();
+  }
+  void Select(const std::string& control, int item) override {
+    if (auto* box = qobject_cast<QCheckBox*>(Control(control))) return box->setChecked(item == 1);
+    List(control)->setCurrentIndex(item);
+  }
   void SetItems(const std::string& control, const std::vector<std::string>& items) override {
     QComboBox* list = List(control);
     QStringList texts;
@@ -216,6 +223,9 @@ class TForm1::Port : public crackcheck::WindowPort {
     list->addItems(texts);
   }
   void SetEnabled(const std::string& control, bool enabled) override { Control(control)->setEnabled(enabled); }
+  void SetToolTip(const std::string& control, const std::string& text) override {
+    Control(control)->setToolTip(QString::fromStdString(text));
+  }
   void SetPlaceholder(const std::string& control, const std::string& text) override {
     qobject_cast<QLineEdit*>(Control(control))->setPlaceholderText(QString::fromStdString(text));
   }
@@ -365,9 +375,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ComboBoxCode = strip.code;
   ComboBoxEnvironment = strip.environment;
   EditWLim = strip.wLim;
+  ComboBoxMemberType = strip.memberType;
+  CheckBoxMesh = strip.mesh;
   ButtonSuggest = strip.suggest;
   VerdictPanel = crackcheck::AddVerdictPanel(this);
-  const QSize formSize(571, 545 + strip.bar->sizeHint().height());
+  const QSize formSize(571, 545 + strip.bar->sizeHint().height() + strip.memberBar->sizeHint().height());
   setMinimumSize(formSize);
   resize(formSize);
   for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8,
@@ -428,6 +440,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
       connect(edit, &QLineEdit::textChanged, this, [&session] { session.InputChanged(); });
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
       connect(list, &QComboBox::currentIndexChanged, this, [&session] { session.InputChanged(); });
+    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+      connect(box, &QCheckBox::toggled, this, [&session] { session.InputChanged(); });
     }
   }
   // The section type changes on the user's pick only, not when code sets it.

@@ -14,6 +14,7 @@
 #include "presenter/window_session.h"
 #include "ui_Unit1.h"
 
+class QCheckBox;
 class QLabel;
 
 // The one window: the member's inputs, the compute button, the sketch, the report
@@ -75,6 +76,8 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   QComboBox* ComboBoxCode = nullptr;
   QComboBox* ComboBoxEnvironment = nullptr;
   QLineEdit* EditWLim = nullptr;
+  QComboBox* ComboBoxMemberType = nullptr;
+  QCheckBox* CheckBoxMesh = nullptr;
   QPushButton* ButtonSuggest = nullptr;
   QLabel* VerdictPanel = nullptr;
 

@@ -2,6 +2,7 @@
 #include "app/edition_strip.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QFrame>
@@ -100,6 +101,32 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   row->addWidget(strip.suggest);
   strip.bar->addWidget(controls);
   window->addToolBar(Qt::TopToolBarArea, strip.bar);
+
+  // What the clause editions read about the member, in a row of its own.
+  strip.memberBar = new QToolBar(QString::fromUtf8(texts::kMemberTypeCaption), window);
+  strip.memberBar->setObjectName(QStringLiteral("MemberStrip"));
+  strip.memberBar->setMovable(false);
+  strip.memberBar->setFloatable(false);
+  strip.memberBar->toggleViewAction()->setVisible(false);
+  auto* member = new QWidget(strip.memberBar);
+  member->setObjectName(QStringLiteral("MemberStripControls"));
+  auto* memberRow = new QHBoxLayout(member);
+  memberRow->setContentsMargins(0, 0, 0, 0);
+  memberRow->setSpacing(0);
+  strip.memberType = List(MemberTypeItems(), "ComboBoxMemberType", member);
+  strip.memberType->setFixedWidth(layout::kMemberTypeListWidth);
+  strip.memberType->setToolTip(QString::fromUtf8(texts::kMemberTypeTip));
+  strip.mesh = new QCheckBox(QString::fromUtf8(texts::kMeshCaption), member);
+  strip.mesh->setObjectName(QStringLiteral("CheckBoxMesh"));
+  strip.mesh->setToolTip(QString::fromUtf8(texts::kMeshTip));
+  memberRow->addWidget(Caption(QString::fromUtf8(texts::kMemberTypeCaption), strip.memberType, member));
+  memberRow->addWidget(strip.memberType);
+  memberRow->addSpacing(12);
+  memberRow->addWidget(strip.mesh);
+  memberRow->addStretch(1);
+  strip.memberBar->addWidget(member);
+  window->addToolBarBreak(Qt::TopToolBarArea);
+  window->addToolBar(Qt::TopToolBarArea, strip.memberBar);
   return strip;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -11,13 +12,17 @@ class QToolBar;
 namespace crackcheck {
 
 // The strip above the documented controls: the code edition, the environment
-// class with its crack width limit, a field for a limit of one's own, and the
-// bar suggestions. Its lists are filled from the core's item lists.
+// class with its crack width limit, a field for a limit of one's own, the
+// member type and the surface mesh of the clause editions, and the bar
+// suggestions. Its lists are filled from the core's item lists.
 struct EditionStrip {
   QToolBar* bar = nullptr;
+  QToolBar* memberBar = nullptr;     // the second row: the member type and the surface mesh
   QComboBox* code = nullptr;         // ComboBoxCode
   QComboBox* environment = nullptr;  // ComboBoxEnvironment
   QLineEdit* wLim = nullptr;         // EditWLim
+  QComboBox* memberType = nullptr;   // ComboBoxMemberType
+  QCheckBox* mesh = nullptr;         // CheckBoxMesh
   QPushButton* suggest = nullptr;    // 配筋建议
 };
 

@@ -156,6 +156,8 @@ CodeEdition Established2002() {
   e.coverSymbol = "c";
   e.momentLabel = "弯矩值MK";
   e.forceLabel = "轴力值NK";
+  e.coverLabel = "保护层厚度";
+  e.coverTip = "";
   e.equations = Numbers2002();
   e.environments = EstablishedEnvironments();
   return e;
@@ -197,6 +199,8 @@ CodeEdition Edition2010() {
   e.coverSymbol = "cs";
   e.momentLabel = "弯矩值Mq";
   e.forceLabel = "轴力值Nq";
+  e.coverLabel = "保护层cs";
+  e.coverTip = "cs：最外层纵向受拉钢筋外边缘至受拉区底边的距离（mm），不是箍筋外的混凝土保护层厚度 c";
   e.equations = Numbers2010();
   e.environments = Environments2010();
   e.sources = Sources2010();

@@ -122,6 +122,8 @@ struct CodeEdition {
   const char* coverSymbol = nullptr;  // the cover as ωmax takes it, kept within 20 … 65 mm: c or cs
   const char* momentLabel = nullptr;  // the window's label of the moment field
   const char* forceLabel = nullptr;   // the window's label of the axial force field
+  const char* coverLabel = nullptr;   // the window's label of the cover field
+  const char* coverTip = nullptr;     // what the cover field asks for, "" for nothing more than its label
   EquationNumbers equations;
   // The environment list with its limits (the established report keeps its
   // own list), the sources the clause sheets cite, and the factors of the

@@ -8,8 +8,10 @@ namespace crackcheck::layout {
 
 // The strip: the edition list, the environment class list and the typed limit.
 inline constexpr int kEditionListWidth = 168;
-inline constexpr int kEnvironmentListWidth = 84;
+inline constexpr int kEnvironmentListWidth = 84;  // opens as wide as its longest class
 inline constexpr int kWLimEditWidth = 40;
+// The member type list, as wide as its longest type.
+inline constexpr int kMemberTypeListWidth = 250;
 
 // The status bar: panel 0 ("计算结果") and the verdict panel at the right end.
 inline constexpr int kStatusCaptionWidth = 60;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "design/design_data.h"
+#include "design/form_items.h"
 #include "design/inputs.h"
 #include "design/section.h"
 #include "runtime/format.h"
@@ -39,6 +40,31 @@ ListChoice SteelListAfter(const CodeEdition& edition, const std::vector<std::str
   } else {
     choice.index = std::min(1, count - 1);
   }
+  return choice;
+}
+
+ListChoice EnvironmentListAfter(const CodeEdition& edition, const CodeEdition* shown, int shownIndex) {
+  ListChoice choice;
+  choice.items = EnvironmentItemsOf(edition);
+  choice.changed = shown == nullptr || EnvironmentItemsOf(*shown) != choice.items;
+  const int count = static_cast<int>(choice.items.size());
+  if (!choice.changed) {
+    choice.index = shownIndex;
+    return choice;
+  }
+  const bool had = shown != nullptr && shownIndex >= 0 && shownIndex < static_cast<int>(shown->environments.size());
+  const std::string word = had ? shown->environments[shownIndex].word : "";
+  const auto find = [&edition](const std::string& w) {
+    for (size_t i = 0; i < edition.environments.size(); ++i) {
+      if (w == edition.environments[i].word) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  int index = find(word);
+  if (index < 0 && (word == "3a" || word == "3b")) index = find("3");
+  if (index < 0 && word == "3") index = find("3a");
+  if (index < 0) index = std::clamp(shownIndex, 0, std::max(0, count - 1));
+  choice.index = index;
   return choice;
 }
 

@@ -32,6 +32,12 @@ struct ListChoice {
 };
 ListChoice SteelListAfter(const CodeEdition& edition, const std::vector<std::string>& shown, int shownIndex);
 
+// The environment list for `edition` and the item to select, given the
+// edition whose list is shown now (null before the first) and its selection:
+// a class both lists have stays chosen, 三a and 三b become GB 50010-2002's 三
+// and 三 becomes 三a, otherwise the same place within the list.
+ListChoice EnvironmentListAfter(const CodeEdition& edition, const CodeEdition* shown, int shownIndex);
+
 // The limit the check takes when no limit is typed, as the empty ωlim field
 // shows it ("0.30"): the state's environment class for its load case and, in
 // the clause editions, its member type; "" for a class outside the list.

@@ -6,6 +6,7 @@
 #include "checks/checks.h"
 #include "design/form_items.h"
 #include "design/member_file.h"
+#include "design/read_input.h"
 #include "presenter/form_fields.h"
 #include "presenter/program_info.h"
 #include "presenter/suggestion_list.h"
@@ -100,7 +101,8 @@ void WindowSession::Start() {
   }
   FormState defaults;
   defaults.ComboBoxCode = Clamped(settings_.ReadInt(settings::kEdition, 0), EditionItems());
-  defaults.ComboBoxEnvironment = Clamped(settings_.ReadInt(settings::kEnvironment, 0), EnvironmentItems());
+  defaults.ComboBoxEnvironment =
+      Clamped(settings_.ReadInt(settings::kEnvironment, 0), EnvironmentItemsOf(EditionAt(defaults.ComboBoxCode)));
   SetState(defaults);
   document_ = MemberDocument(CurrentState());
   settingUp_ = false;
@@ -137,13 +139,25 @@ void WindowSession::SetState(const FormState& state) {
     if (field.item != nullptr) window_.Select(field.control, state.*field.item);
   }
   EnvironmentChanged();
+  ShowDerived();
   settingUp_ = wasSettingUp;
   SectionChanged();
   InputChanged();
 }
 
 void WindowSession::InputChanged() {
-  if (!settingUp_) ShowTitleAndMark();
+  if (settingUp_) return;
+  ShowDerived();
+  ShowTitleAndMark();
+}
+
+void WindowSession::ShowDerived() {
+  const FormState now = CurrentState();
+  const std::optional<bool> plain = PlainBarsOf(now);
+  if (plain && now.ComboBox5 != (*plain ? 0 : 1)) window_.Select("ComboBox5", *plain ? 0 : 1);
+  window_.SetEnabled("ComboBox5", !plain.has_value());
+  const std::string placeholder = WLimPlaceholder(CurrentState());
+  if (!placeholder.empty()) window_.SetPlaceholder("EditWLim", placeholder);
 }
 
 void WindowSession::ShowTitleAndMark() {
@@ -166,15 +180,26 @@ void WindowSession::EditionChanged() {
     window_.SetItems("ComboBox3", steel.items);
     window_.Select("ComboBox3", steel.index);
   }
+  // The environment classes are the edition's.
+  const ListChoice classes = EnvironmentListAfter(edition, environmentEdition_, window_.Selected("ComboBoxEnvironment"));
+  if (classes.changed) {
+    environmentEdition_ = &edition;
+    window_.SetItems("ComboBoxEnvironment", classes.items);
+    window_.Select("ComboBoxEnvironment", classes.index);
+  }
   window_.SetText(FieldOf("Edit8")->label, edition.momentLabel);
   window_.SetText(FieldOf("Edit11")->label, edition.forceLabel);
+  window_.SetText(FieldOf("Edit12")->label, edition.coverLabel);
+  window_.SetToolTip("Edit12", edition.coverTip);
+  window_.SetEnabled("ComboBoxMemberType", !edition.established);
+  window_.SetEnabled("CheckBoxMesh", edition.meshFactor > 0);
+  ShowDerived();
   Remember(settings::kEdition, item);
 }
 
 void WindowSession::EnvironmentChanged() {
   const int item = window_.Selected("ComboBoxEnvironment");
-  const std::string placeholder = WLimPlaceholder(CurrentState());
-  if (!placeholder.empty()) window_.SetPlaceholder("EditWLim", placeholder);
+  ShowDerived();
   Remember(settings::kEnvironment, item);
 }
 

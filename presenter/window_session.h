@@ -135,6 +135,8 @@ class WindowPort {
   // Replaces a list's items; the selection is set after.
   virtual void SetItems(const std::string& control, const std::vector<std::string>& items) = 0;
   virtual void SetEnabled(const std::string& control, bool enabled) = 0;
+  // The text shown while the pointer rests on a control; "" for none.
+  virtual void SetToolTip(const std::string& control, const std::string& text) = 0;
   // The grey text an empty field shows.
   virtual void SetPlaceholder(const std::string& control, const std::string& text) = 0;
   // The sketch surface (Image1) in pixels.
@@ -206,7 +208,9 @@ class WindowSession : private FormView {
 
   // The window's events.
   void InputChanged();      // any input control changed: the stale mark, the title
-  void EditionChanged();    // ComboBoxCode: the steel list and the load labels; remembered
+  // ComboBoxCode: the steel and environment lists, the load and cover labels,
+  // the member type and surface mesh (clause editions only); remembered.
+  void EditionChanged();
   void EnvironmentChanged();  // ComboBoxEnvironment: the limit shown in the empty ωlim field; remembered
   void SectionChanged();    // ComboBox4 picked: the flange fields, the sketch
   void SketchClicked();     // Image1: the sketch redrawn
@@ -279,6 +283,9 @@ class WindowSession : private FormView {
   // recent file's.
   std::string MemberFolder() const;
   void ShowTitleAndMark();
+  // What follows from other inputs: the bar surface the clause editions take
+  // from the grade, and the limit the empty ωlim field shows.
+  void ShowDerived();
 
   WindowPort& window_;
   SettingsStore& settings_;
@@ -291,8 +298,9 @@ class WindowSession : private FormView {
   // never reset: a field that a compute does not write keeps the previous
   // value.
   DesignData data_;
-  // The steel grades the list shows now.
+  // The steel grades and the environment classes the lists show now.
   std::vector<std::string> steelShown_;
+  const CodeEdition* environmentEdition_ = nullptr;
   // The sketch last drawn; the report keeps the one of its compute.
   std::optional<PdfSketch> sketch_;
 

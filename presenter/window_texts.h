@@ -32,6 +32,11 @@ inline constexpr const char* kEnvironmentCaption = "环境类别";
 inline constexpr const char* kWLimCaption = "ωlim";
 inline constexpr const char* kWLimTip = "自定的最大裂缝宽度限值（mm），留空时取环境类别的限值";
 inline constexpr const char* kSuggestButton = "配筋建议";
+// The member type and the surface mesh, which the clause editions read.
+inline constexpr const char* kMemberTypeCaption = "构件类型";
+inline constexpr const char* kMemberTypeTip = "按混凝土规范裂缝宽度条文及限值表的注区分的构件类型（按条文计算时适用）";
+inline constexpr const char* kMeshCaption = "表层钢筋网片";
+inline constexpr const char* kMeshTip = "按 GB 50010－2010 第 9.2.15 条配置表层钢筋网片的梁，ωmax 乘以 0.7";
 
 // Saving the report (保存文本).
 inline constexpr const char* kSaveReportDialogTitle = "保存文本";

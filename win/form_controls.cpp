@@ -24,6 +24,7 @@ namespace {
 using layout::kEditionListWidth;
 using layout::kEnvironmentListWidth;
 using layout::kListRows;
+using layout::kMemberTypeListWidth;
 using layout::kStatusCaptionWidth;
 using layout::kVerdictPanelWidth;
 using layout::kWLimEditWidth;
@@ -199,6 +200,10 @@ void MainWindow::MakeControls() {
   make(0, L"STATIC", W(texts::kWLimCaption).c_str(), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, kWLimCaption);
   make(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, kWLimEdit);
   make(0, L"BUTTON", W(texts::kSuggestButton).c_str(), WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, kSuggestButton);
+  make(0, L"STATIC", W(texts::kMemberTypeCaption).c_str(), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE,
+       kMemberTypeCaption);
+  make(0, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kMemberTypeList);
+  make(0, L"BUTTON", W(texts::kMeshCaption).c_str(), WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, kMeshCheck);
   // The typed limit explains itself when the pointer rests on it.
   tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
@@ -319,7 +324,7 @@ void MainWindow::PlaceControls() {
     return size.cx;
   };
   int x = S(4);
-  const int fieldTop = S(3);
+  int fieldTop = S(3);
   const int fieldHeight = S(kStripHeight - 6);
   const auto place = [&](int id, int width, bool list) {
     HWND control = Strip(id);
@@ -354,6 +359,13 @@ void MainWindow::PlaceControls() {
   place(kWLimEdit, S(kWLimEditWidth), false);
   x += S(12);
   place(kSuggestButton, std::max<int>(S(75), textWidth(Strip(kSuggestButton)) + S(20)), false);
+  // The second row: the member type and the surface mesh.
+  x = S(4);
+  fieldTop = S(kStripRowHeight + 3);
+  caption(kMemberTypeCaption);
+  place(kMemberTypeList, S(kMemberTypeListWidth), true);
+  x += S(8);
+  place(kMeshCheck, textWidth(Strip(kMeshCheck)) + S(24), false);
   SelectObject(dc, oldFont);
   ReleaseDC(window_, dc);
 
@@ -373,7 +385,8 @@ void MainWindow::PlaceControls() {
 
 HWND MainWindow::Named(const std::string& control) const {
   const std::pair<const char*, int> strip[] = {
-      {"ComboBoxCode", kCodeList}, {"ComboBoxEnvironment", kEnvironmentList}, {"EditWLim", kWLimEdit}};
+      {"ComboBoxCode", kCodeList}, {"ComboBoxEnvironment", kEnvironmentList}, {"EditWLim", kWLimEdit},
+      {"ComboBoxMemberType", kMemberTypeList}, {"CheckBoxMesh", kMeshCheck}};
   for (const auto& [name, id] : strip) {
     if (control == name) return Strip(id);
   }
@@ -386,9 +399,16 @@ void MainWindow::SetText(const std::string& control, const std::string& text) {
   SetWindowTextW(Named(control), W(text).c_str());
 }
 
-int MainWindow::Selected(const std::string& control) const { return SelectedOf(Named(control)); }
+int MainWindow::Selected(const std::string& control) const {
+  if (control == "CheckBoxMesh") return SendMessageW(Named(control), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+  return SelectedOf(Named(control));
+}
 
 void MainWindow::Select(const std::string& control, int item) {
+  if (control == "CheckBoxMesh") {
+    SendMessageW(Named(control), BM_SETCHECK, item == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
+    return;
+  }
   SendMessageW(Named(control), CB_SETCURSEL, static_cast<WPARAM>(item), 0);
 }
 
@@ -401,6 +421,20 @@ void MainWindow::SetItems(const std::string& control, const std::vector<std::str
 }
 
 void MainWindow::SetEnabled(const std::string& control, bool enabled) { EnableWindow(Named(control), enabled); }
+
+void MainWindow::SetToolTip(const std::string& control, const std::string& text) {
+  if (!tip_) return;
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = window_;
+  tool.uId = reinterpret_cast<UINT_PTR>(Named(control));
+  SendMessageW(tip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  if (text.empty()) return;
+  std::wstring tipText = W(text);  // the tool tip keeps its own copy
+  tool.lpszText = tipText.data();
+  SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
 
 void MainWindow::SetPlaceholder(const std::string& control, const std::string& text) {
   SendMessageW(Named(control), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(W(text).c_str()));

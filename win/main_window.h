@@ -39,7 +39,10 @@ struct FormControl {
 // The strip above the documented form (the Qt window's tool bar): its height
 // at 96 dpi; the widths of its controls, of the status bar's panels and the
 // rows of an open list are both windows' (presenter/window_layout.h).
-constexpr int kStripHeight = 28;
+// Two rows of 28: the edition, the class, the limit and the suggestions; then
+// the member type and the surface mesh.
+constexpr int kStripRowHeight = 28;
+constexpr int kStripHeight = 2 * kStripRowHeight;
 // Keys typed into a bar-group list within this time make one search.
 constexpr DWORD kTypingInterval = 1000;
 
@@ -47,6 +50,7 @@ constexpr DWORD kTypingInterval = 1000;
 constexpr int kFirstFormId = 1000;
 enum : int {
   kCodeCaption = 900, kCodeList, kEnvironmentCaption, kEnvironmentList, kWLimCaption, kWLimEdit, kSuggestButton,
+  kMemberTypeCaption, kMemberTypeList, kMeshCheck,
   kStatusBar = 950,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
   kMenuRecent = 2100,
@@ -71,6 +75,7 @@ class MainWindow : public WindowPort {
   void SetItems(const std::string& control, const std::vector<std::string>& items) override;
   void SetEnabled(const std::string& control, bool enabled) override;
   void SetPlaceholder(const std::string& control, const std::string& text) override;
+  void SetToolTip(const std::string& control, const std::string& text) override;
   int SketchWidth() const override { return pictureWidth_; }
   int SketchHeight() const override { return pictureHeight_; }
   void PaintSketch(const SectionOutline& outline) override;
@@ -137,7 +142,7 @@ class MainWindow : public WindowPort {
 
   HWND window_ = nullptr;
   HWND status_ = nullptr;
-  HWND tip_ = nullptr;  // the typed limit's tool tip
+  HWND tip_ = nullptr;  // the tool tips: the typed limit's, the cover field's
   HMENU recentMenu_ = nullptr;
   HACCEL accelerators_ = nullptr;
   std::map<std::wstring, HWND> controls_;

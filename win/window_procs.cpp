@@ -100,6 +100,12 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case kWLimEdit:
           if (code == EN_CHANGE) session_.InputChanged();
           return 0;
+        case kMemberTypeList:
+          if (code == CBN_SELCHANGE) session_.InputChanged();
+          return 0;
+        case kMeshCheck:
+          if (code == BN_CLICKED) session_.InputChanged();
+          return 0;
         case kSuggestButton:
           if (code == BN_CLICKED) session_.Suggest();
           return 0;

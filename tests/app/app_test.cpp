@@ -4,6 +4,7 @@
 // keyboard, typing in the bar lists, the stale-report mark, the fields'
 // accessible names and the window on a small screen.
 #include <QAccessible>
+#include <QCheckBox>
 #include <QColor>
 #include <QFontInfo>
 #include <QIcon>
@@ -992,7 +993,17 @@ class WindowTest : public QObject {
     form->ComboBoxCode->setCurrentIndex(2);
     SelectBars(0, QStringLiteral("3Φ20"));
     form->Button1->click();
-    QCOMPARE(MemoLines().last(), QStringLiteral("ωmax ＝ 0.396 mm ＞ ωlim ＝ 0.30 mm，不满足要求"));
+    // The sheet ends with the verdict and its scope; the bars are ribbed, as
+    // the grade says, and the list shows so, greyed.
+    QCOMPARE(MemoLines().at(MemoLines().size() - 2),
+             QStringLiteral("ωmax ＝ 0.316 mm ＞ ωlim ＝ 0.30 mm，不满足要求（混凝土规范式 7.1.1－3）"));
+    QCOMPARE(MemoLines().last(), QStringLiteral("本计算书适用于钢筋混凝土构件，不适用于预应力混凝土构件"));
+    QCOMPARE(form->ComboBox5->currentIndex(), 1);
+    QVERIFY(!form->ComboBox5->isEnabled());
+    QCOMPARE(form->Label16->text(), QStringLiteral("保护层cs"));
+    QVERIFY(form->Edit12->toolTip().contains(QStringLiteral("最外层纵向受拉钢筋外边缘")));
+    QVERIFY(form->ComboBoxMemberType->isEnabled());
+    QVERIFY(form->CheckBoxMesh->isEnabled());
     QCOMPARE(form->VerdictPanel->text(), QStringLiteral("不满足要求 ωlim＝0.30 mm"));
     QCOMPARE(form->VerdictPanel->palette().color(QPalette::WindowText), QColor(0xC6, 0x28, 0x28));
     // A typed limit replaces the class's; the report is out of date until computed.
@@ -1108,7 +1119,7 @@ class WindowTest : public QObject {
     QCOMPARE(form->ComboBox8->currentText(), QString::fromStdString(items[2]));
     // 采用 puts the as the row was computed with in the as field.
     QCOMPARE(form->Edit1->text(), QString::number(shown.passing[1].as));
-    QCOMPARE(MemoLines().last().right(4), QStringLiteral("满足要求"));
+    QVERIFY(MemoLines().at(MemoLines().size() - 2).contains(QStringLiteral("，满足要求")));
     QCOMPARE(Panel1(), QStringLiteral(" ωmax ＝  %1 mm").arg(shown.passing[1].wMax, 0, 'f', 3));
 
     // A field that is not a number stops before the search, with the usual box.

@@ -140,6 +140,7 @@ class MemberWindowTest : public QObject {
       QTest::addRow("edition %d", code) << With([code](FormState& s) {
         s.ComboBoxCode = code;
         s.ComboBox3 = code == 2 ? 6 : 3;  // HRBF500, a 2010 grade; RRB400 in 2002
+        s.ComboBox5 = code == 0 ? 0 : 1;  // the clause editions show the grade's surface: ribbed
         s.ComboBoxEnvironment = 2 + code;
         s.EditWLim = code == 1 ? "0.25" : "";
       });
@@ -207,7 +208,9 @@ class MemberWindowTest : public QObject {
                                            "  \"length\": \"1000\",\n"
                                            "  \"code\": \"2002\",\n"
                                            "  \"environment\": \"1\",\n"
-                                           "  \"wlim\": \"\"\n"
+                                           "  \"wlim\": \"\",\n"
+                                           "  \"member-type\": \"general\",\n"
+                                           "  \"surface-mesh\": \"no\"\n"
                                            "}\n"));
   }
 

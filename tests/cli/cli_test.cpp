@@ -10,6 +10,7 @@
 namespace {
 
 using crackcheck_test::CliRun;
+using crackcheck_test::CliSetup;
 using crackcheck_test::RunCli;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -53,6 +54,159 @@ TEST(CliTest, ClauseEditionsRefuseAMomentOfTheOtherSign) {
     EXPECT_EQ(run.err, row.err);
     EXPECT_EQ(run.out, "\n\n") << row.err;
   }
+}
+
+// What a plan reviewer found on the clause sheets, one row each: the lines the
+// sheet must print (and must not), the exit status, and for --json the
+// fields. Every row is GB 50010-2010 unless it names another edition.
+TEST(CliTest, ClauseSheetsAReviewerCanSign) {
+  const std::string scope = "本计算书适用于钢筋混凝土构件，不适用于预应力混凝土构件\n";
+  const std::string usage = "\nTry 'crackcheck-cli --help'.\n";
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> printed;   // parts of the output, each present
+    std::vector<std::string> absent;    // parts that must not appear
+    std::string err;
+  };
+  const Row rows[] = {
+      // νi follows the grade: HRB335 is ribbed whatever the surface default.
+      {"ribbed grade", {"--bars1", "3Φ20"}, 0,
+       {"带肋钢筋的相对粘结特性系数 νi ＝ 1.0（混凝土规范表 7.1.2－2）\n",
+        "ωmax ＝ 0.316 mm ＞ ωlim ＝ 0.30 mm，不满足要求（混凝土规范式 7.1.1－3）\n"},
+       {"υ", "光面"}, ""},
+      {"plain grade", {"--steel", "HPB300", "--bars1", "3Φ20"}, 0,
+       {"光圆钢筋的相对粘结特性系数 νi ＝ 0.7（混凝土规范表 7.1.2－2）\n"}, {}, ""},
+      {"surface against the grade", {"--steel", "HPB300", "--surface", "ribbed", "--bars1", "3Φ20"}, 2, {}, {},
+       "crackcheck-cli: --surface: 'ribbed' contradicts the steel grade HPB300, whose bars are plain (--code 2010 "
+       "takes the bar surface from the grade)" + usage},
+      // The verdict shows the digits it compared, and --fail-on-exceed sees it.
+      {"verdict as printed",
+       {"--mk", "101.30", "--bars1", "3Φ20", "--concrete", "C30", "--b", "250", "--h", "500", "--fail-on-exceed"}, 3,
+       {"ωmax ＝ 0.3003 mm ＞ ωlim ＝ 0.30 mm，不满足要求"}, {}, ""},
+      // The dry class's 0.40 is for flexural members only.
+      {"dry class, axial tension",
+       {"--environment", "1-dry", "--load-case", "axial-tension", "--bars1", "3Φ20"}, 0,
+       {"环境类别 一类（年平均相对湿度＜60%），按混凝土规范表 3.5.2\n",
+        "裂缝控制等级为三级，ωlim ＝ 0.30 mm（非受弯构件不取括号内数值），见混凝土规范表 3.4.5 注 1\n"},
+       {"受弯构件）"}, ""},
+      {"dry class, bending", {"--environment", "1-dry", "--bars1", "3Φ20"}, 0,
+       {"裂缝控制等级为三级，ωlim ＝ 0.40 mm（混凝土规范表 3.4.5 注 1）\n"}, {}, ""},
+      {"2002 has no class 三a", {"--code", "2002-strict", "--environment", "3a", "--bars1", "3Φ20"}, 2, {}, {},
+       "crackcheck-cli: --environment: '3a' is not one of: 1, 1-dry, 2a, 2b, 3, 一类, 一类（年平均相对湿度＜60%）, "
+       "二a类, 二b类, 三类" + usage},
+      {"2002 class 三", {"--code", "2002-strict", "--environment", "3", "--bars1", "3Φ20"}, 0,
+       {"环境类别 三类，按混凝土规范表 3.4.1\n", "裂缝控制等级为三级，ωlim ＝ 0.20 mm（混凝土规范表 3.3.4）\n"}, {}, ""},
+      {"2010 has no class 三", {"--environment", "3", "--bars1", "3Φ20"}, 2, {}, {},
+       "crackcheck-cli: --environment: '3' is not one of: 1, 1-dry, 2a, 2b, 3a, 3b, 一类, 一类（年平均相对湿度＜60%）, "
+       "二a类, 二b类, 三a类, 三b类" + usage},
+      // cs is read as the code means it; 2002 keeps c.
+      {"cs", {"--bars1", "3Φ20"}, 0, {"cs ＝ 25 mm（最外层纵向受拉钢筋外边缘至受拉区底边的距离）\n"}, {"cs ＝ c"}, ""},
+      {"cs clamped", {"--bars1", "3Φ20", "--cover", "15"}, 0, {"当 cs ＜ 20 mm 时，取 cs ＝ 20 mm\n"}, {}, ""},
+      {"c in 2002", {"--code", "2002-strict", "--bars1", "3Φ20"}, 0,
+       {"最外层纵向受拉钢筋外边缘至受拉区底边的距离 c ＝ 25 mm\n"}, {"cs"}, ""},
+      // σs above fyk is said; the verdict stays.
+      {"σs above fyk",
+       {"--b", "200", "--h", "250", "--as", "25", "--cover", "20", "--concrete", "C30", "--steel", "HRB400", "--bars1",
+        "6Φ8", "--mk", "24", "--fail-on-exceed"},
+       0,
+       {"σsq ＝ 407.3 N/mm² ＞ fyk ＝ 400 N/mm²，钢筋应力已超过其强度标准值，应复核承载力\n",
+        "钢筋屈服强度标准值 fyk ＝ 400 N/mm²（混凝土规范表 4.2.2－1）\n", "，满足要求"},
+       {}, ""},
+      // The sources, the grade and the scope; formulas without * and ^2.
+      {"sources", {"--bars1", "3Φ20"}, 0,
+       {"αcr 按混凝土规范表 7.1.2－1 取用\n", "（混凝土规范表 4.2.5）\n", "（混凝土规范表 4.1.3－2）\n",
+        "裂缝控制等级为三级，ωlim ＝ 0.30 mm（混凝土规范表 3.4.5）\n", "构件类型：一般构件\n",
+        "deq ＝ Σni di² / Σni νi di", "\n" + scope + "\n"},
+       {"*", "^2"}, ""},
+      {"sources in 2002", {"--code", "2002-strict", "--bars1", "3Φ20"}, 0,
+       {"αcr 按混凝土规范表 8.1.2－1 取用\n", "（混凝土规范表 4.2.4）\n", "（混凝土规范表 4.1.3）\n",
+        "νi ＝ 1.0（混凝土规范表 8.1.2－2）\n", "，不满足要求（混凝土规范第 8.1.1 条）\n"},
+       {"*", "^2"}, ""},
+      {"exempt sheets end with the scope too",
+       {"--load-case", "eccentric-compression", "--bars1", "3Φ20", "--mk", "19.71", "--nk", "100"}, 0,
+       {"可不验算裂缝宽度（混凝土规范第 7.1.2 条）\n" + scope}, {}, ""},
+      // The member types and the notes' factors.
+      {"crane", {"--bars1", "3Φ20", "--member-type", "crane"}, 0,
+       {"构件类型：承受吊车荷载但不需作疲劳验算的受弯构件\n",
+        "承受吊车荷载但不需作疲劳验算的受弯构件，ωmax ＝ 0.85×0.316 ＝ 0.269 mm（混凝土规范第 7.1.2 条注 1）\n",
+        "ωmax ＝ 0.269 mm ≤ ωlim ＝ 0.30 mm，满足要求"},
+       {}, ""},
+      {"crane in 2002", {"--code", "2002-strict", "--bars1", "3Φ20", "--member-type", "crane"}, 0,
+       {"（混凝土规范第 8.1.2 条注 1）\n"}, {}, ""},
+      {"crane, not flexural", {"--load-case", "axial-tension", "--bars1", "3Φ20", "--member-type", "crane"}, 1, {}, {},
+       "构件类型“承受吊车荷载但不需作疲劳验算的受弯构件”只用于受弯构件\n"},
+      {"crane beam with a fatigue check", {"--bars1", "3Φ20", "--member-type", "crane-fatigue"}, 0,
+       {"裂缝控制等级为三级，ωlim ＝ 0.20 mm（混凝土规范表 3.4.5 注 2）\n"}, {}, ""},
+      {"truss in 2002", {"--code", "2002-strict", "--bars1", "3Φ20", "--member-type", "truss"}, 0,
+       {"ωlim ＝ 0.20 mm（混凝土规范表 3.3.4 注 3）\n"}, {}, ""},
+      {"truss outside class 一", {"--bars1", "3Φ20", "--member-type", "truss", "--environment", "2b"}, 0,
+       {"ωlim ＝ 0.20 mm（混凝土规范表 3.4.5）\n"}, {}, ""},
+      {"roof beam in the dry class", {"--bars1", "3Φ20", "--member-type", "roof-beam", "--environment", "1-dry"}, 0,
+       {"ωlim ＝ 0.30 mm（混凝土规范表 3.4.5 注 2）\n"}, {}, ""},
+      {"surface mesh", {"--bars1", "3Φ20", "--surface-mesh"}, 0,
+       {"构件类型：一般构件，按混凝土规范第 9.2.15 条配置表层钢筋网片\n",
+        "配置表层钢筋网片的梁，ωmax ＝ 0.7×0.316 ＝ 0.221 mm（混凝土规范第 7.1.2 条注 2）\n"},
+       {}, ""},
+      {"surface mesh in 2002", {"--code", "2002-strict", "--bars1", "3Φ20", "--surface-mesh"}, 2, {}, {},
+       "crackcheck-cli: --surface-mesh: --code 2002-strict has no surface mesh factor (GB 50010-2010 7.1.2 note 2); "
+       "use --code 2010" + usage},
+      {"member type in the established report", {"--code", "2002", "--bars1", "3Φ20", "--member-type", "truss"}, 2,
+       {}, {},
+       "crackcheck-cli: --member-type: --code 2002 (the established report) takes no member type; use --code "
+       "2002-strict or 2010" + usage},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> args = {"--code", "2010"};
+    args.insert(args.end(), row.args.begin(), row.args.end());
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, row.status) << row.name;
+    EXPECT_EQ(run.err, row.err) << row.name;
+    for (const std::string& part : row.printed) EXPECT_TRUE(Contains(run.out, part)) << row.name << ": " << part;
+    for (const std::string& part : row.absent) EXPECT_FALSE(Contains(run.out, part)) << row.name << ": " << part;
+  }
+}
+
+// --json carries the member type, the warnings and ωmax as compared (after the
+// notes' factors).
+TEST(CliTest, ClauseJsonHasMemberTypeWarningsAndTheComparedWidth) {
+  struct Row {
+    std::vector<std::string> args;
+    std::vector<std::string> parts;
+  };
+  const std::string warning = "σsq ＝ 407.3 N/mm² ＞ fyk ＝ 400 N/mm²，钢筋应力已超过其强度标准值，应复核承载力";
+  const Row rows[] = {
+      {{"--bars1", "3Φ20"}, {"\"memberType\":\"general\"", "\"warnings\":[]", "\"verdict\":\"exceeds\""}},
+      {{"--bars1", "3Φ20", "--member-type", "crane"},
+       {"\"memberType\":\"crane\"", "\"verdict\":\"ok\"", ",\"wMax\":0.26889003600404554,"}},
+      {{"--b", "200", "--h", "250", "--as", "25", "--cover", "20", "--concrete", "C30", "--steel", "HRB400", "--bars1",
+        "6Φ8", "--mk", "24"},
+       {"\"warnings\":[\"" + warning + "\"]", "\"verdict\":\"ok\""}},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> args = {"--code", "2010", "--json"};
+    args.insert(args.end(), row.args.begin(), row.args.end());
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 0);
+    for (const std::string& part : row.parts) EXPECT_TRUE(Contains(run.out, part)) << part << "\n" << run.out;
+  }
+}
+
+// The batch reads the member type and the surface mesh under their JSON names.
+TEST(CliTest, BatchColumnsMemberTypeAndSurfaceMesh) {
+  CliSetup setup;
+  setup.hasInput = true;
+  setup.input = "code,bars1,memberType,surfaceMesh\n2010,3Φ20,crane,no\n2010,3Φ20,general,yes\n2002-strict,3Φ20,general,yes\n";
+  const CliRun run = RunCli({"--batch", "-"}, setup);
+  EXPECT_EQ(run.status, 2) << run.out << run.err;
+  EXPECT_TRUE(Contains(run.err, "surface-mesh: --code 2002-strict has no surface mesh factor")) << run.err;
+  CliSetup good = setup;
+  good.input = "code,bars1,memberType,surfaceMesh\n2010,3Φ20,crane,no\n2010,3Φ20,general,yes\n";
+  const CliRun ok = RunCli({"--batch", "-"}, good);
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_TRUE(Contains(ok.out, ",0.269,ok,")) << ok.out;
+  EXPECT_TRUE(Contains(ok.out, ",0.221,ok,")) << ok.out;
 }
 
 TEST(CliTest, GroupOrderDecidesTheHalf) {
@@ -156,8 +310,8 @@ TEST(CliTest, TextShowsTheSuperscriptTwoJsonKeepsTheReportsCharacter) {
   EXPECT_FALSE(Contains(json.out, "N/mm²"));
   // The clause editions' lines hold "²" themselves, in text and JSON alike.
   const CliRun clause = RunCli({"--code", "2010", "--bars1", "3Φ20"});
-  EXPECT_TRUE(Contains(clause.out, "ftk ＝ 1.54 N/mm²（")) << clause.out;
-  EXPECT_TRUE(Contains(RunCli({"--json", "--code", "2010", "--bars1", "3Φ20"}).out, "ftk ＝ 1.54 N/mm²（"));
+  EXPECT_TRUE(Contains(clause.out, "ftk ＝ 1.54 N/mm²（混凝土规范表 4.1.3－2）\n")) << clause.out;
+  EXPECT_TRUE(Contains(RunCli({"--json", "--code", "2010", "--bars1", "3Φ20"}).out, "ftk ＝ 1.54 N/mm²（混凝土规范表 4.1.3－2）\""));
 }
 
 // --help fits an 80-column terminal, lists the flags apart from the options

@@ -63,6 +63,7 @@ class RecordWindow : public WindowPort {
   std::map<std::string, std::vector<std::string>> items;
   std::map<std::string, bool> enabled;
   std::map<std::string, std::string> placeholders;
+  std::map<std::string, std::string> tips;
   std::vector<std::string> memo;
   std::string status, title;
   std::optional<VerdictLook> verdict;
@@ -90,7 +91,8 @@ class RecordWindow : public WindowPort {
     return found == selected.end() ? -1 : found->second;
   }
   void Select(const std::string& control, int item) override {
-    const int count = static_cast<int>(items[control].size());
+    // A check box: 0 or 1.
+    const int count = control.rfind("CheckBox", 0) == 0 ? 2 : static_cast<int>(items[control].size());
     selected[control] = item >= 0 && item < count ? item : -1;
   }
   void SetItems(const std::string& control, const std::vector<std::string>& list) override {
@@ -98,6 +100,7 @@ class RecordWindow : public WindowPort {
     selected[control] = -1;
   }
   void SetEnabled(const std::string& control, bool on) override { enabled[control] = on; }
+  void SetToolTip(const std::string& control, const std::string& text) override { tips[control] = text; }
   void SetPlaceholder(const std::string& control, const std::string& text) override { placeholders[control] = text; }
   int SketchWidth() const override { return 184; }
   int SketchHeight() const override { return 175; }
@@ -221,8 +224,9 @@ TEST(FormFields, EveryInputOnceWithItsMemberThenTheOutput) {
       } else {
         EXPECT_NE(InputValue(state, static_cast<int>(i)), before) << field.control;
       }
-      // A list's items are fixed, except the steel grades, the edition's.
-      EXPECT_EQ(field.items == nullptr, field.control == "ComboBox3");
+      // A list's items are fixed, except the steel grades, the edition's; the
+      // surface mesh is a check box.
+      EXPECT_EQ(field.items == nullptr, field.control == "ComboBox3" || field.control == "CheckBoxMesh");
     }
   }
   EXPECT_EQ(fields.back().control, "Edit9");
@@ -269,11 +273,54 @@ TEST(WindowSession, StartsWithTheRememberedEditionAndClass) {
   }
 }
 
+// What the edition strip derives: in the clause editions the bar surface
+// follows the grade and is greyed, the member type is open, the surface mesh
+// only in GB 50010-2010, the cover field reads as cs in 2010 with its
+// definition as a tool tip, and the environment list is the edition's (三a
+// becomes GB 50010-2002's 三); the empty ωlim field shows the limit used.
+TEST(WindowSession, EditionStripDerivesWhatTheEditionDecides) {
+  const struct {
+    const char* row;
+    int code, steel, environment, loadCase;
+    int surface;  // the item shown
+    bool surfaceOpen, memberTypeOpen, meshOpen;
+    const char* coverLabel;
+    bool coverTip;
+    int classes, shownEnvironment;
+    const char* placeholder;
+  } cases[] = {
+      {"established keeps its list", 0, 1, 4, 0, 0, true, false, false, "保护层厚度", false, 6, 4, "0.20"},
+      {"2010 HRB335 is ribbed", 2, 1, 4, 0, 1, false, true, true, "保护层cs", true, 6, 4, "0.20"},
+      {"2010 HPB300 is plain", 2, 0, 0, 0, 0, false, true, true, "保护层cs", true, 6, 0, "0.30"},
+      {"2002 三a becomes 三", 1, 2, 4, 0, 1, false, true, false, "保护层厚度", false, 5, 4, "0.20"},
+      {"dry class, axial tension: 0.30", 2, 1, 1, 2, 1, false, true, true, "保护层cs", true, 6, 1, "0.30"},
+  };
+  for (const auto& c : cases) {
+    Started s;
+    s.window.Select("ComboBoxEnvironment", c.environment);
+    s.window.Select("ComboBoxCode", c.code);
+    s.session.EditionChanged();
+    s.window.Select("ComboBox3", c.steel);
+    s.window.Select("ComboBox1", c.loadCase);
+    s.session.InputChanged();
+    EXPECT_EQ(s.window.selected["ComboBox5"], c.surface) << c.row;
+    EXPECT_EQ(s.window.enabled["ComboBox5"], c.surfaceOpen) << c.row;
+    EXPECT_EQ(s.window.enabled["ComboBoxMemberType"], c.memberTypeOpen) << c.row;
+    EXPECT_EQ(s.window.enabled["CheckBoxMesh"], c.meshOpen) << c.row;
+    EXPECT_EQ(s.window.texts["Label16"], c.coverLabel) << c.row;
+    EXPECT_EQ(s.window.tips["Edit12"].find("最外层纵向受拉钢筋外边缘") != std::string::npos, c.coverTip) << c.row;
+    EXPECT_EQ(s.window.items["ComboBoxEnvironment"].size(), static_cast<size_t>(c.classes)) << c.row;
+    EXPECT_EQ(s.window.selected["ComboBoxEnvironment"], c.shownEnvironment) << c.row;
+    EXPECT_EQ(s.window.placeholders["EditWLim"], c.placeholder) << c.row;
+  }
+}
+
 TEST(WindowSession, ControlsToARecordAndBack) {
   Started s;
   FormState state;
   state.ComboBoxCode = 2;
   state.ComboBox3 = 6;  // HRBF500, a 2010 grade
+  state.ComboBox5 = 1;  // ribbed, as the grade says
   state.ComboBox4 = 3;
   state.ComboBoxEnvironment = 4;
   state.EditWLim = "0.25";
@@ -287,6 +334,7 @@ TEST(WindowSession, ControlsToARecordAndBack) {
   EXPECT_EQ(s.session.CurrentState().barItemText[1], state.barItemText[1]);
   EXPECT_EQ(s.window.texts["Edit9"], "942") << "the output is left as it is";
   EXPECT_TRUE(s.window.enabled["Edit4"] && s.window.enabled["Edit7"]);
+  EXPECT_FALSE(s.window.enabled["ComboBox5"]) << "2010 takes the surface from the grade";
   // The sketch is redrawn as on a pick of the section, which says that b is
   // no number.
   EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: '20a' 不是有效的整数"}));
@@ -653,6 +701,7 @@ TEST(WindowSession, NewMember) {
     FormState defaults;
     defaults.ComboBoxCode = 2;
     defaults.ComboBoxEnvironment = 1;
+    defaults.ComboBox5 = 1;  // 2010 shows the surface of HRB335: ribbed
     defaults.Image1Width = s.window.SketchWidth();
     defaults.Image1Height = s.window.SketchHeight();
     EXPECT_EQ(InputValues(s.session.CurrentState()), InputValues(defaults)) << c.row;
@@ -981,7 +1030,10 @@ TEST(WindowSession, SuggestionTakenIsSetAndComputed) {
   EXPECT_EQ(now.barItemText[1], items[1]);
   EXPECT_EQ(now.barItemText[2], items[2]);
   ASSERT_FALSE(s.session.ReportLines().empty());
-  EXPECT_EQ(s.session.ReportLines().back().substr(s.session.ReportLines().back().size() - 12), "满足要求");
+  // The verdict, then the sheet's scope line.
+  const std::vector<std::string>& lines = s.session.ReportLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_NE(lines[lines.size() - 2].find("，满足要求"), std::string::npos) << lines[lines.size() - 2];
   EXPECT_TRUE(s.window.log.empty());
 
   // None taken: nothing computed. A field that is no number stops first.
