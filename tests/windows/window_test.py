@@ -567,7 +567,11 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     shown = s.run("reg", "query", "HKCU\\Software\\crackcheck\\crackcheck", "/v", "saveFolder", check_rc=False)
     check(winpath(typed_folder).encode() in shown.stdout.replace(b"\\\\", b"\\"),
           "the remembered folder is the one the report went to", shown.stdout.decode(errors="replace"))
-    s.stop_app()
+    # Closed as a user closes it, so that the next window has the focus.
+    keys("ctrl+q")
+    s.wait_for(lambda: s.probe("title")[0] != 0, "the window to close")
+    s.app.wait()
+    s.app = None
     # The cases that follow measure the form's places at the form's size.
     for value in ("windowX", "windowY", "windowWidth", "windowHeight", "windowMaximized"):
         s.run("reg", "delete", "HKCU\\Software\\crackcheck\\crackcheck", "/v", value, "/f", check_rc=False)
