@@ -481,11 +481,13 @@ def run_cases(s, build):
     s.app.wait()
     s.app = None
 
-    growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, compare_report)
     member_file_cases(s, ids, folder, member, controls, click, keys, set_field, memo_lines, compare_report)
     recent_list_cleaned(s, folder, member, click, ids, keys)
     changed_tip = dpi_change_cases(s, rects96, client_rects, ids, pick_bars, compare_report)
     dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, changed_tip)
+    # Last: a window of another size, 新建 and 帮助, at 96 dpi again.
+    s.stop_app()
+    growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, compare_report)
 
 
 def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, compare_report):
