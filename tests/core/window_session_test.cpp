@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -721,36 +722,40 @@ TEST(WindowSession, NewMember) {
 // Debian package's; none says where it looked first; a desktop that cannot
 // open it is told.
 TEST(WindowSession, ManualAndAbout) {
+#ifdef _WIN32
+  const std::string sep = "\\";
+#else
+  const std::string sep = "/";
+#endif
   const std::string root = TempPath("manual");
-  ASSERT_EQ(mkdir(root.c_str(), 0700), 0);
-  const std::string bin = root + "/bin";
-  ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
+  const std::string bin = root + sep + "bin";
+  const std::string doc = root + sep + "share" + sep + "doc" + sep + "crackcheck";
+  ASSERT_TRUE(std::filesystem::create_directories(std::filesystem::u8path(bin)));
   {
     Started s;
     s.window.programFolder = bin;
     s.session.ShowManual();
-    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 找不到使用说明：" + bin + "/README.txt"}));
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 找不到使用说明：" + bin + sep + "README.txt"}));
   }
-  const std::string doc = root + "/share/doc/crackcheck";
-  ASSERT_EQ(std::system(("mkdir -p '" + doc + "'").c_str()), 0);
-  WriteAll(doc + "/README.md", "# crackcheck\n");
+  ASSERT_TRUE(std::filesystem::create_directories(std::filesystem::u8path(doc)));
+  WriteAll(doc + sep + "README.md", "# crackcheck\n");
   {
     Started s;
     s.window.programFolder = bin;
     s.session.ShowManual();
-    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + doc + "/README.md"}));
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + doc + sep + "README.md"}));
   }
-  WriteAll(bin + "/README.txt", "crackcheck\r\n");
+  WriteAll(bin + sep + "README.txt", "crackcheck\r\n");
   {
     Started s;
     s.window.programFolder = bin;
     s.window.opens = false;
     s.session.ShowManual();
-    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + bin + "/README.txt",
-                                                      "error: 无法打开使用说明 " + bin +
-                                                          "/README.txt：系统没有能打开它的程序。"}));
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + bin + sep + "README.txt",
+                                                      "error: 无法打开使用说明 " + bin + sep +
+                                                          "README.txt：系统没有能打开它的程序。"}));
   }
-  ASSERT_EQ(std::system(("rm -r '" + root + "'").c_str()), 0);
+  std::filesystem::remove_all(std::filesystem::u8path(root));
 
   Started s;
   s.session.ShowAbout();

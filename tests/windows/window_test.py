@@ -481,11 +481,13 @@ def run_cases(s, build):
     s.app.wait()
     s.app = None
 
-    growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, compare_report)
     member_file_cases(s, ids, folder, member, controls, click, keys, set_field, memo_lines, compare_report)
     recent_list_cleaned(s, folder, member, click, ids, keys)
     changed_tip = dpi_change_cases(s, rects96, client_rects, ids, pick_bars, compare_report)
     dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, changed_tip)
+    # Last: a window of another size, 新建 and 帮助, at 96 dpi again.
+    s.stop_app()
+    growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, compare_report)
 
 
 def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, compare_report):
@@ -567,7 +569,11 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     shown = s.run("reg", "query", "HKCU\\Software\\crackcheck\\crackcheck", "/v", "saveFolder", check_rc=False)
     check(winpath(typed_folder).encode() in shown.stdout.replace(b"\\\\", b"\\"),
           "the remembered folder is the one the report went to", shown.stdout.decode(errors="replace"))
-    s.stop_app()
+    # Closed as a user closes it, so that the next window has the focus.
+    keys("ctrl+q")
+    s.wait_for(lambda: s.probe("title")[0] != 0, "the window to close")
+    s.app.wait()
+    s.app = None
     # The cases that follow measure the form's places at the form's size.
     for value in ("windowX", "windowY", "windowWidth", "windowHeight", "windowMaximized"):
         s.run("reg", "delete", "HKCU\\Software\\crackcheck\\crackcheck", "/v", value, "/f", check_rc=False)
