@@ -2,6 +2,9 @@
 #include "app/Unit1.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -17,6 +20,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -35,6 +39,7 @@
 #include "app/short_lists.h"
 #include "presenter/form_fields.h"
 #include "presenter/window_layout.h"
+#include "presenter/window_placement.h"
 #include "presenter/window_texts.h"
 
 // The font with the report's superscript two at U+E010 lives in the resources
@@ -81,6 +86,13 @@ std::function<bool(QWidget*, const QString&)> TForm1::AskQuestion = [](QWidget* 
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 };
+
+std::function<bool(QWidget*, const QString&)> TForm1::OpenDocument = [](QWidget*, const QString& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+};
+
+std::function<void(QWidget*, const QString&, const QString&)> TForm1::ShowAbout =
+    [](QWidget* parent, const QString& title, const QString& text) { QMessageBox::about(parent, title, text); };
 
 std::function<TForm1::SaveChoice(QWidget*, const QString&)> TForm1::AskSavePath = [](QWidget* parent,
                                                                                      const QString& proposed) {
@@ -139,11 +151,15 @@ std::function<std::optional<crackcheck::BarArrangement>(
 namespace {
 
 // Paints a section outline on a white surface: a 3-pixel solid black pen,
-// without antialiasing, as one open polyline P0 … P12.
-void PaintOutline(QImage& surface, const crackcheck::SectionOutline& outline) {
-  surface.fill(Qt::white);
+// without antialiasing, as one open polyline P0 … P12; on a larger surface
+// scaled as `fit` says.
+void PaintOutline(QPaintDevice& surface, const crackcheck::SectionOutline& outline,
+                  const crackcheck::layout::SketchFit& fit = {}) {
   QPainter painter(&surface);
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.fillRect(QRect(0, 0, surface.width(), surface.height()), Qt::white);
+  painter.translate(fit.dx, fit.dy);
+  painter.scale(fit.scale, fit.scale);
+  painter.setRenderHint(QPainter::Antialiasing, fit.scale != 1);
   painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(Qt::NoBrush);
   std::array<QPoint, std::tuple_size<crackcheck::SectionOutline>::value> points;
@@ -208,7 +224,8 @@ class TForm1::Port : public crackcheck::WindowPort {
 
   void PaintSketch(const crackcheck::SectionOutline& outline) override {
     PaintOutline(form_.picture_, outline);
-    form_.Image1->setPixmap(QPixmap::fromImage(form_.picture_));
+    form_.outline_ = outline;
+    form_.ShowSketch();
   }
   void ClearReport() override { form_.Memo1->clear(); }
   void AppendReportLine(const std::string& line) override {
@@ -216,7 +233,13 @@ class TForm1::Port : public crackcheck::WindowPort {
   }
   void SetStatus(const std::string& text) override { form_.StatusPanel[1]->setText(QString::fromStdString(text)); }
   void SetVerdict(const crackcheck::VerdictLook& look) override {
-    form_.VerdictPanel->setText(QString::fromStdString(look.text));
+    // A reason too long for the panel is cut with "…"; the tool tip holds it whole.
+    const QString text = QString::fromStdString(look.text);
+    QLabel* panel = form_.VerdictPanel;
+    const int room = panel->maximumWidth() - 2 * panel->frameWidth() - 2 * panel->fontMetrics().averageCharWidth();
+    const QString shown = panel->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    form_.VerdictPanel->setText(shown);
+    form_.VerdictPanel->setToolTip(shown == text ? QString() : text);
     QPalette palette = form_.VerdictPanel->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(look.rgb));
     form_.VerdictPanel->setPalette(palette);
@@ -271,6 +294,16 @@ class TForm1::Port : public crackcheck::WindowPort {
     return TForm1::ChooseSuggestion(&form_, first, search);
   }
 
+  std::string ProgramFolder() const override {
+    return crackcheck::LocalPath(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+  }
+  bool OpenDocument(const std::string& path) override {
+    return TForm1::OpenDocument(&form_, crackcheck::FromLocalPath(path));
+  }
+  void ShowAbout(const std::string& title, const std::string& text) override {
+    TForm1::ShowAbout(&form_, QString::fromStdString(title), QString::fromStdString(text));
+  }
+
   std::optional<std::string> Cp936Of(char32_t c) const override { return crackcheck::QtCp936(c); }
   bool HasCp936() const override { return crackcheck::HasQtCp936(); }
   // Qt's PDF, with the sketch as the window drew it.
@@ -295,8 +328,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   LoadApplicationFonts();
   setupUi(this);
 
-  // A tool window: small caption with a close box only, fixed size.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // A window that can be resized and maximised; at the form's size every
+  // control has the form's place, a larger one gives the room to the memo and
+  // the sketch.
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  formClient_ = QSize(width(), height() - StatusBar1->minimumHeight());
+  for (QWidget* control : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
+                           static_cast<QWidget*>(Image1), static_cast<QWidget*>(Button1),
+                           static_cast<QWidget*>(Button2), static_cast<QWidget*>(Memo1)}) {
+    growing_.emplace_back(control, control->geometry());
+  }
+  content_ = centralWidget();
+  content_->setMinimumSize(formClient_);
+  content_->installEventFilter(this);
 
   // Arial for Latin text, or its metric twin Liberation Sans where Arial is
   // missing (Qt tries a family list in order and appends substitutes only at
@@ -323,7 +367,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   EditWLim = strip.wLim;
   ButtonSuggest = strip.suggest;
   VerdictPanel = crackcheck::AddVerdictPanel(this);
-  setFixedSize(571, 545 + strip.bar->sizeHint().height());
+  const QSize formSize(571, 545 + strip.bar->sizeHint().height());
+  setMinimumSize(formSize);
+  resize(formSize);
   for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8,
                           ComboBox9}) {
     list->setItemDelegate(new FixedRowDelegate(list->property("itemHeight").toInt(), list));
@@ -404,7 +450,57 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() = default;
 
+void TForm1::PlaceGrowingControls() {
+  const QSize now = content_->size();
+  const int extraWidth = std::max(0, now.width() - formClient_.width());
+  const int extraHeight = std::max(0, now.height() - formClient_.height());
+  for (const auto& [control, atDefault] : growing_) {
+    const crackcheck::layout::Place place = crackcheck::layout::GrownPlace(
+        control->objectName().toLatin1().constData(),
+        {atDefault.x(), atDefault.y(), atDefault.width(), atDefault.height()}, extraWidth, extraHeight);
+    control->setGeometry(place.x, place.y, place.width, place.height);
+  }
+  ShowSketch();
+}
+
+void TForm1::ShowSketch() {
+  if (Image1->size() == picture_.size() || !outline_) {
+    Image1->setPixmap(QPixmap::fromImage(picture_));
+    return;
+  }
+  QImage shown(Image1->size(), QImage::Format_RGB32);
+  PaintOutline(shown, *outline_,
+               crackcheck::layout::FitSketch(picture_.width(), picture_.height(), shown.width(), shown.height()));
+  Image1->setPixmap(QPixmap::fromImage(shown));
+}
+
+void TForm1::ShowAsRemembered() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const std::optional<crackcheck::WindowPlacement> remembered = crackcheck::RememberedPlacement(settings_);
+  if (remembered && screen != nullptr && !qobject_cast<QScrollArea*>(centralWidget())) {
+    const QRect room = screen->availableGeometry();
+    const crackcheck::WindowPlacement placed = crackcheck::PlacedOn(
+        *remembered, {room.x(), room.y(), room.width(), room.height()}, minimumWidth(), minimumHeight());
+    // The place as closeEvent took it: the client area's (without the frame).
+    setGeometry(placed.x, placed.y, placed.width, placed.height);
+    if (placed.maximized) {
+      showMaximized();
+      return;
+    }
+  }
+  show();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (!event->isAccepted()) return;
+  // Where the window was before it was maximised, and whether it was.
+  const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+  crackcheck::RememberPlacement(settings_, {normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()});
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == content_ && event->type() == QEvent::Resize) PlaceGrowingControls();
   // A click is a release over the image after a press on it; the press is
   // taken here so that the release comes back to the image.
   if (watched == Image1 && event->type() == QEvent::MouseButtonPress) return true;

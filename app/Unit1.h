@@ -50,6 +50,11 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   // Asks a yes-or-no question (save a report whose inputs have changed?);
   // true for yes. Tests replace it.
   static std::function<bool(QWidget* parent, const QString& question)> AskQuestion;
+  // Hands a file to the desktop, which opens it with the program it likes
+  // (使用说明); false when it cannot. Tests replace it.
+  static std::function<bool(QWidget* parent, const QString& path)> OpenDocument;
+  // The 关于 box. Tests replace it.
+  static std::function<void(QWidget* parent, const QString& title, const QString& text)> ShowAbout;
   // Shows the bar suggestions of a first search (the default filters) and
   // returns the arrangement the user takes; `search` searches again with other
   // filters. Tests replace it.
@@ -76,6 +81,11 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   // The drawing surface of Image1, Image1's size; it is shown in Image1.
   const QImage& Image1Picture() const { return picture_; }
 
+  // Shows the window where and as large as it was when it was last closed
+  // (maximised when it was), fitted to the screen it opens on; the first
+  // time at the form's size in the middle of the screen.
+  void ShowAsRemembered();
+
   // The session of this window: the record, the report, the member files.
   crackcheck::WindowSession& Session() const { return *session_; }
   // The inputs as the controls hold them, and the controls set from a record
@@ -85,6 +95,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -92,7 +103,22 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   // memo and the status bar, and the dialogs through the hooks above.
   class Port;
 
+  // Gives the extra room of a client area larger than the form's to the
+  // memo and the sketch (presenter/window_layout.h).
+  void PlaceGrowingControls();
+  // Shows the sketch in Image1: the surface as it is at the form's size, else
+  // the outline drawn again to scale in the middle of the larger box.
+  void ShowSketch();
+
   QImage picture_;
+  std::optional<crackcheck::SectionOutline> outline_;
+  // The form's places of the controls that grow (Unit1.ui), and the size of
+  // the client area they were made for.
+  std::vector<std::pair<QWidget*, QRect>> growing_;
+  QSize formClient_;
+  // The form's client area (centralwidget), inside a scroll area on a small
+  // screen.
+  QWidget* content_ = nullptr;
   crackcheck::QtSettings settings_;
   std::unique_ptr<Port> port_;
   std::unique_ptr<crackcheck::WindowSession> session_;

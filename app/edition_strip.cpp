@@ -75,6 +75,7 @@ QLabel* AddVerdictPanel(QMainWindow* window) {
   panel->setObjectName(QStringLiteral("VerdictPanel"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setMinimumWidth(layout::kVerdictPanelWidth);
+  panel->setMaximumWidth(layout::kVerdictPanelMaxWidth);
   panel->setAlignment(Qt::AlignCenter);
   window->statusBar()->addPermanentWidget(panel);
   return panel;

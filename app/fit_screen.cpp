@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace crackcheck {
@@ -14,27 +16,54 @@ bool FitToScreen(QMainWindow* window, const QRect& available) {
   if (full.width() <= room.width() && full.height() <= room.height()) return false;
 
   QWidget* content = window->takeCentralWidget();
-  // The content's size is that of its controls: the window has not been laid
-  // out yet, so the central widget's own size is not known here.
+  // The content is at least as large as its controls at the form's places (the
+  // window has not been laid out yet, so the central widget's own size is not
+  // known here); a larger window gives it the room, a smaller one scrolls.
   const QRect used = content->childrenRect();
-  content->setFixedSize(std::max(used.right() + 1, 0), std::max(used.bottom() + 1, 0));
-  const int around = full.height() - content->height();  // status bar, menu bar
+  content->setMinimumSize(std::max(used.right() + 1, 0), std::max(used.bottom() + 1, 0));
+  content->resize(content->minimumSize());
+  int around = full.height() - content->height();  // status bar, menu bar, strip
+  QWidget* scrolled = content;
+
+  // A strip wider than the room would put its last controls behind its
+  // overflow button, out of Tab's reach: it scrolls with the form instead.
+  auto* strip = window->findChild<QToolBar*>(QStringLiteral("EditionStrip"));
+  if (strip != nullptr && strip->sizeHint().width() > room.width()) {
+    const int stripHeight = strip->height() > 0 && strip->isVisible() ? strip->height() : strip->sizeHint().height();
+    window->removeToolBar(strip);
+    strip->setMinimumWidth(strip->sizeHint().width());
+    auto* both = new QWidget;
+    both->setObjectName(QStringLiteral("StripAndForm"));
+    auto* column = new QVBoxLayout(both);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(strip);
+    column->addWidget(content, 1);
+    strip->show();
+    around -= stripHeight;
+    scrolled = both;
+  }
 
   auto* scroll = new QScrollArea;
   scroll->setObjectName(QStringLiteral("ScrollArea"));
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(content);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(scrolled);
   window->setCentralWidget(scroll);
+  const QSize inside = scrolled->minimumSizeHint().expandedTo(content->minimumSize());
 
   // A scroll bar in one direction takes room from the other.
   const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-  bool vertical = full.height() > room.height();
-  bool horizontal = full.width() > room.width();
-  if (vertical && !horizontal) horizontal = full.width() + bar > room.width();
-  if (horizontal && !vertical) vertical = full.height() + bar > room.height();
-  const int width = std::min(full.width() + (vertical ? bar : 0), room.width());
-  const int height = std::min(content->height() + around + (horizontal ? bar : 0), room.height());
-  window->setFixedSize(width, height);
+  const int wide = std::max(full.width(), inside.width());
+  const int high = inside.height() + around;
+  bool vertical = high > room.height();
+  bool horizontal = wide > room.width();
+  if (vertical && !horizontal) horizontal = wide + bar > room.width();
+  if (horizontal && !vertical) vertical = high + bar > room.height();
+  const int width = std::min(wide + (vertical ? bar : 0), room.width());
+  const int height = std::min(high + (horizontal ? bar : 0), room.height());
+  window->setMinimumSize(std::min(window->minimumWidth(), width), std::min(window->minimumHeight(), height));
+  window->resize(width, height);
   window->move(available.topLeft());
   return true;
 }

@@ -10,6 +10,7 @@
 #include "app/Unit1.h"
 #include "app/application.h"
 #include "app/member_menu.h"
+#include "presenter/program_info.h"
 
 namespace {
 
@@ -36,9 +37,14 @@ int main(int argc, char** argv) {
     const std::string option = argv[1];
     if (option == "--help" || option == "-h") {
       std::fputs("Usage: crackcheck [FILE.crack.json]\n"
+                 "       crackcheck --version\n"
                  "Opens the crack width check window; FILE, a member file, is opened in it.\n"
                  "The same computations without a window: crackcheck-cli --help\n",
                  stdout);
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+    if (option == "--version") {
+      std::fputs(crackcheck::WindowVersionText().c_str(), stdout);
       return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
     std::fprintf(stderr, "crackcheck: unknown option '%s' (crackcheck --help)\n", argv[1]);
@@ -62,7 +68,7 @@ int main(int argc, char** argv) {
   crackcheck::InstallQtChinese(app);
   app.setWindowIcon(crackcheck::ProgramIcon());
   TForm1 form;
-  form.show();
+  form.ShowAsRemembered();
   // crackcheck FILE opens a member file, as the desktop does on a double-click;
   // a file that cannot be used says so and leaves the defaults.
   const QStringList arguments = QCoreApplication::arguments();

@@ -96,6 +96,7 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
     action->setShortcut(QKeySequence(QString::fromLatin1(entry.keys)));
     action->setShortcutContext(Qt::WindowShortcut);
     switch (entry.command) {
+      case FileCommand::New: NewAction = action; break;
       case FileCommand::Open: OpenAction = action; break;
       case FileCommand::Save: SaveAction = action; break;
       case FileCommand::SaveAs: SaveAsAction = action; break;
@@ -103,11 +104,24 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
       case FileCommand::Recent: break;
     }
   }
+  HelpMenu = bar->addMenu(Text(texts::kHelpMenu));
+  for (const HelpMenuEntry& entry : HelpMenuEntries()) {
+    QAction* action = HelpMenu->addAction(Text(entry.text));
+    action->setShortcut(QKeySequence(QString::fromLatin1(entry.keys)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    switch (entry.command) {
+      case HelpCommand::Manual: ManualAction = action; break;
+      case HelpCommand::About: AboutAction = action; break;
+    }
+  }
   FillRecentMenu();
   // The list is read again each time it opens: another window may have added
   // a file.
   connect(RecentMenu, &QMenu::aboutToShow, this, &MemberFiles::FillRecentMenu);
+  connect(NewAction, &QAction::triggered, this, [this] { window_->Session().New(); });
   connect(OpenAction, &QAction::triggered, this, [this] { window_->Session().OpenWithDialog(); });
+  connect(ManualAction, &QAction::triggered, this, [this] { window_->Session().ShowManual(); });
+  connect(AboutAction, &QAction::triggered, this, [this] { window_->Session().ShowAbout(); });
   connect(SaveAction, &QAction::triggered, this, [this] { Save(); });
   connect(SaveAsAction, &QAction::triggered, this, [this] { SaveAs(); });
   connect(QuitAction, &QAction::triggered, window_, &QWidget::close);
@@ -116,8 +130,9 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
   // program would go on running with no window to show.
   window_->setAttribute(Qt::WA_QuitOnClose, true);
 
-  const QSize size = window_->size();
-  window_->setFixedSize(size.width(), size.height() + bar->sizeHint().height());
+  const QSize size(window_->minimumWidth(), window_->minimumHeight() + bar->sizeHint().height());
+  window_->setMinimumSize(size);
+  window_->resize(size);
 
   // A file dropped on the window or on a field opens; a field would otherwise
   // take the file's URL as text.

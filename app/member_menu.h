@@ -15,8 +15,8 @@ class TForm1;
 
 namespace crackcheck {
 
-// The window's member files: a menu bar with 文件 (打开… Ctrl+O, 保存 Ctrl+S,
-// 另存为… Ctrl+Shift+S, 最近打开, 退出), the question before modified inputs are
+// The window's member files: a menu bar with 文件 (新建 Ctrl+N, 打开… Ctrl+O,
+// 保存 Ctrl+S, 另存为… Ctrl+Shift+S, 最近打开, 退出) and 帮助, the question before modified inputs are
 // closed, and a file dropped on the window opened. The session does the work
 // (the title, the question, the recent list); opening sets the controls and
 // computes nothing, as typing does.
@@ -61,10 +61,15 @@ class MemberFiles : public QObject {
 
   QMenu* FileMenu = nullptr;
   QMenu* RecentMenu = nullptr;
+  QAction* NewAction = nullptr;
   QAction* OpenAction = nullptr;
   QAction* SaveAction = nullptr;
   QAction* SaveAsAction = nullptr;
   QAction* QuitAction = nullptr;
+  // 帮助: 使用说明 (F1) and 关于.
+  QMenu* HelpMenu = nullptr;
+  QAction* ManualAction = nullptr;
+  QAction* AboutAction = nullptr;
 
  protected:
   // The window's close and the drops on it and on its fields.

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// crackcheck-screenshot FILE.png [EDITION]: builds the window with its
-// defaults (no remembered settings), computes the default member with 3Φ20 in
-// bar group 1 in the edition named by its command-line word (2002 when none)
-// and saves the window's own rendering. Run it with QT_QPA_PLATFORM=offscreen
-// to make the pictures for the README.
+// crackcheck-screenshot FILE.png [EDITION] [--maximised]: builds the window
+// with its defaults (no remembered settings), computes the default member with
+// 3Φ20 in bar group 1 in the edition named by its command-line word (2002 when
+// none) and saves the window's own rendering; --maximised first makes it fill
+// the screen's free room. Run it with QT_QPA_PLATFORM=offscreen, or under
+// xvfb-run with the screen's size (and QT_SCALE_FACTOR) to picture, to make
+// the pictures for the README.
 #include <QApplication>
+#include <QScreen>
 #include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
@@ -17,8 +20,10 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  const bool maximised = argc > 2 && std::strcmp(argv[argc - 1], "--maximised") == 0;
+  if (maximised) --argc;
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: crackcheck-screenshot FILE.png [2002|2002-strict|2010]\n");
+    std::fprintf(stderr, "usage: crackcheck-screenshot FILE.png [2002|2002-strict|2010] [--maximised]\n");
     return 2;
   }
   QStandardPaths::setTestModeEnabled(true);
@@ -39,6 +44,14 @@ int main(int argc, char** argv) {
   form.ComboBoxCode->setCurrentIndex(edition);
   form.ComboBox6->setCurrentIndex(form.ComboBox6->findText(QStringLiteral("3Φ20")));
   form.show();
+  if (maximised) {
+    form.showMaximized();
+    // Without a window manager nothing maximises: the free room, as it would.
+    app.processEvents();
+    if (const QScreen* screen = form.screen(); screen != nullptr && form.size() != screen->availableGeometry().size()) {
+      form.setGeometry(screen->availableGeometry());
+    }
+  }
   form.Button1->click();
   app.processEvents();
   if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {

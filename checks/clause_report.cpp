@@ -6,6 +6,8 @@
 // the next step uses the unrounded one.
 #include "checks/clause_report.h"
 
+#include <optional>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,9 @@ std::string Source(const char* equation, const char* clause) {
   return std::string("（混凝土规范第 ") + clause + " 条）";
 }
 
+// "（混凝土规范表 7.1.2－1）".
+std::string Table(const char* number) { return std::string("（混凝土规范表 ") + number + "）"; }
+
 clause::Section SectionOf(const DesignData& d) {
   clause::Section s;
   s.b = d.b;
@@ -43,37 +48,52 @@ clause::Section SectionOf(const DesignData& d) {
   return s;
 }
 
-// Inputs that make no physical sense are refused before the memo changes.
-void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const CodeEdition& edition) {
-  if (d.b <= 0) Refuse(messages::kWebWidth);
-  if (d.h <= 0) Refuse(messages::kHeight);
-  if (d.asTens < 0 || d.asTens >= d.h) Refuse(messages::kAsRange);
-  if (d.asComp < 0 || d.asComp >= d.h) Refuse(messages::kAsCompRange);
+}  // namespace
+
+std::optional<std::string> PhysicalInputProblem(const DesignData& d, const LoadCaseEntry& loadCase,
+                                                const CodeEdition& edition) {
+  if (d.b <= 0) return messages::kWebWidth;
+  if (d.h <= 0) return messages::kHeight;
+  if (d.asTens < 0 || d.asTens >= d.h) return messages::kAsRange;
+  if (d.asComp < 0 || d.asComp >= d.h) return messages::kAsCompRange;
   const SectionFlanges flanges = FlangesOf(d.sectionType).value_or(SectionFlanges{false, false});
   LD depth = 0;
   if (flanges.top) {
-    if (d.bfTop < d.b) Refuse(messages::kTopFlangeWidth);
-    if (d.hfTop <= 0) Refuse(messages::kTopFlangeHeight);
+    if (d.bfTop < d.b) return messages::kTopFlangeWidth;
+    if (d.hfTop <= 0) return messages::kTopFlangeHeight;
     depth += d.hfTop;
   }
   if (flanges.bottom) {
-    if (d.bfBottom < d.b) Refuse(messages::kBottomFlangeWidth);
-    if (d.hfBottom <= 0) Refuse(messages::kBottomFlangeHeight);
+    if (d.bfBottom < d.b) return messages::kBottomFlangeWidth;
+    if (d.hfBottom <= 0) return messages::kBottomFlangeHeight;
     depth += d.hfBottom;
   }
-  if (depth > d.h) Refuse(messages::kFlangeDepth);
+  if (depth > d.h) return messages::kFlangeDepth;
   const bool eccentric = loadCase.id == EccentricCompression || loadCase.id == EccentricTension;
-  if (eccentric && static_cast<LD>(d.asTens) + d.asComp >= d.h) Refuse(messages::kSteelDistances);
+  if (eccentric && static_cast<LD>(d.asTens) + d.asComp >= d.h) return messages::kSteelDistances;
   // Every load case but axial tension reads the moment. A zero moment leaves
   // eccentric compression at e0 = 0, which e0/h0 ≤ 0.55 exempts.
   if (loadCase.id != AxialTension) {
-    if (d.Mk < 0) Refuse(edition.momentSymbol + std::string(messages::kNegativeMoment));
-    if (loadCase.id != EccentricCompression && !(d.Mk > 0)) Refuse(edition.momentSymbol + std::string(messages::kMoment));
+    if (d.Mk < 0) return edition.momentSymbol + std::string(messages::kNegativeMoment);
+    if (loadCase.id != EccentricCompression && !(d.Mk > 0)) return edition.momentSymbol + std::string(messages::kMoment);
   }
-  if (loadCase.id != Bending && !(d.Nk > 0)) {
-    Refuse(edition.forceSymbol + std::string(messages::kAxialForce));
-  }
+  if (loadCase.id != Bending && !(d.Nk > 0)) return edition.forceSymbol + std::string(messages::kAxialForce);
+  return std::nullopt;
+}
+
+namespace {
+
+// Inputs that make no physical sense are refused before the memo changes.
+void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const CodeEdition& edition) {
+  if (const auto problem = PhysicalInputProblem(d, loadCase, edition)) Refuse(*problem);
   if (loadCase.id == EccentricCompression && d.l0 < 0) Refuse(messages::kLength);
+  // GB 50010-2010 7.1.2 notes 1 and 2 (GB 50010-2002 8.1.2 note 1) speak of
+  // flexural members and beams.
+  if (d.memberType == MemberType::Crane && loadCase.id != Bending) Refuse(messages::kCraneNotFlexural);
+  if (d.surfaceMesh) {
+    if (!(edition.meshFactor > 0)) Refuse(messages::kMeshEdition);
+    if (loadCase.id != Bending) Refuse(messages::kMeshNotFlexural);
+  }
 }
 
 // "按荷载准永久组合计算的": the edition's combination as the lines name it.
@@ -90,6 +110,7 @@ struct Sheet {
         eq(report.edition.equations),
         loadCase(entry),
         steel(grade),
+        characteristic(report.edition.CharacteristicOf(grade)),
         eccentric(entry.id == EccentricCompression || entry.id == EccentricTension),
         section(SectionOf(report.data)),
         cs(clause::CoverUsed(report.data.c)),
@@ -104,6 +125,7 @@ struct Sheet {
   const EquationNumbers& eq;
   const LoadCaseEntry& loadCase;
   const SteelGrade& steel;
+  const SteelCharacteristic* characteristic;  // fyk; null for a grade outside the table
   const bool eccentric;
   const clause::Section section;
   const LD cs;  // the cover as ωmax takes it
@@ -124,7 +146,14 @@ struct Sheet {
 void MemberLines(Sheet& s) {
   Report& r = s.r;
   const DesignData& d = s.d;
+  const SourceTables& t = s.edition.sources;
   OpeningLines(r, s.loadCase.item);
+  r.Append([&] { return "αcr 按混凝土规范表 " + std::string(t.alphaCr) + " 取用"; });
+  r.Append([&] {
+    std::string line = "构件类型：" + MemberTypeItems()[static_cast<size_t>(d.memberType)];
+    if (d.surfaceMesh) line += std::string("，按混凝土规范第 ") + t.meshClause + " 条配置表层钢筋网片";
+    return line;
+  });
   r.Append([&] {
     std::string line = Format("截面尺寸 b×h ＝ %d×%d mm", {d.b, d.h});
     if (s.section.flanges.top) line += Format("，上翼缘 bf′×hf′ ＝ %d×%d mm", {d.bfTop, d.hfTop});
@@ -133,29 +162,40 @@ void MemberLines(Sheet& s) {
   });
   r.Append([&] { return "截面受拉纵筋配筋为 " + BarGroupsText(d.barCount, d.barDiameter); });
   r.Append("受拉纵筋总面积 As ＝ %d mm²", {d.As});
-  r.Append([&] { return Format(std::string("钢筋 ") + s.steel.name + "，弹性模量 Es ＝ %1.0f N/mm²", {d.Es}); });
   r.Append([&] {
-    return Format("受拉区纵向钢筋的等效直径 deq ＝ ∑(ni * di^2) / ∑(ni * υi * di) ＝ %1.1f mm", {d.deq}) +
-           Source(s.eq.deq, "");
+    return Format(std::string("钢筋 ") + s.steel.name + "，弹性模量 Es ＝ %1.0f N/mm²", {d.Es}) + Table(t.es);
+  });
+  if (s.characteristic) {
+    r.Append([&] {
+      return Format("钢筋屈服强度标准值 fyk ＝ %1.0f N/mm²", {s.characteristic->fyk}) + Table(t.fyk);
+    });
+  }
+  r.Append([&] {
+    return Format(std::string(d.plainBars ? "光圆" : "带肋") + "钢筋的相对粘结特性系数 νi ＝ %1.1f", {d.nu}) +
+           Table(t.nu);
   });
   r.Append([&] {
-    return Format(std::string(d.plainBars ? "光面" : "带肋") + "钢筋的相对粘结特性系数 υ ＝ %1.1f", {d.nu});
+    return Format("受拉区纵向钢筋的等效直径 deq ＝ Σni di² / Σni νi di ＝ %1.1f mm", {d.deq}) +
+           Source(s.eq.deq, "");
   });
 }
 
-// c, and the cover ωmax takes when the edition names it otherwise or the
-// clauses keep it within 20 … 65 mm.
+// The cover as the edition names it: in GB 50010-2010 cs, to the outermost
+// tension bar (the concrete cover c of 8.2.1 is to the stirrups), in
+// GB 50010-2002 c; then the clamps that keep it within 20 … 65 mm.
 void CoverLines(Sheet& s) {
   Report& r = s.r;
   const DesignData& d = s.d;
-  const std::string_view symbol = s.edition.coverSymbol;
-  r.Append("最外层纵向受拉钢筋外边缘至受拉区底边的距离 c ＝ %d mm", {d.c});
+  const std::string symbol = s.edition.coverSymbol;
+  if (symbol == "c") {
+    r.Append("最外层纵向受拉钢筋外边缘至受拉区底边的距离 c ＝ %d mm", {d.c});
+  } else {
+    r.Append([&] { return Format(symbol + " ＝ %d mm（最外层纵向受拉钢筋外边缘至受拉区底边的距离）", {d.c}); });
+  }
   if (s.cs > d.c) {
-    r.Append([&] { return "当 c ＜ 20 mm 时，取 " + std::string(symbol) + " ＝ 20 mm"; });
+    r.Append([&] { return "当 " + symbol + " ＜ 20 mm 时，取 " + symbol + " ＝ 20 mm"; });
   } else if (s.cs < d.c) {
-    r.Append([&] { return "当 c ＞ 65 mm 时，取 " + std::string(symbol) + " ＝ 65 mm"; });
-  } else if (symbol != "c") {
-    r.Append([&] { return Format(std::string(symbol) + " ＝ c ＝ %d mm", {d.c}); });
+    r.Append([&] { return "当 " + symbol + " ＞ 65 mm 时，取 " + symbol + " ＝ 65 mm"; });
   }
 }
 
@@ -165,7 +205,8 @@ void MaterialAndLoadLines(Sheet& s) {
   r.Append("纵向受拉钢筋合力点至截面近边的距离 as ＝ %d mm，h0 ＝ h - as ＝ %d mm", {d.asTens, d.h0});
   if (s.eccentric) r.Append("纵向受压或受拉较小边钢筋合力点至截面近边的距离 as′ ＝ %d mm", {d.asComp});
   r.Append([&] {
-    return Format(std::string("混凝土 ") + d.concreteGrade + "，抗拉强度标准值 ftk ＝ %1.2f N/mm²", {d.ftk});
+    return Format(std::string("混凝土 ") + d.concreteGrade + "，抗拉强度标准值 ftk ＝ %1.2f N/mm²", {d.ftk}) +
+           Table(s.edition.sources.ftk);
   });
   if (s.loadCase.id == Bending || s.eccentric) {
     r.Append([&] { return Format(ByCombination(s.edition) + "弯矩值 " + s.Moment() + " ＝ %1.2f kN·m", {d.Mk}); });
@@ -181,24 +222,42 @@ void MaterialAndLoadLines(Sheet& s) {
   if (s.loadCase.id == EccentricCompression) r.Append("构件计算长度 l0 ＝ %1.0f mm", {s.l0});
 }
 
+// The environment class, the crack control grade and ωlim with its source.
 void CodeAndLimitLines(Sheet& s) {
   Report& r = s.r;
+  const DesignData& d = s.d;
+  const SourceTables& t = s.edition.sources;
   CodeLines(r);
-  if (s.d.typedLimit.entered) {
-    r.Append("最大裂缝宽度限值 ωlim ＝ %1.2f mm（用户指定）", {s.d.wLim});
-  } else if (s.d.environment) {
-    // The class's text goes outside the format: it may hold a '%'.
-    r.Append([&] {
-      return std::string("环境类别 ") + s.d.environment->item + Format("，最大裂缝宽度限值 ωlim ＝ %1.2f mm", {s.d.wLim});
-    });
+  // The class's text goes outside the format: it may hold a '%'.
+  if (d.environment) {
+    r.Append([&] { return std::string("环境类别 ") + d.environment->item + "，按混凝土规范表 " + t.environment; });
+  }
+  if (d.typedLimit.entered) {
+    r.Append("裂缝控制等级为三级，最大裂缝宽度限值 ωlim ＝ %1.2f mm（用户指定）", {d.wLim});
+  } else if (d.environment) {
+    const EnvironmentClass& c = *d.environment;
+    const std::string limit = "裂缝控制等级为三级，" + Format("ωlim ＝ %1.2f mm", {d.wLim});
+    if (c.classOne && MemberTypeLimit(d.memberType)) {
+      r.Append([&] { return limit + "（混凝土规范" + t.memberNote + "）"; });
+    } else if (c.flexuralOnly && s.loadCase.id != Bending) {
+      r.Append([&] { return limit + "（非受弯构件不取括号内数值），见混凝土规范" + t.dryNote; });
+    } else if (c.flexuralOnly) {
+      r.Append([&] { return limit + "（混凝土规范" + t.dryNote + "）"; });
+    } else {
+      r.Append([&] { return limit + Table(t.wLim); });
+    }
   }
   CheckHeading(r);
 }
+
+// The sheet's last line.
+void ScopeLine(Report& r) { r.Append("本计算书适用于钢筋混凝土构件，不适用于预应力混凝土构件"); }
 
 // No crack width check is needed: the reason, the clause, and the status.
 template <class Why>
 Verdict Exempt(Sheet& s, Why&& why) {
   s.r.Append([&] { return why() + "，可不验算裂缝宽度（混凝土规范第 " + s.eq.crackClause + " 条）"; });
+  ScopeLine(s.r);
   if (s.r.text) s.r.view.SetStatus(" 可不验算裂缝宽度");
   return Verdict::Exempt;
 }
@@ -213,22 +272,22 @@ LD RhoTeStep(Sheet& s) {
   const LD Ate = clause::Ate(s.loadCase.id, sec);
   r.Append([&] {
     if (s.loadCase.id == AxialTension) {
-      std::string formula = "b * h", values = Format("%d*%d", {sec.b, sec.h});
+      std::string formula = "b × h", values = Format("%d×%d", {sec.b, sec.h});
       if (sec.flanges.top) {
-        formula += " + (bf′ - b) * hf′";
-        values += Format("+(%d-%d)*%d", {sec.bfTop, sec.b, sec.hfTop});
+        formula += " + (bf′ - b) × hf′";
+        values += Format("+(%d-%d)×%d", {sec.bfTop, sec.b, sec.hfTop});
       }
       if (sec.flanges.bottom) {
-        formula += " + (bf - b) * hf";
-        values += Format("+(%d-%d)*%d", {sec.bfBottom, sec.b, sec.hfBottom});
+        formula += " + (bf - b) × hf";
+        values += Format("+(%d-%d)×%d", {sec.bfBottom, sec.b, sec.hfBottom});
       }
       return "      Ate ＝ " + formula + " ＝ " + values + Format(" ＝ %1.0f mm²", {Ate});
     }
     if (sec.flanges.bottom) {
-      return Format("      Ate ＝ 0.5 * b * h + (bf - b) * hf ＝ 0.5*%d*%d+(%d-%d)*%d ＝ %1.0f mm²",
+      return Format("      Ate ＝ 0.5 × b × h + (bf - b) × hf ＝ 0.5×%d×%d+(%d-%d)×%d ＝ %1.0f mm²",
                     {sec.b, sec.h, sec.bfBottom, sec.b, sec.hfBottom, Ate});
     }
-    return Format("      Ate ＝ 0.5 * b * h ＝ 0.5*%d*%d ＝ %1.0f mm²", {sec.b, sec.h, Ate});
+    return Format("      Ate ＝ 0.5 × b × h ＝ 0.5×%d×%d ＝ %1.0f mm²", {sec.b, sec.h, Ate});
   });
   const LD rhoTe = clause::RhoTe(d.As, Ate);
   r.Append("ρte ＝ As / Ate ＝ %d/%1.0f ＝ %1.5f", {d.As, Ate, rhoTe});
@@ -242,10 +301,10 @@ LD RhoTeStep(Sheet& s) {
 LD BendingStress(Sheet& s) {
   const DesignData& d = s.d;
   s.r.Append([&] {
-    return "受弯：" + s.Stress() + " ＝ " + s.Moment() + " / (0.87 * h0 * As)" + s.StressSource(s.eq.bending);
+    return "受弯：" + s.Stress() + " ＝ " + s.Moment() + " / (0.87 × h0 × As)" + s.StressSource(s.eq.bending);
   });
   const LD sigmaS = clause::SigmaSBending(s.M, d.h0, d.As);
-  s.r.Append([&] { return Format(s.Stress() + " ＝ %1.0f/(0.87*%d*%d) ＝ %1.1f N/mm²", {s.M, d.h0, d.As, sigmaS}); });
+  s.r.Append([&] { return Format(s.Stress() + " ＝ %1.0f/(0.87×%d×%d) ＝ %1.1f N/mm²", {s.M, d.h0, d.As, sigmaS}); });
   return sigmaS;
 }
 
@@ -269,12 +328,12 @@ LD EccentricTensionStress(Sheet& s) {
   r.Append("轴向拉力作用点至受压区或受拉较小边纵向钢筋合力点的距离 e′ ＝ e0 + ys′ ＝ %1.1f+%1.1f ＝ %1.1f mm",
            {s.e0, ysPrime, ePrime});
   r.Append([&] {
-    return "偏心受拉：" + s.Stress() + " ＝ " + s.Force() + " * e′ / [As * (h0 - as′)]" +
+    return "偏心受拉：" + s.Stress() + " ＝ " + s.Force() + " × e′ / [As × (h0 - as′)]" +
            s.StressSource(s.eq.eccTension);
   });
   const LD sigmaS = clause::SigmaSEccentricTension(s.N, ePrime, d.As, d.h0, d.asComp);
   r.Append([&] {
-    return Format(s.Stress() + " ＝ %1.0f*%1.1f/[%d*(%d-%d)] ＝ %1.1f N/mm²",
+    return Format(s.Stress() + " ＝ %1.0f×%1.1f/[%d×(%d-%d)] ＝ %1.1f N/mm²",
                   {s.N, ePrime, d.As, d.h0, d.asComp, sigmaS});
   });
   return sigmaS;
@@ -290,7 +349,7 @@ LD CompressionEccentricity(Sheet& s) {
     etaS = clause::EtaS(slenderness, s.e0, d.h0);
     r.Append([&] {
       return Format(
-                 "l0 / h ＝ %1.1f ＞ 14，ηs ＝ 1 + (l0 / h)^2 / (4000 * e0 / h0) ＝ 1+%1.1f^2/(4000*%1.1f/%d) ＝ %1.3f",
+                 "l0 / h ＝ %1.1f ＞ 14，ηs ＝ 1 + (l0 / h)² / (4000 × e0 / h0) ＝ 1+%1.1f²/(4000×%1.1f/%d) ＝ %1.3f",
                  {slenderness, slenderness, s.e0, d.h0, etaS}) +
              s.StressSource(s.eq.etaS);
     });
@@ -300,10 +359,12 @@ LD CompressionEccentricity(Sheet& s) {
   const LD yc = clause::CentroidHeight(s.section);
   const LD ys = clause::Ys(yc, d.asTens);
   const LD e = clause::E(etaS, s.e0, ys);
+  s.d.clauseSteps.etaS = StoreDouble(etaS);
+  s.d.clauseSteps.e = StoreDouble(e);
   r.Append("截面重心至截面下边缘的距离 yc ＝ %1.1f mm", {yc});
   r.Append("截面重心至纵向受拉钢筋合力点的距离 ys ＝ yc - as ＝ %1.1f-%d ＝ %1.1f mm", {yc, d.asTens, ys});
   r.Append([&] {
-    return Format("轴向压力作用点至纵向受拉钢筋合力点的距离 e ＝ ηs * e0 + ys ＝ %1.3f*%1.1f+%1.1f ＝ %1.1f mm",
+    return Format("轴向压力作用点至纵向受拉钢筋合力点的距离 e ＝ ηs × e0 + ys ＝ %1.3f×%1.1f+%1.1f ＝ %1.1f mm",
                   {etaS, s.e0, ys, e}) +
            s.StressSource(s.eq.e);
   });
@@ -318,9 +379,9 @@ LD LeverArmStep(Sheet& s, LD e) {
   r.Append([&] { return "受压翼缘面积与腹板有效面积的比值 γf′" + s.StressSource(s.eq.gammaF) + "："; });
   if (s.section.flanges.top) {
     const LD hf = clause::FlangeHeightUsed(d.hfTop, d.h0);
-    if (hf < d.hfTop) r.Append("当 hf′ ＞ 0.2 * h0 时，取 hf′ ＝ 0.2*%d ＝ %1.1f mm", {d.h0, hf});
+    if (hf < d.hfTop) r.Append("当 hf′ ＞ 0.2 h0 时，取 hf′ ＝ 0.2×%d ＝ %1.1f mm", {d.h0, hf});
     gammaF = clause::GammaF(d.bfTop, d.b, hf, d.h0);
-    r.Append("γf′ ＝ (bf′ - b) * hf′ / (b * h0) ＝ (%d-%d)*%1.1f/(%d*%d) ＝ %1.3f",
+    r.Append("γf′ ＝ (bf′ - b) × hf′ / (b × h0) ＝ (%d-%d)×%1.1f/(%d×%d) ＝ %1.3f",
              {d.bfTop, d.b, hf, d.b, d.h0, gammaF});
   } else {
     r.Append("截面无受压翼缘，γf′ ＝ 0");
@@ -328,13 +389,14 @@ LD LeverArmStep(Sheet& s, LD e) {
   const LD z = clause::LeverArm(gammaF, d.h0, e);
   r.Append([&] {
     return Format(
-               "z ＝ [0.87 - 0.12 * (1 - γf′) * (h0 / e)^2] * h0 ＝ [0.87-0.12*(1-%1.3f)*(%d/%1.1f)^2]*%d ＝ %1.1f mm",
+               "z ＝ [0.87 - 0.12 × (1 - γf′) × (h0 / e)²] × h0 ＝ [0.87-0.12×(1-%1.3f)×(%d/%1.1f)²]×%d ＝ %1.1f mm",
                {gammaF, d.h0, e, d.h0, z}) +
            s.StressSource(s.eq.z);
   });
   const LD used = clause::LeverArmUsed(z, d.h0);
-  if (used < z) r.Append("当 z ＞ 0.87 * h0 时，取 z ＝ 0.87*%d ＝ %1.1f mm", {d.h0, used});
+  if (used < z) r.Append("当 z ＞ 0.87 h0 时，取 z ＝ 0.87×%d ＝ %1.1f mm", {d.h0, used});
   d.gammaF = StoreDouble(gammaF);
+  d.clauseSteps.z = StoreDouble(used);
   return used;
 }
 
@@ -343,12 +405,12 @@ LD EccentricCompressionStress(Sheet& s) {
   const LD e = CompressionEccentricity(s);
   const LD z = LeverArmStep(s, e);
   s.r.Append([&] {
-    return "偏心受压：" + s.Stress() + " ＝ " + s.Force() + " * (e - z) / (As * z)" +
+    return "偏心受压：" + s.Stress() + " ＝ " + s.Force() + " × (e - z) / (As × z)" +
            s.StressSource(s.eq.eccCompression);
   });
   const LD sigmaS = clause::SigmaSEccentricCompression(s.N, e, z, d.As);
   s.r.Append([&] {
-    return Format(s.Stress() + " ＝ %1.0f*(%1.1f-%1.1f)/(%d*%1.1f) ＝ %1.1f N/mm²", {s.N, e, z, d.As, z, sigmaS});
+    return Format(s.Stress() + " ＝ %1.0f×(%1.1f-%1.1f)/(%d×%1.1f) ＝ %1.1f N/mm²", {s.N, e, z, d.As, z, sigmaS});
   });
   return sigmaS;
 }
@@ -367,6 +429,14 @@ LD StressStep(Sheet& s) {
     case EccentricCompression: sigmaS = EccentricCompressionStress(s); break;
   }
   s.d.sigmaSk = StoreDouble(sigmaS);
+  // A stress above the characteristic yield strength means the member fails
+  // its strength check; the crack width is still computed as the clause says.
+  if (s.characteristic && sigmaS > s.characteristic->fyk) {
+    const std::string warning = Format(s.Stress() + " ＝ %1.1f N/mm² ＞ fyk ＝ %1.0f N/mm²，钢筋应力已超过其强度标准值，应复核承载力",
+                                       {sigmaS, s.characteristic->fyk});
+    s.d.warnings.push_back(warning);
+    s.r.Append(warning);
+  }
   return sigmaS;
 }
 
@@ -382,7 +452,7 @@ LD PsiStep(Sheet& s, LD rhoTe, LD sigmaS) {
   } else {
     const LD computed = clause::Psi(d.ftk, rhoTe, sigmaS);
     r.Append([&] {
-      return Format("ψ ＝ 1.1 - 0.65 * ftk / (ρte * " + s.Stress() + ") ＝ 1.1-0.65*%1.2f/(%1.5f*%1.1f) ＝ %1.3f",
+      return Format("ψ ＝ 1.1 - 0.65 × ftk / (ρte × " + s.Stress() + ") ＝ 1.1-0.65×%1.2f/(%1.5f×%1.1f) ＝ %1.3f",
                     {d.ftk, rhoTe, sigmaS, computed});
     });
     psi = clause::PsiUsed(computed);
@@ -396,29 +466,68 @@ LD PsiStep(Sheet& s, LD rhoTe, LD sigmaS) {
   return psi;
 }
 
-// ωmax and the verdict against ωlim; stores ωmax.
+// ωmax, the factors of the crack clause's notes, and the verdict against
+// ωlim; stores ωmax as compared.
 Verdict WMaxStep(Sheet& s, LD rhoTe, LD sigmaS, LD psi) {
   Report& r = s.r;
   DesignData& d = s.d;
+  const SourceTables& t = s.edition.sources;
   r.Append([&] { return "最大裂缝宽度 ωmax，按混凝土规范式 " + std::string(s.eq.wMax) + " 计算："; });
   r.Append([&] {
-    return " ωmax ＝ αcr * ψ * " + s.Stress() + " / Es * (1.9 * " + s.edition.coverSymbol + " + 0.08 * deq / ρte)";
+    return " ωmax ＝ αcr × ψ × " + s.Stress() + " / Es × (1.9 × " + s.edition.coverSymbol + " + 0.08 × deq / ρte)";
   });
-  const LD wMax = clause::WMax(d.alphaCr, psi, sigmaS, d.Es, s.cs, d.deq, rhoTe);
-  d.wMax = StoreDouble(wMax);
-  r.Append("      ＝ %1.1f*%1.3f*%1.1f/%1.0f*(1.9*%1.0f+0.08*%1.1f/%1.5f) ＝ %1.3f mm",
+  LD wMax = clause::WMax(d.alphaCr, psi, sigmaS, d.Es, s.cs, d.deq, rhoTe);
+  r.Append("      ＝ %1.1f×%1.3f×%1.1f/%1.0f×(1.9×%1.0f+0.08×%1.1f/%1.5f) ＝ %1.3f mm",
            {d.alphaCr, psi, sigmaS, d.Es, s.cs, d.deq, rhoTe, wMax});
-  const Verdict verdict = VerdictOf(d.wMax, d.wLim);
-  if (verdict == Verdict::Ok) {
-    r.Append("ωmax ＝ %1.3f mm ≤ ωlim ＝ %1.2f mm，满足要求", {d.wMax, d.wLim});
-  } else {
-    r.Append("ωmax ＝ %1.3f mm ＞ ωlim ＝ %1.2f mm，不满足要求", {d.wMax, d.wLim});
+  if (d.memberType == MemberType::Crane) {
+    const LD factored = wMax * static_cast<LD>(s.edition.craneFactor);
+    r.Append([&] {
+      return Format("承受吊车荷载但不需作疲劳验算的受弯构件，ωmax ＝ %1.2f×%1.3f ＝ %1.3f mm",
+                    {s.edition.craneFactor, wMax, factored}) +
+             "（混凝土规范" + t.craneNote + "）";
+    });
+    wMax = factored;
   }
+  if (d.surfaceMesh) {
+    const LD factored = wMax * static_cast<LD>(s.edition.meshFactor);
+    r.Append([&] {
+      return Format("配置表层钢筋网片的梁，ωmax ＝ %1.1f×%1.3f ＝ %1.3f mm", {s.edition.meshFactor, wMax, factored}) +
+             "（混凝土规范" + t.meshNote + "）";
+    });
+    wMax = factored;
+  }
+  d.wMax = StoreDouble(wMax);
+  const Verdict verdict = VerdictOf(d.wMax, d.wLim);
+  r.Append([&] {
+    const int limitDigits = LimitDigits(d.wLim);
+    const std::string shown = "ωmax ＝ " + FormatFixed(d.wMax, 1, VerdictDigits(d.wMax, d.wLim, limitDigits)) +
+                              " mm" + (verdict == Verdict::Ok ? " ≤ " : " ＞ ") + "ωlim ＝ " +
+                              FormatFixed(d.wLim, 1, limitDigits) + " mm";
+    const std::string source = *t.checkEquation ? std::string("（混凝土规范式 ") + t.checkEquation + "）"
+                                                : std::string("（混凝土规范第 ") + t.checkClause + " 条）";
+    return shown + (verdict == Verdict::Ok ? "，满足要求" : "，不满足要求") + source;
+  });
+  ScopeLine(r);
   WMaxStatus(r);
   return verdict;
 }
 
 }  // namespace
+
+int LimitDigits(double wLim) {
+  int digits = 2;
+  while (digits < 6 && std::strtod(FormatFixed(wLim, 1, digits).c_str(), nullptr) != wLim) ++digits;
+  return digits;
+}
+
+int VerdictDigits(double wMax, double wLim, int limitDigits) {
+  const double limit = std::strtod(FormatFixed(wLim, 1, limitDigits).c_str(), nullptr);
+  int digits = 3;
+  while (digits < 12 && wMax != wLim && std::strtod(FormatFixed(wMax, 1, digits).c_str(), nullptr) == limit) {
+    ++digits;
+  }
+  return digits;
+}
 
 Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, DesignData& data,
                         FormView& view) {
@@ -431,7 +540,11 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
 
   d.alphaCr = edition.AlphaCr(loadCase.id);
   d.Ate = d.rhoTe = d.sigmaSk = d.psi = d.wMax = 0;
+  d.warnings.clear();
   Sheet s(r, loadCase, steel);
+  d.clauseSteps = {};
+  d.clauseSteps.cs = StoreDouble(s.cs);
+  if (s.eccentric) d.clauseSteps.e0 = StoreDouble(s.e0);
 
   MemberLines(s);
   CoverLines(s);

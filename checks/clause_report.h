@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "checks/report.h"
 
 namespace crackcheck {
@@ -26,7 +29,25 @@ inline constexpr const char* kNegativeMoment = " 不能为负：请按受拉钢�
 inline constexpr const char* kMoment = " 必须大于 0 kN·m";  // after Mk or Mq, bending and eccentric tension
 inline constexpr const char* kLength = "l0 不能为负";
 inline constexpr const char* kSteelGrade = "钢筋牌号不在本规范的钢筋列表中";
+inline constexpr const char* kCraneNotFlexural = "构件类型“承受吊车荷载但不需作疲劳验算的受弯构件”只用于受弯构件";
+inline constexpr const char* kMeshNotFlexural = "表层钢筋网片的折减只用于受弯的梁";
+inline constexpr const char* kMeshEdition = "本规范没有表层钢筋网片的折减系数，只有 GB 50010－2010 有";
 }  // namespace messages
+
+// The first reason the clause editions refuse the member's section or actions
+// (b, h, as, as′, the flanges, the signs of M and N), in Chinese with the
+// edition's symbols; nothing when they make physical sense. The effective
+// length is not among them: only the clause editions read it.
+std::optional<std::string> PhysicalInputProblem(const DesignData& d, const LoadCaseEntry& loadCase,
+                                                const CodeEdition& edition);
+// The digits after the point that ωmax needs on the verdict line: three,
+// more only while the rounded value equals the limit as printed and ωmax does
+// not, so that "0.3003 ＞ 0.30" shows what the check compared.
+int VerdictDigits(double wMax, double wLim, int limitDigits);
+
+// The digits after the point a limit needs: two, more for a typed limit such
+// as 0.305.
+int LimitDigits(double wLim);
 
 // The report of a clause edition (GB 50010-2002 or 2010 as written): checks the
 // inputs, empties the memo, writes every step with the clauses' limits and ends

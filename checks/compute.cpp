@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: MIT
+#include <utility>
+
 #include "checks/checks.h"
 #include "checks/clause_report.h"
 #include "checks/load_cases.h"
 #include "design/code_edition.h"
 #include "design/read_input.h"
 #include "runtime/convert.h"
+#include "runtime/format.h"
 #include "sketch/section_outline.h"
 
 namespace crackcheck {
+namespace {
+
+// "ωmax ＝ -1.095 mm ＜ 0": the width as the status bar shows it.
+std::string NegativeWidthReason(double wMax) { return "ωmax ＝ " + FormatFixed(wMax, 0, 3) + " mm ＜ 0"; }
+
+}  // namespace
 
 void ReadInput(FormState& state, DesignData& data, FormView& view) {
   // A reading that stops at a conversion error leaves Edit9 as it was; once the
@@ -30,6 +39,9 @@ void Button1Click(FormState& state, DesignData& data, FormView& view) {
 
 void RunCheck(DesignData& data, FormView& view) {
   data.verdict = Verdict::None;
+  data.verdictReason.clear();
+  data.clauseSteps = {};
+  data.warnings.clear();
   const LoadCaseEntry* loadCase = FindLoadCase(data.loadCase);
   if (loadCase == nullptr) return;
   // A record that input reading has not filled is checked as the established report.
@@ -38,12 +50,22 @@ void RunCheck(DesignData& data, FormView& view) {
   Verdict verdict;
   if (edition.established) {
     RunReport(edition, *loadCase, data, view);
-    verdict = VerdictOf(data.wMax, data.wLim);
+    // The report stays as it has always been printed; its verdict does not
+    // pass a member the clause editions refuse, nor a negative crack width.
+    if (auto problem = PhysicalInputProblem(data, *loadCase, edition)) {
+      verdict = Verdict::Invalid;
+      data.verdictReason = std::move(*problem);
+    } else if (data.wMax < 0) {
+      verdict = Verdict::Invalid;
+      data.verdictReason = NegativeWidthReason(data.wMax);
+    } else {
+      verdict = VerdictOf(data.wMax, data.wLim);
+    }
   } else {
     verdict = RunClauseReport(edition, *loadCase, data, view);
   }
   data.verdict = verdict;
-  view.SetVerdict(verdict, data.wLim);
+  view.SetVerdict(verdict, data.wLim, data.verdictReason);
 }
 
 }  // namespace crackcheck

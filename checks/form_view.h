@@ -20,9 +20,9 @@ class FormView {
   virtual void ClearMemo() = 0;                                  // Memo1
   virtual void AppendLine(const std::string& line) = 0;          // Memo1
   virtual void SetStatus(const std::string& text) = 0;           // StatusBar1, panel 1
-  // The verdict of a compute that ran to its end, against ωlim; reset to none
-  // when a compute starts.
-  virtual void SetVerdict(Verdict, double /*wLim*/) {}
+  // The verdict of a compute that ran to its end, against ωlim, with the
+  // reason of an invalid one; reset to none when a compute starts.
+  virtual void SetVerdict(Verdict, double /*wLim*/, const std::string& /*reason*/) {}
   // False for a view that only wants the numbers: the report then formats no
   // line, and AppendLine is never called.
   virtual bool WantsText() const { return true; }

@@ -74,10 +74,11 @@ const SummaryColumn kSummaryColumns[] = {
     {"sigmaSk", [](const FormState&, const ComputeResult& r) { return Number(r.data.sigmaSk); }},
     {"psi", [](const FormState&, const ComputeResult& r) { return Number(r.data.psi); }},
     // ωmax as the status bar shows it, when a check ran to its end and was
-    // not exempt.
+    // not exempt (an invalid member's report still gives one).
     {"wMax",
      [](const FormState&, const ComputeResult& r) {
-       const bool computed = r.data.verdict == Verdict::Ok || r.data.verdict == Verdict::Exceeds;
+       const bool computed = r.data.verdict == Verdict::Ok || r.data.verdict == Verdict::Exceeds ||
+                             r.data.verdict == Verdict::Invalid;
        return computed ? FormatFixed(r.data.wMax, 0, 3) : std::string();
      }},
     {"status",
@@ -174,7 +175,9 @@ Columns ReadHeader(CsvReader& reader, const std::string& shown) {
   if (!reader.Next(header)) throw UsageError{shown + " has no header line"};
   Columns columns;
   for (const auto& name : header.fields) {
-    const int option = FindInputOption(name);
+    // The columns of the member type and the surface mesh are also known by
+    // their JSON names.
+    const int option = FindInputOption(name == "memberType" ? "member-type" : name == "surfaceMesh" ? "surface-mesh" : name);
     if (option < 0) Malformed(header.line, "unknown column '" + Echoed(name) + "'");
     for (int seen : columns.options) {
       if (seen == option) Malformed(header.line, "column '" + Echoed(name) + "' appears twice");
@@ -486,7 +489,7 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
       const FormState state = RowState(options.state, columns, record, text);
       const ComputeResult result = ComputeMember(state, withText);
       if (result.error || NotComputed(result)) status = 1;
-      if (result.data.verdict == Verdict::Exceeds) exceeds = true;
+      if (FailsCheck(result.data.verdict)) exceeds = true;
       // The report is in place before its summary row, so the summary never
       // names a report that is not there.
       if (!options.reportDir.empty()) {

@@ -2,7 +2,11 @@
 #include "cli/json.h"
 
 #include <charconv>
+#include <cmath>
+#include <optional>
 
+#include "design/code_edition.h"
+#include "design/form_items.h"
 #include "runtime/json.h"
 
 namespace crackcheck::cli {
@@ -20,10 +24,13 @@ const char* VerdictWord(Verdict verdict) {
     case Verdict::Ok: return "ok";
     case Verdict::Exceeds: return "exceeds";
     case Verdict::Exempt: return "exempt";
+    case Verdict::Invalid: return "invalid";
     case Verdict::None: break;
   }
   return "";
 }
+
+bool FailsCheck(Verdict verdict) { return verdict == Verdict::Exceeds || verdict == Verdict::Invalid; }
 
 std::string ToJson(const ComputeResult& r) {
   std::string out = "{\"lines\":[";
@@ -34,6 +41,24 @@ std::string ToJson(const ComputeResult& r) {
   out += ",\"code\":" + JsonString(r.code);
   out += ",\"wLim\":" + (r.data.wLim > 0 ? JsonNumber(r.data.wLim) : std::string("null"));
   out += ",\"verdict\":" + (r.data.verdict == Verdict::None ? std::string("null") : JsonString(VerdictWord(r.data.verdict)));
+  out += ",\"verdictReason\":" +
+         (r.data.verdict == Verdict::Invalid ? JsonString(r.data.verdictReason) : std::string("null"));
+  // The clause editions' steps beside data; null in the established report.
+  out += ",\"clauseSteps\":";
+  if (r.data.edition != nullptr && !r.data.edition->established && r.data.verdict != Verdict::None) {
+    const DesignData::ClauseSteps& steps = r.data.clauseSteps;
+    auto step = [](const char* name, const std::optional<double>& v) {
+      return "\"" + std::string(name) + "\":" + (v && std::isfinite(*v) ? JsonNumber(*v) : std::string("null"));
+    };
+    out += "{" + step("cs", steps.cs) + "," + step("e0", steps.e0) + "," + step("etaS", steps.etaS) + "," +
+           step("e", steps.e) + "," + step("z", steps.z) + "}";
+  } else {
+    out += "null";
+  }
+  out += ",\"memberType\":" + JsonString(MemberTypeWords()[static_cast<size_t>(r.data.memberType)]);
+  out += ",\"warnings\":[";
+  for (size_t i = 0; i < r.data.warnings.size(); ++i) out += (i ? "," : "") + JsonString(r.data.warnings[i]);
+  out += "]";
   out += ",\"sketch\":";
   if (r.sketch) {
     out += "[";

@@ -21,8 +21,12 @@ struct ComputeResult {
   std::string code;                   // the edition's command-line word
 };
 
-// "ok", "exceeds", "exempt"; empty for none.
+// "ok", "exceeds", "exempt", "invalid"; empty for none.
 const char* VerdictWord(Verdict verdict);
+
+// The verdicts --fail-on-exceed answers with exit status 3: ωmax over ωlim,
+// and an established report of inputs that describe no real member.
+bool FailsCheck(Verdict verdict);
 
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& text);

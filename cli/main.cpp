@@ -142,6 +142,6 @@ int main(int argc, char** argv) {
     std::cerr << kNoTensionBars << "\n" << (options.barsGiven ? "" : std::string(kHowToGiveBars) + "\n");
     return 1;
   }
-  if (options.failOnExceed && result.data.verdict == crackcheck::Verdict::Exceeds) return 3;
+  if (options.failOnExceed && FailsCheck(result.data.verdict)) return 3;
   return 0;
 }

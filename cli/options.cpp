@@ -26,7 +26,8 @@ struct OptionRow {
 };
 
 // The member's inputs, one row per option or group of options (each input of
-// design/inputs.cpp is in exactly one row).
+// design/inputs.cpp is in exactly one row; --surface-mesh is listed with the
+// flags).
 const std::vector<OptionRow>& InputRows() {
   static const std::vector<OptionRow> rows = {
       {{"id"}, "--id", "TEXT", "member identifier (L1)"},
@@ -39,7 +40,9 @@ const std::vector<OptionRow>& InputRows() {
       {{"steel"}, "--steel", "GRADE",
        "HPB235 | HPB300 | HRB335 | HRB400 | RRB400 | HRB500 | HRBF400 | HRBF500: the steel grade (HRB335); "
        "HPB235 in 2002 only; HPB300, HRB500, HRBF400 and HRBF500 in 2010 only"},
-      {{"surface"}, "--surface", "SURFACE", "plain | ribbed: the bars' surface (plain)"},
+      {{"surface"}, "--surface", "SURFACE",
+       "plain | ribbed: the bars' surface (plain); the clause editions take it from --steel (HPB plain, "
+       "the others ribbed) and refuse one that contradicts it"},
       {{"bars1", "bars2", "bars3"}, "--bars1, --bars2, --bars3", "BARS",
        "the tension bars in up to three groups: nΦd such as 3Φ20 (3x20 accepted), \"\" for none"},
       {{"psi"}, "--psi", "CHOICE", "auto | 1.0: ψ as computed, or 1.0 (auto)"},
@@ -54,8 +57,12 @@ const std::vector<OptionRow>& InputRows() {
       {{"cover"}, "--cover", "MM", "concrete cover c (25)"},
       {{"length"}, "--length", "MM", "effective length l0, eccentric compression in the clause editions (1000)"},
       {{"environment"}, "--environment", "CLASS",
-       "1 | 1-dry | 2a | 2b | 3a | 3b: the environment class, which sets the limit ωlim (1)"},
+       "1 | 1-dry | 2a | 2b | 3a | 3b: the environment class, which sets the limit ωlim (1); with "
+       "--code 2002-strict 1 | 1-dry | 2a | 2b | 3"},
       {{"wlim"}, "--wlim", "MM", "a crack width limit that replaces the class's"},
+      {{"member-type"}, "--member-type", "TYPE",
+       "general | crane | crane-fatigue | truss | roof-beam (general); clause editions: crane multiplies "
+       "ωmax by 0.85, crane-fatigue and truss take ωlim 0.20 mm and roof-beam 0.30 mm in class 1"},
   };
   return rows;
 }
@@ -92,7 +99,11 @@ const std::vector<OptionRow>& RunRows() {
 const std::vector<OptionRow>& FlagRows() {
   static const std::vector<OptionRow> rows = {
       {{"json"}, "--json", "", "one JSON object instead of the report text", &Options::json},
-      {{"fail-on-exceed"}, "--fail-on-exceed", "", "exit status 3 when ωmax exceeds ωlim", &Options::failOnExceed},
+      // A member input that the parser takes before the flags (no Options field):
+      // --surface-mesh=no|yes sets it either way.
+      {{"surface-mesh"}, "--surface-mesh", "",
+       "a beam with a surface mesh (GB 50010-2010 9.2.15): ωmax × 0.7; --code 2010 only"},
+      {{"fail-on-exceed"}, "--fail-on-exceed", "", "exit status 3 when ωmax exceeds ωlim or the verdict is invalid", &Options::failOnExceed},
       {{"all-arrangements"}, "--all-arrangements", "", "with --suggest: drop the one-layer and two-diameter filters", &Options::allArrangements},
       {{"overwrite"}, "--overwrite", "",
        "with --report-dir: write into a folder that is not empty, replacing reports of the same names", &Options::overwrite},
@@ -199,8 +210,8 @@ std::string UsageText() {
                  "UTF-8, a malformed CSV line, a value not in its list, a report folder that is not "
                  "empty or in use by another run, a member file that is not one or holds a wrong value") +
          Wrapped("  3",
-                 "with --fail-on-exceed: ωmax exceeds ωlim (in a batch, in any row, unless another "
-                 "row failed)") +
+                 "with --fail-on-exceed: ωmax exceeds ωlim or the verdict is invalid (in a batch, "
+                 "in any row, unless another row failed)") +
          Wrapped("  130, 143, 129",
                  "interrupted (Ctrl+C), SIGTERM, SIGHUP; a batch stops after the row it is on") +
          "\n"
@@ -239,6 +250,8 @@ void ApplyInputOption(FormState& state, int index, const std::string& value) {
 void ApplyInputOptions(FormState& state, const std::vector<int>& options, const std::vector<std::string>& values) {
   try {
     ApplyInputs(state, options, values);
+    CheckSurfaceAgainstGrade(state, options);
+    CheckClauseOnlyInputs(state);
   } catch (const InputError& e) {
     throw OptionError(e);
   }
@@ -260,6 +273,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "-h" || arg == "-?" || arg == "/?") {
       o.help = true;
+      continue;
+    }
+    // The surface mesh is a check box: the option alone ticks it, and
+    // --surface-mesh=no|yes sets it either way.
+    if (arg == "--surface-mesh") {
+      inputs.push_back(FindInputOption("surface-mesh"));
+      values.emplace_back("yes");
+      sources.emplace_back();
       continue;
     }
     if (const OptionRow* flag = arg.rfind("--", 0) == 0 ? RowOf(FlagRows(), arg.substr(2)) : nullptr) {
@@ -345,9 +366,15 @@ Options ParseOptions(const std::vector<std::string>& args) {
   for (const int input : inputs) o.barsGiven = o.barsGiven || InputOptionNames()[input].rfind("bars", 0) == 0;
   try {
     ApplyInputs(o.state, inputs, values);
+    // A surface typed as an option must fit the grade; a member file's value
+    // (the window saves its list as it stands) is not held against it.
+    std::vector<int> typed;
+    for (size_t i = 0; i < inputs.size(); ++i) typed.push_back(sources[i].empty() ? inputs[i] : -1);
+    CheckSurfaceAgainstGrade(o.state, typed);
+    CheckClauseOnlyInputs(o.state);
   } catch (const InputError& e) {
     // A member file's value that a later --code makes wrong names the file.
-    if (sources[e.position].empty()) throw OptionError(e);
+    if (e.position >= sources.size() || sources[e.position].empty()) throw OptionError(e);
     const std::string& file = sources[e.position];
     throw UsageError{(file == "-" ? std::string("standard input") : "'" + file + "'") + ": " + e.input + ": " +
                      e.reason};

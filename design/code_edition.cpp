@@ -2,6 +2,7 @@
 #include "design/code_edition.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "design/materials.h"
 #include "runtime/arith.h"
@@ -55,6 +56,81 @@ EquationNumbers Numbers2010() {
   return n;
 }
 
+// The classes the program has always listed; the established report's verdict
+// takes its limit from them.
+std::vector<EnvironmentClass> EstablishedEnvironments() {
+  return {
+      {"1", "一类", 0.30, false, 0.30, true},
+      {"1-dry", "一类（湿度＜60%的受弯构件）", 0.40, true, 0.30, true},
+      {"2a", "二a类", 0.20, false, 0.20, false},
+      {"2b", "二b类", 0.20, false, 0.20, false},
+      {"3a", "三a类", 0.20, false, 0.20, false},
+      {"3b", "三b类", 0.20, false, 0.20, false},
+  };
+}
+
+// GB 50010-2002 table 3.4.1 (classes 一, 二a, 二b, 三; 四 and 五 are left to
+// special standards by table 3.3.4 note 6) with the limits of table 3.3.4.
+std::vector<EnvironmentClass> Environments2002() {
+  return {
+      {"1", "一类", 0.30, false, 0.30, true},
+      {"1-dry", "一类（年平均相对湿度＜60%）", 0.40, true, 0.30, true},
+      {"2a", "二a类", 0.20, false, 0.20, false},
+      {"2b", "二b类", 0.20, false, 0.20, false},
+      {"3", "三类", 0.20, false, 0.20, false},
+  };
+}
+
+// GB 50010-2010 table 3.5.2 with the limits of table 3.4.5.
+std::vector<EnvironmentClass> Environments2010() {
+  return {
+      {"1", "一类", 0.30, false, 0.30, true},
+      {"1-dry", "一类（年平均相对湿度＜60%）", 0.40, true, 0.30, true},
+      {"2a", "二a类", 0.20, false, 0.20, false},
+      {"2b", "二b类", 0.20, false, 0.20, false},
+      {"3a", "三a类", 0.20, false, 0.20, false},
+      {"3b", "三b类", 0.20, false, 0.20, false},
+  };
+}
+
+SourceTables Sources2002() {
+  SourceTables t;
+  t.ftk = "4.1.3";
+  t.es = "4.2.4";
+  t.fyk = "4.2.2－1";
+  t.alphaCr = "8.1.2－1";
+  t.nu = "8.1.2－2";
+  t.environment = "3.4.1";
+  t.wLim = "3.3.4";
+  t.dryNote = "表 3.3.4 注 2";
+  t.memberNote = "表 3.3.4 注 3";
+  t.craneNote = "第 8.1.2 条注 1";
+  t.meshNote = "";
+  t.meshClause = "";
+  t.checkEquation = "";
+  t.checkClause = "8.1.1";
+  return t;
+}
+
+SourceTables Sources2010() {
+  SourceTables t;
+  t.ftk = "4.1.3－2";
+  t.es = "4.2.5";
+  t.fyk = "4.2.2－1";
+  t.alphaCr = "7.1.2－1";
+  t.nu = "7.1.2－2";
+  t.environment = "3.5.2";
+  t.wLim = "3.4.5";
+  t.dryNote = "表 3.4.5 注 1";
+  t.memberNote = "表 3.4.5 注 2";
+  t.craneNote = "第 7.1.2 条注 1";
+  t.meshNote = "第 7.1.2 条注 2";
+  t.meshClause = "9.2.15";
+  t.checkEquation = "7.1.1－3";
+  t.checkClause = "7.1.1";
+  return t;
+}
+
 // The 2002 edition as the program has always printed it.
 CodeEdition Established2002() {
   CodeEdition e;
@@ -71,11 +147,13 @@ CodeEdition Established2002() {
   e.forceSymbol = "Nk";
   e.stressSymbol = "σsk";
   e.steel = Steel2002();
+  e.steelCharacteristics = SteelCharacteristics2002();
   e.concreteFtk = EstablishedConcreteFtk();
   e.coverSymbol = "c";
   e.momentLabel = "弯矩值MK";
   e.forceLabel = "轴力值NK";
   e.equations = Numbers2002();
+  e.environments = EstablishedEnvironments();
   return e;
 }
 
@@ -87,6 +165,9 @@ CodeEdition Strict2002() {
   e.item = "GB 50010-2002 按条文";
   e.established = false;
   e.concreteFtk = CodeConcreteFtk();
+  e.environments = Environments2002();
+  e.sources = Sources2002();
+  e.craneFactor = 0.85;
   return e;
 }
 
@@ -105,11 +186,16 @@ CodeEdition Edition2010() {
   e.forceSymbol = "Nq";
   e.stressSymbol = "σsq";
   e.steel = Steel2010();
+  e.steelCharacteristics = SteelCharacteristics2010();
   e.concreteFtk = CodeConcreteFtk();
   e.coverSymbol = "cs";
   e.momentLabel = "弯矩值Mq";
   e.forceLabel = "轴力值Nq";
   e.equations = Numbers2010();
+  e.environments = Environments2010();
+  e.sources = Sources2010();
+  e.craneFactor = 0.85;
+  e.meshFactor = 0.7;
   return e;
 }
 
@@ -123,6 +209,13 @@ double CodeEdition::AlphaCr(int32_t loadCase) const {
     case EccentricTension: return alphaCr.eccentricTension;
   }
   return 0;
+}
+
+const SteelCharacteristic* CodeEdition::CharacteristicOf(const SteelGrade& grade) const {
+  for (const SteelCharacteristic& c : steelCharacteristics) {
+    if (std::string_view(c.grade) == grade.name) return &c;
+  }
+  return nullptr;
 }
 
 std::optional<double> CodeEdition::Ftk(int item) const {
@@ -147,16 +240,15 @@ std::vector<std::string> SteelItemsOf(const CodeEdition& edition) {
   return items;
 }
 
-const std::vector<EnvironmentClass>& EnvironmentClasses() {
-  static const std::vector<EnvironmentClass> classes = {
-      {"1", "一类", 0.30, false, 0.30},
-      {"1-dry", "一类（湿度＜60%的受弯构件）", 0.40, true, 0.30},
-      {"2a", "二a类", 0.20, false, 0.20},
-      {"2b", "二b类", 0.20, false, 0.20},
-      {"3a", "三a类", 0.20, false, 0.20},
-      {"3b", "三b类", 0.20, false, 0.20},
-  };
-  return classes;
+std::optional<double> MemberTypeLimit(MemberType type) {
+  switch (type) {
+    case MemberType::CraneFatigue:
+    case MemberType::Truss: return 0.20;
+    case MemberType::RoofBeam: return 0.30;
+    case MemberType::General:
+    case MemberType::Crane: break;
+  }
+  return std::nullopt;
 }
 
 double CrackWidthLimit(const DesignData& data, int32_t loadCase) {
@@ -172,21 +264,19 @@ double CrackWidthLimit(const DesignData& data, int32_t loadCase) {
     }
     return limit;
   }
-  const EnvironmentClass& environment = data.environment ? *data.environment : EnvironmentClasses().front();
+  const CodeEdition& edition = data.edition ? *data.edition : EditionAt(0);
+  const EnvironmentClass& environment = data.environment ? *data.environment : edition.environments.front();
+  return ClassLimit(edition, environment, data.memberType, loadCase);
+}
+
+double ClassLimit(const CodeEdition& edition, const EnvironmentClass& environment, MemberType type,
+                  int32_t loadCase) {
+  if (!edition.established && environment.classOne) {
+    if (const std::optional<double> limit = MemberTypeLimit(type)) return *limit;
+  }
   return environment.flexuralOnly && loadCase != Bending ? environment.otherwise : environment.wLim;
 }
 
 Verdict VerdictOf(double wMax, double wLim) { return wMax <= wLim ? Verdict::Ok : Verdict::Exceeds; }
-
-VerdictLook LookOf(Verdict verdict, double wLim) {
-  const std::string limit = " ωlim＝" + FormatFixed(wLim, 1, 2) + " mm";
-  switch (verdict) {
-    case Verdict::Ok: return {"满足要求" + limit, 0x1E7B34};
-    case Verdict::Exceeds: return {"不满足要求" + limit, 0xC62828};
-    case Verdict::Exempt: return {"可不验算裂缝宽度", 0x6E6E6E};
-    case Verdict::None: break;
-  }
-  return {"", 0x000000};
-}
 
 }  // namespace crackcheck

@@ -16,6 +16,16 @@ struct SteelGrade {
   double Es;
 };
 
+// What a code's table of characteristic strengths gives for a steel grade:
+// the characteristic yield strength fyk (N/mm²) and whether its bars are
+// plain (光圆, HPB) or ribbed (带肋, HRB, HRBF, RRB), which decides the bond
+// coefficient νi.
+struct SteelCharacteristic {
+  const char* grade;
+  double fyk;
+  bool plain;
+};
+
 // Equation numbers of a code edition's crack width clauses, each named after
 // the quantity its formula gives. An empty number means the code gives that
 // formula in its text without a number. Set by name (code_edition.cpp), never
@@ -45,6 +55,41 @@ struct CrackCoefficients {
   double eccentricTension = 0;
 };
 
+// An environment class of an edition's list and the maximum crack width limit
+// of reinforced members in it (crack control grade 三级).
+struct EnvironmentClass {
+  const char* word;  // the command-line word: "1", "1-dry", "2a", "3" …
+  const char* item;  // the window's list text
+  double wLim;       // ωlim in mm
+  // The class applies its limit to flexural members only (一类, annual mean
+  // relative humidity below 60 %); other members take `otherwise`.
+  bool flexuralOnly;
+  double otherwise;
+  // 一类 (dry or not): the class in which the member types of the limit
+  // table's note take their own limits.
+  bool classOne;
+};
+
+// Where each value of a clause sheet comes from: table and note numbers as
+// the edition prints them ("4.1.3－2", "3.4.5"). The established report cites
+// none of them.
+struct SourceTables {
+  const char* ftk = "";           // 混凝土轴心抗拉强度标准值
+  const char* es = "";            // 钢筋弹性模量
+  const char* fyk = "";           // 普通钢筋强度标准值
+  const char* alphaCr = "";       // 构件受力特征系数
+  const char* nu = "";            // 钢筋的相对粘结特性系数
+  const char* environment = "";   // 混凝土结构的环境类别
+  const char* wLim = "";          // 结构构件的裂缝控制等级及最大裂缝宽度限值
+  const char* dryNote = "";       // the limit table's note on the dry climate
+  const char* memberNote = "";    // the limit table's note on trusses, crane and roof beams
+  const char* craneNote = "";     // the crack clause's note on members carrying crane loads
+  const char* meshNote = "";      // the crack clause's note on a surface mesh; "" where there is none
+  const char* meshClause = "";    // the clause of the surface mesh
+  const char* checkEquation = ""; // ωmax ≤ ωlim; "" where the code gives it without a number
+  const char* checkClause = "";   // the clause of ωmax ≤ ωlim
+};
+
 // One code edition: everything in which the editions differ. The established
 // report is the 2002 edition as the program has always printed it; the clause
 // editions compute by the code's text. Passed as an argument, never global
@@ -62,6 +107,9 @@ struct CodeEdition {
   const char* forceSymbol = nullptr;
   const char* stressSymbol = nullptr;
   std::vector<SteelGrade> steel;          // the steel list and its Es
+  // fyk and the bar surface of each grade of `steel`, by grade name: the
+  // clause editions take νi from the grade and compare σs with fyk.
+  std::vector<SteelCharacteristic> steelCharacteristics;
   // ftk (N/mm²) by the item of the concrete list, C15 to C80: the established
   // report's own table, the code's in the clause editions.
   std::vector<double> concreteFtk;
@@ -69,9 +117,21 @@ struct CodeEdition {
   const char* momentLabel = nullptr;  // the window's label of the moment field
   const char* forceLabel = nullptr;   // the window's label of the axial force field
   EquationNumbers equations;
+  // The environment list with its limits (the established report keeps its
+  // own list), the sources the clause sheets cite, and the factors of the
+  // crack clause's notes: ωmax × 0.85 for flexural members carrying crane
+  // loads without a fatigue check, ωmax × meshFactor for beams with a surface
+  // mesh (0 where the edition has no such note).
+  std::vector<EnvironmentClass> environments;
+  SourceTables sources;
+  double craneFactor = 0;
+  double meshFactor = 0;
 
   // αcr of a load case (1 to 4).
   double AlphaCr(int32_t loadCase) const;
+  // fyk and the surface of a grade of the edition's steel list; null for a
+  // grade the table does not hold.
+  const SteelCharacteristic* CharacteristicOf(const SteelGrade& grade) const;
   // ftk of an item of the concrete list; nothing for an item outside it.
   std::optional<double> Ftk(int item) const;
 };
@@ -85,41 +145,31 @@ const CodeEdition& EditionAt(int item);
 // The edition's steel list as item texts.
 std::vector<std::string> SteelItemsOf(const CodeEdition& edition);
 
-// Environment classes of GB 50010-2010 table 3.4.5 (2002 table 3.3.4 has the
-// same limits) and the maximum crack width limit of reinforced members.
-struct EnvironmentClass {
-  const char* word;  // the command-line word: "1", "1-dry", "2a" …
-  const char* item;  // the window's list text
-  double wLim;       // ωlim in mm
-  // The class applies its limit to flexural members only (一类, annual mean
-  // relative humidity below 60 %); other members take `otherwise`.
-  bool flexuralOnly;
-  double otherwise;
-};
-
-const std::vector<EnvironmentClass>& EnvironmentClasses();
 
 // The crack width limit ωlim in mm: the typed limit when one was typed (it must
 // be a number above 0, else its run-time error is raised), otherwise the
-// environment class's limit for the load case (一类 outside the list).
+// environment class's limit for the load case (一类 outside the list) and,
+// in the clause editions, the member type's limit in class 一 (GB 50010-2010
+// table 3.4.5 note 2, GB 50010-2002 table 3.3.4 note 3).
 double CrackWidthLimit(const DesignData& data, int32_t loadCase);
+
+// The limit of an environment class for a member of `type` under `loadCase`
+// (1 to 4): what CrackWidthLimit takes when no limit was typed, and what the
+// window's empty ωlim field shows.
+double ClassLimit(const CodeEdition& edition, const EnvironmentClass& environment, MemberType type,
+                  int32_t loadCase);
+
+// The member type's own limit in class 一, or nothing: 0.20 mm for roof
+// trusses, supporting trusses and crane beams with a fatigue check, 0.30 mm
+// for roof beams and supporting beams.
+std::optional<double> MemberTypeLimit(MemberType type);
 
 namespace messages {
 inline constexpr const char* kLimit = "ωlim must be greater than 0 mm";
 inline constexpr const char* kLimitClause = "ωlim 必须大于 0 mm";  // the clause editions' words
 }  // namespace messages
 
-// What the window's verdict panel shows: its text and colour (0xRRGGBB).
-struct VerdictLook {
-  std::string text;
-  uint32_t rgb;
-};
-
 // The verdict of a check that ran to its end: ωmax ≤ ωlim is ok, more exceeds.
 Verdict VerdictOf(double wMax, double wLim);
-
-// "满足要求 ωlim＝0.30 mm" in green, "不满足要求 …" in red, "可不验算" in grey,
-// nothing for no verdict.
-VerdictLook LookOf(Verdict verdict, double wLim);
 
 }  // namespace crackcheck

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace crackcheck {
 
@@ -25,11 +26,23 @@ enum SectionType : int32_t {
 };
 
 // The answer to "is ωmax within the limit": none when no check ran to its end.
-enum class Verdict : int32_t { None = 0, Ok, Exceeds, Exempt };
+// Invalid is the established report's answer for inputs the clause editions
+// refuse, or for a negative ωmax: its figures describe no real member.
+enum class Verdict : int32_t { None = 0, Ok, Exceeds, Exempt, Invalid };
 
 // The ψ choice: computed by its formula, or taken as 1.0 for members under
 // directly repeated loads; none for an item outside the window's list.
 enum class PsiChoice : int32_t { None = 0, Computed, One };
+
+// The member type of the clause editions, the item index of its list: what
+// the notes of the crack clause and of the limit table single out.
+enum class MemberType : int32_t {
+  General = 0,   // 一般构件
+  Crane,         // flexural member carrying crane loads, no fatigue check: ωmax × 0.85
+  CraneFatigue,  // crane beam with a fatigue check: ωlim 0.20 mm in class 一
+  Truss,         // roof truss, supporting truss: ωlim 0.20 mm in class 一
+  RoofBeam,      // roof beam, supporting beam: ωlim 0.30 mm in class 一
+};
 
 // A crack width limit typed in place of the environment class's: its value,
 // or the conversion error of a text that is not a number, raised when the
@@ -86,6 +99,14 @@ struct DesignData {
   double l0 = 0;         // effective length, read for the clause editions' eccentric compression
   double wLim = 0;       // crack width limit ωlim of the environment class
   Verdict verdict = Verdict::None;
+  std::string verdictReason;  // the first reason of an invalid verdict, in Chinese
+
+  // The clause editions' intermediate steps, unrounded, as far as the member
+  // gets: the cover cs (c in 2002) ωmax takes, e0, ηs, e and the lever arm z
+  // as σs takes it (eccentric compression).
+  struct ClauseSteps {
+    std::optional<double> cs, e0, etaS, e, z;
+  } clauseSteps;
 
   // What the checks take from the lists and the typed limit, read with the
   // numbers above. The pointers lead into the editions', the classes' and the
@@ -97,6 +118,11 @@ struct DesignData {
   PsiChoice psiChoice = PsiChoice::None;
   const EnvironmentClass* environment = nullptr;
   TypedLimit typedLimit;
+  MemberType memberType = MemberType::General;  // read by the clause editions only
+  bool surfaceMesh = false;                     // a surface mesh per GB 50010-2010 9.2.15
+  // Lines of a clause sheet a reviewer must not miss (σs above fyk); the
+  // verdict does not depend on them.
+  std::vector<std::string> warnings;
 };
 
 }  // namespace crackcheck

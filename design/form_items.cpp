@@ -67,10 +67,32 @@ const std::vector<std::string>& EditionItems() {
 const std::vector<std::string>& EnvironmentItems() {
   static const std::vector<std::string> items = [] {
     std::vector<std::string> list;
-    for (const EnvironmentClass& environment : EnvironmentClasses()) list.push_back(environment.item);
+    for (const EnvironmentClass& environment : EditionAt(0).environments) list.push_back(environment.item);
     return list;
   }();
   return items;
+}
+
+std::vector<std::string> EnvironmentItemsOf(const CodeEdition& edition) {
+  std::vector<std::string> list;
+  for (const EnvironmentClass& environment : edition.environments) list.push_back(environment.item);
+  return list;
+}
+
+const std::vector<std::string>& MemberTypeItems() {
+  static const std::vector<std::string> items = {
+      "一般构件",
+      "承受吊车荷载但不需作疲劳验算的受弯构件",
+      "需作疲劳验算的吊车梁",
+      "屋架、托架",
+      "屋面梁、托梁",
+  };
+  return items;
+}
+
+const std::vector<std::string>& MemberTypeWords() {
+  static const std::vector<std::string> words{"general", "crane", "crane-fatigue", "truss", "roof-beam"};
+  return words;
 }
 
 const std::vector<LoadCaseName>& LoadCaseNames() {

@@ -15,7 +15,13 @@ const std::vector<std::string>& SurfaceItems();    // ComboBox5
 const std::vector<std::string>& BarGroupItems();   // ComboBox6, 7, 8: "", "1Φ6" … "6Φ40"
 const std::vector<std::string>& PsiItems();        // ComboBox9
 const std::vector<std::string>& EditionItems();    // ComboBoxCode
-const std::vector<std::string>& EnvironmentItems();  // ComboBoxEnvironment
+const std::vector<std::string>& EnvironmentItems();  // ComboBoxEnvironment, the established list
+const std::vector<std::string>& MemberTypeItems();   // ComboBoxMemberType, MemberType order
+const std::vector<std::string>& MemberTypeWords();   // their command-line words: general, crane …
+
+struct CodeEdition;
+// The environment list of an edition.
+std::vector<std::string> EnvironmentItemsOf(const CodeEdition& edition);
 
 // The bar diameters of the bar lists in mm, smallest first, and the most bars
 // of one group: the bar lists hold 1 to 6 bars of each diameter.

@@ -37,11 +37,15 @@ struct FormState {
   int ComboBox9 = 0;  // ψ choice: 0 computed, 1 taken as 1.0
 
   // The code edition (CodeEditions() item), the environment class
-  // (EnvironmentClasses() item) and a typed crack width limit in mm that
+  // (item of the edition's environment list) and a typed crack width limit in mm that
   // replaces the class's limit when it is not empty.
   int ComboBoxCode = 0;
   int ComboBoxEnvironment = 0;
   std::string EditWLim;
+  // The member type (MemberType order) and the surface mesh check box (0 or
+  // 1), read by the clause editions only.
+  int ComboBoxMemberType = 0;
+  int CheckBoxMesh = 0;
 
   // Texts of the selected items of ComboBox6, ComboBox7 and ComboBox8.
   std::string barItemText[3];

@@ -5,6 +5,7 @@
 
 #include "design/code_edition.h"
 #include "design/form_items.h"
+#include "design/read_input.h"
 #include "runtime/echo.h"
 
 namespace crackcheck {
@@ -85,9 +86,31 @@ const std::vector<std::string>& EditionWords() {
   static const std::vector<std::string> words = WordsOf<CodeEdition>(CodeEditions());
   return words;
 }
-const std::vector<std::string>& EnvironmentWords() {
-  static const std::vector<std::string> words = WordsOf<EnvironmentClass>(EnvironmentClasses());
+// The environment classes of the state's edition: words and items.
+size_t EditionIndex(const FormState& s) { return &EditionAt(s.ComboBoxCode) - CodeEditions().data(); }
+const std::vector<std::string>& EnvironmentWordsOf(const FormState& s) {
+  static const std::vector<std::vector<std::string>> words = [] {
+    std::vector<std::vector<std::string>> lists;
+    for (const CodeEdition& edition : CodeEditions()) lists.push_back(WordsOf<EnvironmentClass>(edition.environments));
+    return lists;
+  }();
+  return words[EditionIndex(s)];
+}
+const std::vector<std::string>& EnvironmentItemsOfState(const FormState& s) {
+  static const std::vector<std::vector<std::string>> items = [] {
+    std::vector<std::vector<std::string>> lists;
+    for (const CodeEdition& edition : CodeEditions()) lists.push_back(EnvironmentItemsOf(edition));
+    return lists;
+  }();
+  return items[EditionIndex(s)];
+}
+const std::vector<std::string>& MeshWords() {
+  static const std::vector<std::string> words{"no", "yes"};
   return words;
+}
+const std::vector<std::string>& MeshItems() {
+  static const std::vector<std::string> items{"0", "1"};
+  return items;
 }
 const std::vector<std::string>& NoWords() {
   static const std::vector<std::string> none;
@@ -163,8 +186,15 @@ const Input kInputs[] = {
     TEXT_INPUT("cover", Edit12),
     TEXT_INPUT("length", Edit13),
     LIST_INPUT("code", ComboBoxCode, EditionWords, EditionItems),
-    LIST_INPUT("environment", ComboBoxEnvironment, EnvironmentWords, EnvironmentItems),
+    // The classes are the edition's; ApplyInputs sets the edition first.
+    {"environment", "ComboBoxEnvironment",
+     [](FormState& s, const std::string& n, const std::string& v) {
+       s.ComboBoxEnvironment = PickItem(n, v, EnvironmentWordsOf(s), EnvironmentItemsOfState(s));
+     },
+     [](const FormState& s) { return WordOf(s.ComboBoxEnvironment, EnvironmentWordsOf(s), EnvironmentItemsOfState(s)); }},
     TEXT_INPUT("wlim", EditWLim),
+    LIST_INPUT("member-type", ComboBoxMemberType, MemberTypeWords, MemberTypeItems),
+    LIST_INPUT("surface-mesh", CheckBoxMesh, MeshWords, MeshItems),
 };
 
 #undef TEXT_INPUT
@@ -210,6 +240,40 @@ void ApplyInputs(FormState& state, const std::vector<int>& inputs, const std::ve
   }
   for (size_t i = 0; i < inputs.size(); ++i) {
     if (inputs[i] != code) apply(i);
+  }
+}
+
+void CheckSurfaceAgainstGrade(const FormState& state, const std::vector<int>& inputs) {
+  static const int surface = FindInput("surface");
+  const std::optional<bool> plainGrade = PlainBarsOf(state);
+  if (!plainGrade) return;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    if (inputs[i] != surface) continue;
+    const bool plain = state.ComboBox5 == 0;
+    if (plain == *plainGrade) continue;
+    const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+    InputError e("surface", "'" + SurfaceWords()[plain ? 0 : 1] + "' contradicts the steel grade " +
+                                edition.steel[state.ComboBox3].name + ", whose bars are " +
+                                (*plainGrade ? "plain" : "ribbed") + " (--code " + edition.word +
+                                " takes the bar surface from the grade)");
+    e.position = i;
+    throw e;
+  }
+}
+
+void CheckClauseOnlyInputs(const FormState& state) {
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  if (state.CheckBoxMesh == 1 && !(edition.meshFactor > 0)) {
+    InputError e("surface-mesh", std::string("--code ") + edition.word +
+                                     " has no surface mesh factor (GB 50010-2010 7.1.2 note 2); use --code 2010");
+    e.position = static_cast<size_t>(-1);
+    throw e;
+  }
+  if (state.ComboBoxMemberType != 0 && edition.established) {
+    InputError e("member-type", std::string("--code ") + edition.word +
+                                    " (the established report) takes no member type; use --code 2002-strict or 2010");
+    e.position = static_cast<size_t>(-1);
+    throw e;
   }
 }
 

@@ -49,6 +49,18 @@ void ApplyInput(FormState& state, int index, const std::string& value);
 // replaces an earlier one.
 void ApplyInputs(FormState& state, const std::vector<int>& inputs, const std::vector<std::string>& values);
 
+// In the clause editions the bar surface follows the steel grade: when
+// `inputs` (indices as ApplyInputs takes them, -1 for a value not typed by the
+// user) name a surface that contradicts the state's grade, throws InputError
+// for "surface" naming both, with `position` the surface's place in `inputs`.
+// The established edition keeps its own surface input.
+void CheckSurfaceAgainstGrade(const FormState& state, const std::vector<int>& inputs);
+
+// The inputs only a clause edition reads: a surface mesh needs an edition with
+// its factor (GB 50010-2010), a member type other than general a clause
+// edition. Throws InputError naming the input, `position` past every list.
+void CheckClauseOnlyInputs(const FormState& state);
+
 // Input `index` as ApplyInput takes it back: a text field as typed, a list's
 // command-line word ("bending", "rectangular", "auto", "2010", "1"), or the
 // item's text where the list has no words ("C20", "HRB335", "3Φ20", "" for no

@@ -41,6 +41,19 @@ const std::vector<SteelGrade>& Steel2010() {
   return grades;
 }
 
+const std::vector<SteelCharacteristic>& SteelCharacteristics2002() {
+  static const std::vector<SteelCharacteristic> grades = {
+      {"HPB235", 235, true}, {"HRB335", 335, false}, {"HRB400", 400, false}, {"RRB400", 400, false}};
+  return grades;
+}
+
+const std::vector<SteelCharacteristic>& SteelCharacteristics2010() {
+  static const std::vector<SteelCharacteristic> grades = {
+      {"HPB300", 300, true},   {"HRB335", 335, false},  {"HRB400", 400, false}, {"RRB400", 400, false},
+      {"HRB500", 500, false},  {"HRBF400", 400, false}, {"HRBF500", 500, false}};
+  return grades;
+}
+
 std::optional<double> SurfaceNu(int item) { return Lookup(kNu, item); }
 
 }  // namespace crackcheck

@@ -22,6 +22,11 @@ const std::vector<double>& CodeConcreteFtk();
 const std::vector<SteelGrade>& Steel2002();
 const std::vector<SteelGrade>& Steel2010();
 
+// fyk (N/mm²) and bar surface of each grade: GB 50010-2002 table 4.2.2-1 and
+// GB 50010-2010 (2015 revision) table 4.2.2-1, 普通钢筋强度标准值.
+const std::vector<SteelCharacteristic>& SteelCharacteristics2002();
+const std::vector<SteelCharacteristic>& SteelCharacteristics2010();
+
 // Relative bond coefficient υ by the item of the bar-surface list.
 std::optional<double> SurfaceNu(int item);
 

@@ -54,10 +54,14 @@ void ReadLists(const FormState& state, DesignData& data) {
   data.concreteGrade = grade >= 0 && grade < static_cast<int>(concrete.size()) ? concrete[grade].c_str() : "";
   data.plainBars = state.ComboBox5 == 0;
   data.psiChoice = state.ComboBox9 == 0 ? PsiChoice::Computed : state.ComboBox9 == 1 ? PsiChoice::One : PsiChoice::None;
-  const auto& classes = EnvironmentClasses();
+  const auto& classes = edition.environments;
   const int environment = state.ComboBoxEnvironment;
   data.environment =
       environment >= 0 && environment < static_cast<int>(classes.size()) ? &classes[environment] : nullptr;
+  const int type = state.ComboBoxMemberType;
+  data.memberType = type >= 0 && type <= static_cast<int>(MemberType::RoofBeam) ? static_cast<MemberType>(type)
+                                                                                 : MemberType::General;
+  data.surfaceMesh = state.CheckBoxMesh == 1;
 }
 
 // A limit typed in place of the class's; its conversion error waits for the
@@ -88,6 +92,16 @@ void ReadDimensions(const FormState& state, DesignData& data) {
 
 }  // namespace
 
+std::optional<bool> PlainBarsOf(const FormState& state) {
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  if (edition.established) return std::nullopt;
+  const int item = state.ComboBox3;
+  if (item < 0 || item >= static_cast<int>(edition.steel.size())) return std::nullopt;
+  const SteelCharacteristic* grade = edition.CharacteristicOf(edition.steel[item]);
+  if (grade == nullptr) return std::nullopt;
+  return grade->plain;
+}
+
 void ReadMember(const FormState& state, DesignData& data) {
   ReadLists(state, data);
   ReadDimensions(state, data);
@@ -104,6 +118,13 @@ void ReadMember(const FormState& state, DesignData& data) {
   data.Mk = StoreDouble(StrToFloat(state.Edit8));
   data.Nk = StoreDouble(StrToFloat(state.Edit11));
   if (auto nu = SurfaceNu(state.ComboBox5)) data.nu = *nu;
+  // The clause editions take νi from the steel grade (GB 50010-2002 table
+  // 8.1.2-2, GB 50010-2010 table 7.1.2-2): 0.7 for plain bars, 1.0 for
+  // ribbed ones, whatever the bar-surface list holds; deq below uses it.
+  if (const std::optional<bool> plain = PlainBarsOf(state)) {
+    data.plainBars = *plain;
+    data.nu = *SurfaceNu(*plain ? 0 : 1);
+  }
   // The effective length enters the clause editions' eccentric compression
   // only; the established report never reads its field.
   if (!edition.established && data.loadCase == EccentricCompression) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
+
 #include "design/design_data.h"
 
 namespace crackcheck {
@@ -19,6 +21,12 @@ struct FormState;
 // and all later ones their old ones. A typed limit that is not a number is
 // kept as its error, raised when the check takes the limit.
 void ReadMember(const FormState& state, DesignData& data);
+
+// In the clause editions the bar surface follows the steel grade of the
+// state's edition: true for plain bars (HPB), false for ribbed ones (HRB,
+// HRBF, RRB). Nothing in the established edition, which keeps the bar-surface
+// list as chosen, or for a grade outside the list.
+std::optional<bool> PlainBarsOf(const FormState& state);
 
 // ReadMember, then As written into state.Edit9, which keeps its old text when
 // the reading stops.

@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // seeds keep their meaning for the established report.
   s.ComboBoxCode = in.Next() % crackcheck::CodeEditions().size();
   s.ComboBox3 = steel % crackcheck::EditionAt(s.ComboBoxCode).steel.size();
-  s.ComboBoxEnvironment = in.Next() % crackcheck::EnvironmentClasses().size();
+  s.ComboBoxEnvironment = in.Next() % crackcheck::EditionAt(s.ComboBoxCode).environments.size();
   if (in.Next() % 4 == 0) s.EditWLim = Text(in);
   if (in.Next() % 2 == 0) s.Edit13 = Text(in);
 

@@ -51,6 +51,9 @@ const FieldLook kLooks[] = {
     LIST_FIELD(ComboBox9, PsiItems, "Label22"),
     LIST_FIELD(ComboBoxCode, EditionItems, ""),
     LIST_FIELD(ComboBoxEnvironment, EnvironmentItems, ""),
+    LIST_FIELD(ComboBoxMemberType, MemberTypeItems, ""),
+    // A check box: item 1 when ticked.
+    LIST_FIELD(CheckBoxMesh, nullptr, ""),
 };
 
 #undef TEXT_FIELD

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The sizes of what both windows add around the documented form, in pixels at
-// 96 dpi: the strip above it, the status bar's panels and the lists.
+// 96 dpi: the strip above it, the status bar's panels and the lists; and where
+// the extra room of a larger window goes.
 #pragma once
 
 namespace crackcheck::layout {
@@ -13,8 +14,82 @@ inline constexpr int kWLimEditWidth = 40;
 // The status bar: panel 0 ("计算结果") and the verdict panel at the right end.
 inline constexpr int kStatusCaptionWidth = 60;
 inline constexpr int kVerdictPanelWidth = 150;
+// A verdict panel that grows with its text (输入不合理 and its reason) stops
+// here; the text is cut with "…" and shown whole as the panel's tool tip.
+inline constexpr int kVerdictPanelMaxWidth = 300;
 
 // Rows an open list shows before it scrolls.
 inline constexpr int kListRows = 14;
+
+// A place in the form's client area: left, top, width, height.
+struct Place {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Place& other) const {
+    return x == other.x && y == other.y && width == other.width && height == other.height;
+  }
+};
+
+// The sketch's box takes this part of the extra height, the memo the rest.
+inline constexpr int kSketchShareOfHeight = 4;  // one quarter
+// A client area lower than the form's (a screen lower than the window) takes
+// the height from the memo, down to three of its lines.
+inline constexpr int kSmallestMemoHeight = 48;
+
+// Where control `name` of the form goes when the form's client area is
+// `extraWidth` (≥ 0) and `extraHeight` larger than the documented one: the
+// memo takes the room, the sketch's box (Panel2 and Image1) the width and a
+// quarter of the height, the buttons below it move with it, Panel1 covers it
+// all; every other control keeps `atDefault`. A negative `extraHeight` comes
+// off the memo alone, down to kSmallestMemoHeight.
+inline Place GrownPlace(const char* name, Place atDefault, int extraWidth, int extraHeight) {
+  const auto is = [name](const char* other) {
+    const char* a = name;
+    const char* b = other;
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+  };
+  const int sketchExtra = extraHeight > 0 ? extraHeight / kSketchShareOfHeight : 0;
+  Place p = atDefault;
+  if (is("Panel1")) {
+    p.width += extraWidth;
+    p.height += extraHeight > 0 ? extraHeight : 0;
+  } else if (is("Panel2") || is("Image1")) {
+    p.width += extraWidth;
+    p.height += sketchExtra;
+  } else if (is("Button1") || is("Button2")) {
+    p.x += extraWidth;
+    p.y += sketchExtra;
+  } else if (is("Memo1")) {
+    p.y += sketchExtra;
+    p.width += extraWidth;
+    p.height += extraHeight - sketchExtra;
+    if (extraHeight < 0 && p.height < kSmallestMemoHeight) p.height = kSmallestMemoHeight;
+  }
+  return p;
+}
+
+// How the sketch, drawn on a surface of the form's size, is shown in a box of
+// another size: scaled by `scale` (the same across and down, so that the
+// section keeps its proportions) and moved by `dx`, `dy` so that the scaled
+// surface sits in the middle of the box. At the form's size: 1, 0, 0.
+struct SketchFit {
+  double scale = 1;
+  int dx = 0;
+  int dy = 0;
+};
+inline SketchFit FitSketch(int surfaceWidth, int surfaceHeight, int boxWidth, int boxHeight) {
+  SketchFit fit;
+  if (surfaceWidth <= 0 || surfaceHeight <= 0) return fit;
+  const double across = static_cast<double>(boxWidth) / surfaceWidth;
+  const double down = static_cast<double>(boxHeight) / surfaceHeight;
+  fit.scale = across < down ? across : down;
+  if (fit.scale < 1) fit.scale = 1;
+  fit.dx = (boxWidth - static_cast<int>(surfaceWidth * fit.scale + 0.5)) / 2;
+  fit.dy = (boxHeight - static_cast<int>(surfaceHeight * fit.scale + 0.5)) / 2;
+  return fit;
+}
 
 }  // namespace crackcheck::layout

@@ -42,10 +42,28 @@ ListChoice SteelListAfter(const CodeEdition& edition, const std::vector<std::str
   return choice;
 }
 
-std::string WLimPlaceholder(int environmentItem) {
-  const auto& classes = EnvironmentClasses();
-  if (environmentItem < 0 || environmentItem >= static_cast<int>(classes.size())) return std::string();
-  return FormatFixed(classes[environmentItem].wLim, 0, 2);
+VerdictLook LookOf(Verdict verdict, double wLim, const std::string& reason) {
+  const std::string limit = " ωlim＝" + FormatFixed(wLim, 1, 2) + " mm";
+  switch (verdict) {
+    case Verdict::Ok: return {"满足要求" + limit, 0x1E7B34};
+    case Verdict::Exceeds: return {"不满足要求" + limit, 0xC62828};
+    case Verdict::Exempt: return {"可不验算裂缝宽度", 0x6E6E6E};
+    case Verdict::Invalid: return {"输入不合理：" + reason, 0x6E6E6E};
+    case Verdict::None: break;
+  }
+  return {"", 0x000000};
+}
+
+std::string WLimPlaceholder(const FormState& state) {
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  const auto& classes = edition.environments;
+  const int item = state.ComboBoxEnvironment;
+  if (item < 0 || item >= static_cast<int>(classes.size())) return std::string();
+  const int type = state.ComboBoxMemberType;
+  const MemberType memberType = type >= 0 && type <= static_cast<int>(MemberType::RoofBeam)
+                                    ? static_cast<MemberType>(type)
+                                    : MemberType::General;
+  return FormatFixed(ClassLimit(edition, classes[item], memberType, state.ComboBox1 + 1), 0, 2);
 }
 
 std::vector<std::string> ReportedInputs(const FormState& state) {

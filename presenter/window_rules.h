@@ -3,6 +3,7 @@
 // window maps its controls to these rules.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,20 @@ struct ListChoice {
 };
 ListChoice SteelListAfter(const CodeEdition& edition, const std::vector<std::string>& shown, int shownIndex);
 
-// The limit of environment class `item` as the empty ωlim field shows it
-// ("0.30"), or "" for an item outside the list.
-std::string WLimPlaceholder(int environmentItem);
+// The limit the check takes when no limit is typed, as the empty ωlim field
+// shows it ("0.30"): the state's environment class for its load case and, in
+// the clause editions, its member type; "" for a class outside the list.
+std::string WLimPlaceholder(const FormState& state);
+
+// What the verdict panel shows: its text and colour (0xRRGGBB).
+struct VerdictLook {
+  std::string text;
+  uint32_t rgb;
+};
+
+// "满足要求 ωlim＝0.30 mm" in green, "不满足要求 …" in red, "可不验算裂缝宽度" in
+// grey, "输入不合理：" and the reason in grey, nothing for no verdict.
+VerdictLook LookOf(Verdict verdict, double wLim, const std::string& reason = {});
 
 // Every input value a report reads, in one list: two states give the same
 // report exactly when their lists are equal. The effective length counts only

@@ -7,14 +7,23 @@
 #include "design/form_items.h"
 #include "design/member_file.h"
 #include "presenter/form_fields.h"
+#include "presenter/program_info.h"
 #include "presenter/window_messages.h"
 #include "presenter/window_texts.h"
 #include "runtime/checked_file.h"
+#include "runtime/platform.h"
 #include "runtime/runtime_error.h"
 
 namespace crackcheck {
 
 namespace {
+
+// `text` with its "%1" replaced by `value`.
+std::string Filled(std::string text, const std::string& value) {
+  const size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, value);
+  return text;
+}
 
 // A remembered item, or the first when the list no longer has it.
 int Clamped(int item, const std::vector<std::string>& items) {
@@ -41,11 +50,20 @@ const std::vector<ReportFileType>& ReportFileTypes() {
 
 const std::vector<FileMenuEntry>& FileMenuEntries() {
   static const std::vector<FileMenuEntry> entries = {
+      {FileCommand::New, texts::kNewItem, "Ctrl+N", false},
       {FileCommand::Open, texts::kOpenItem, "Ctrl+O", false},
       {FileCommand::Save, texts::kSaveItem, "Ctrl+S", false},
       {FileCommand::SaveAs, texts::kSaveAsItem, "Ctrl+Shift+S", false},
       {FileCommand::Recent, texts::kRecentItem, "", true},
       {FileCommand::Quit, texts::kQuitItem, "Ctrl+Q", true},
+  };
+  return entries;
+}
+
+const std::vector<HelpMenuEntry>& HelpMenuEntries() {
+  static const std::vector<HelpMenuEntry> entries = {
+      {HelpCommand::Manual, texts::kManualItem, "F1"},
+      {HelpCommand::About, texts::kAboutItem, ""},
   };
   return entries;
 }
@@ -149,14 +167,20 @@ void WindowSession::EditionChanged() {
   }
   window_.SetText(FieldOf("Edit8")->label, edition.momentLabel);
   window_.SetText(FieldOf("Edit11")->label, edition.forceLabel);
-  settings_.WriteInt(settings::kEdition, item);
+  Remember(settings::kEdition, item);
 }
 
 void WindowSession::EnvironmentChanged() {
   const int item = window_.Selected("ComboBoxEnvironment");
-  const std::string placeholder = WLimPlaceholder(item);
+  const std::string placeholder = WLimPlaceholder(CurrentState());
   if (!placeholder.empty()) window_.SetPlaceholder("EditWLim", placeholder);
-  settings_.WriteInt(settings::kEnvironment, item);
+  Remember(settings::kEnvironment, item);
+}
+
+void WindowSession::Remember(const char* key, int value) {
+  // A store that is written only when a value changes: the start, which sets
+  // the remembered values again, writes nothing.
+  if (settings_.ReadInt(key, value == 0 ? 1 : 0) != value) settings_.WriteInt(key, value);
 }
 
 void WindowSession::SectionChanged() {
@@ -247,8 +271,6 @@ void WindowSession::SaveReport() {
   question.proposed = ProposedReportFileName(reportMemberId_, ReportFormat::Utf8Text);
   const FileAnswer answer = window_.AskFile(question);
   if (answer.path.empty()) return;
-  // The dialog opens there next time, also after a restart.
-  settings_.WriteText(settings::kSaveFolder, FolderOf(answer.path));
   const bool known = answer.type >= 0 && answer.type < static_cast<int>(types.size());
   const ReportFormat format = known ? types[answer.type].format : ReportFormat::Utf8Text;
 
@@ -276,7 +298,12 @@ void WindowSession::SaveReport() {
   }
   if (const auto failure = WriteFileReplacing(answer.path, bytes)) {
     window_.ShowError(CannotSaveMessage(answer.path, SystemReason(*failure)));
+    return;
   }
+  // The dialog opens next time, also after a restart, in the folder the
+  // report went to: that of the path as typed (a full path in the name field
+  // included), and only once the file is written.
+  settings_.WriteText(settings::kSaveFolder, FolderOf(answer.path));
 }
 
 // FormView
@@ -308,7 +335,9 @@ void WindowSession::AppendLine(const std::string& line) {
 
 void WindowSession::SetStatus(const std::string& text) { window_.SetStatus(text); }
 
-void WindowSession::SetVerdict(Verdict verdict, double wLim) { window_.SetVerdict(LookOf(verdict, wLim)); }
+void WindowSession::SetVerdict(Verdict verdict, double wLim, const std::string& reason) {
+  window_.SetVerdict(LookOf(verdict, wLim, reason));
+}
 
 // The 文件 menu.
 
@@ -327,6 +356,41 @@ std::string WindowSession::MemberFolder() const {
   const std::vector<std::string> recent = RecentFiles();
   return recent.empty() ? std::string() : FolderOf(recent.front());
 }
+
+bool WindowSession::New() {
+  if (!MayReplaceInputs()) return false;
+  FormState defaults;
+  defaults.ComboBoxCode = window_.Selected("ComboBoxCode");
+  defaults.ComboBoxEnvironment = window_.Selected("ComboBoxEnvironment");
+  SetState(defaults);
+  document_ = MemberDocument(CurrentState());
+  // The report on screen was another member's.
+  lines_.clear();
+  reportMemberId_.clear();
+  reportSketch_.reset();
+  freshness_ = ReportFreshness();
+  incomplete_ = false;
+  window_.ClearReport();
+  window_.SetText("Edit9", "");
+  window_.SetStatus("");
+  window_.SetVerdict(LookOf(Verdict::None, 0));
+  ShowTitleAndMark();
+  return true;
+}
+
+void WindowSession::ShowManual() {
+  const std::vector<std::string> places = ManualCandidates(window_.ProgramFolder());
+  for (const std::string& path : places) {
+    const int fd = os::OpenForReading(path, true);
+    if (fd < 0) continue;
+    os::CloseDescriptor(fd);
+    if (!window_.OpenDocument(path)) window_.ShowError(Filled(texts::kManualNotOpened, path));
+    return;
+  }
+  window_.ShowError(Filled(texts::kManualMissing, places.front()));
+}
+
+void WindowSession::ShowAbout() { window_.ShowAbout(texts::kAboutTitle, AboutText()); }
 
 bool WindowSession::OpenWithDialog() {
   // The question comes before the dialog, which the answer may make moot.

@@ -30,6 +30,13 @@ inline constexpr const char* kEdition = "code";
 inline constexpr const char* kEnvironment = "environment";
 inline constexpr const char* kSaveFolder = "saveFolder";
 inline constexpr const char* kRecentFiles = "recentMemberFiles";
+// The window's place and size when it was last closed, and whether it was
+// maximised (presenter/window_placement.h).
+inline constexpr const char* kWindowX = "windowX";
+inline constexpr const char* kWindowY = "windowY";
+inline constexpr const char* kWindowWidth = "windowWidth";
+inline constexpr const char* kWindowHeight = "windowHeight";
+inline constexpr const char* kWindowMaximized = "windowMaximized";
 }  // namespace settings
 
 // What a window remembers between runs (Qt's settings file, the Windows
@@ -89,7 +96,7 @@ enum class UnsavedAnswer { Save, Discard, Cancel };
 
 // The 文件 menu, the same in every window, in its order: each entry's text,
 // its keys ("Ctrl+Shift+S"), and whether a separator comes before it.
-enum class FileCommand { Open, Save, SaveAs, Recent, Quit };
+enum class FileCommand { New, Open, Save, SaveAs, Recent, Quit };
 struct FileMenuEntry {
   FileCommand command;
   const char* text;
@@ -97,6 +104,15 @@ struct FileMenuEntry {
   bool separatorBefore;
 };
 const std::vector<FileMenuEntry>& FileMenuEntries();
+
+// The 帮助 menu, in its order: 使用说明 (the README) and 关于.
+enum class HelpCommand { Manual, About };
+struct HelpMenuEntry {
+  HelpCommand command;
+  const char* text;
+  const char* keys;  // "" for none
+};
+const std::vector<HelpMenuEntry>& HelpMenuEntries();
 
 // One entry of 最近打开: the menu's text ("&1 L1.crack.json") and the file.
 struct RecentEntry {
@@ -155,6 +171,13 @@ class WindowPort {
   // 最近打开 has changed; a menu that is filled when it opens needs nothing.
   virtual void RecentFilesChanged() {}
 
+  // The 帮助 menu: the folder the program runs from (absolute, UTF-8, no
+  // separator at the end); a file handed to the desktop, which opens it with
+  // the program it likes (false when it cannot); the 关于 box.
+  virtual std::string ProgramFolder() const = 0;
+  virtual bool OpenDocument(const std::string& path) = 0;
+  virtual void ShowAbout(const std::string& title, const std::string& text) = 0;
+
   // The report's files: one character in code page 936 by the system's
   // converter, or nothing when the code page does not hold it.
   virtual std::optional<std::string> Cp936Of(char32_t c) const = 0;
@@ -196,6 +219,9 @@ class WindowSession : private FormView {
 
   // The 文件 menu. Each asks about unsaved inputs first where they would be
   // lost; true when done.
+  // 新建: the defaults (the edition and environment class stay), no file, no
+  // report.
+  bool New();
   bool OpenWithDialog();
   // Opens the member file at `path` (absolute) and computes it as 计算输出
   // does: a file that cannot be used is shown as an error and changes nothing;
@@ -203,6 +229,11 @@ class WindowSession : private FormView {
   bool Open(const std::string& path);
   bool Save();
   bool SaveAs();
+  // The 帮助 menu: the README shipped with the program, opened by the desktop
+  // (an error names the place looked at when there is none), and 关于.
+  void ShowManual();
+  void ShowAbout();
+
   // The question before the window closes: true when it may.
   bool MayClose() { return MayReplaceInputs(); }
   std::vector<std::string> RecentFiles() const;
@@ -232,13 +263,14 @@ class WindowSession : private FormView {
   void ClearMemo() override;
   void AppendLine(const std::string& line) override;
   void SetStatus(const std::string& text) override;
-  void SetVerdict(Verdict verdict, double wLim) override;
+  void SetVerdict(Verdict verdict, double wLim, const std::string& reason) override;
 
   void DrawSection();
   // A core's message as this window shows it (window_messages.h), in the
   // edition chosen now.
   std::string Shown(const std::string& message) const;
   bool MayReplaceInputs();
+  void Remember(const char* key, int value);
   bool OpenFile(const std::string& path);
   bool WriteMember(const std::string& path);
   void ChangeRecent(std::vector<std::string> (*change)(std::vector<std::string>, const std::string&),

@@ -56,6 +56,7 @@ inline constexpr const char* kSaveItem = "保存(&S)";
 inline constexpr const char* kSaveAsItem = "另存为(&A)…";
 inline constexpr const char* kRecentItem = "最近打开(&R)";
 inline constexpr const char* kQuitItem = "退出(&X)";
+inline constexpr const char* kNewItem = "新建(&N)";
 inline constexpr const char* kNoRecentFiles = "（无）";
 inline constexpr const char* kOpenMemberDialogTitle = "打开构件文件";
 inline constexpr const char* kSaveMemberDialogTitle = "保存构件文件";
@@ -69,6 +70,21 @@ inline constexpr const char* kUnsavedInFile = "构件文件 %1 的输入已修�
 inline constexpr const char* kSaveAnswer = "保存";
 inline constexpr const char* kDiscardAnswer = "不保存";
 inline constexpr const char* kCancelAnswer = "取消";
+
+// The 帮助 menu: the README shipped with the program and the 关于 box.
+inline constexpr const char* kHelpMenu = "帮助(&H)";
+inline constexpr const char* kManualItem = "使用说明(&M)";
+inline constexpr const char* kAboutItem = "关于(&A)";
+inline constexpr const char* kAboutTitle = "关于裂缝验算程序";
+inline constexpr const char* kAboutVersion = "版本 ";
+inline constexpr const char* kAboutPurpose = "钢筋混凝土构件最大裂缝宽度验算，逐步写出计算书。";
+inline constexpr const char* kAboutEditions = "可选规范：";
+inline constexpr const char* kAboutDefaultEdition = "（默认）";
+inline constexpr const char* kAboutLicence = "许可证：MIT";
+// With the path looked at first for %1.
+inline constexpr const char* kManualMissing = "找不到使用说明：%1";
+// With the README's path for %1.
+inline constexpr const char* kManualNotOpened = "无法打开使用说明 %1：系统没有能打开它的程序。";
 
 // The bar suggestions (配筋建议).
 inline constexpr const char* kSuggestionTitle = "配筋建议";

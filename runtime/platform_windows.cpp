@@ -22,6 +22,7 @@
 #include <streambuf>
 
 #include "runtime/platform.h"
+#include "runtime/report_text.h"
 #include "runtime/wide_text.h"
 
 namespace crackcheck::os {
@@ -66,8 +67,13 @@ bool IsConsole(int fd) {
 }
 
 // UTF-8 to a console as UTF-16, whatever its code page; true when all was written.
+// The report's U+E010 after "N/mm" is shown as "²": a console's font has no
+// glyph for a private-use character and would show a box.
 bool WriteConsoleText(int fd, const char* data, size_t size) {
-  const std::u16string text = Utf8ToUtf16(std::string(data, size));
+  std::u16string text = Utf8ToUtf16(std::string(data, size));
+  for (char16_t& c : text) {
+    if (c == static_cast<char16_t>(UserCharAAB1CodePoint)) c = u'\u00B2';
+  }
   const wchar_t* at = reinterpret_cast<const wchar_t*>(text.data());
   size_t left = text.size();
   while (left > 0) {

@@ -12,6 +12,7 @@
 
 #include "design/form_items.h"
 #include "presenter/window_layout.h"
+#include "presenter/window_placement.h"
 #include "presenter/window_texts.h"
 #include "win/main_window.h"
 #include "win/wide.h"
@@ -101,10 +102,10 @@ bool MainWindow::MakeWindow() {
 
   memoBrush_ = CreateSolidBrush(kMemoColour);
   fontFace_ = FormFontFace();
-  // A fixed-size window with a close box and a minimize box, as the form; no
-  // WS_CLIPCHILDREN, so that the window's background shows inside the group
-  // boxes, which paint only their frame.
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  // A window that can be resized and maximised; no WS_CLIPCHILDREN, so that
+  // the window's background shows inside the group boxes, which paint only
+  // their frame.
+  const DWORD style = WS_OVERLAPPEDWINDOW;
   window_ = CreateWindowExW(0, kMainClass, kFormTitle, style, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr,
                             nullptr, instance, this);
   if (!window_) return false;
@@ -142,8 +143,9 @@ void MainWindow::MakeControls() {
         control = make(0, L"STATIC", c.caption, SS_LEFT | SS_NOPREFIX | (c.parent[0] ? WS_VISIBLE : 0), id);
         break;
       case ControlKind::Edit:
+        // A read-only field (纵筋面积) is no stop of Tab.
         control = make(WS_EX_CLIENTEDGE, L"EDIT", c.caption,
-                       WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | (c.readOnly ? ES_READONLY : 0), id);
+                       WS_VISIBLE | ES_AUTOHSCROLL | (c.readOnly ? ES_READONLY : WS_TABSTOP), id);
         break;
       case ControlKind::List:
         control = make(0, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, id);
@@ -169,6 +171,23 @@ void MainWindow::MakeControls() {
     }
     if (!c.enabled) EnableWindow(control, FALSE);
     controls_[c.name] = control;
+  }
+
+  // Tab follows the z-order: each control of the form's tab order goes right
+  // after the one before it where it does not already come later.
+  const auto place = [this](HWND control) {
+    int at = 0;
+    for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT), ++at) {
+      if (child == control) return at;
+    }
+    return -1;
+  };
+  for (size_t i = 1; i < std::size(kTabOrder); ++i) {
+    HWND before = Control(kTabOrder[i - 1]);
+    HWND control = Control(kTabOrder[i]);
+    if (place(control) < place(before)) {
+      SetWindowPos(control, before, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
   }
 
   // The strip, after the form's controls in the tab order as in the Qt window.
@@ -226,23 +245,49 @@ void MainWindow::MakeControls() {
   ReleaseDC(nullptr, screen);
 }
 
-void MainWindow::Layout() {
-  // The client area: the strip, then the documented form (its status bar
-  // included), every place scaled by the window's DPI.
+SIZE MainWindow::FormFrameSize() const {
   const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
   RECT frame{0, 0, S(kFormWidth), S(kStripHeight + kFormHeight)};
-  AdjustForDpi(&frame, style, TRUE, exStyle, dpi_);
-  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  // A menu bar that wraps to two lines takes more: grow by the difference.
+  AdjustForDpi(&frame, style & ~WS_MAXIMIZE, TRUE, exStyle, dpi_);
+  return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+}
+
+RECT MainWindow::PlaceOf(const FormControl& c) const {
+  const std::string name = U8(c.name);
+  const layout::Place p = layout::GrownPlace(name.c_str(), {c.rect.left, c.rect.top, c.rect.right, c.rect.bottom},
+                                             extraWidth_, extraHeight_);
+  return RECT{S(p.x), S(kStripHeight + p.y), S(p.width), S(p.height)};
+}
+
+void MainWindow::Layout() {
+  // The client area: the strip, then the documented form (its status bar
+  // included) with the extra room it has, every place scaled by the window's
+  // DPI. A maximised window keeps its size.
+  if (!IsZoomed(window_)) {
+    const SIZE frame = FormFrameSize();
+    const int width = frame.cx + S(extraWidth_);
+    const int height = frame.cy + S(std::max(0, extraHeight_));
+    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar that wraps to two lines takes more: grow by the difference.
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int missing = S(kStripHeight + kFormHeight) - client.bottom;
+    if (missing > 0) {
+      SetWindowPos(window_, nullptr, 0, 0, width, height + missing, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  PlaceControls();
+}
+
+void MainWindow::PlaceControls() {
   RECT client{};
   GetClientRect(window_, &client);
-  const int missing = S(kStripHeight + kFormHeight) - client.bottom;
-  if (missing > 0) {
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + missing,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  extraWidth_ = std::max(0, MulDiv(client.right, 96, static_cast<int>(dpi_)) - kFormWidth);
+  // A screen lower than the form (1366 × 768 at 125 %) leaves a lower client
+  // area: the memo gives up the height, so that the status bar with the
+  // result stays below it.
+  extraHeight_ = MulDiv(client.bottom, 96, static_cast<int>(dpi_)) - kStripHeight - kFormHeight;
 
   for (int i = 0; i < static_cast<int>(std::size(kFormControls)); ++i) {
     const FormControl& c = kFormControls[i];
@@ -250,9 +295,10 @@ void MainWindow::Layout() {
     if (found == controls_.end()) continue;
     HWND control = found->second;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    const int x = S(c.rect.left);
-    const int y = S(kStripHeight + c.rect.top);
-    int height = S(c.rect.bottom);
+    const RECT place = PlaceOf(c);
+    const int x = place.left;
+    const int y = place.top;
+    int height = place.bottom;
     if (c.kind == ControlKind::List) {
       // The closed box as tall as the form's, the open list kListRows rows.
       SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), S(c.rect.bottom) - 6);
@@ -260,7 +306,7 @@ void MainWindow::Layout() {
       SendMessageW(control, CB_SETMINVISIBLE, kListRows, 0);
       height = S(c.rect.bottom) + S(c.itemHeight) * kListRows + 2;
     }
-    SetWindowPos(control, nullptr, x, y, S(c.rect.right), height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control, nullptr, x, y, place.right, height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   // The strip: caption, list, caption, list, caption, field, then the button.

@@ -86,6 +86,12 @@ def main():
     memo_rgb = tuple(int(base.find(part).text) for part in ("red", "green", "blue"))
     rows = []
     walk(central, "", 0, 0, rows)
+    # The order Tab visits the form's controls (Qt Designer's tab order).
+    tab_order = [node.text for node in root.findall("./tabstops/tabstop")]
+    names = {row[0] for row in rows}
+    for name in tab_order:
+        if name not in names:
+            raise SystemExit(f"form_layout.py: the tab order names {name}, which the form does not have")
 
     out = [
         "// Written by win/form_layout.py from app/Unit1.ui; do not edit.",
@@ -100,6 +106,9 @@ def main():
     for name, kind, parent, x, y, w, h, caption, enabled, read_only, item_height in rows:
         out.append(f"    {{L\"{name}\", ControlKind::{kind}, L\"{parent}\", {{{x}, {y}, {w}, {h}}}, {c_string(caption)}, "
                    f"{str(enabled).lower()}, {str(read_only).lower()}, {item_height}}},")
+    out.append("};")
+    out.append("constexpr const wchar_t* kTabOrder[] = {")
+    out.extend(f"    L\"{name}\"," for name in tab_order)
     out.append("};")
     with open(sys.argv[2], "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")

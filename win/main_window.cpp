@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "presenter/report_file.h"
+#include "presenter/window_placement.h"
 #include "presenter/window_texts.h"
 #include "win/cp936.h"
 #include "win/dialogs.h"
@@ -25,6 +26,24 @@ bool MainWindow::Create(int show) {
   if (!MakeWindow()) return false;
   session_.Start();
   DragAcceptFiles(window_, TRUE);
+  // Where the window was when it was last closed, inside the screen's free
+  // room; the first time at the form's size, fitted to a smaller screen.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  const layout::Place room{work.left, work.top, work.right - work.left, work.bottom - work.top};
+  const SIZE form = FormFrameSize();
+  RECT now{};
+  GetWindowRect(window_, &now);
+  const auto remembered = RememberedPlacement(settings_);
+  const WindowPlacement placed = PlacedOn(
+      remembered ? *remembered : WindowPlacement{now.left, now.top, now.right - now.left, now.bottom - now.top},
+      room, form.cx, form.cy);
+  SetWindowPos(window_, nullptr, placed.x, placed.y, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (placed.maximized && (show == SW_SHOWNORMAL || show == SW_SHOWDEFAULT || show == SW_SHOW)) {
+    show = SW_SHOWMAXIMIZED;
+  }
   ShowWindow(window_, show);
   UpdateWindow(window_);
   return true;
@@ -41,6 +60,7 @@ namespace {
 // The menu identifier of a 文件 command (最近打开 is a submenu).
 int MenuId(FileCommand command) {
   switch (command) {
+    case FileCommand::New: return kMenuNew;
     case FileCommand::Open: return kMenuOpen;
     case FileCommand::Save: return kMenuSave;
     case FileCommand::SaveAs: return kMenuSaveAs;
@@ -65,6 +85,8 @@ ACCEL AcceleratorOf(const std::string& keys, int id) {
       accel.fVirt |= FALT;
     } else if (part.size() == 1) {
       accel.key = static_cast<WORD>(part[0]);
+    } else if (part.size() > 1 && part[0] == 'F') {
+      accel.key = static_cast<WORD>(VK_F1 + std::stoi(part.substr(1)) - 1);
     }
     start = end + 1;
   }
@@ -90,6 +112,17 @@ void MainWindow::MakeMenu() {
     if (entry.keys[0]) keys.push_back(AcceleratorOf(entry.keys, MenuId(entry.command)));
   }
   AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), W(texts::kFileMenu).c_str());
+  HMENU help = CreatePopupMenu();
+  for (const HelpMenuEntry& entry : HelpMenuEntries()) {
+    const int id = entry.command == HelpCommand::Manual ? kMenuManual : kMenuAbout;
+    std::wstring text = W(entry.text);
+    if (entry.keys[0]) {
+      text += L"\t" + W(entry.keys);
+      keys.push_back(AcceleratorOf(entry.keys, id));
+    }
+    AppendMenuW(help, MF_STRING, static_cast<UINT_PTR>(id), text.c_str());
+  }
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), W(texts::kHelpMenu).c_str());
   SetMenu(window_, bar);
   FillRecentMenu();
   accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
@@ -184,5 +217,25 @@ std::optional<BarArrangement> MainWindow::ChooseSuggestion(
 }
 
 std::optional<std::string> MainWindow::Cp936Of(char32_t c) const { return win::Cp936Of(c); }
+
+// WindowPort: the 帮助 menu.
+
+std::string MainWindow::ProgramFolder() const {
+  std::wstring path(32768, L'\0');
+  const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  path.resize(length < path.size() ? length : 0);
+  const size_t slash = path.find_last_of(L"\\/");
+  return U8(slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash));
+}
+
+bool MainWindow::OpenDocument(const std::string& path) {
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(window_, L"open", W(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  return result > 32;
+}
+
+void MainWindow::ShowAbout(const std::string& title, const std::string& text) {
+  MessageBoxW(window_, W(text).c_str(), W(title).c_str(), MB_OK | MB_ICONINFORMATION);
+}
 
 }  // namespace crackcheck::win

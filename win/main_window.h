@@ -48,7 +48,8 @@ constexpr int kFirstFormId = 1000;
 enum : int {
   kCodeCaption = 900, kCodeList, kEnvironmentCaption, kEnvironmentList, kWLimCaption, kWLimEdit, kSuggestButton,
   kStatusBar = 950,
-  kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuRecent = 2100,
+  kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
+  kMenuRecent = 2100,
 };
 
 inline const wchar_t* const kMainClass = L"CrackcheckForm";
@@ -87,6 +88,9 @@ class MainWindow : public WindowPort {
   std::optional<BarArrangement> ChooseSuggestion(
       const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) override;
   void RecentFilesChanged() override { FillRecentMenu(); }
+  std::string ProgramFolder() const override;
+  bool OpenDocument(const std::string& path) override;
+  void ShowAbout(const std::string& title, const std::string& text) override;
   std::optional<std::string> Cp936Of(char32_t c) const override;
 
  private:
@@ -107,10 +111,23 @@ class MainWindow : public WindowPort {
   void MakeControls();
   void MakeMenu();
   void FillRecentMenu();
+  // The window's size at its DPI, then PlaceControls.
   void Layout();
+  // The controls at the form's places, the extra room of a larger client
+  // area given to the memo and the sketch (presenter/window_layout.h); the
+  // status bar's panels.
+  void PlaceControls();
+  // The form's size at the window's DPI with its frame and menu: the size it
+  // opens at and the smallest it can be made where the screen allows.
+  SIZE FormFrameSize() const;
+  // A form control's place in the client area, in pixels at the window's DPI.
+  RECT PlaceOf(const FormControl& c) const;
   // The form's font at the window's DPI, or null when the system refuses.
   HFONT MakeFont() const;
   int S(int value) const { return MulDiv(value, static_cast<int>(dpi_), 96); }
+  // The extra room of the client area beyond the form's, at 96 dpi.
+  int extraWidth_ = 0;
+  int extraHeight_ = 0;
   HWND Control(const wchar_t* name) const { return controls_.at(name); }
   // A control by the session's name: the form's by their names in the form,
   // the strip's as the Qt window names them (ComboBoxCode, EditWLim …).

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "design/form_items.h"
+#include "presenter/window_layout.h"
+#include "presenter/window_placement.h"
 #include "presenter/window_texts.h"
 #include "win/main_window.h"
 #include "win/wide.h"
@@ -101,8 +103,17 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case kSuggestButton:
           if (code == BN_CLICKED) session_.Suggest();
           return 0;
+        case kMenuNew:
+          session_.New();
+          return 0;
         case kMenuOpen:
           session_.OpenWithDialog();
+          return 0;
+        case kMenuManual:
+          session_.ShowManual();
+          return 0;
+        case kMenuAbout:
+          session_.ShowAbout();
           return 0;
         case kMenuSave:
           session_.Save();
@@ -139,13 +150,14 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM: {
       auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
       if (item->hwndItem == status_ && item->itemID == 2) {
-        // The verdict in its colour, centred in the last panel.
+        // The verdict in its colour, centred in the last panel; a reason too
+        // long for it ends in "…".
         SetBkMode(item->hDC, TRANSPARENT);
         SetTextColor(item->hDC, verdictColour_);
         HGDIOBJ old = SelectObject(item->hDC, font_);
         RECT rect = item->rcItem;
         DrawTextW(item->hDC, verdictText_.c_str(), static_cast<int>(verdictText_.size()), &rect,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         SelectObject(item->hDC, old);
         return TRUE;
       }
@@ -157,13 +169,15 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       HDC dc = BeginPaint(window_, &paint);
       for (const FormControl& c : kFormControls) {
         if (c.kind != ControlKind::Frame) continue;
-        RECT rect{S(c.rect.left), S(kStripHeight + c.rect.top), S(c.rect.left + c.rect.right),
-                  S(kStripHeight + c.rect.top + c.rect.bottom)};
+        const RECT place = PlaceOf(c);
+        RECT rect{place.left, place.top, place.left + place.right, place.top + place.bottom};
         if (c.parent[0]) FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         DrawEdge(dc, &rect, BDR_SUNKENOUTER, BF_RECT);
       }
       // A line under the strip.
-      RECT line{0, S(kStripHeight) - 2, S(kFormWidth), S(kStripHeight)};
+      RECT client{};
+      GetClientRect(window_, &client);
+      RECT line{0, S(kStripHeight) - 2, client.right, S(kStripHeight)};
       DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
       EndPaint(window_, &paint);
       return 0;
@@ -193,8 +207,37 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_SIZE:
+      // The memo and the sketch take a larger window's room.
+      if (status_ && wParam != SIZE_MINIMIZED) {
+        PlaceControls();
+        InvalidateRect(window_, nullptr, TRUE);
+      }
+      return 0;
+    case WM_GETMINMAXINFO: {
+      // No smaller than the form, unless the screen is.
+      if (!status_) break;
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      const SIZE form = FormFrameSize();
+      MONITORINFO monitor{};
+      monitor.cbSize = sizeof monitor;
+      GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+      limits->ptMinTrackSize.x = std::min<LONG>(form.cx, monitor.rcWork.right - monitor.rcWork.left);
+      limits->ptMinTrackSize.y = std::min<LONG>(form.cy, monitor.rcWork.bottom - monitor.rcWork.top);
+      return 0;
+    }
     case WM_CLOSE:
-      if (session_.MayClose()) DestroyWindow(window_);
+      if (session_.MayClose()) {
+        // Where the window was before it was maximised, and whether it was.
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        if (GetWindowPlacement(window_, &placement)) {
+          const RECT& normal = placement.rcNormalPosition;
+          RememberPlacement(settings_, {normal.left, normal.top, normal.right - normal.left,
+                                        normal.bottom - normal.top, placement.showCmd == SW_SHOWMAXIMIZED});
+        }
+        DestroyWindow(window_);
+      }
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -225,12 +268,19 @@ LRESULT CALLBACK MainWindow::SketchProc(HWND window, UINT message, WPARAM wParam
       HDC dc = BeginPaint(window, &paint);
       const auto* self = reinterpret_cast<const MainWindow*>(GetWindowLongPtrW(GetParent(window), GWLP_USERDATA));
       if (self && self->picture_) {
+        // The surface at the form's size scaled by the DPI; in a larger box,
+        // to scale in its middle, the rest white.
         RECT client{};
         GetClientRect(window, &client);
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        const layout::SketchFit fit = layout::FitSketch(self->S(self->pictureWidth_), self->S(self->pictureHeight_),
+                                                        client.right, client.bottom);
+        const double scale = fit.scale * self->dpi_ / 96.0;
         HDC source = CreateCompatibleDC(dc);
         HGDIOBJ old = SelectObject(source, self->picture_);
         SetStretchBltMode(dc, COLORONCOLOR);
-        StretchBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, self->pictureWidth_,
+        StretchBlt(dc, fit.dx, fit.dy, static_cast<int>(self->pictureWidth_ * scale + 0.5),
+                   static_cast<int>(self->pictureHeight_ * scale + 0.5), source, 0, 0, self->pictureWidth_,
                    self->pictureHeight_, SRCCOPY);
         SelectObject(source, old);
         DeleteDC(source);

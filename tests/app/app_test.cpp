@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -755,6 +756,53 @@ class WindowTest : public QObject {
     }
   }
 
+  // Tab walks the form column by column (受力方式 heads the right column),
+  // then the buttons and the memo, then the strip, and comes round again; the
+  // read-only 纵筋面积 is no stop. Shift+Tab walks back the same way.
+  void tabOrder() {
+    const QStringList form_ = {"Edit10", "ComboBox2", "ComboBox3", "Edit1",     "Edit14",    "ComboBox9", "ComboBox4",
+                               "Edit2",  "Edit3",     "Edit4",     "Edit5",     "Edit6",     "Edit7",     "ComboBox1",
+                               "Edit12", "ComboBox6", "ComboBox7", "ComboBox8", "ComboBox5", "Edit8",     "Edit11",
+                               "Edit13", "Button1",   "Button2",   "Memo1"};
+    // Every flange field takes part, as in a T section.
+    form->ComboBox4->setCurrentIndex(3);
+    form->Session().SectionChanged();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->Edit10->setFocus(Qt::TabFocusReason);
+    QStringList visited = {QApplication::focusWidget()->objectName()};
+    QWidget* strip = form->findChild<QWidget*>(QStringLiteral("EditionStrip"));
+    for (int i = 0; i < 60; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* now = QApplication::focusWidget();
+      QVERIFY(now);
+      if (now == form->Edit10) break;
+      visited << now->objectName();
+      // Past the form only the strip's controls, each in view.
+      if (visited.size() > form_.size()) {
+        QVERIFY2(strip->isAncestorOf(now), qPrintable(now->objectName()));
+        QVERIFY2(now->isVisible(), qPrintable(now->objectName()));
+      }
+    }
+    QCOMPARE(visited.mid(0, form_.size()), form_);
+    const QStringList stripShown = visited.mid(form_.size());
+    const QStringList stripOrder = {"ComboBoxCode", "ComboBoxEnvironment", "EditWLim", "ButtonSuggest"};
+    QStringList stripKnown;
+    for (const QString& name : stripShown) {
+      if (stripOrder.contains(name)) stripKnown << name;
+    }
+    QCOMPARE(stripKnown, stripOrder);
+    QVERIFY(!visited.contains(QStringLiteral("Edit9")));
+    QCOMPARE(form->Edit9->focusPolicy(), Qt::ClickFocus);
+
+    QStringList back;
+    for (int i = 0; i < visited.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      back.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(back, visited);
+  }
+
   // On a screen too small for the window (1280 × 1024 at scale 2 leaves about
   // 640 × 480) the content scrolls inside a window that fits, every control
   // keeps its place in the content, and the status bar stays in view.
@@ -790,6 +838,132 @@ class WindowTest : public QObject {
     SelectBars(0, QStringLiteral("3Φ20"));
     form->Button1->click();
     QCOMPARE(form->Edit9->text(), QStringLiteral("942"));
+  }
+
+  // At scale 2 on an 800 × 600 screen (400 × 300 left) the strip is wider than
+  // the room: it scrolls with the form instead of hiding its last controls
+  // behind an overflow button; each is shown, reached by Tab and scrolled into
+  // view; the status bar with the verdict stays in view.
+  void narrowScreen() {
+    const QRect available(0, 0, 400, 300);
+    QVERIFY(crackcheck::FitToScreen(form.get(), available));
+    QApplication::processEvents();
+    auto* scroll = qobject_cast<QScrollArea*>(form->centralWidget());
+    QVERIFY(scroll);
+    QVERIFY(form->width() <= available.width() - crackcheck::kFrameAllowanceWidth);
+    QVERIFY(form->height() <= available.height() - crackcheck::kFrameAllowanceHeight);
+    QWidget* strip = form->findChild<QWidget*>(QStringLiteral("EditionStrip"));
+    QVERIFY(strip && scroll->widget()->isAncestorOf(strip));
+    QVERIFY(form->rect().contains(form->StatusBar1->geometry()));
+    QVERIFY(form->VerdictPanel->isVisible());
+    const QList<QWidget*> stripControls = {form->ComboBoxCode, form->ComboBoxEnvironment, form->EditWLim,
+                                           form->ButtonSuggest};
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->Memo1->setFocus(Qt::TabFocusReason);
+    for (QWidget* control : stripControls) {
+      QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+      for (int i = 0; i < 10 && QApplication::focusWidget() != control; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      QCOMPARE(QApplication::focusWidget(), control);
+      QApplication::processEvents();
+      const QRect shown(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+      QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(control->objectName()));
+    }
+    // The window works as before.
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Button1->click();
+    QCOMPARE(form->Edit9->text(), QStringLiteral("942"));
+    QVERIFY(!form->VerdictPanel->text().isEmpty());
+  }
+
+  // A larger window gives its room to the memo and the sketch: the memo the
+  // width and three quarters of the height, the sketch's box the width and a
+  // quarter, drawn to scale in its middle; the buttons move with the box; the
+  // status bar stays at the bottom. Back at the form's size, the form's places.
+  void resizedWindow() {
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Button1->click();
+    const QSize start = form->size();
+    form->resize(start + QSize(200, 400));
+    QApplication::processEvents();
+    const struct {
+      QWidget* control;
+      QRect place;
+    } grown[] = {
+        {form->Memo1, QRect(8, 400 + 100, 553 + 200, 121 + 300)},
+        {form->Panel2, QRect(256, 184, 305 + 200, 177 + 100)},
+        {form->Image1, QRect(64, 1, 184 + 200, 175 + 100)},
+        {form->Button1, QRect(400 + 200, 368 + 100, 75, 25)},
+        {form->Button2, QRect(480 + 200, 368 + 100, 75, 25)},
+        {form->Panel1, QRect(0, 0, 569 + 200, 525 + 400)},
+        {form->Edit14, QRect(160, 112, 73, 22)},
+    };
+    for (const auto& g : grown) QCOMPARE(g.control->geometry(), g.place);
+    QCOMPARE(form->StatusBar1->geometry().bottom(), form->height() - 1);
+    QVERIFY(form->VerdictPanel->isVisible());
+    // The memo shows the whole report of this member.
+    const QFontMetrics metrics(form->Memo1->font());
+    QVERIFY2(form->Memo1->viewport()->height() >= MemoLines().size() * metrics.lineSpacing(),
+             qPrintable(QString::number(MemoLines().size())));
+    // The sketch: the surface keeps the form's size (the core's input); the
+    // box shows the outline scaled by min(384/184, 275/175), centred.
+    QCOMPARE(form->Image1Picture().size(), QSize(184, 175));
+    const QImage shown = form->Image1->pixmap().toImage();
+    QCOMPARE(shown.size(), QSize(384, 275));
+    const double scale = std::min(384.0 / 184, 275.0 / 175);
+    const int dx = (384 - int(184 * scale + 0.5)) / 2;
+    const int dy = (275 - int(175 * scale + 0.5)) / 2;
+    for (QPoint p : OutlineCorners(0)) {
+      const QPoint at(dx + int(p.x() * scale + 0.5), dy + int(p.y() * scale + 0.5));
+      QVERIFY2(shown.pixelColor(at).value() < 128, qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
+    }
+    const QPoint inside(dx + int(85 * scale), dy + int(85 * scale));
+    QCOMPARE(shown.pixelColor(inside), QColor(Qt::white));
+
+    form->resize(start);
+    QApplication::processEvents();
+    QCOMPARE(form->Memo1->geometry(), QRect(8, 400, 553, 121));
+    QCOMPARE(form->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+             form->Image1Picture().convertToFormat(QImage::Format_RGB32));
+  }
+
+  // The window opens where and as large as it was closed, maximised when it
+  // was, and inside the screen when the screen has shrunk.
+  void rememberedPlacement() {
+    crackcheck::OpenSettings()->clear();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    form->resize(form->size() + QSize(50, 80));
+    QApplication::processEvents();
+    const QSize larger = form->size();
+    QVERIFY(form->close());
+    form = std::make_unique<TForm1>();
+    form->ShowAsRemembered();
+    QApplication::processEvents();
+    QCOMPARE(form->size(), larger);
+    QVERIFY(!form->isMaximized());
+
+    form->showMaximized();
+    QApplication::processEvents();
+    QVERIFY(form->close());
+    form = std::make_unique<TForm1>();
+    form->ShowAsRemembered();
+    QTRY_VERIFY(form->isMaximized());
+    QVERIFY(room.contains(form->geometry()));
+    QVERIFY(form->Memo1->height() > 121);
+
+    // A place off the screen comes back inside it.
+    auto settings = crackcheck::OpenSettings();
+    settings->setValue(QStringLiteral("windowMaximized"), 0);
+    settings->setValue(QStringLiteral("windowX"), room.right() + 500);
+    settings->setValue(QStringLiteral("windowY"), room.bottom() + 500);
+    settings.reset();
+    form = std::make_unique<TForm1>();
+    form->ShowAsRemembered();
+    QApplication::processEvents();
+    QVERIFY(room.intersects(QRect(form->pos(), form->size())));
+    crackcheck::OpenSettings()->clear();
   }
 
   // A click on the sketch redraws it from the current dimension fields and

@@ -480,6 +480,69 @@ class MemberWindowTest : public QObject {
     QVERIFY(!form->isVisible());
   }
 
+  // 新建 (Ctrl+N) asks about unsaved inputs, then shows the defaults with no
+  // file and no report; 帮助 → 使用说明 (F1) hands the README to the desktop,
+  // 关于 names the program, its version, editions and licence.
+  void newMemberAndHelp() {
+    QCOMPARE(Files()->NewAction->text(), QStringLiteral("新建(&N)"));
+    QCOMPARE(Files()->FileMenu->actions().first(), Files()->NewAction);
+    QCOMPARE(Files()->HelpMenu->title(), QStringLiteral("帮助(&H)"));
+    QCOMPARE(Files()->ManualAction->text(), QStringLiteral("使用说明(&M)"));
+    QCOMPARE(Files()->AboutAction->text(), QStringLiteral("关于(&A)"));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+    form->Edit2->setText(QStringLiteral("250"));
+    form->ComboBox6->setCurrentIndex(form->ComboBox6->findText(QStringLiteral("3Φ20")));
+    form->Button1->click();
+    QVERIFY(!form->Memo1->toPlainText().isEmpty());
+    answer = MemberFiles::Unsaved::Cancel;
+    QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(unsavedAsked, QStringList{QStringLiteral("输入已修改，尚未保存为构件文件。是否保存？")});
+    QCOMPARE(form->Edit2->text(), QStringLiteral("250"));
+    answer = MemberFiles::Unsaved::Discard;
+    QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("200"));
+    QCOMPARE(form->ComboBox6->currentText(), QString());
+    QCOMPARE(Outputs(), (QStringList{QString(), QString(), QString()}));
+    QCOMPARE(form->windowTitle(), QStringLiteral("裂缝验算程序"));
+    QVERIFY(form->StaleMark->isHidden());
+    QVERIFY(errors.isEmpty());
+
+    QStringList opened;
+    TForm1::OpenDocument = [&](QWidget*, const QString& path) {
+      opened << path;
+      return true;
+    };
+    const QString readme = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("README.md"));
+    QFile::remove(readme);
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    QCOMPARE(errors, QStringList{QStringLiteral("找不到使用说明：") +
+                                 QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath())
+                                                              .filePath(QStringLiteral("README.txt")))});
+    WriteAll(readme, "# crackcheck\n");
+    errors.clear();
+    Files()->ManualAction->trigger();
+    QFile::remove(readme);
+    QCOMPARE(opened, QStringList{readme});
+    QVERIFY(errors.isEmpty());
+
+    QString aboutTitle, aboutText;
+    TForm1::ShowAbout = [&](QWidget*, const QString& title, const QString& text) {
+      aboutTitle = title;
+      aboutText = text;
+    };
+    Files()->AboutAction->trigger();
+    QCOMPARE(aboutTitle, QStringLiteral("关于裂缝验算程序"));
+    QVERIFY2(aboutText.startsWith(QStringLiteral("裂缝验算程序（crackcheck）\n版本 ") +
+                                  QStringLiteral(CRACKCHECK_TEST_VERSION) + QLatin1Char('\n')),
+             qPrintable(aboutText));
+    for (const std::string& item : crackcheck::EditionItems()) {
+      QVERIFY2(aboutText.contains(QString::fromStdString(item)), item.c_str());
+    }
+    QVERIFY(aboutText.endsWith(QStringLiteral("许可证：MIT")));
+  }
+
   // Closing the window ends the program (a tool window would not by itself).
   // Last: the application is then on its way out.
   void closingTheWindowEndsTheProgram() {

@@ -555,6 +555,42 @@ class SaveTest : public QObject {
     QVERIFY(opened != InDir(QStringLiteral("gone")));
   }
 
+  // A full path typed in the name field writes the report there, and that
+  // folder, not the one the dialog showed, is where it opens next time. A
+  // save that fails leaves the remembered folder as it was.
+  void rememberedFolderIsTheWrittenOne() {
+    TForm1::AskSavePath = standardDialog;
+    Compute(QStringLiteral("L1"));
+    const QString shown = QDir(dir->path()).canonicalPath();
+    QVERIFY(QDir(shown).mkdir(QStringLiteral("elsewhere")));
+    const QString typed = QDir(shown).filePath(QStringLiteral("elsewhere/typed.txt"));
+    crackcheck::OpenSettings()->setValue(QStringLiteral("saveFolder"), shown);
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(name);
+      name->setText(typed);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QVERIFY(QFile::exists(typed));
+    QVERIFY(!QFile::exists(QDir(shown).filePath(QStringLiteral("typed.txt"))));
+    QCOMPARE(crackcheck::OpenSettings()->value(QStringLiteral("saveFolder")).toString(),
+             QDir(shown).filePath(QStringLiteral("elsewhere")));
+
+    // Into a folder that is a file: the error, and the folder stays.
+    QFile plain(InDir(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    TForm1::AskSavePath = [&](QWidget*, const QString&) {
+      return TForm1::SaveChoice{InDir(QStringLiteral("plain/r.txt")), ReportFormat::Utf8Text};
+    };
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(crackcheck::OpenSettings()->value(QStringLiteral("saveFolder")).toString(),
+             QDir(shown).filePath(QStringLiteral("elsewhere")));
+  }
+
   // With Qt's Chinese catalogue the standard dialog reads in Chinese.
   // (Last: the catalogue stays installed.)
   void qtTextsInChinese() {

@@ -113,6 +113,26 @@ TEST_F(BatchTest, SummaryRows) {
   EXPECT_EQ(rows[5], "E5,eccentric-tension,942,0,0,,error,Floating point division by zero,,");
 }
 
+// The verdict column holds invalid for an established report of inputs that
+// describe no member, with the report's ωmax beside it; --fail-on-exceed
+// answers such a row with 3, as it answers a width over the limit.
+TEST_F(BatchTest, InvalidVerdictColumn) {
+  const std::string csv = Write("members.csv",
+                                "id,bars1,h,wlim\n"
+                                "L1,3Φ20,500,0.5\n"
+                                "L2,3Φ20,-400,0.5\n");
+  const CliRun batch = RunCli({"--batch", csv});
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  const std::vector<std::string> rows = Lines(batch.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].substr(rows[1].rfind(",ok,")), ",ok,,0.5,ok") << rows[1];
+  EXPECT_EQ(rows[2].substr(rows[2].find(",-1.095,")), ",-1.095,ok,,0.5,invalid") << rows[2];
+  EXPECT_EQ(RunCli({"--batch", csv, "--fail-on-exceed"}).status, 3);
+  const CliRun sound = RunCli({"--batch", Write("sound.csv", "id,bars1,h,wlim\nL1,3Φ20,500,0.5\n"),
+                               "--fail-on-exceed"});
+  EXPECT_EQ(sound.status, 0) << sound.err;
+}
+
 TEST_F(BatchTest, ReportFilesPerRow) {
   const fs::path reports = dir_ / "reports";
   RunCli({"--batch", Write("members.csv", BatchCsv()), "--report-dir", reports.string()});

@@ -257,6 +257,41 @@ TEST(CliTest, EditionsAndVerdict) {
   EXPECT_TRUE(Contains(edition.err, "2002, 2002-strict, 2010")) << edition.err;
 }
 
+// The established report of inputs that describe no member: the report as it
+// has always been printed, the verdict invalid with its first reason, and
+// --fail-on-exceed answers it as it answers a width over the limit.
+TEST(CliTest, EstablishedVerdictInvalid) {
+  const struct {
+    std::vector<std::string> args;
+    std::string json;  // the verdict and its reason as --json writes them
+  } rows[] = {
+      {{"--h=-400"}, "\"verdict\":\"invalid\",\"verdictReason\":\"h 必须大于 0 mm\""},
+      {{"--as", "500"}, "\"verdict\":\"invalid\",\"verdictReason\":\"as 必须不小于 0 mm 且小于 h\""},
+      {{"--load-case", "axial-tension", "--nk=-90"},
+       "\"verdict\":\"invalid\",\"verdictReason\":\"Nk 必须大于 0 kN\""},
+      {{"--cover=-100"}, "\"verdict\":\"invalid\",\"verdictReason\":\"ωmax ＝ -0.281 mm ＜ 0\""},
+      {{"--wlim", "0.5"}, "\"verdict\":\"ok\",\"verdictReason\":null"},
+  };
+  for (const auto& row : rows) {
+    std::vector<std::string> args = {"--bars1", "3Φ20"};
+    args.insert(args.end(), row.args.begin(), row.args.end());
+    const CliRun text = RunCli(args);
+    std::vector<std::string> json = args;
+    json.push_back("--json");
+    const CliRun run = RunCli(json);
+    EXPECT_EQ(run.status, 0) << row.json;
+    EXPECT_TRUE(Contains(run.out, row.json)) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"clauseSteps\":null")) << run.out;
+    const bool invalid = Contains(row.json, "invalid");
+    EXPECT_EQ(text.status, 0) << row.json;
+    args.push_back("--fail-on-exceed");
+    EXPECT_EQ(RunCli(args).status, invalid ? 3 : 0) << row.json;
+  }
+  // The review's member: its report still ends in ωmax -1.095 mm.
+  const CliRun report = RunCli({"--bars1", "3Φ20", "--h=-400"});
+  EXPECT_TRUE(Contains(report.out, "\n\n ωmax ＝  -1.095 mm\n")) << report.out;
+}
+
 // --suggest: every arrangement it lists, entered as --bars1/2/3, computes to the
 // same ωmax (the same shortest decimal) with verdict ok.
 TEST(CliTest, SuggestionsComputeToThemselves) {

@@ -10,6 +10,8 @@
 #endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#include <fcntl.h>
+#include <io.h>
 #endif
 
 #include <cerrno>
@@ -19,6 +21,7 @@
 
 #include "cli/checked_io.h"
 #include "runtime/platform.h"
+#include "runtime/report_text.h"
 #include "runtime/wide_text.h"
 
 namespace {
@@ -229,3 +232,32 @@ TEST(PlatformFolders, HeldFolderIsInUseForAnotherHold) {
 }
 
 }  // namespace
+
+#ifdef _WIN32
+namespace {
+
+// A console of the test's own, its screen buffer read back after a write
+// through the standard output's path (os::WriteSome on a console descriptor).
+TEST(Console, ReportSuperscriptTwoShownAsTheCharacter) {
+  FreeConsole();
+  ASSERT_TRUE(AllocConsole());
+  const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(screen, INVALID_HANDLE_VALUE);
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(screen), _O_WRONLY | _O_BINARY);
+  ASSERT_GE(fd, 0);
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  ASSERT_TRUE(GetConsoleScreenBufferInfo(screen, &info));
+  const COORD start = info.dwCursorPosition;
+  const std::string line = std::string("ftk = 1.54N/mm") + crackcheck::UserCharAAB1 + " ok";
+  EXPECT_EQ(os::WriteSome(fd, line.data(), line.size()), static_cast<long long>(line.size()));
+  wchar_t shown[32] = {};
+  DWORD read = 0;
+  ASSERT_TRUE(ReadConsoleOutputCharacterW(screen, shown, 18, start, &read));
+  EXPECT_EQ(std::wstring(shown, read), L"ftk = 1.54N/mm\u00B2 ok");
+  _close(fd);
+  FreeConsole();
+}
+
+}  // namespace
+#endif

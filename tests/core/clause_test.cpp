@@ -99,8 +99,11 @@ TEST_P(ClauseBranches, LineValueAndVerdict) {
   ASSERT_EQ(Press(s, d, view), "");
   EXPECT_TRUE(HasLine(view.memo, branch.line)) << branch.line;
   EXPECT_EQ(d.verdict, branch.verdict);
+  // The sheet ends with its scope; the exemption is the line before.
+  ASSERT_GE(view.memo.size(), 2u);
+  EXPECT_EQ(view.memo.back(), "本计算书适用于钢筋混凝土构件，不适用于预应力混凝土构件");
   if (branch.verdict == Verdict::Exempt) {
-    EXPECT_EQ(view.memo.back(), branch.line);
+    EXPECT_EQ(view.memo[view.memo.size() - 2], branch.line);
     EXPECT_EQ(view.status, " 可不验算裂缝宽度");
   } else {
     EXPECT_NEAR(d.wMax, branch.wMax, branch.wMax * 1e-12);
@@ -108,75 +111,77 @@ TEST_P(ClauseBranches, LineValueAndVerdict) {
 }
 
 // Hand values: ρte = 942/40000 = 0.02355; σsq = 90·10⁶/(0.87·365·942) =
-// 300.870 N/mm²; ψ = 1.1 − 0.65·1.54/(0.02355·300.870) = 0.958726.
+// 300.870 N/mm²; ψ = 1.1 − 0.65·1.54/(0.02355·300.870) = 0.958726; HRB335 is
+// ribbed, νi = 1.0 and deq = 20 whatever the surface list holds.
 INSTANTIATE_TEST_SUITE_P(
     Clauses, ClauseBranches,
     ::testing::Values(
         Branch{"bending 2010", [](FormState& s) { s = ClauseMember(k2010, 0); },
-               "ωmax ＝ 0.396 mm ＞ ωlim ＝ 0.30 mm，不满足要求", 0.39613144105858067, Verdict::Exceeds},
+               "ωmax ＝ 0.316 mm ＞ ωlim ＝ 0.30 mm，不满足要求（混凝土规范式 7.1.1－3）", 0.31634121882828892,
+               Verdict::Exceeds},
         // αcr 2.1 instead of 1.9.
         Branch{"bending 2002", [](FormState& s) { s = ClauseMember(kStrict2002, 0); },
-               "此构件为受弯构件 构件受力特征系数 αcr ＝ 2.1", 0.4378294874857997, Verdict::Exceeds},
+               "此构件为受弯构件 构件受力特征系数 αcr ＝ 2.1", 0.34964029449442463, Verdict::Exceeds},
         Branch{"cover below 20",
                [](FormState& s) {
                  s = ClauseMember(k2010, 0);
                  s.Edit12 = "15";
                },
-               "当 c ＜ 20 mm 时，取 cs ＝ 20 mm", 0.37009863433372564, Verdict::Exceeds},
+               "当 cs ＜ 20 mm 时，取 cs ＝ 20 mm", 0.29030841210343389, Verdict::Ok},
         // GB 50010-2002 keeps the symbol c for the clamped cover.
         Branch{"cover below 20, 2002",
                [](FormState& s) {
                  s = ClauseMember(kStrict2002, 0);
                  s.Edit12 = "15";
                },
-               "当 c ＜ 20 mm 时，取 c ＝ 20 mm", 0.4090563853162231, Verdict::Exceeds},
+               "当 c ＜ 20 mm 时，取 c ＝ 20 mm", 0.32086719232484801, Verdict::Exceeds},
         Branch{"cover above 65",
                [](FormState& s) {
                  s = ClauseMember(k2010, 0);
                  s.Edit12 = "80";
                },
-               "当 c ＞ 65 mm 时，取 cs ＝ 65 mm", 0.6043938948574207, Verdict::Exceeds},
+               "当 cs ＞ 65 mm 时，取 cs ＝ 65 mm", 0.52460367262712893, Verdict::Exceeds},
         // σsq = 668.60, ψ = 1.0364 → 1.0.
         Branch{"ψ above 1.0",
                [](FormState& s) {
                  s = ClauseMember(k2010, 0);
                  s.Edit8 = "200";
                },
-               "当 ψ ＞ 1.0 时，取 ψ ＝ 1.0", 0.9181898892174669, Verdict::Exceeds},
+               "当 ψ ＞ 1.0 时，取 ψ ＝ 1.0", 0.7332447732365458, Verdict::Exceeds},
         // The user's choice for directly repeated loads gives the same ψ.
         Branch{"ψ taken as 1.0",
                [](FormState& s) {
                  s = ClauseMember(k2010, 0);
                  s.Edit8 = "200", s.ComboBox9 = 1;
                },
-               "对直接承受重复荷载的构件，取 ψ ＝ 1.0", 0.9181898892174669, Verdict::Exceeds},
+               "对直接承受重复荷载的构件，取 ψ ＝ 1.0", 0.7332447732365458, Verdict::Exceeds},
         // e0 = 1000, yc = 200, ys = 165, e = 1165, z = [0.87 − 0.12·(365/1165)²]·365 = 313.25.
         Branch{"eccentric compression, short",
                [](FormState& s) { s = ClauseMember(k2010, 1); }, "l0 / h ＝ 2.5 ≤ 14，取 ηs ＝ 1.0",
-               0.3340642673890057, Verdict::Exceeds},
+               0.26677583892460977, Verdict::Ok},
         // l0/h = 15: ηs = 1 + 15²/(4000·1000/365) = 1.020531, e = 1185.53.
         Branch{"eccentric compression, ηs",
                [](FormState& s) {
                  s = ClauseMember(k2010, 1);
                  s.Edit13 = "6000";
                },
-               "l0 / h ＝ 15.0 ＞ 14，ηs ＝ 1 + (l0 / h)^2 / (4000 * e0 / h0) ＝ 1+15.0^2/(4000*1000.0/365) ＝ "
+               "l0 / h ＝ 15.0 ＞ 14，ηs ＝ 1 + (l0 / h)² / (4000 × e0 / h0) ＝ 1+15.0²/(4000×1000.0/365) ＝ "
                "1.021（混凝土规范式 7.1.4－8）",
-               0.3432665801449558, Verdict::Exceeds},
+               0.2741245886867521, Verdict::Ok},
         // T: yc = 275, hf′ → 0.2·365 = 73, γf′ = 800·73/(200·365) = 0.8.
         Branch{"upper flange above 0.2 h0",
                [](FormState& s) {
                  s = ClauseMember(k2010, 1);
                  s.ComboBox4 = 1;
                },
-               "当 hf′ ＞ 0.2 * h0 时，取 hf′ ＝ 0.2*365 ＝ 73.0 mm", 0.3622349648267632, Verdict::Exceeds},
+               "当 hf′ ＞ 0.2 h0 时，取 hf′ ＝ 0.2×365 ＝ 73.0 mm", 0.28927229297755958, Verdict::Ok},
         // bf′ 3000: γf′ = 2.8, z = 323.94 > 0.87·365 = 317.55.
         Branch{"lever arm above 0.87 h0",
                [](FormState& s) {
                  s = ClauseMember(k2010, 1);
                  s.ComboBox4 = 1, s.Edit4 = "3000";
                },
-               "当 z ＞ 0.87 * h0 时，取 z ＝ 0.87*365 ＝ 317.6 mm", 0.37982232269882776, Verdict::Exceeds},
+               "当 z ＞ 0.87 h0 时，取 z ＝ 0.87×365 ＝ 317.6 mm", 0.30331714185486808, Verdict::Exceeds},
         // e0/h0 = 197.1/365 = 0.54.
         Branch{"e0/h0 0.54",
                [](FormState& s) {
@@ -189,14 +194,15 @@ INSTANTIATE_TEST_SUITE_P(
         Branch{"eccentric tension",
                [](FormState& s) { s = ClauseMember(k2010, 3); },
                "轴向拉力作用点至受压区或受拉较小边纵向钢筋合力点的距离 e′ ＝ e0 + ys′ ＝ 1000.0+165.0 ＝ 1165.0 mm",
-               0.5698713053171287, Verdict::Exceeds},
+               0.45508577359460151, Verdict::Exceeds},
         // A typed limit replaces the class's.
         Branch{"typed limit",
                [](FormState& s) {
                  s = ClauseMember(k2010, 0);
                  s.EditWLim = "0.4";
                },
-               "ωmax ＝ 0.396 mm ≤ ωlim ＝ 0.40 mm，满足要求", 0.39613144105858067, Verdict::Ok}),
+               "ωmax ＝ 0.316 mm ≤ ωlim ＝ 0.40 mm，满足要求（混凝土规范式 7.1.1－3）", 0.31634121882828892,
+               Verdict::Ok}),
     [](const ::testing::TestParamInfo<Branch>& info) {
       std::string name;
       for (const char ch : std::string(info.param.name)) {
@@ -290,7 +296,8 @@ TEST(ClauseEditions, MomentsBySign) {
     EXPECT_EQ(d.verdict, row.verdict);
     if (!row.message.empty()) EXPECT_EQ(view.memo, std::vector<std::string>{"earlier report"});
     if (row.verdict == Verdict::Exempt) {
-      EXPECT_EQ(view.memo.back(), "e0 / h0 ＝ 0.0/365 ＝ 0.000 ≤ 0.55，可不验算裂缝宽度（混凝土规范第 7.1.2 条）");
+      ASSERT_GE(view.memo.size(), 2u);
+      EXPECT_EQ(view.memo[view.memo.size() - 2], "e0 / h0 ＝ 0.0/365 ＝ 0.000 ≤ 0.55，可不验算裂缝宽度（混凝土规范第 7.1.2 条）");
     }
   }
 }
@@ -327,6 +334,62 @@ TEST(Verdict, EnvironmentClassLimits) {
   ASSERT_EQ(Press(s, d, view), "");
   EXPECT_EQ(d.verdict, Verdict::Ok);
   EXPECT_EQ(view.memo.back(), "      ＝ 2.1*0.959* 301*(1.9*25+0.08*28.6/0.0236)/    200000 ＝ 0.438mm");
+}
+
+// The established report of a member that is not one: its lines stay as
+// they have always been printed, but the verdict beside them does not pass it.
+// The first four are the members whose report said 满足要求 (h -400 gave
+// ωmax -1.095 mm); a cover of -100 mm, which the clause editions would keep
+// at 20 mm, gives a negative width from a section and actions that pass.
+TEST(Verdict, EstablishedReportOfInputsThatDescribeNoMember) {
+  const std::string negative = "Mk 不能为负：请按受拉钢筋一侧取弯矩的绝对值，并输入该侧的钢筋";
+  struct Row {
+    const char* name;
+    std::function<void(FormState&)> set;
+    std::string reason;  // "" for a verdict of ok or exceeds
+  };
+  const Row rows[] = {
+      {"h -400", [](FormState& s) { s.Edit3 = "-400"; }, "h 必须大于 0 mm"},
+      {"as 500", [](FormState& s) { s.Edit1 = "500"; }, "as 必须不小于 0 mm 且小于 h"},
+      {"Mk -90", [](FormState& s) { s.Edit8 = "-90"; }, negative},
+      {"axial tension, Nk -90", [](FormState& s) { s = Member(2), s.Edit11 = "-90"; }, "Nk 必须大于 0 kN"},
+      {"eccentric tension, Mk 0", [](FormState& s) { s = Member(3), s.Edit8 = "0", s.Edit11 = "100"; },
+       "Mk 必须大于 0 kN·m"},
+      {"T beam, bf′ narrower than b", [](FormState& s) { s.ComboBox4 = 1, s.Edit4 = "150"; },
+       "bf′ 不能小于腹板宽度 b"},
+      {"cover -100", [](FormState& s) { s.Edit12 = "-100"; }, "ωmax ＝ -0.281 mm ＜ 0"},
+      // Fields the established report does not read, and a sound member.
+      {"axial tension, Mk -90", [](FormState& s) { s = Member(2), s.Edit8 = "-90"; }, ""},
+      {"rectangle, bf′ 0", [](FormState& s) { s.Edit4 = "0"; }, ""},
+      {"eccentric compression, l0 -1", [](FormState& s) { s = Member(1), s.Edit13 = "-1"; }, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FormState s = Member(0);
+    row.set(s);
+    DesignData d;
+    RecordingView view;
+    ASSERT_EQ(Press(s, d, view), "");
+    if (row.reason.empty()) {
+      EXPECT_TRUE(d.verdict == Verdict::Ok || d.verdict == Verdict::Exceeds);
+      EXPECT_EQ(d.verdictReason, "");
+    } else {
+      EXPECT_EQ(d.verdict, Verdict::Invalid);
+      EXPECT_EQ(d.verdictReason, row.reason);
+      // The report is the one the document prints, to its last line.
+      EXPECT_TRUE(view.memo.back().rfind("      ＝ ", 0) == 0) << view.memo.back();
+    }
+  }
+  // A second compute of a sound member clears the reason.
+  FormState s = Member(0);
+  s.Edit3 = "-400";
+  DesignData d;
+  RecordingView view;
+  ASSERT_EQ(Press(s, d, view), "");
+  s.Edit3 = "400";
+  ASSERT_EQ(Press(s, d, view), "");
+  EXPECT_EQ(d.verdict, Verdict::Exceeds);
+  EXPECT_EQ(d.verdictReason, "");
 }
 
 // Every number is set, none is given twice, and each belongs to its clause:

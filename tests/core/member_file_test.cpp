@@ -83,7 +83,9 @@ TEST(MemberFileTest, BytesOfTheDefaultMember) {
             "  \"length\": \"1000\",\n"
             "  \"code\": \"2002\",\n"
             "  \"environment\": \"1\",\n"
-            "  \"wlim\": \"\"\n"
+            "  \"wlim\": \"\",\n"
+            "  \"member-type\": \"general\",\n"
+            "  \"surface-mesh\": \"no\"\n"
             "}\n");
 }
 

@@ -163,10 +163,33 @@ TEST(WindowRules, FlangeFieldsAndPlaceholders) {
     EXPECT_EQ(fields.top, s.fields.top) << s.item;
     EXPECT_EQ(fields.bottom, s.fields.bottom) << s.item;
   }
-  EXPECT_EQ(WLimPlaceholder(0), "0.30");
-  EXPECT_EQ(WLimPlaceholder(1), "0.40");
-  EXPECT_EQ(WLimPlaceholder(2), "0.20");
-  EXPECT_EQ(WLimPlaceholder(99), "");
+}
+
+// The empty ωlim field shows the limit the check takes: the dry class's 0.40
+// only for a flexural member, the member type's own limit in class 一.
+TEST(WindowRules, WLimPlaceholderIsTheLimitUsed) {
+  struct Row {
+    int edition, environment, loadCaseItem, memberType;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {0, 0, 0, 0, "0.30"}, {0, 1, 0, 0, "0.40"}, {0, 2, 0, 0, "0.20"}, {0, 99, 0, 0, ""},
+      {2, 1, 0, 0, "0.40"},  // 一类 dry, bending
+      {2, 1, 2, 0, "0.30"},  // 一类 dry, axial tension
+      {1, 1, 1, 0, "0.30"},  // 一类 dry, eccentric compression
+      {2, 0, 0, 3, "0.20"},  // truss in class 一
+      {2, 1, 0, 4, "0.30"},  // roof beam in the dry class: no 0.40
+      {2, 2, 0, 3, "0.20"},  // 二a keeps its own limit
+      {0, 0, 0, 3, "0.30"},  // the established edition has no member types
+  };
+  for (const Row& row : rows) {
+    FormState state;
+    state.ComboBoxCode = row.edition;
+    state.ComboBoxEnvironment = row.environment;
+    state.ComboBox1 = row.loadCaseItem;
+    state.ComboBoxMemberType = row.memberType;
+    EXPECT_EQ(WLimPlaceholder(state), row.shown) << row.edition << " " << row.environment << " " << row.memberType;
+  }
 }
 
 TEST(BarGroupSearch, TypedCountAndDiameterPickTheGroup) {

@@ -206,8 +206,10 @@ TEST(ReadInputTest, ListsAndTypedLimitAreReadIntoTheRecord) {
        "2002", "HRB335", 200000, 2.40, "C40", false, PsiChoice::One, "2b", false, 0, ""},
       {{{"code", "2010"}, {"concrete", "C40"}, {"steel", "HPB300"}, {"wlim", " 0.25"}},
        "2010", "HPB300", 210000, 2.39, "C40", true, PsiChoice::Computed, "1", true, 0.25L, ""},
+      // The clause editions take the surface from the grade: HRB400 is ribbed
+      // whatever the surface list holds.
       {{{"code", "2002-strict"}, {"steel", "HRB400"}, {"wlim", "0.2mm"}},
-       "2002-strict", "HRB400", 200000, 1.54, "C20", true, PsiChoice::Computed, "1", true, 0,
+       "2002-strict", "HRB400", 200000, 1.54, "C20", false, PsiChoice::Computed, "1", true, 0,
        "'0.2mm' is not a valid floating point value"},
   };
   for (const Row& row : rows) {

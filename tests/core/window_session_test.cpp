@@ -21,6 +21,9 @@
 #include "design/inputs.h"
 #include "design/member_file.h"
 #include "presenter/form_fields.h"
+#include "presenter/program_info.h"
+#include "presenter/window_layout.h"
+#include "presenter/window_placement.h"
 #include "presenter/window_messages.h"
 #include "presenter/window_session.h"
 #include "report_harness.h"
@@ -73,6 +76,8 @@ class RecordWindow : public WindowPort {
   bool yes = true;
   UnsavedAnswer unsaved = UnsavedAnswer::Cancel;
   int pick = -1;  // the suggestion taken, -1 for none
+  std::string programFolder = "/nowhere/bin";
+  bool opens = true;  // whether the desktop opens a document
   int recentChanges = 0;
 
   std::string Text(const std::string& control) const override {
@@ -126,6 +131,14 @@ class RecordWindow : public WindowPort {
     return first.passing[pick].bars;
   }
   void RecentFilesChanged() override { ++recentChanges; }
+  std::string ProgramFolder() const override { return programFolder; }
+  bool OpenDocument(const std::string& path) override {
+    log.push_back("open: " + path);
+    return opens;
+  }
+  void ShowAbout(const std::string& title, const std::string& text) override {
+    log.push_back("about: " + title + "\n" + text);
+  }
   // A stand-in for code page 936: ASCII as it is, every other character of
   // the basic plane as two bytes, except 柱, which it does not hold.
   std::optional<std::string> Cp936Of(char32_t c) const override {
@@ -338,6 +351,32 @@ TEST(WindowSession, ReportAsComputedAndItsStaleMark) {
   EXPECT_EQ(s.window.log.back(), "error: '2oo' is not a valid integer value");
 }
 
+// The verdict panel: green within the limit, red over it, and grey with the
+// first reason for an established report of a member that is not one.
+TEST(WindowSession, VerdictPanel) {
+  const struct {
+    const char* row;
+    std::function<void(RecordWindow&)> change;
+    std::string text;
+    uint32_t rgb;
+  } cases[] = {
+      {"the default member, 0.438 mm", [](RecordWindow&) {}, "不满足要求 ωlim＝0.30 mm", 0xC62828},
+      {"a typed limit of 0.5 mm", [](RecordWindow& w) { w.texts["EditWLim"] = "0.5"; }, "满足要求 ωlim＝0.50 mm",
+       0x1E7B34},
+      {"h -400", [](RecordWindow& w) { w.texts["Edit3"] = "-400"; }, "输入不合理：h 必须大于 0 mm", 0x6E6E6E},
+      {"Mk -90", [](RecordWindow& w) { w.texts["Edit8"] = "-90"; },
+       "输入不合理：Mk 不能为负：请按受拉钢筋一侧取弯矩的绝对值，并输入该侧的钢筋", 0x6E6E6E},
+  };
+  for (const auto& c : cases) {
+    Started s;
+    c.change(s.window);
+    s.ComputeBars();
+    ASSERT_TRUE(s.window.verdict.has_value()) << c.row;
+    EXPECT_EQ(s.window.verdict->text, c.text) << c.row;
+    EXPECT_EQ(s.window.verdict->rgb, c.rgb) << c.row;
+  }
+}
+
 // After a compute that did not end with a report: the status bar says why,
 // no verdict is left standing, and the report on screen carries its mark.
 TEST(WindowSession, ComputeThatStopsOrHasNoBars) {
@@ -516,7 +555,9 @@ TEST(WindowSession, SaveReportRefusals) {
   {
     // A write that fails names the file and the system's reason, as the
     // command line does, and leaves nothing.
+    // The dialog still opens where the last report went.
     Started s;
+    s.settings.texts[settings::kSaveFolder] = "/reports";
     s.ComputeBars();
     const std::string file = TempPath("plain");
     WriteAll(file, "an older file\n");
@@ -526,6 +567,7 @@ TEST(WindowSession, SaveReportRefusals) {
     ASSERT_EQ(s.window.log.size(), 1u);
     EXPECT_EQ(s.window.log[0].rfind("error: 无法保存文件 " + path + "：", 0), 0u) << s.window.log[0];
     EXPECT_EQ(ReadAll(file), "an older file\n");
+    EXPECT_EQ(s.settings.texts[settings::kSaveFolder], "/reports");
     std::remove(file.c_str());
   }
 #ifndef _WIN32
@@ -578,6 +620,191 @@ TEST(WindowSession, OpeningComputes) {
     }
     std::remove(path.c_str());
   }
+}
+
+// 新建: the unsaved question first; then the defaults with the edition and
+// environment class as chosen, no file, no report (保存文本 has nothing).
+TEST(WindowSession, NewMember) {
+  const struct {
+    const char* row;
+    UnsavedAnswer answer;
+    bool done;
+  } cases[] = {
+      {"cancel keeps everything", UnsavedAnswer::Cancel, false},
+      {"discard gives the defaults", UnsavedAnswer::Discard, true},
+  };
+  for (const auto& c : cases) {
+    Started s;
+    s.window.selected["ComboBoxCode"] = 2;
+    s.session.EditionChanged();
+    s.window.selected["ComboBoxEnvironment"] = 1;
+    s.session.EnvironmentChanged();
+    s.window.texts["Edit2"] = "250";
+    s.ComputeBars("梁A");
+    s.window.log.clear();
+    s.window.unsaved = c.answer;
+    EXPECT_EQ(s.session.New(), c.done) << c.row;
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"unsaved: 输入已修改，尚未保存为构件文件。是否保存？"})) << c.row;
+    if (!c.done) {
+      EXPECT_EQ(s.window.texts["Edit2"], "250") << c.row;
+      EXPECT_FALSE(s.session.ReportLines().empty()) << c.row;
+      continue;
+    }
+    FormState defaults;
+    defaults.ComboBoxCode = 2;
+    defaults.ComboBoxEnvironment = 1;
+    defaults.Image1Width = s.window.SketchWidth();
+    defaults.Image1Height = s.window.SketchHeight();
+    EXPECT_EQ(InputValues(s.session.CurrentState()), InputValues(defaults)) << c.row;
+    EXPECT_EQ(s.window.title, "裂缝验算程序") << c.row;
+    EXPECT_TRUE(s.window.memo.empty()) << c.row;
+    EXPECT_EQ(s.window.texts["Edit9"], "") << c.row;
+    EXPECT_EQ(s.window.status, "") << c.row;
+    EXPECT_EQ(s.window.mark, "") << c.row;
+    EXPECT_FALSE(s.session.IsModified()) << c.row;
+    s.window.log.clear();
+    s.session.SaveReport();
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"information: 还没有计算结果，无法保存。"})) << c.row;
+  }
+}
+
+// 使用说明 opens the README beside the program (the Windows folder), else the
+// Debian package's; none says where it looked first; a desktop that cannot
+// open it is told.
+TEST(WindowSession, ManualAndAbout) {
+  const std::string root = TempPath("manual");
+  ASSERT_EQ(mkdir(root.c_str(), 0700), 0);
+  const std::string bin = root + "/bin";
+  ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
+  {
+    Started s;
+    s.window.programFolder = bin;
+    s.session.ShowManual();
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 找不到使用说明：" + bin + "/README.txt"}));
+  }
+  const std::string doc = root + "/share/doc/crackcheck";
+  ASSERT_EQ(std::system(("mkdir -p '" + doc + "'").c_str()), 0);
+  WriteAll(doc + "/README.md", "# crackcheck\n");
+  {
+    Started s;
+    s.window.programFolder = bin;
+    s.session.ShowManual();
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + doc + "/README.md"}));
+  }
+  WriteAll(bin + "/README.txt", "crackcheck\r\n");
+  {
+    Started s;
+    s.window.programFolder = bin;
+    s.window.opens = false;
+    s.session.ShowManual();
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + bin + "/README.txt",
+                                                      "error: 无法打开使用说明 " + bin +
+                                                          "/README.txt：系统没有能打开它的程序。"}));
+  }
+  ASSERT_EQ(std::system(("rm -r '" + root + "'").c_str()), 0);
+
+  Started s;
+  s.session.ShowAbout();
+  ASSERT_EQ(s.window.log.size(), 1u);
+  const std::string& about = s.window.log[0];
+  EXPECT_EQ(about.rfind(std::string("about: 关于裂缝验算程序\n裂缝验算程序（crackcheck）\n版本 ") + ProgramVersion() + "\n", 0),
+            0u)
+      << about;
+  for (const std::string& item : EditionItems()) EXPECT_NE(about.find("  " + item), std::string::npos) << item;
+  EXPECT_NE(about.find("（默认）"), std::string::npos);
+  EXPECT_EQ(about.substr(about.size() - std::string("许可证：MIT").size()), "许可证：MIT");
+}
+
+// A larger client area: the memo takes the width and three quarters of the
+// height, the sketch's box the width and the rest, the buttons move with the
+// box; at the form's size every place is the form's.
+TEST(WindowLayout, GrownPlaces) {
+  using layout::GrownPlace;
+  using layout::Place;
+  const struct {
+    const char* name;
+    Place form;
+    int extraWidth, extraHeight;
+    Place grown;
+  } cases[] = {
+      {"Memo1", {8, 400, 553, 121}, 0, 0, {8, 400, 553, 121}},
+      {"Memo1", {8, 400, 553, 121}, 200, 400, {8, 500, 753, 421}},
+      {"Memo1", {8, 400, 553, 121}, 0, 3, {8, 400, 553, 124}},  // a quarter of 3 is none
+      // A lower client area: from the memo alone, down to three lines.
+      {"Memo1", {8, 400, 553, 121}, 0, -50, {8, 400, 553, 71}},
+      {"Memo1", {8, 400, 553, 121}, 0, -500, {8, 400, 553, 48}},
+      {"Panel2", {256, 184, 305, 177}, 0, -50, {256, 184, 305, 177}},
+      {"Panel1", {0, 0, 569, 525}, 0, -50, {0, 0, 569, 525}},
+      {"Panel2", {256, 184, 305, 177}, 200, 400, {256, 184, 505, 277}},
+      {"Image1", {64, 1, 184, 175}, 200, 400, {64, 1, 384, 275}},
+      {"Button1", {400, 368, 75, 25}, 200, 400, {600, 468, 75, 25}},
+      {"Button2", {480, 368, 75, 25}, 10, 8, {490, 370, 75, 25}},
+      {"Panel1", {0, 0, 569, 525}, 200, 400, {0, 0, 769, 925}},
+      {"Edit14", {160, 112, 73, 22}, 200, 400, {160, 112, 73, 22}},
+      {"ComboBox1", {320, 8, 241, 19}, 200, 400, {320, 8, 241, 19}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(GrownPlace(c.name, c.form, c.extraWidth, c.extraHeight) == c.grown)
+        << c.name << " +" << c.extraWidth << " +" << c.extraHeight;
+  }
+}
+
+// The sketch keeps its proportions in a larger box and sits in its middle;
+// never smaller than drawn.
+TEST(WindowLayout, SketchFitsItsBox) {
+  const struct {
+    int width, height;
+    double scale;
+    int dx, dy;
+  } cases[] = {
+      {184, 175, 1, 0, 0},
+      {368, 175, 1, 92, 0},
+      {384, 275, 275.0 / 175, (384 - 289) / 2, 0},
+      {184 * 3, 175 * 3, 3, 0, 0},
+      {100, 100, 1, -42, -37},
+  };
+  for (const auto& c : cases) {
+    const layout::SketchFit fit = layout::FitSketch(184, 175, c.width, c.height);
+    EXPECT_DOUBLE_EQ(fit.scale, c.scale) << c.width << "x" << c.height;
+    EXPECT_EQ(fit.dx, c.dx) << c.width << "x" << c.height;
+    EXPECT_EQ(fit.dy, c.dy) << c.width << "x" << c.height;
+  }
+}
+
+// The window's place is remembered whole or not at all, and comes back inside
+// the screen it opens on, no smaller than the form where the screen allows.
+TEST(WindowPlacement, RememberedAndFitted) {
+  MemorySettings settings;
+  EXPECT_FALSE(RememberedPlacement(settings));
+  RememberPlacement(settings, {40, 30, 900, 700, true});
+  const auto back = RememberedPlacement(settings);
+  ASSERT_TRUE(back);
+  EXPECT_EQ((std::vector<int>{back->x, back->y, back->width, back->height, back->maximized}),
+            (std::vector<int>{40, 30, 900, 700, 1}));
+  settings.ints.erase(settings::kWindowHeight);
+  EXPECT_FALSE(RememberedPlacement(settings));
+
+  const layout::Place room{0, 0, 1366, 728};
+  const struct {
+    const char* row;
+    WindowPlacement wanted;
+    WindowPlacement placed;
+  } cases[] = {
+      {"inside: as it was", {40, 20, 900, 700, false}, {40, 20, 900, 700, false}},
+      {"off the screen: moved in", {3000, 2000, 900, 700, false}, {466, 28, 900, 700, false}},
+      {"left of the screen: moved in", {-5000, 10, 900, 700, false}, {0, 10, 900, 700, false}},
+      {"larger than the screen: the screen", {0, 0, 2000, 1200, true}, {0, 0, 1366, 728, true}},
+      {"smaller than the form: the form", {10, 10, 300, 200, false}, {10, 10, 587, 640, false}},
+  };
+  for (const auto& c : cases) {
+    const WindowPlacement p = PlacedOn(c.wanted, room, 587, 640);
+    EXPECT_EQ((std::vector<int>{p.x, p.y, p.width, p.height, p.maximized}),
+              (std::vector<int>{c.placed.x, c.placed.y, c.placed.width, c.placed.height, c.placed.maximized}))
+        << c.row;
+  }
+  // A screen smaller than the form: the whole screen.
+  const WindowPlacement small = PlacedOn({0, 0, 587, 640}, {0, 0, 400, 300}, 587, 640);
+  EXPECT_EQ((std::vector<int>{small.x, small.y, small.width, small.height}), (std::vector<int>{0, 0, 400, 300}));
 }
 
 // The core's messages as a window shows them: Chinese, the parts the core

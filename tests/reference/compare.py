@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: MIT
 """Runs crackcheck-cli --json on many random members and compares every report
 line, the status text, the area text, the error, the sketch and every
-DesignData field with the independent model in crack_reference.py.
+DesignData field with the independent model in crack_reference.py, and the
+verdict beside the report: invalid, with its first reason, for inputs the
+clause editions refuse (edition_reference.refusal) or a negative ωmax,
+otherwise ωmax against the 0.30 mm of class 一.
 
     compare.py --cli path/to/crackcheck-cli [--count N] [--seed S] [--jobs J]
 
@@ -23,6 +26,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import crack_reference as ref  # noqa: E402
+import edition_reference as ed  # noqa: E402
 
 LOAD_WORDS = ["bending", "eccentric-compression", "axial-tension", "eccentric-tension"]
 SECTION_WORDS = ["rectangular", "t", "inverted-t", "i"]
@@ -208,6 +212,14 @@ def edge_members():
             m.append(_member({"Edit1": "0", "Edit14": "400"}, load=load, psi=psi))
     for h in ("401", "403"):
         m.append(_member({"Edit3": h}, load=3))
+    # The review's members whose report gave a verdict of ok: h -400 (ωmax
+    # -1.095 mm), as 500, Mk -90, and an axial tension of -90 kN.
+    m.append(_member({"Edit3": "-400"}))
+    m.append(_member({"Edit1": "500"}))
+    m.append(_member({"Edit8": "-90"}))
+    m.append(_member({"Edit11": "-90"}, load=2))
+    # A section and actions that pass, and a cover of -100 mm: ωmax -0.281 mm.
+    m.append(_member({"Edit12": "-100"}))
     for mk, nk in (("1", "16"), ("3", "16"), ("10", "90"), ("1", "400"), ("3", "400")):
         for load in (1, 3):
             m.append(_member({"Edit8": mk, "Edit11": nk}, load=load))
@@ -282,6 +294,43 @@ def first_difference(want, got):
     return None
 
 
+# ωlim of the window's default class, 一类.
+DEFAULT_W_LIM = 0.3
+
+
+def expected_verdict(want):
+    """(verdict, what its reason must name or say) of the established report:
+    None when the compute stopped or computed nothing; "invalid" for a member
+    the clause editions refuse by its section or actions (their effective
+    length is not read here) or for a negative ωmax; else ok or exceeds."""
+    d = want["data"]
+    if want["error"] or d["As"] == 0 or not 1 <= d["loadCase"] <= 4 or not 1 <= d["sectionType"] <= 4:
+        return None, None
+    m = {"section": SECTION_WORDS[d["sectionType"] - 1], "load-case": LOAD_WORDS[d["loadCase"] - 1]}
+    s = {"b": d["b"], "h": d["h"], "as": d["asTens"], "asComp": d["asComp"], "bfTop": d["bfTop"],
+         "hfTop": d["hfTop"], "bfBottom": d["bfBottom"], "hfBottom": d["hfBottom"], "Mk": d["Mk"],
+         "Nk": d["Nk"]}
+    # The established report's symbols are those of 2002: Mk and Nk.
+    why = ed.refusal(m, s, 0, "2002-strict")
+    if why:
+        return "invalid", why[1] or ed.REFUSAL_FIELD[why[0]]
+    if d["wMax"] < 0:
+        return "invalid", "ωmax"
+    return ("ok" if d["wMax"] <= DEFAULT_W_LIM else "exceeds"), None
+
+
+def verdict_difference(want, got):
+    verdict, reason = expected_verdict(want)
+    if got.get("verdict") != verdict:
+        return "verdict", "%s (%s)" % (verdict, reason) if reason else verdict, got.get("verdict")
+    given = got.get("verdictReason")
+    if verdict != "invalid":
+        return None if given is None else ("verdictReason", None, given)
+    if not isinstance(given, str) or reason not in given:
+        return "verdictReason", "naming %s" % reason, given
+    return None
+
+
 def check_member(cli, member):
     texts, items, bars = member
     args = member_to_args(texts, items, bars)
@@ -295,6 +344,8 @@ def check_member(cli, member):
     not_computed = not want["error"] and want["data"]["As"] == 0
     expected_rc = 1 if want["error"] or not_computed else 0
     diff = first_difference(want, got)
+    if diff is None:
+        diff = verdict_difference(want, got)
     if diff is None and rc != expected_rc:
         diff = ("exit status", expected_rc, rc)
     if diff is None and not_computed and err != "no tension bars (As = 0)\n":

@@ -1,18 +1,27 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Runs crackcheck-cli --code 2002-strict|2010 --json on many random members and
-compares ωmax, the verdict, ωlim and whether an error occurred with the
-independent model in edition_reference.py.
+compares every value the independent model in edition_reference.py gives
+(As, deq, νi, Es, ftk, αcr, h0, cs, e0, Ate, ρte, ηs, e, γf′, z, σs, ψ, ωmax),
+ωlim, the verdict, the refusals with their words, the usage errors and, where
+the program gives "warnings", the one for a steel stress above fyk.
 
     compare_editions.py --cli path/to/crackcheck-cli [--count N] [--seed S] [--jobs J]
 
 The members are drawn with a fixed seed over both editions, the four load
-cases, the four sections, both surfaces, both ψ choices, the environment
-classes and an occasional --wlim, plus the model's worked, exempt and refused
-members; each mismatch is printed with the command line that reproduces it.
-ωmax must agree to 1e-9 relative.  Where the model's exact value lies within
-1e-9 of a threshold (e0/h0 = 0.55, σs = 0, ωmax = ωlim) but not on it, the
-member is reported as near a threshold and either side is accepted.
+cases, the four sections, the steel grades with and without --surface, both
+ψ choices, each edition's environment classes, the member types, the surface
+mesh and an occasional --wlim, plus the model's named rows (worked examples,
+the l0/h = 14 and e0/h0 = 0.55 boundaries, νi, the classes, the member types,
+exempt, refused and accepted members); each mismatch is printed with the
+row's name and the command line that reproduces it.  Values must agree to
+1e-9 relative.  Where the model's exact value lies within 1e-9 of a threshold
+(e0/h0 = 0.55, σs = 0, ωmax = ωlim) but not on it, the member is reported as
+near a threshold and either side is accepted.
+
+Behaviours the program does not have yet (told by probes: νi from the grade,
+the classes of each edition, --member-type) are left out of the random
+members and their named rows are listed as skipped.
 """
 
 import argparse
@@ -29,27 +38,41 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import edition_reference as ed  # noqa: E402
 
-W_MAX_TOLERANCE = 1e-9
+TOLERANCE = 1e-9
 NEAR = F(1, 10**9)
 
 DIAMETERS = [6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40]
-ENVIRONMENTS = ed.ENVIRONMENTS
 
-# The intermediate values printed beside a mismatch.
-DATA_KEYS = ["As", "deq", "h0", "Ate", "rhoTe", "sigmaSk", "psi", "wMax"]
+# Each value the model gives and where the command line's JSON holds it:
+# (model key, JSON object, JSON key). Compared whenever the model has the value.
+VALUES = [
+    ("As", "data", "As"), ("deq", "data", "deq"), ("nu", "data", "nu"), ("Es", "data", "Es"),
+    ("ftk", "data", "ftk"), ("alphaCr", "data", "alphaCr"), ("h0", "data", "h0"),
+    ("cs", "clauseSteps", "cs"), ("e0", "clauseSteps", "e0"), ("Ate", "data", "Ate"),
+    ("rhoTe", "data", "rhoTe"), ("etaS", "clauseSteps", "etaS"), ("e", "clauseSteps", "e"),
+    ("gammaF", "data", "gammaF"), ("z", "clauseSteps", "z"), ("sigmaSk", "data", "sigmaSk"),
+    ("psi", "data", "psi"), ("wMax", "data", "wMax"),
+]
 
-# Option order on the command line.
+# Option order on the command line: the options every program with the two
+# clause editions reads (other scripts make batch columns of them), then
+# those of the member types.
 OPTION_ORDER = ["code", "environment", "wlim", "load-case", "concrete", "steel", "section", "surface",
                 "psi", "bars1", "bars2", "bars3", "as", "as-comp", "b", "h", "bf-top", "hf-top",
                 "bf-bottom", "hf-bottom", "mk", "nk", "cover", "length"]
+MEMBER_TYPE_OPTIONS = ["member-type", "surface-mesh"]
 
 
 def member_to_args(member):
     args = ["--json"]
-    for key in OPTION_ORDER:
+    for key in OPTION_ORDER + MEMBER_TYPE_OPTIONS:
         if key in member:
             value = member[key]
-            if value.startswith("-"):
+            if value is True:
+                args.append("--" + key)  # a flag
+            elif value is False:
+                pass
+            elif value.startswith("-"):
                 args.append("--%s=%s" % (key, value))  # not read as an option
             else:
                 args += ["--" + key, value]
@@ -70,9 +93,22 @@ def steel_area(member):
     return area
 
 
+# The classes both editions have, in every program.
+COMMON_CLASSES = [c for c in ed.ENVIRONMENTS["2010"] if c in ed.ENVIRONMENTS["2002-strict"]]
+
+
 class Generator:
-    def __init__(self, seed):
+    """Random members. With the features of the program under comparison it
+    draws every behaviour the program has, usage errors included; without
+    (for scripts that compare two programs with each other) it draws members
+    any program with the two clause editions reads alike: --surface always
+    the grade's, the classes both editions have, no member types."""
+
+    def __init__(self, seed, features=None):
         self.r = random.Random(seed)
+        self.portable = features is None
+        self.features = dict(ed.FEATURES, nuFromGrade=False, memberTypes=False,
+                             classesPerEdition=False) if features is None else features
 
     def decimals(self, x, lo=1, hi=3):
         return "%.*f" % (self.r.randint(lo, hi), x)
@@ -128,6 +164,50 @@ class Generator:
                 m["bf-top"] = str(int(b * r.uniform(5, 9)))
                 m["hf-top"] = str(min(h // 2, round(0.2 * h0) + r.randint(0, 40)))
 
+    def surface(self, m):
+        """--surface: left out (the grade decides), the grade's own or, now and
+        then, one that contradicts it (a usage error); any of the two when
+        the program reads it as given."""
+        r = self.r
+        if self.portable:
+            m["surface"] = ed.grade_surface(m["steel"])
+            return
+        if not self.features["nuFromGrade"]:
+            m["surface"] = r.choice(ed.SURFACES)
+            return
+        x = r.random()
+        if x < 0.3:
+            m["surface"] = ed.grade_surface(m["steel"])
+        elif x < 0.33:
+            m["surface"] = "ribbed" if ed.plain_grade(m["steel"]) else "plain"
+
+    def environment(self, m):
+        r = self.r
+        f = self.features
+        classes = ed.ENVIRONMENTS[m["code"]] if f["classesPerEdition"] else ed.ENVIRONMENTS["2010"]
+        if self.portable:
+            classes = COMMON_CLASSES
+        if r.random() < 0.9:
+            m["environment"] = r.choice(classes)
+            if f["classesPerEdition"] and r.random() < 0.01:
+                # A class of the other edition: a usage error.
+                other = set(ed.ENVIRONMENTS["2010"]) ^ set(ed.ENVIRONMENTS["2002-strict"])
+                m["environment"] = r.choice(sorted(c for c in other if c not in classes))
+
+    def member_type(self, m):
+        """A member type now and then; crane loads and the surface mesh on
+        beams (flexural members), the mesh also refused in 2002 now and then."""
+        r = self.r
+        if not self.features["memberTypes"]:
+            return
+        bending = m["load-case"] == "bending"
+        if r.random() < 0.35:
+            kinds = ["general", "crane-fatigue", "truss", "roof-beam"] + (["crane"] * 2 if bending else [])
+            m["member-type"] = r.choice(kinds)
+        if bending and m.get("member-type") != "crane":
+            if (m["code"] == "2010" and r.random() < 0.15) or r.random() < 0.01:
+                m["surface-mesh"] = True
+
     def member(self):
         r = self.r
         code = r.choice(ed.CODES)
@@ -137,11 +217,11 @@ class Generator:
             "concrete": r.choice(sorted(ed.FTK)),
             "steel": r.choice(ed.STEELS[code]),
             "section": r.choice(ed.SECTIONS),
-            "surface": r.choice(ed.SURFACES),
             "psi": "1.0" if r.random() < 0.25 else "auto",
         }
-        if r.random() < 0.9:
-            m["environment"] = r.choice(ENVIRONMENTS)
+        self.surface(m)
+        self.environment(m)
+        self.member_type(m)
         if r.random() < 0.1:
             m["wlim"] = "%.2f" % r.uniform(0.1, 0.45)
         self.geometry(m)
@@ -178,8 +258,8 @@ class Generator:
             else:
                 e0 = r.uniform(0.35, 4) * h0
             unit = dict(m, nk="1", mk=repr(e0 / 1000))
-        u = ed.compute(unit)
-        if u["error"] or u.get("sigmaSk") is None or u["sigmaSk"] <= 0:
+        u = ed.compute(unit, self.features)
+        if u["usage"] or u["error"] or u.get("sigmaSk") is None or u["sigmaSk"] <= 0:
             scale = r.uniform(10, 3000)
         else:
             scale = self.stress_for(r.uniform(0.03, 0.65), m, u) / float(u["sigmaSk"])
@@ -255,26 +335,32 @@ class Generator:
                                    (["0"] if load != "eccentric-compression" else []))
             else:
                 m["length"] = "-%d" % r.randint(1, 5000)
-            if ed.compute(m)["error"]:
+            if ed.compute(m, self.features)["error"]:
                 return m
 
 
-def edge_members():
-    """The model's own worked, hand-derived, exempt, refused and accepted
-    members, in both editions where the edition does not matter."""
-    members = [m for _, m, _, _ in ed.WORKED] + [m for _, m, _ in ed.HAND]
-    for _, m, _ in ed.EXEMPT:
-        members.append(m)
+def named_members(features):
+    """The model's named rows: worked examples, hand-derived members, the
+    boundaries, νi, the classes and the member types, exempt, refused and
+    accepted members; in both editions where a row names none. Returns
+    ([(name, member)], [names skipped for a behaviour the program lacks])."""
+    rows = [(n, m) for n, m, _, _ in ed.WORKED] + [(n, m) for n, m, _ in ed.HAND]
+    rows += [(n, m) for n, m, _ in ed.EXEMPT]
     for table in (ed.REFUSED, ed.ACCEPTED):
-        for _, m in table:
-            members.append(m)
-    out = []
-    for m in members:
-        if "code" in m:
-            out.append(m)
+        rows += list(table)
+    skipped = []
+    for name, m, _, needs in ed.NAMED:
+        if needs and not features[needs]:
+            skipped.append(name)
         else:
-            out += [dict(m, code=code) for code in ed.CODES]
-    return out
+            rows.append((name, m))
+    out = []
+    for name, m in rows:
+        if "code" in m:
+            out.append((name, m))
+        else:
+            out += [("%s [%s]" % (name, code), dict(m, code=code)) for code in ed.CODES]
+    return out, skipped
 
 
 def near_threshold(want):
@@ -292,14 +378,36 @@ def run_cli(cli, args):
 
 
 def close(got, want, rel):
+    """got (a JSON number) equals the exact want to rel relative; a want of 0
+    must be 0 within 1e-300."""
     if not isinstance(got, (int, float)) or isinstance(got, bool):
         return False
-    return abs(got - want) <= rel * abs(want)
+    return abs(got - want) <= max(rel * abs(want), 1e-300)
 
 
-def differences(want, rc, got):
+def chinese(text):
+    return any("\u4e00" <= ch <= "\u9fff" for ch in text)
+
+
+def usage_differences(want, rc, out, err):
+    """A usage error: exit status 2, nothing on standard output, a message
+    naming each word the model says it names."""
+    diffs = []
+    if rc != 2:
+        diffs.append(("exit status", "2 (usage: %s)" % want["usage"], rc))
+        return diffs
+    if out:
+        diffs.append(("stdout", "", out[:200]))
+    for word in want["names"]:
+        if word not in err:
+            diffs.append(("stderr", "a message naming %r" % word, err.strip()[:300]))
+    return diffs
+
+
+def differences(want, rc, got, steps_known, spread):
     """What differs between the model's answer and the command line's, as a
-    list of (place, expected, actual)."""
+    list of (place, expected, actual); `spread` gets the relative difference
+    of each value compared."""
     diffs = []
     expected_rc = 1 if want["error"] else 0
     if rc != expected_rc:
@@ -315,52 +423,88 @@ def differences(want, rc, got):
     if got.get("code") != want["code"]:
         diffs.append(("code", want["code"], got.get("code")))
     if want["error"]:
+        message = got.get("error") or ""
         if got.get("verdict") is not None:
             diffs.append(("verdict", None, got.get("verdict")))
+        # Every refusal of the clause editions is in Chinese; the sign
+        # refusals in the words the model knows (all of them, or their start).
+        if not chinese(message):
+            diffs.append(("error", "a message in Chinese (%s)" % want["reason"], message))
+        if ed.REFUSAL_FIELD[want["reason"]] not in message:
+            diffs.append(("error", "a message naming %s (%s)" % (ed.REFUSAL_FIELD[want["reason"]], want["reason"]),
+                          message))
+        expected = want["message"]
+        if expected is not None:
+            whole = expected.endswith("的钢筋")
+            if (message != expected) if whole else not message.startswith(expected):
+                diffs.append(("error", expected + ("" if whole else "…"), message))
         return diffs
     if not close(got.get("wLim"), float(want["wLim"]), 1e-12):
         diffs.append(("wLim", float(want["wLim"]), got.get("wLim")))
     if got.get("verdict") != want["verdict"]:
         diffs.append(("verdict", want["verdict"], got.get("verdict")))
-    if want["verdict"] in ("ok", "exceeds"):
-        w = (got.get("data") or {}).get("wMax")
-        if not close(w, float(want["wMax"]), W_MAX_TOLERANCE):
-            diffs.append(("wMax", float(want["wMax"]), w))
+    # One warning when σs exceeds fyk of the grade, none otherwise.
+    if "warnings" in got and "overFyk" in want:
+        warnings = got.get("warnings")
+        wanted = 1 if want["overFyk"] else 0
+        if not isinstance(warnings, list) or len(warnings) != wanted or (wanted and "fyk" not in warnings[0]):
+            diffs.append(("warnings", "%d warning(s) on σs > fyk" % wanted, warnings))
+    places = {"data": got.get("data") or {}, "clauseSteps": got.get("clauseSteps") or {}}
+    for key, where, name in VALUES:
+        if key not in want or (where == "clauseSteps" and not steps_known):
+            continue
+        value = places[where].get(name)
+        exact = want[key]
+        if isinstance(value, (int, float)) and not isinstance(value, bool) and exact != 0:
+            rel = float(abs(F(value) - exact) / abs(exact))
+            spread[key] = max(spread.get(key, 0.0), rel)
+        if not close(value, float(exact), TOLERANCE):
+            diffs.append(("%s.%s" % (where, name), float(want[key]), value))
     return diffs
 
 
-def number(x):
-    """A model value as the command line would print it."""
-    return repr(x) if isinstance(x, int) else repr(float(x))
+def expected_names(member, want):
+    """The words a usage error must name: the grade and the surface, the class,
+    or the flag."""
+    reason = want["usage"]
+    m = dict(ed.DEFAULTS, **member)
+    if reason.startswith("--surface-mesh"):
+        return ["surface-mesh"]
+    if reason.startswith("--surface"):
+        return [m["steel"], m["surface"]]
+    if reason.startswith("class"):
+        return [m["environment"]]
+    return []
 
 
-def check_member(cli, member):
+def check_member(cli, member, features, steps_known):
     """(model answer, command line, list of differences, near-threshold
-    decision, fields printed beside a mismatch)."""
-    want = ed.compute(member)
+    decision, relative difference of each value compared)."""
+    want = ed.compute(member, features)
     args = member_to_args(member)
+    command = command_line(member)
     try:
         rc, out, err = run_cli(cli, args)
     except subprocess.TimeoutExpired:
-        return want, command_line(member), [("output", "an answer", "no answer in 60 s")], None, None
+        return want, command, [("output", "an answer", "no answer in 60 s")], None, {}
+    if want["usage"]:
+        want["names"] = expected_names(member, want)
+        return want, command, usage_differences(want, rc, out, err), None, {}
     try:
         got = json.loads(out)
         if not isinstance(got, dict):
             raise ValueError("not an object")
     except ValueError as e:
-        return want, command_line(member), [("output", "one JSON object", "%s (exit %d): %s %s" % (
-            e, rc, out.strip()[:200], err.strip()[:200]))], None, None
-    diffs = differences(want, rc, got)
-    fields = None
-    if diffs:
-        data = got.get("data") or {}
-        fields = ["%s %s / %s" % (k, number(want[k]) if k in want else "-", data.get(k, "-"))
-                  for k in DATA_KEYS]
-    return want, command_line(member), diffs, near_threshold(want) if diffs else None, fields
+        return want, command, [("output", "one JSON object", "%s (exit %d): %s %s" % (
+            e, rc, out.strip()[:200], err.strip()[:200]))], None, {}
+    spread = {}
+    diffs = differences(want, rc, got, steps_known, spread)
+    return want, command, diffs, near_threshold(want) if diffs else None, spread
 
 
 def probe(cli):
-    """None when the command line takes the edition options, else why not."""
+    """(features, JSON has clauseSteps) of the command line, or a string
+    saying why it cannot be compared."""
     try:
         rc, out, err = run_cli(cli, ["--json", "--code", "2010", "--bars1", "3Φ20"])
     except OSError as e:
@@ -369,17 +513,29 @@ def probe(cli):
         if "--code" in err:
             return "crackcheck-cli does not know --code (%s)" % err.strip().splitlines()[0]
         return "crackcheck-cli refused --code 2010: %s" % err.strip()
-    rc, out, err = run_cli(cli, ["--json", "--code", "2002-strict", "--environment", "1-dry",
+    try:
+        got = json.loads(out)
+    except ValueError:
+        return "crackcheck-cli --json gave no JSON: %s" % out[:200]
+    rc2, _, err2 = run_cli(cli, ["--json", "--code", "2002-strict", "--environment", "1-dry",
                                  "--wlim", "0.3", "--length", "1000", "--bars1", "3Φ20"])
-    if rc == 2:
-        return "crackcheck-cli refused --environment, --wlim or --length: %s" % err.strip()
-    return None
+    if rc2 == 2:
+        return "crackcheck-cli refused --environment, --wlim or --length: %s" % err2.strip()
+    features = {
+        # HRB335 without --surface: ribbed by the grade, νi 1.0.
+        "nuFromGrade": (got.get("data") or {}).get("nu") == 1.0,
+        "memberTypes": run_cli(cli, ["--json", "--code", "2010", "--member-type", "crane",
+                                     "--bars1", "3Φ20"])[0] != 2,
+        "classesPerEdition": run_cli(cli, ["--json", "--code", "2002-strict", "--environment", "3",
+                                           "--bars1", "3Φ20"])[0] != 2,
+    }
+    return features, "clauseSteps" in got
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--cli", required=True, help="path of crackcheck-cli")
-    ap.add_argument("--count", type=int, default=3000, help="number of random members")
+    ap.add_argument("--count", type=int, default=3000, help="random members of each edition")
     ap.add_argument("--seed", type=int, default=20100701)
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
                     help="command lines run at the same time")
@@ -391,48 +547,73 @@ def main():
         print("edition model self-check:", p)
     if problems:
         return 1
-    why = probe(opts.cli)
-    if why:
-        print(why)
+    probed = probe(opts.cli)
+    if isinstance(probed, str):
+        print(probed)
         print("FAILED: no comparison run")
         return 1
+    features, steps_known = probed
+    print("behaviours of the program: %s; intermediate steps in --json: %s" % (
+        ", ".join("%s %s" % (k, "yes" if v else "no") for k, v in sorted(features.items())),
+        "yes" if steps_known else "no"))
 
-    gen = Generator(opts.seed)
-    members = edge_members()
-    for i in range(opts.count):
-        members.append(gen.refused() if i % 40 == 39 else gen.member())
+    gen = Generator(opts.seed, features)
+    named, skipped = named_members(features)
+    members = list(named)
+    # --count members of each edition, one in 40 refused for one field.
+    per_code = {code: 0 for code in ed.CODES}
+    i = 0
+    while min(per_code.values()) < opts.count:
+        while True:
+            try:
+                m = gen.refused() if i % 40 == 39 else gen.member()
+                ed.compute(m, features)
+                break
+            except ed.NotModelled:
+                continue
+        i += 1
+        if per_code[m["code"]] < opts.count:
+            per_code[m["code"]] += 1
+            members.append(("random %d" % i, m))
 
     mismatches = near = 0
     places = {}
     verdicts = {}
+    largest = {}  # the largest relative difference of each compared value
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, opts.jobs)) as pool:
-        results = pool.map(lambda m: check_member(opts.cli, m), members)
-        for member, (want, command, diffs, threshold, fields) in zip(members, results):
-            verdict = "error" if want["error"] else want["verdict"]
+        results = pool.map(lambda nm: check_member(opts.cli, nm[1], features, steps_known), members)
+        for (name, member), (want, command, diffs, threshold, spread) in zip(members, results):
+            for key, rel in spread.items():
+                largest[key] = max(largest.get(key, 0.0), rel)
+            verdict = "usage" if want["usage"] else "error" if want["error"] else want["verdict"]
             key = (member["code"], member.get("load-case", "bending"), verdict)
             verdicts[key] = verdicts.get(key, 0) + 1
             if not diffs:
                 continue
-            if threshold and all(d[0] in ("verdict", "wMax") for d in diffs):
+            if threshold and all(d[0] in ("verdict", "data.wMax", "warnings") for d in diffs):
                 near += 1
-                print("near a threshold (%s), either side accepted:\n  %s\n  %s" % (
-                    threshold, command, "; ".join("%s expected %r, got %r" % d for d in diffs)))
+                print("near a threshold (%s), either side accepted: %s\n  %s\n  %s" % (
+                    threshold, name, command, "; ".join("%s expected %r, got %r" % d for d in diffs)))
                 continue
             mismatches += 1
             for d in diffs:
                 places[d[0]] = places.get(d[0], 0) + 1
             if mismatches <= opts.show:
-                print("MISMATCH\n  %s" % command)
+                print("MISMATCH: %s\n  %s" % (name, command))
                 for where, expected, actual in diffs:
                     print("  %s: expected %r, actual %r" % (where, expected, actual))
-                if fields:
-                    print("  model / cli: " + ", ".join(fields))
-    print("%d members, %d mismatches, %d near a threshold" % (len(members), mismatches, near))
+    print("%d members (%s random; %d named rows), %d mismatches, %d near a threshold" % (
+        len(members), ", ".join("%s %d" % kv for kv in sorted(per_code.items())), len(named), mismatches,
+        near))
     by_code = {}
     for (code, load, verdict), n in sorted(verdicts.items()):
         by_code.setdefault(code, []).append("%s %s %d" % (load, verdict, n))
     for code, parts in sorted(by_code.items()):
         print("  %s: %s" % (code, ", ".join(parts)))
+    print("largest relative difference: %s" % ", ".join(
+        "%s %.2g" % (key, largest[key]) for key, _, _ in VALUES if key in largest))
+    for name in skipped:
+        print("skipped (the program lacks the behaviour): %s" % name)
     if places:
         print("differences by place: %s" % ", ".join("%s %d" % kv for kv in sorted(places.items())))
     return 1 if mismatches else 0

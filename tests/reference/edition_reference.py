@@ -8,8 +8,20 @@ comparing the two catches a misreading on either side:
   GB 50010-2002 8.1.2 (eq. 8.1.2-1 to 8.1.2-4) and 8.1.3 (eq. 8.1.3-1 to 8.1.3-6),
   GB 50010-2010 7.1.2 (eq. 7.1.2-1 to 7.1.2-4) and 7.1.4 (eq. 7.1.4-1 to 7.1.4-7).
 The two editions differ in the member coefficient αcr of bending and
-eccentric compression (2.1 in 2002, 1.9 in 2010), the steel grades and the
-limit ωlim of the environment classes.
+eccentric compression (2.1 in 2002, 1.9 in 2010), the steel grades, the
+environment classes and the surface mesh factor, which only 2010 has.
+
+Further sources, each cited where it is used:
+  GB 50010-2010 table 7.1.2-1 (αcr), table 7.1.2-2 (νi: 0.7 for plain round
+  bars, 1.0 for ribbed bars), the notes of 7.1.2 (0.85 for flexural members
+  under crane loads that need no fatigue check; 0.7 for beams with a surface
+  mesh per 9.2.15; no check for e0/h0 ≤ 0.55), table 3.4.5 and its notes
+  (0.40 mm in a dry climate for flexural members; in class 一 0.20 mm for
+  roof trusses, supporting trusses and crane beams that need a fatigue check,
+  0.30 mm for roof beams and supporting beams), eq. 7.1.1-3 (ωmax ≤ ωlim);
+  GB 50010-2002 table 3.4.1 (classes 一, 二a, 二b, 三, 四, 五), table 3.3.4 and
+  its notes (the same limits), the notes of 8.1.2 (0.85 for crane loads, no
+  surface mesh factor).
 
 The steel area and the equivalent diameter are read the way the program
 reads them (π taken as 3.14, the running sums stored as doubles), by the
@@ -35,7 +47,45 @@ CODES = ["2002-strict", "2010"]
 LOAD_CASES = ["bending", "eccentric-compression", "axial-tension", "eccentric-tension"]
 SECTIONS = ["rectangular", "t", "inverted-t", "i"]
 SURFACES = ["plain", "ribbed"]
-ENVIRONMENTS = ["1", "1-dry", "2a", "2b", "3a", "3b"]
+# The environment classes of each edition, with ωlim in mm of reinforced
+# members: GB 50010-2010 table 3.4.5 (一, 二a, 二b, 三a, 三b); GB 50010-2002
+# table 3.4.1 has 一, 二a, 二b, 三 (and 四, 五, outside this program) with the
+# limits of its table 3.3.4. "1-dry" is 一类 with an annual mean relative
+# humidity below 60 %: 0.40 mm for flexural members only.
+W_LIMITS = {
+    "2010": {"1": F("0.30"), "1-dry": F("0.40"), "2a": F("0.20"), "2b": F("0.20"), "3a": F("0.20"),
+             "3b": F("0.20")},
+    "2002-strict": {"1": F("0.30"), "1-dry": F("0.40"), "2a": F("0.20"), "2b": F("0.20"), "3": F("0.20")},
+}
+ENVIRONMENTS = {code: list(limits) for code, limits in W_LIMITS.items()}
+CLASS_ONE = ("1", "1-dry")
+
+# Member types: the factor on ωmax and the limit in class 一 that the notes
+# give them (None: the class's own limit).
+#   crane          flexural members under crane loads needing no fatigue
+#                  check: ωmax × 0.85 (2010 7.1.2 note 1; 2002 8.1.2 note 1)
+#   crane-fatigue  crane beams that need a fatigue check: 0.20 mm in class 一
+#   truss          roof trusses and supporting trusses: 0.20 mm in class 一
+#   roof-beam      roof beams and supporting beams: 0.30 mm in class 一, the
+#                  dry-climate 0.40 not taken (2010 table 3.4.5 note 2;
+#                  2002 table 3.3.4 notes)
+MEMBER_TYPES = {
+    "general": (F(1), None),
+    "crane": (F("0.85"), None),
+    "crane-fatigue": (F(1), F("0.20")),
+    "truss": (F(1), F("0.20")),
+    "roof-beam": (F(1), F("0.30")),
+}
+# A beam with a surface reinforcement mesh per GB 50010-2010 9.2.15: ωmax × 0.7
+# (2010 7.1.2 note 2). GB 50010-2002 has no such factor.
+SURFACE_MESH_FACTOR = F("0.7")
+SURFACE_MESH_CODES = ("2010",)
+
+# What the program under comparison already does, told by probes; the model
+# of a behaviour it does not have yet stays out of the comparison. Without
+# nuFromGrade the bond coefficient follows --surface as given; without
+# classesPerEdition both editions take the six classes of 2010.
+FEATURES = {"nuFromGrade": True, "memberTypes": True, "classesPerEdition": True}
 
 # Characteristic tensile strength ftk, N/mm² (both editions).
 FTK = dict(zip(["C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60", "C65", "C70",
@@ -47,6 +97,12 @@ STEELS = {
     "2002-strict": ["HPB235", "HRB335", "HRB400", "RRB400"],
     "2010": ["HPB300", "HRB335", "HRB400", "RRB400", "HRB500", "HRBF400", "HRBF500"],
 }
+
+
+# The characteristic yield strength fyk, N/mm² (2010 table 4.2.2-1, 2002
+# table 4.2.2-1): a steel stress above it is warned of, the verdict unchanged.
+FYK = {"HPB235": F(235), "HPB300": F(300), "HRB335": F(335), "HRBF335": F(335), "HRB400": F(400),
+       "HRBF400": F(400), "RRB400": F(400), "HRB500": F(500), "HRBF500": F(500)}
 
 
 def steel_es(steel):
@@ -62,9 +118,19 @@ ALPHA_CR = {
              "eccentric-tension": F("2.4"), "axial-tension": F("2.7")},
 }
 
-# Crack width limit ωlim, mm, of the environment class.
-W_LIM = {"1": F("0.30"), "1-dry": F("0.40"), "2a": F("0.20"), "2b": F("0.20"), "3a": F("0.20"),
-         "3b": F("0.20")}
+
+
+def plain_grade(steel):
+    """HPB grades are plain round bars (光圆); HRB, HRBF and RRB are ribbed (带肋)."""
+    return steel.startswith("HPB")
+
+
+def grade_surface(steel):
+    return "plain" if plain_grade(steel) else "ribbed"
+
+
+# νi, the relative bond coefficient (2010 table 7.1.2-2; 2002 table 8.1.2-2).
+NU = {"plain": F("0.7"), "ribbed": F(1)}
 
 ECCENTRIC = ("eccentric-compression", "eccentric-tension")
 
@@ -72,7 +138,7 @@ ECCENTRIC = ("eccentric-compression", "eccentric-tension")
 DEFAULTS = {
     "code": "2010", "environment": "1", "length": "1000",
     "load-case": "bending", "concrete": "C20", "steel": "HRB335", "section": "rectangular",
-    "surface": "plain", "psi": "auto", "bars1": "", "bars2": "", "bars3": "",
+    "psi": "auto", "bars1": "", "bars2": "", "bars3": "",
     "as": "35", "as-comp": "35", "b": "200", "h": "400", "bf-top": "1000", "hf-top": "100",
     "bf-bottom": "1000", "hf-bottom": "100", "mk": "90", "nk": "90", "cover": "25",
 }
@@ -80,6 +146,10 @@ DEFAULTS = {
 
 class Refused(Exception):
     """An input the program refuses (it reports an error and no verdict)."""
+
+
+class Usage(Exception):
+    """A command line the program refuses as a usage error (exit status 2)."""
 
 
 class NotModelled(Exception):
@@ -100,15 +170,16 @@ def bar_item(text):
     return ref.BAR_ITEMS.index(text)
 
 
-def read_shared(m):
-    """As, deq and the plain numbers, read as the program reads them.
+def read_shared(m, surface):
+    """As, deq and the plain numbers, read as the program reads them; deq with
+    the νi of `surface`.
 
     The loads are the doubles the program stores (Mk kN·m, Nk kN); the other
     fields are integers, in mm."""
     texts = {"Edit1": m["as"], "Edit14": m["as-comp"], "Edit2": m["b"], "Edit3": m["h"],
              "Edit4": m["bf-top"], "Edit5": m["hf-top"], "Edit6": m["bf-bottom"],
              "Edit7": m["hf-bottom"], "Edit8": m["mk"], "Edit11": m["nk"], "Edit12": m["cover"]}
-    items = {"ComboBox5": SURFACES.index(m["surface"])}
+    items = {"ComboBox5": SURFACES.index(surface)}
     for g in range(3):
         items["ComboBox%d" % (6 + g)] = bar_item(m["bars%d" % (g + 1)])
     form = ref.Form(texts, items)
@@ -138,55 +209,144 @@ def centroid_height(section, b, h, bf_top, hf_top, bf_bottom, hf_bottom):
     return moment / area
 
 
-def refusal(m, s, length):
-    """The reason the program refuses the member, or None."""
+# The sign refusals, in the program's words: the moment and force symbols of
+# the edition's combination (Mk, Nk in 2002; Mq, Nq in 2010).
+MOMENT_SYMBOL = {"2002-strict": "Mk", "2010": "Mq"}
+FORCE_SYMBOL = {"2002-strict": "Nk", "2010": "Nq"}
+NEGATIVE_MOMENT = " 不能为负：请按受拉钢筋一侧取弯矩的绝对值，并输入该侧的钢筋"
+MUST_BE_POSITIVE = " 必须大于 0"
+
+
+def refusal(m, s, length, code):
+    """(reason, message) of the first check the member fails, or None.
+
+    reason names the check; message is the program's message where the model
+    knows its words exactly (a negative moment) or its start (a zero moment,
+    N <= 0), else None.  The checks follow the order of the physical input
+    checks: section, steel distances, flanges, actions, length."""
     section, load = m["section"], m["load-case"]
     b, h, a, ac = s["b"], s["h"], s["as"], s["asComp"]
     if b <= 0:
-        return "b <= 0"
+        return "b <= 0", None
     if h <= 0:
-        return "h <= 0"
+        return "h <= 0", None
     if a < 0 or a >= h:
-        return "as outside 0 <= as < h"
+        return "as outside 0 <= as < h", None
     if ac < 0 or ac >= h:
-        return "as' outside 0 <= as' < h"
+        return "as' outside 0 <= as' < h", None
     heights = 0
     if has_top_flange(section):
-        if s["bfTop"] < b or s["hfTop"] <= 0:
-            return "upper flange narrower than the web or of no height"
+        if s["bfTop"] < b:
+            return "upper flange narrower than the web", None
+        if s["hfTop"] <= 0:
+            return "upper flange of no height", None
         heights += s["hfTop"]
     if has_bottom_flange(section):
-        if s["bfBottom"] < b or s["hfBottom"] <= 0:
-            return "lower flange narrower than the web or of no height"
+        if s["bfBottom"] < b:
+            return "lower flange narrower than the web", None
+        if s["hfBottom"] <= 0:
+            return "lower flange of no height", None
         heights += s["hfBottom"]
     if heights > h:
-        return "flanges higher than the section"
+        return "flanges higher than the section", None
     if load in ECCENTRIC and a + ac >= h:
-        return "as + as' >= h"
+        return "as + as' >= h", None
     # The moment is taken on the side of the entered bars: a negative one puts
     # the other face in tension. Axial tension does not read it; eccentric
     # compression with M = 0 has e0 = 0 and is exempt.
+    moment, force = MOMENT_SYMBOL[code], FORCE_SYMBOL[code]
     if load != "axial-tension" and s["Mk"] < 0:
-        return "M < 0"
+        return "M < 0", moment + NEGATIVE_MOMENT
     if load in ("bending", "eccentric-tension") and s["Mk"] <= 0:
-        return "M <= 0"
+        return "M <= 0", moment + MUST_BE_POSITIVE
     if load != "bending" and s["Nk"] <= 0:
-        return "N <= 0"
+        return "N <= 0", force + MUST_BE_POSITIVE
     if load == "eccentric-compression" and length < 0:
-        return "l0 < 0"
+        return "l0 < 0", None
     return None
 
 
-def compute(member):
-    """One member: a dict of command-line option names (without dashes) to
-    their texts; options left out take the command line's defaults.
+# The field each refusal names in its message.
+REFUSAL_FIELD = {
+    "b <= 0": "b", "h <= 0": "h", "as outside 0 <= as < h": "as", "as' outside 0 <= as' < h": "as′",
+    "upper flange narrower than the web": "bf′", "upper flange of no height": "hf′",
+    "lower flange narrower than the web": "bf", "lower flange of no height": "hf",
+    "flanges higher than the section": "h", "as + as' >= h": "as′", "M < 0": "M", "M <= 0": "M",
+    "N <= 0": "N", "l0 < 0": "l0",
+}
 
-    Returns a dict: code, error (True when the program refuses the member),
-    reason (why), verdict ("ok", "exceeds", "exempt" or None), wLim, and the
-    exact values (Fractions) As, deq, h0, Ate, rhoTe, sigmaSk, psi, wMax as
-    far as the member gets; "decisions" lists each discontinuous decision as
-    (name, value, threshold, scale) so that a comparison can tell a genuine
-    difference from a value that sits on a threshold."""
+
+def surface_of(m, code, features):
+    """The bar surface deq and νi take. In the clause editions it follows the
+    grade; a --surface that contradicts the grade is a usage error."""
+    given = m.get("surface")
+    if not features["nuFromGrade"]:
+        return given or "plain"
+    derived = grade_surface(m["steel"])
+    if given is not None and given != derived:
+        raise Usage("--surface %s contradicts %s (%s bars)" % (given, m["steel"], derived))
+    return derived
+
+
+def limit_of(m, code, features):
+    """ωlim in mm: a typed limit, else the class's limit for the member type
+    and load case (GB 50010-2010 table 3.4.5 and its notes 1 and 2)."""
+    env = m["environment"]
+    classes = W_LIMITS[code] if features["classesPerEdition"] else W_LIMITS["2010"]
+    if env not in classes:
+        raise Usage("class %s is not one of %s's: %s" % (env, code, ", ".join(classes)))
+    member_type = m.get("member-type", "general")
+    if m.get("wlim") is not None:
+        return F(m["wlim"])
+    _, class_one_limit = MEMBER_TYPES[member_type]
+    if class_one_limit is not None and env in CLASS_ONE:
+        return class_one_limit
+    # The dry-climate 0.40 mm is for flexural members only (table 3.4.5 note 1);
+    # other members keep the 0.30 mm of 一类.
+    if env == "1-dry" and m["load-case"] != "bending":
+        return classes["1"]
+    return classes[env]
+
+
+def width_factor(m, code, features):
+    """The product of the notes' factors on ωmax: 0.85 for crane loads, 0.7 for
+    a surface mesh."""
+    member_type = m.get("member-type", "general")
+    mesh = m.get("surface-mesh", False)
+    if not features["memberTypes"]:
+        if member_type != "general" or mesh:
+            raise NotModelled("member types")
+        return F(1)
+    if member_type not in MEMBER_TYPES:
+        raise Usage("member type %r" % member_type)
+    if mesh and code not in SURFACE_MESH_CODES:
+        raise Usage("--surface-mesh in %s" % code)
+    # Both notes speak of flexural members (beams); the model does not guess
+    # what the program makes of them on other members, nor of both together.
+    if (member_type == "crane" or mesh) and m["load-case"] != "bending":
+        raise NotModelled("%s on a %s member" % ("surface mesh" if mesh else member_type, m["load-case"]))
+    if member_type == "crane" and mesh:
+        raise NotModelled("crane loads and a surface mesh together")
+    factor, _ = MEMBER_TYPES[member_type]
+    return factor * (SURFACE_MESH_FACTOR if mesh else F(1))
+
+
+def compute(member, features=None):
+    """One member: a dict of command-line option names (without dashes) to
+    their texts ("surface-mesh": True for the flag); options left out take the
+    command line's defaults. `features` says which behaviours the program
+    under comparison has (FEATURES by default: all of them).
+
+    Returns a dict: code, usage (the reason of a usage error, exit status 2,
+    or None), error (True when the program refuses the member), reason (why),
+    message (the refusal's words or their start, where the model knows them),
+    verdict ("ok", "exceeds", "exempt" or None), wLim, and the exact values
+    (Fractions) As, deq, nu, Es, ftk, alphaCr, h0, cs, e0, Ate, rhoTe, etaS,
+    e, gammaF, z, sigmaSk, psi, factor, wMax as far as the member gets;
+    "decisions" lists each discontinuous decision as (name, value, threshold,
+    scale) so that a comparison can tell a genuine difference from a value
+    that sits on a threshold."""
+    features = dict(FEATURES, **(features or {}))
     m = dict(DEFAULTS)
     m.update(member)
     code = m["code"]
@@ -194,19 +354,22 @@ def compute(member):
         raise NotModelled("code %r" % code)
     if m["steel"] not in STEELS[code]:
         raise NotModelled("steel %s in %s" % (m["steel"], code))
-    out = {"code": code, "error": False, "reason": None, "verdict": None, "decisions": []}
-    w_lim = F(m["wlim"]) if m.get("wlim") is not None else W_LIM[m["environment"]]
-    # The 0.40 mm of a dry climate's 一类 is for flexural members only
-    # (GB 50010-2010 table 3.4.5, note 1); other members keep 0.30 mm.
-    if m.get("wlim") is None and m["environment"] == "1-dry" and m["load-case"] != "bending":
-        w_lim = W_LIM["1"]
+    out = {"code": code, "usage": None, "error": False, "reason": None, "message": None, "verdict": None,
+           "decisions": []}
+    try:
+        surface = surface_of(m, code, features)
+        w_lim = limit_of(m, code, features)
+        factor = width_factor(m, code, features)
+    except Usage as e:
+        out["usage"] = str(e)
+        return out
     out["wLim"] = w_lim
 
-    s = read_shared(m)
+    s = read_shared(m, surface)
     length = int(m["length"])
-    why = refusal(m, s, length)
+    why = refusal(m, s, length, code)
     if why:
-        out.update(error=True, reason=why)
+        out.update(error=True, reason=why[0], message=why[1])
         return out
     if s["As"] == 0:
         raise NotModelled("no tension steel")
@@ -216,7 +379,22 @@ def compute(member):
     As = s["As"]
     M = s["Mk"] * 10**6  # N·mm
     N = s["Nk"] * 10**3  # N
-    out.update(As=As, deq=s["deq"], h0=h0)
+    # The cover ωmax takes, kept within 20 … 65 mm (2002 8.1.2 c, 2010 7.1.2 cs).
+    cs = min(max(F(s["c"]), 20), 65)
+    out.update(As=As, deq=s["deq"], h0=h0, nu=NU[surface], Es=steel_es(m["steel"]), ftk=FTK[m["concrete"]],
+               alphaCr=ALPHA_CR[code][load], cs=cs)
+
+    yc = centroid_height(section, b, h, s["bfTop"], s["hfTop"], s["bfBottom"], s["hfBottom"])
+    if load in ECCENTRIC:
+        e0 = s["Mk"] * 1000 / s["Nk"]  # mm, from kN·m and kN
+        out["e0"] = e0
+    if load == "eccentric-compression":
+        # Small eccentricity: no crack width check (2010 7.1.2 note 3, 2002
+        # 8.1.2 note 2: e0/h0 ≤ 0.55).
+        out["decisions"].append(("e0/h0 > 0.55", e0 / h0, F("0.55"), F("0.55")))
+        if e0 / h0 <= F("0.55"):
+            out["verdict"] = "exempt"
+            return out
 
     # Effective tension area Ate: the whole section in axial tension, else the
     # lower half of the web plus a lower flange (an upper flange never counts).
@@ -234,10 +412,6 @@ def compute(member):
     rho_te = max(rho, F(1, 100))  # ρte is floored at 0.01
     out.update(Ate=ate, rhoTe=rho_te)
 
-    yc = centroid_height(section, b, h, s["bfTop"], s["hfTop"], s["bfBottom"], s["hfBottom"])
-    if load in ECCENTRIC:
-        e0 = s["Mk"] * 1000 / s["Nk"]  # mm, from kN·m and kN
-        out["e0"] = e0
 
     # Steel stress σs under the edition's combination.
     if load == "bending":
@@ -251,11 +425,7 @@ def compute(member):
         sigma = N * e_prime / (As * (h0 - ac))
         out["decisions"].append(("sigmaS > 0", e_prime, F(0), max(abs(e0), ys_top)))
     else:
-        # Small eccentricity: no crack check needed (e0/h0 <= 0.55).
-        out["decisions"].append(("e0/h0 > 0.55", e0 / h0, F("0.55"), F("0.55")))
-        if e0 / h0 <= F("0.55"):
-            out["verdict"] = "exempt"
-            return out
+        # ηs only for l0/h > 14 (2010 7.1.4, 2002 8.1.3).
         ratio = F(length, h)
         if ratio > 14:
             eta = 1 + ratio**2 / (4000 * e0 / h0)
@@ -275,6 +445,8 @@ def compute(member):
         sigma = N * (e - z) / (As * z)
         out["decisions"].append(("sigmaS > 0", e - z, F(0), e))
     out["sigmaSk"] = sigma
+    out["overFyk"] = sigma > FYK[m["steel"]]
+    out["decisions"].append(("sigmaS > fyk", sigma, FYK[m["steel"]], FYK[m["steel"]]))
     if sigma <= 0:
         out["verdict"] = "exempt"
         return out
@@ -286,12 +458,12 @@ def compute(member):
         psi = min(max(psi, F("0.2")), F(1))
     out["psi"] = psi
 
-    cs = min(max(s["c"], 20), 65)  # cover clamped to 20..65 mm
+    # 2010 eq. 7.1.2-1 / 2002 eq. 8.1.2-1, then the notes' factors.
     w = (ALPHA_CR[code][load] * psi * sigma / steel_es(m["steel"])
-         * (F("1.9") * cs + F("0.08") * s["deq"] / rho_te))
-    out["wMax"] = w
+         * (F("1.9") * cs + F("0.08") * s["deq"] / rho_te)) * factor
+    out.update(factor=factor, wMax=w)
     out["decisions"].append(("wMax <= wLim", w, w_lim, w_lim))
-    out["verdict"] = "ok" if w <= w_lim else "exceeds"
+    out["verdict"] = "ok" if w <= w_lim else "exceeds"  # 2010 eq. 7.1.1-3
     return out
 
 
@@ -427,6 +599,119 @@ ACCEPTED = [
 ]
 
 
+# The boundaries where a ">" turned ">=" changes the answer: l0/h = 14 (ηs
+# applies above it only) and e0/h0 = 0.55 (no check at or below it), each
+# just below, at and just above, in both editions. The wanted values are the
+# model's decisions, written out: ηs exactly 1 up to 14, the verdict exempt up
+# to 0.55.
+_BOUND = dict(_ECC_A, code="2010")
+BOUNDARIES = []
+for _code in CODES:
+    BOUNDARIES += [
+        ("%s l0/h = 13.9986 (6999/500): ηs = 1" % _code, dict(_BOUND, code=_code, length="6999"),
+         {"etaS": F(1)}),
+        ("%s l0/h = 14 (7000/500): ηs = 1" % _code, dict(_BOUND, code=_code, length="7000"),
+         {"etaS": F(1)}),
+        ("%s l0/h = 14.002 (7001/500): ηs > 1" % _code, dict(_BOUND, code=_code, length="7001"),
+         {"etaS": 1 + F(7001, 500) ** 2 / (4000 * F(400) / 460)}),
+        ("%s e0/h0 = 0.5498 (252.9/460): exempt" % _code, dict(_BOUND, code=_code, mk="126.45"),
+         {"verdict": "exempt"}),
+        ("%s e0/h0 = 0.55 (253/460): exempt" % _code, dict(_BOUND, code=_code, mk="126.5"),
+         {"verdict": "exempt"}),
+        ("%s e0/h0 = 0.5502 (253.1/460): checked" % _code, dict(_BOUND, code=_code, mk="126.55"),
+         {"verdict": "ok", "etaS": F(1)}),
+    ]
+
+# νi follows the grade in the clause editions (2010 table 7.1.2-2: 0.7 for
+# plain round bars, HPB; 1.0 for ribbed bars, HRB, HRBF, RRB); a --surface
+# that contradicts the grade is a usage error. The default member is HRB335.
+# The 2010 width of the default member with 3Φ20, ribbed HRB335, is the
+# 0.316 mm the review worked out (0.396 mm when read as plain).
+BOND = [
+    ("2010 HRB335, no --surface: ribbed, νi 1.0", {"code": "2010", "bars1": "3Φ20"},
+     {"nu": F(1), "wMax3": "0.316"}),
+    ("2010 HPB300, no --surface: plain, νi 0.7", {"code": "2010", "steel": "HPB300", "bars1": "3Φ20"},
+     {"nu": F("0.7"), "Es": F(210000)}),
+    ("2010 HRB400 --surface ribbed: as the grade", {"code": "2010", "steel": "HRB400", "surface": "ribbed",
+                                                    "bars1": "3Φ20"}, {"nu": F(1)}),
+    ("2002-strict HPB235 --surface plain: as the grade", {"code": "2002-strict", "steel": "HPB235",
+                                                          "surface": "plain", "bars1": "3Φ20"},
+     {"nu": F("0.7")}),
+    ("2010 HPB300 --surface ribbed: usage error", {"code": "2010", "steel": "HPB300", "surface": "ribbed",
+                                                   "bars1": "3Φ20"}, {"usage": ("HPB300", "ribbed")}),
+    ("2010 HRBF500 --surface plain: usage error", {"code": "2010", "steel": "HRBF500", "surface": "plain",
+                                                   "bars1": "3Φ20"}, {"usage": ("HRBF500", "plain")}),
+    ("2002-strict RRB400 --surface plain: usage error", {"code": "2002-strict", "steel": "RRB400",
+                                                         "surface": "plain", "bars1": "3Φ20"},
+     {"usage": ("RRB400", "plain")}),
+]
+
+# The classes of each edition and their limits; 0.40 mm of a dry climate only
+# for flexural members.
+_AXIAL = {"load-case": "axial-tension", "bars1": "3Φ20", "nk": "100"}
+CLASSES = [
+    ("2002-strict class 3: 0.20 mm", {"code": "2002-strict", "environment": "3", "bars1": "3Φ20"},
+     {"wLim": F("0.20")}),
+    ("2002-strict class 3a: usage error", {"code": "2002-strict", "environment": "3a", "bars1": "3Φ20"},
+     {"usage": ("3a",)}),
+    ("2002-strict class 3b: usage error", {"code": "2002-strict", "environment": "3b", "bars1": "3Φ20"},
+     {"usage": ("3b",)}),
+    ("2010 class 3: usage error", {"code": "2010", "environment": "3", "bars1": "3Φ20"}, {"usage": ("3",)}),
+    ("2010 class 3b: 0.20 mm", {"code": "2010", "environment": "3b", "bars1": "3Φ20"}, {"wLim": F("0.20")}),
+    ("2010 1-dry bending: 0.40 mm", {"code": "2010", "environment": "1-dry", "bars1": "3Φ20"},
+     {"wLim": F("0.40")}),
+    ("2010 1-dry axial tension: 0.30 mm", dict(_AXIAL, code="2010", environment="1-dry"), {"wLim": F("0.30")}),
+    ("2002-strict 1-dry eccentric tension: 0.30 mm",
+     {"code": "2002-strict", "environment": "1-dry", "load-case": "eccentric-tension", "bars1": "3Φ20",
+      "mk": "10", "nk": "100"}, {"wLim": F("0.30")}),
+]
+
+# Member types and the surface mesh: the factors of the clause's notes and the
+# limits of table 3.4.5's notes. The general member gives the unfactored
+# width each factor is taken of.
+_BEAM = {"code": "2010", "bars1": "3Φ20", "mk": "60"}
+MEMBER_ROWS = [
+    ("2010 crane: ωmax × 0.85", dict(_BEAM, **{"member-type": "crane"}), {"factor": F("0.85")}),
+    ("2002-strict crane: ωmax × 0.85", dict(_BEAM, code="2002-strict", **{"member-type": "crane"}),
+     {"factor": F("0.85")}),
+    ("2010 surface mesh: ωmax × 0.7", dict(_BEAM, **{"surface-mesh": True}), {"factor": F("0.7")}),
+    ("2002-strict surface mesh: usage error", dict(_BEAM, code="2002-strict", **{"surface-mesh": True}),
+     {"usage": ("surface-mesh",)}),
+    ("2010 crane-fatigue class 1: 0.20 mm", dict(_BEAM, **{"member-type": "crane-fatigue"}),
+     {"wLim": F("0.20"), "factor": F(1)}),
+    ("2010 truss class 1-dry axial tension: 0.20 mm",
+     dict(_AXIAL, code="2010", environment="1-dry", **{"member-type": "truss"}), {"wLim": F("0.20")}),
+    ("2002-strict truss class 1: 0.20 mm", dict(_AXIAL, code="2002-strict", **{"member-type": "truss"}),
+     {"wLim": F("0.20")}),
+    ("2010 roof-beam class 1-dry: 0.30 mm, not 0.40",
+     dict(_BEAM, environment="1-dry", **{"member-type": "roof-beam"}), {"wLim": F("0.30")}),
+    ("2010 roof-beam class 2a: 0.20 mm", dict(_BEAM, environment="2a", **{"member-type": "roof-beam"}),
+     {"wLim": F("0.20")}),
+    ("2010 crane class 1-dry: 0.40 mm", dict(_BEAM, environment="1-dry", **{"member-type": "crane"}),
+     {"wLim": F("0.40")}),
+    ("2010 general: ωmax as computed", dict(_BEAM, **{"member-type": "general"}), {"factor": F(1)}),
+]
+
+
+
+def _needs_grade(member, wanted):
+    """A row the grade decides: no --surface, or one that contradicts it."""
+    return "nuFromGrade" if "usage" in wanted or "surface" not in member else None
+
+
+def _needs_classes(member, wanted):
+    """A row of a class only 2002 has, or of a class its edition refuses."""
+    return "classesPerEdition" if "usage" in wanted or member.get("environment") == "3" else None
+
+
+# Every named table row the comparison runs, with the behaviour it needs
+# (None: any program with the two clause editions).
+NAMED = ([(n, m, w, None) for n, m, w in BOUNDARIES] +
+         [(n, m, w, _needs_grade(m, w)) for n, m, w in BOND] +
+         [(n, m, w, _needs_classes(m, w)) for n, m, w in CLASSES] +
+         [(n, m, w, "memberTypes") for n, m, w in MEMBER_ROWS])
+
+
 def self_check():
     failures = []
 
@@ -469,6 +754,34 @@ def self_check():
     for env, limit in [("1", "0.3"), ("1-dry", "0.4"), ("2a", "0.2"), ("2b", "0.2"), ("3a", "0.2"),
                        ("3b", "0.2")]:
         expect("ωlim of %s" % env, compute({"environment": env, "bars1": "3Φ20"})["wLim"], F(limit))
+    expect("roof-beam under --wlim", compute({"environment": "1", "wlim": "0.25", "bars1": "3Φ20",
+                                              "member-type": "roof-beam"})["wLim"], F("0.25"))
+
+    # The named rows: each wanted value, the usage errors, and a factored
+    # width that is the general member's times the factor.
+    for name, member, wanted, _ in NAMED:
+        r = compute(member)
+        for key, value in wanted.items():
+            if key == "usage":
+                expect("%s: usage error" % name, r["usage"] is not None, True)
+            elif key == "wMax3":
+                expect("%s: ωmax" % name, "%.3f" % r["wMax"], value)
+            else:
+                expect("%s: %s" % (name, key), r.get(key), value)
+        if r.get("factor", 1) != 1:
+            plain = dict(member, **{"member-type": "general"})
+            plain.pop("surface-mesh", None)
+            expect("%s: ωmax" % name, r["wMax"], compute(plain)["wMax"] * r["factor"])
+    # The sign refusals in the edition's words.
+    for code in CODES:
+        m = MOMENT_SYMBOL[code]
+        expect("%s M < 0 message" % code, compute(dict(_OK, code=code, mk="-80"))["message"], m + NEGATIVE_MOMENT)
+        expect("%s bending M = 0 message" % code,
+               compute(dict(_OK, code=code, mk="0", **{"load-case": "bending"}))["message"], m + MUST_BE_POSITIVE)
+    # The same member in the old reading (νi from --surface) keeps 0.396 mm:
+    # what the review found before the grade decided.
+    old = compute({"code": "2010", "bars1": "3Φ20"}, {"nuFromGrade": False})
+    expect("2010 HRB335 read as plain", "%.3f" % old["wMax"], "0.396")
     expect("--wlim", compute({"environment": "1-dry", "wlim": "0.15", "bars1": "3Φ20"})["wLim"],
            F("0.15"))
     return failures

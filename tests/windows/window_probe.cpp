@@ -6,6 +6,9 @@
 //   frame            the window's screen rectangle, frame included
 //   controls         one line per child window: id, class, screen rectangle,
 //                    enabled, text (a closed list's text is its selection)
+//   tabs             the ids of the tab stops, in the order Tab visits them
+//   focus            the id of the control with the keyboard focus
+//   resize DW DH     makes the window DW pixels wider and DH higher
 //   memo             the memo's text as the EDIT control holds it (CR LF)
 //   status N         the text of status bar panel N
 //   cue              the cue banner of the ωlim field
@@ -125,7 +128,7 @@ int wmain(int argc, wchar_t** argv) {
     argv += 2;
   }
   if (argc < 2) {
-    Print(L"usage: window_probe title|frame|client|controls|tip|dpi N|memo|status N|cue|box|press ID|save N PATH|"
+    Print(L"usage: window_probe title|frame|client|controls|tabs|focus|tip|dpi N|memo|status N|cue|box|press ID|save N PATH|"
           L"window CLASS|hold PATH\n");
     return 1;
   }
@@ -177,6 +180,24 @@ int wmain(int argc, wchar_t** argv) {
                IsWindowVisible(child) ? 1 : 0);
       Print(line + text + L"\n");
     }
+  } else if (command == L"tabs") {
+    // The controls Tab stops at, in the order it visits them (the z-order).
+    for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (!(GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP)) continue;
+      Print(std::to_wstring(GetDlgCtrlID(child)) + L"\n");
+    }
+  } else if (command == L"focus") {
+    // The control that has the keyboard focus in the window's thread.
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info) || !info.hwndFocus) return 2;
+    Print(std::to_wstring(GetDlgCtrlID(info.hwndFocus)) + L"\n");
+  } else if (command == L"resize" && argc > 3) {
+    // Makes the window DW wider and DH higher, as a drag of its corner does.
+    RECT rect{};
+    GetWindowRect(form, &rect);
+    SetWindowPos(form, nullptr, 0, 0, rect.right - rect.left + _wtoi(argv[2]), rect.bottom - rect.top + _wtoi(argv[3]),
+                 SWP_NOMOVE | SWP_NOZORDER);
   } else if (command == L"tip") {
     HWND tip = nullptr;
     while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {

@@ -140,6 +140,9 @@ class SaveWindow : public crackcheck::WindowPort {
     return std::nullopt;
   }
   std::optional<std::string> Cp936Of(char32_t c) const override { return crackcheck::win::Cp936Of(c); }
+  std::string ProgramFolder() const override { return "."; }
+  bool OpenDocument(const std::string&) override { return false; }
+  void ShowAbout(const std::string&, const std::string&) override {}
 };
 
 // The default member with `id` and 3Φ20, computed: its report is the one to save.

@@ -137,6 +137,13 @@ def form_names(build):
         return re.findall(r'^\s*\{L"(\w+)", ControlKind::', f.read(), re.M)
 
 
+def tab_order(build):
+    """The form's controls in the order Tab visits them, as the form gives it."""
+    with open(os.path.join(build, "win", "form_layout.inc"), encoding="utf-8") as f:
+        text = f.read()
+    return re.findall(r'L"(\w+)",', text[text.index("kTabOrder[]"):])
+
+
 def form_sizes(build):
     """The form's control sizes at 96 dpi (width, height) by name, as the table gives them."""
     with open(os.path.join(build, "win", "form_layout.inc"), encoding="utf-8") as f:
@@ -238,6 +245,22 @@ def run_cases(s, build):
     check(s.probe("title")[1] == "裂缝验算程序\n", "the title", s.probe("title")[1])
     check(s.probe("status", "0")[1] == "计算结果\n", "status panel 0")
     check(s.probe("cue")[1] == "0.30\n", "the ωlim field shows the class's limit", s.probe("cue")[1])
+
+    # Tab visits the form column by column (受力方式 heads the right one), then
+    # the strip; the read-only 纵筋面积 is no stop.
+    order = tab_order(build)
+    stops = [int(line) for line in s.probe("tabs")[1].split()]
+    form_stops = [cid for cid in stops if cid in ids.values()]
+    check(form_stops == [ids[name] for name in order], "the form's tab order",
+          str([name for name, cid in sorted(ids.items(), key=lambda item: stops.index(item[1]) if item[1] in stops
+                                             else 999) if cid in stops]))
+    check(ids["Edit9"] not in stops, "纵筋面积 is no tab stop")
+    check(all(stops.index(cid) > stops.index(ids["Memo1"]) for cid in strip.values() if cid in stops)
+          and all(cid in stops for cid in strip.values()), "the strip follows the memo", str(stops))
+    # With the flange fields disabled, Tab goes from 截面高度h to 受力方式.
+    click(ids["Edit3"])
+    keys("Tab")
+    check(s.probe("focus")[1] == f"{ids['ComboBox1']}\n", "Tab from 截面高度h reaches 受力方式", s.probe("focus")[1])
 
     # 保存文本 before any report: nothing to save.
     click(ids["Button2"])
@@ -458,10 +481,93 @@ def run_cases(s, build):
     s.app.wait()
     s.app = None
 
+    growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, compare_report)
     member_file_cases(s, ids, folder, member, controls, click, keys, set_field, memo_lines, compare_report)
     recent_list_cleaned(s, folder, member, click, ids, keys)
     changed_tip = dpi_change_cases(s, rects96, client_rects, ids, pick_bars, compare_report)
     dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, changed_tip)
+
+
+def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, compare_report):
+    """A larger window gives its room to the memo and the sketch, and opens
+    again as large; 新建 asks, then shows the defaults; 帮助 → 关于 and
+    使用说明; a report saved under a typed full path makes that folder the
+    remembered one."""
+    s.start(winpath(member))
+    before = controls()
+    memo0, image0, button0 = (before[ids[n]]["rect"] for n in ("Memo1", "Image1", "Button1"))
+    frame0 = [int(v) for v in s.probe("frame")[1].split()]
+    s.probe("resize", "200", "400")
+    time.sleep(0.5)
+    after = controls()
+    memo, image, button = (after[ids[n]]["rect"] for n in ("Memo1", "Image1", "Button1"))
+    size = lambda r: (r[2] - r[0], r[3] - r[1])
+    check(size(memo) == (size(memo0)[0] + 200, size(memo0)[1] + 300) and memo[1] == memo0[1] + 100,
+          "a larger window: the memo takes the width and three quarters of the height", f"{memo0} -> {memo}")
+    check(size(image) == (size(image0)[0] + 200, size(image0)[1] + 100), "the sketch's box the width and a quarter",
+          f"{image0} -> {image}")
+    check(button[0] == button0[0] + 200 and button[1] == button0[1] + 100, "计算输出 moves with the sketch's box",
+          f"{button0} -> {button}")
+    status = [v for v in after.values() if v["cls"] == "msctls_statusbar32"]
+    x, y = map(int, s.probe("client")[1].split())
+    check(status and status[0]["rect"][3] >= memo[3] and status[0]["rect"][1] > memo[3] - 1,
+          "the status bar stays below the memo", str(status and status[0]["rect"]))
+    compare_report("the larger window", "--member", winpath(member))
+    frame = [int(v) for v in s.probe("frame")[1].split()]
+    keys("ctrl+q")
+    s.wait_for(lambda: s.probe("title")[0] != 0, "the window to close")
+    s.app.wait()
+    s.start()
+    again = [int(v) for v in s.probe("frame")[1].split()]
+    check(again == frame and (frame[2] - frame[0], frame[3] - frame[1]) ==
+          (frame0[2] - frame0[0] + 200, frame0[3] - frame0[1] + 400),
+          "the window opens where and as large as it was closed", f"{frame} closed, {again} opened")
+
+    # 新建 (Ctrl+N) on changed inputs: the question, then the defaults.
+    set_field(ids["Edit2"], "250")
+    keys("ctrl+n")
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the question before 新建")
+    check(box_text(s) == "裂缝验算程序\n输入已修改，尚未保存为构件文件。是否保存？\n保存|不保存|取消\n",
+          "新建 asks about the changed inputs", box_text(s))
+    close_box(s, "7", "the question")  # 不保存
+    table = controls()
+    check((table[ids["Edit2"]]["text"], table[ids["Edit9"]]["text"], s.probe("title")[1], s.probe("memo")[1]) ==
+          ("200", "", "裂缝验算程序\n", ""), "新建 shows the defaults, no file, no report",
+          str((table[ids["Edit2"]]["text"], s.probe("title")[1])))
+
+    # 帮助 → 关于, and 使用说明 (F1) where no README lies beside the program.
+    keys("alt+h")
+    keys("a")
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the 关于 box")
+    check(box_text(s).startswith("关于裂缝验算程序\n裂缝验算程序（crackcheck）\n版本 ") and "许可证：MIT" in box_text(s),
+          "关于 names the program, its version and licence", box_text(s))
+    close_box(s, "1", "the 关于 box")
+    readme = os.path.join(s.build, "README.txt")
+    if not os.path.exists(readme):
+        keys("F1")
+        s.wait_for(lambda: s.probe("box")[0] == 0, "the missing README's message")
+        check(box_text(s).startswith("裂缝验算程序\n找不到使用说明：") and "README.txt" in box_text(s),
+              "使用说明 says where it looked", box_text(s))
+        close_box(s, "1", "the message")
+
+    # 保存文本 with a full path typed in the name field: written there, and its
+    # folder is the one the dialog opens in next time.
+    typed_folder = os.path.join(folder, "typed")
+    os.makedirs(typed_folder, exist_ok=True)
+    s.probe("press", "2")
+    s.stop_app()
+    s.start(winpath(member))
+    click_id = ids["Button2"]
+    table = controls()
+    left, top, right, bottom = table[click_id]["rect"]
+    s.xdo("mousemove", str((left + right) // 2), str((top + bottom) // 2), "click", "1")
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the save dialog")
+    s.probe("save", "1", winpath(os.path.join(typed_folder, "r.txt")))
+    s.wait_for(lambda: os.path.exists(os.path.join(typed_folder, "r.txt")), "the report in the typed folder")
+    shown = s.run("reg", "query", "HKCU\\Software\\crackcheck\\crackcheck", "/v", "saveFolder", check_rc=False)
+    check(winpath(typed_folder).encode() in shown.stdout.replace(b"\\\\", b"\\"),
+          "the remembered folder is the one the report went to", shown.stdout.decode(errors="replace"))
+    s.stop_app()
 
 
 def winpath(path):

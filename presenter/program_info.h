@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// What the program says about itself: its version (project()'s, in
+// CMakeLists.txt), the 关于 box, the text of --version, and where the README
+// shipped with it lies.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace crackcheck {
+
+// "0.1.0".
+const char* ProgramVersion();
+
+// The 关于 box: the program's name, version, code editions and licence.
+std::string AboutText();
+
+// What `crackcheck --version` prints: "crackcheck 0.1.0" and the code
+// editions, as crackcheck-cli --version lists them.
+std::string WindowVersionText();
+
+// Where the README can lie for a program in `programFolder` (absolute, no
+// separator at the end), in the order looked at: beside the program (the
+// Windows zip and installer, README.txt; a build tree, README.md), then the
+// Debian package's documentation folder (/usr/bin → /usr/share/doc/crackcheck).
+std::vector<std::string> ManualCandidates(const std::string& programFolder);
+
+}  // namespace crackcheck
