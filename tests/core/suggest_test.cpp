@@ -88,7 +88,9 @@ TEST(SuggestBars, EverySuggestionMeetsTheFiltersAndComputesToItself) {
             EXPECT_EQ(d.rho, suggestion.rho);
             EXPECT_EQ(d.rhoMin, suggestion.rhoMin);
           }
-          if (i > 0) EXPECT_LE(result.passing[i - 1].As, suggestion.As);
+          if (i > 0) {
+            EXPECT_LE(result.passing[i - 1].As, suggestion.As);
+          }
         }
       }
     }
@@ -221,7 +223,9 @@ TEST(SuggestBars, UnbuildableArrangementsAreNotListed) {
         const std::string text = suggestion.bars.Text();
         EXPECT_GE(suggestion.bars.Bars(), 2) << text;
         for (int g = 0; g < 3; ++g) {
-          if (suggestion.bars.count[g]) EXPECT_GE(suggestion.bars.diameter[g], smallest) << text;
+          if (suggestion.bars.count[g]) {
+            EXPECT_GE(suggestion.bars.diameter[g], smallest) << text;
+          }
         }
         EXPECT_EQ(std::find(row.absent.begin(), row.absent.end(), text), row.absent.end()) << text;
       }

@@ -120,6 +120,7 @@ class SaveWindow : public crackcheck::WindowPort {
   void SetItems(const std::string& control, const std::vector<std::string>&) override { selected[control] = -1; }
   void SetEnabled(const std::string&, bool) override {}
   void SetPlaceholder(const std::string&, const std::string&) override {}
+  void SetToolTip(const std::string&, const std::string&) override {}
   int SketchWidth() const override { return 184; }
   int SketchHeight() const override { return 175; }
   void PaintSketch(const crackcheck::SectionOutline&) override {}
