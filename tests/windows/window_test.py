@@ -372,14 +372,19 @@ def run_cases(s, build):
     listing = s.probe("window", "CrackcheckSuggestions")[1].splitlines()
     check(listing[0] == "配筋建议" and "Static\t满足 ωlim＝0.30 mm 的配筋，钢筋用量少者在前：" in listing,
           "the 配筋建议 list and its heading", "\n".join(listing))
-    best = s.cli_json("--suggest", "1", "--bars1", "3Φ20")["suggestions"][0]["bars"]
+    first = s.cli_json("--suggest", "1", "--bars1", "3Φ20")["suggestions"][0]
+    best = first["bars"]
     keys("Return")
     s.wait_for(lambda: s.probe("window", "CrackcheckSuggestions")[0] != 0, "the 配筋建议 list to close")
     table = controls()
     check([table[ids[n]]["text"] for n in ("ComboBox6", "ComboBox7", "ComboBox8")] == best,
           "the arrangement taken is in the bar lists", str(best))
+    # 采用 also puts the as the arrangement needs (c + dmax/2 at least) in its field.
+    check(table[ids["Edit1"]]["text"] == str(first["as"]), "the arrangement's as is in its field",
+          table[ids["Edit1"]]["text"])
     compare_report("配筋建议 " + " + ".join(b for b in best if b), "--bars1", best[0], "--bars2", best[1],
-                   "--bars3", best[2])
+                   "--bars3", best[2], "--as", str(first["as"]))
+    set_field(ids["Edit1"], "35")
     pick_bars(ids["ComboBox6"], "320")
     for name in ("ComboBox7", "ComboBox8"):
         click(ids[name])
@@ -499,16 +504,17 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     before = controls()
     memo0, image0, button0 = (before[ids[n]]["rect"] for n in ("Memo1", "Image1", "Button1"))
     frame0 = [int(v) for v in s.probe("frame")[1].split()]
-    s.probe("resize", "200", "400")
+    # 300 px taller: the form with its two strip rows still fits the 1024 px screen.
+    s.probe("resize", "200", "300")
     time.sleep(0.5)
     after = controls()
     memo, image, button = (after[ids[n]]["rect"] for n in ("Memo1", "Image1", "Button1"))
     size = lambda r: (r[2] - r[0], r[3] - r[1])
-    check(size(memo) == (size(memo0)[0] + 200, size(memo0)[1] + 300) and memo[1] == memo0[1] + 100,
+    check(size(memo) == (size(memo0)[0] + 200, size(memo0)[1] + 225) and memo[1] == memo0[1] + 75,
           "a larger window: the memo takes the width and three quarters of the height", f"{memo0} -> {memo}")
-    check(size(image) == (size(image0)[0] + 200, size(image0)[1] + 100), "the sketch's box the width and a quarter",
+    check(size(image) == (size(image0)[0] + 200, size(image0)[1] + 75), "the sketch's box the width and a quarter",
           f"{image0} -> {image}")
-    check(button[0] == button0[0] + 200 and button[1] == button0[1] + 100, "计算输出 moves with the sketch's box",
+    check(button[0] == button0[0] + 200 and button[1] == button0[1] + 75, "计算输出 moves with the sketch's box",
           f"{button0} -> {button}")
     status = [v for v in after.values() if v["cls"] == "msctls_statusbar32"]
     x, y = map(int, s.probe("client")[1].split())
@@ -522,7 +528,7 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     s.start()
     again = [int(v) for v in s.probe("frame")[1].split()]
     check(again == frame and (frame[2] - frame[0], frame[3] - frame[1]) ==
-          (frame0[2] - frame0[0] + 200, frame0[3] - frame0[1] + 400),
+          (frame0[2] - frame0[0] + 200, frame0[3] - frame0[1] + 300),
           "the window opens where and as large as it was closed", f"{frame} closed, {again} opened")
 
     # 新建 (Ctrl+N) on changed inputs: the question, then the defaults.
@@ -575,8 +581,7 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     s.app.wait()
     s.app = None
     # The cases that follow measure the form's places at the form's size.
-    for value in ("windowX", "windowY", "windowWidth", "windowHeight", "windowMaximized"):
-        s.run("reg", "delete", "HKCU\\Software\\crackcheck\\crackcheck", "/v", value, "/f", check_rc=False)
+    forget_placement(s)
 
 
 def winpath(path):
@@ -723,9 +728,29 @@ def expected_at_144(s, rects96):
             for name, (left, top, _, _) in rects96.items()}
 
 
-def misplaced(rects, expected):
+def forget_placement(s):
+    """The window's remembered size and place cleared: it opens at the form's size."""
+    for value in ("windowX", "windowY", "windowWidth", "windowHeight", "windowMaximized"):
+        s.run("reg", "delete", "HKCU\\Software\\crackcheck\\crackcheck", "/v", value, "/f", check_rc=False)
+
+
+# The controls that take a larger window's room: the sketch and the memo grow,
+# the buttons under the sketch move with its bottom right corner.
+GROWING = ("Image1", "Memo1", "Button1", "Button2")
+
+
+def misplaced(rects, expected, grown=False):
+    """The controls not at their expected places (±1 px). With `grown`, the
+    window may have been given more room than the form's (a DPI change keeps
+    the window's outer size scaled, and the frame does not scale alike): the
+    growing controls then start no earlier and are no smaller than expected."""
+    def off(name, got, want):
+        if grown and name in GROWING:
+            return (got[0] < want[0] - 1 or got[1] < want[1] - 1 or
+                    got[2] - got[0] < want[2] - want[0] - 1 or got[3] - got[1] < want[3] - want[1] - 1)
+        return any(abs(a - b) > 1 for a, b in zip(got, want))
     wrong = {name: (rects.get(name), want) for name, want in expected.items()
-             if rects.get(name) is None or any(abs(a - b) > 1 for a, b in zip(rects[name], want))}
+             if rects.get(name) is None or off(name, rects[name], want)}
     return wrong, "\n".join(f"  {name}: {got} at 144 dpi, not {want}" for name, (got, want) in wrong.items())
 
 
@@ -776,11 +801,12 @@ def dpi_change_cases(s, rects96, client_rects, ids, pick_bars, compare_report):
     their places × 1.5 and the report the CLI's. Returns the size of the tool
     tip then, which is drawn in the font the window gives it: a tip left
     holding the font of 96 dpi keeps its size of 96 dpi."""
+    forget_placement(s)
     s.start()
     tip96 = tip_size(s)
     s.probe("dpi", "144")
     time.sleep(0.5)
-    wrong, detail = misplaced(client_rects(), expected_at_144(s, rects96))
+    wrong, detail = misplaced(client_rects(), expected_at_144(s, rects96), grown=True)
     check(not wrong, "after a change to 144 dpi every control of the form lies at its 96 dpi place × 1.5", detail)
     tip = tip_size(s)
     check(tip[0] > tip96[0] * 4 / 3, "after a change to 144 dpi the tool tip is drawn in the new font",
@@ -796,6 +822,7 @@ def dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, cha
     s.run("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f")
     try:
         s.run("regedit", "/S", reg)  # the defaults again
+        forget_placement(s)
         s.start()
         expected = expected_at_144(s, rects96)
         wrong, detail = misplaced(client_rects(), expected)
