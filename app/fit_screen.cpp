@@ -26,21 +26,26 @@ bool FitToScreen(QMainWindow* window, const QRect& available) {
   QWidget* scrolled = content;
 
   // A strip wider than the room would put its last controls behind its
-  // overflow button, out of Tab's reach: it scrolls with the form instead.
+  // overflow button, out of Tab's reach: it scrolls with the form instead,
+  // and the member row under it with it, so that the rows keep their order.
   auto* strip = window->findChild<QToolBar*>(QStringLiteral("EditionStrip"));
   if (strip != nullptr && strip->sizeHint().width() > room.width()) {
-    const int stripHeight = strip->height() > 0 && strip->isVisible() ? strip->height() : strip->sizeHint().height();
-    window->removeToolBar(strip);
-    strip->setMinimumWidth(strip->sizeHint().width());
     auto* both = new QWidget;
     both->setObjectName(QStringLiteral("StripAndForm"));
     auto* column = new QVBoxLayout(both);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(strip);
+    for (const char* name : {"EditionStrip", "MemberStrip"}) {
+      auto* bar = window->findChild<QToolBar*>(QString::fromLatin1(name));
+      if (bar == nullptr) continue;
+      const int barHeight = bar->height() > 0 && bar->isVisible() ? bar->height() : bar->sizeHint().height();
+      window->removeToolBar(bar);
+      bar->setMinimumWidth(bar->sizeHint().width());
+      column->addWidget(bar);
+      bar->show();
+      around -= barHeight;
+    }
     column->addWidget(content, 1);
-    strip->show();
-    around -= stripHeight;
     scrolled = both;
   }
 
