@@ -28,6 +28,20 @@ struct Section {
   SectionFlanges flanges{false, false};
 };
 
+// The member's section as the clauses read it: the typed dimensions and the
+// flanges its shape has.
+inline Section SectionOf(const DesignData& d) {
+  Section s;
+  s.b = d.b;
+  s.h = d.h;
+  s.bfTop = d.bfTop;
+  s.hfTop = d.hfTop;
+  s.bfBottom = d.bfBottom;
+  s.hfBottom = d.hfBottom;
+  s.flanges = FlangesOf(d.sectionType).value_or(SectionFlanges{false, false});
+  return s;
+}
+
 // The overhang areas (bf′ − b) hf′ and (bf − b) hf; 0 for a flange the section
 // does not have.
 inline long double TopOverhang(const Section& s) {

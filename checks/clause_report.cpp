@@ -37,18 +37,6 @@ std::string Source(const char* equation, const char* clause) {
 // "（混凝土规范表 7.1.2－1）".
 std::string Table(const char* number) { return std::string("（混凝土规范表 ") + number + "）"; }
 
-clause::Section SectionOf(const DesignData& d) {
-  clause::Section s;
-  s.b = d.b;
-  s.h = d.h;
-  s.bfTop = d.bfTop;
-  s.hfTop = d.hfTop;
-  s.bfBottom = d.bfBottom;
-  s.hfBottom = d.hfBottom;
-  s.flanges = FlangesOf(d.sectionType).value_or(SectionFlanges{false, false});
-  return s;
-}
-
 }  // namespace
 
 std::optional<std::string> PhysicalInputProblem(const DesignData& d, const LoadCaseEntry& loadCase,
@@ -113,7 +101,7 @@ struct Sheet {
         steel(grade),
         characteristic(report.edition.CharacteristicOf(grade)),
         eccentric(entry.id == EccentricCompression || entry.id == EccentricTension),
-        section(SectionOf(report.data)),
+        section(clause::SectionOf(report.data)),
         cs(clause::CoverUsed(report.data.c)),
         M(report.data.Mk * 1000000.0L),
         N(report.data.Nk * 1000.0L),

@@ -9,14 +9,7 @@
 namespace crackcheck {
 
 MinimumSteel MinimumSteelOf(const DesignData& d, int32_t loadCase) {
-  clause::Section section;
-  section.b = d.b;
-  section.h = d.h;
-  section.bfTop = d.bfTop;
-  section.hfTop = d.hfTop;
-  section.bfBottom = d.bfBottom;
-  section.hfBottom = d.hfBottom;
-  section.flanges = FlangesOf(d.sectionType).value_or(SectionFlanges{false, false});
+  const clause::Section section = clause::SectionOf(d);
 
   MinimumSteel m;
   bool large = loadCase == Bending;
