@@ -34,6 +34,8 @@ import subprocess
 import sys
 import time
 
+from virtual_display import start_xvfb
+
 FAILURES = []
 
 PRODUCT = "裂缝验算程序"
@@ -176,19 +178,8 @@ class Wine:
 
     def display(self):
         if self.xvfb is None:
-            read, write = os.pipe()
-            self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                                          "-nolisten", "tcp"], pass_fds=[write], stdout=subprocess.DEVNULL,
-                                         stderr=subprocess.DEVNULL)
-            os.close(write)
-            number = b""
-            while not number.endswith(b"\n"):
-                chunk = os.read(read, 16)
-                if not chunk:
-                    raise SystemExit("installer_test.py: Xvfb did not start")
-                number += chunk
-            os.close(read)
-            self.display_env = dict(self.env, DISPLAY=":" + number.decode().strip())
+            self.xvfb, display = start_xvfb("installer_test.py")
+            self.display_env = dict(self.env, DISPLAY=display)
         return self.display_env
 
     def close(self):

@@ -26,6 +26,8 @@ import subprocess
 import sys
 import time
 
+from virtual_display import start_xvfb
+
 FAILURES = []
 
 
@@ -42,20 +44,8 @@ class Session:
         self.build = os.path.abspath(build)
         self.wine = wine
         self.env = dict(os.environ, WINEDEBUG="-all", WINEPREFIX=os.path.join(self.build, "wineprefix"))
-        read, write = os.pipe()
-        # A display of its own: Xvfb picks a free number and writes it.
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp"], pass_fds=[write], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
-        os.close(write)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            if not chunk:
-                raise SystemExit("window_test.py: Xvfb did not start")
-            number += chunk
-        os.close(read)
-        self.env["DISPLAY"] = ":" + number.decode().strip()
+        # A display of its own.
+        self.xvfb, self.env["DISPLAY"] = start_xvfb("window_test.py")
         # One persistent wineserver, started with no pipe of ours, so that it
         # never holds a probe's output open (scripts/test-windows.sh may have
         # started it already).
