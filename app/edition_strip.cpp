@@ -55,15 +55,21 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
   return label;
 }
 
+// A tool bar row of the strip that stays where the form puts it.
+QToolBar* FixedBar(const char* caption, const char* name, QMainWindow* window) {
+  auto* bar = new QToolBar(QString::fromUtf8(caption), window);
+  bar->setObjectName(QString::fromLatin1(name));
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->toggleViewAction()->setVisible(false);
+  return bar;
+}
+
 }  // namespace
 
 EditionStrip AddEditionStrip(QMainWindow* window) {
   EditionStrip strip;
-  strip.bar = new QToolBar(QString::fromUtf8(texts::kEditionCaption), window);
-  strip.bar->setObjectName(QStringLiteral("EditionStrip"));
-  strip.bar->setMovable(false);
-  strip.bar->setFloatable(false);
-  strip.bar->toggleViewAction()->setVisible(false);
+  strip.bar = FixedBar(texts::kEditionCaption, "EditionStrip", window);
 
   // The controls in one row that the bar holds as one widget: the bar lays
   // out one item instead of one per control.
@@ -103,11 +109,7 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   window->addToolBar(Qt::TopToolBarArea, strip.bar);
 
   // What the clause editions read about the member, in a row of its own.
-  strip.memberBar = new QToolBar(QString::fromUtf8(texts::kMemberTypeCaption), window);
-  strip.memberBar->setObjectName(QStringLiteral("MemberStrip"));
-  strip.memberBar->setMovable(false);
-  strip.memberBar->setFloatable(false);
-  strip.memberBar->toggleViewAction()->setVisible(false);
+  strip.memberBar = FixedBar(texts::kMemberTypeCaption, "MemberStrip", window);
   auto* member = new QWidget(strip.memberBar);
   member->setObjectName(QStringLiteral("MemberStripControls"));
   auto* memberRow = new QHBoxLayout(member);
