@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "design/code_edition.h"
 #include "design/design_data.h"
 #include "design/section.h"
 #include "runtime/arith.h"
@@ -174,5 +175,73 @@ inline long double WMax(double alphaCr, long double psi, long double sigmaS, dou
                         long double rhoTe) {
   return Div(static_cast<long double>(alphaCr) * psi * sigmaS, Es) * (1.9L * cs + Div(0.08L * deq, rhoTe));
 }
+
+// The deflection of flexural members: GB 50010-2010 clauses 7.2.2 to 7.2.5,
+// GB 50010-2002 clauses 8.2.2 to 8.2.5. Bs and B in N·mm², M in N·mm.
+
+// αE = Es / Ec (2002 8.2.3, 2010 7.2.3).
+inline long double AlphaE(double Es, double Ec) { return Div(static_cast<long double>(Es), Ec); }
+
+// ρ = As / (b h0) and ρ′ = As′ / (b h0) (2002 8.2.3 and 8.2.5, 2010 7.2.3 and
+// 7.2.5).
+inline long double SteelRatio(long double area, int32_t b, int32_t h0) {
+  return Div(area, static_cast<long double>(b) * h0);
+}
+
+// γf′ as Bs takes it: (bf′ − b) hf′ / (b h0) with hf′ ≤ 0.2 h0 for a section
+// with a compression flange (T, I), 0 without one (2002 8.2.3, 2010 7.2.3 by
+// eq. 7.1.4-7).
+inline long double CompressionFlangeRatio(const Section& s, int32_t h0) {
+  if (!s.flanges.top) return 0;
+  return GammaF(s.bfTop, s.b, FlangeHeightUsed(s.hfTop, h0), h0);
+}
+
+// Bs = Es As h0² / [1.15 ψ + 0.2 + 6 αE ρ / (1 + 3.5 γf′)] (2002 eq. 8.2.3-1,
+// 2010 eq. 7.2.3-1).
+inline long double ShortTermStiffness(double Es, int32_t As, int32_t h0, long double psi, long double alphaE,
+                                      long double rho, long double gammaF) {
+  const long double h = h0;
+  return Div(static_cast<long double>(Es) * As * h * h,
+             1.15L * psi + 0.2L + Div(6 * alphaE * rho, 1 + 3.5L * gammaF));
+}
+
+// θ: 2.0 at ρ′ = 0, 1.6 at ρ′ ≥ ρ, linear between; × 1.2 for an inverted T
+// section, whose flange lies in the tension zone (2002 8.2.5, 2010 7.2.5).
+inline long double ThetaBeforeFlange(long double rho, long double rhoPrime) {
+  if (!(rhoPrime > 0)) return 2.0L;
+  if (rhoPrime >= rho) return 1.6L;
+  return 2.0L - 0.4L * Div(rhoPrime, rho);
+}
+inline long double Theta(long double rho, long double rhoPrime, bool tensionFlange) {
+  const long double theta = ThetaBeforeFlange(rho, rhoPrime);
+  return tensionFlange ? 1.2L * theta : theta;
+}
+
+// The long-term stiffness B: Bs / θ under the quasi-permanent combination
+// (2010 eq. 7.2.2-2); Mk / [Mq (θ − 1) + Mk] Bs under the characteristic one
+// (2002 eq. 8.2.2). Mk and Mq in any one unit.
+inline long double LongTermStiffnessOf(LongTermStiffness rule, long double Bs, long double theta, long double Mk,
+                                       long double Mq) {
+  if (rule == LongTermStiffness::QuasiPermanent) return Div(Bs, theta);
+  return Div(Mk, Mq * (theta - 1) + Mk) * Bs;
+}
+
+// f = S M l0² / B in mm, less a camber (2010 table 3.4.3 note 3, 2002 table
+// 3.3.2 note 3).
+inline long double Deflection(long double S, long double M, long double l0, long double B, long double camber) {
+  return Div(S * M * l0 * l0, B) - camber;
+}
+
+// l0 as the limit takes it: twice the overhang of a cantilever (2010 table
+// 3.4.3 note 1, 2002 table 3.3.2 note 1).
+inline long double LimitSpan(long double l0, bool cantilever) { return cantilever ? 2 * l0 : l0; }
+
+// The divisor of flim = l0 / divisor: the row's band l0 < 7 m, 7 m ≤ l0 ≤ 9 m,
+// l0 > 9 m (2010 table 3.4.3, 2002 table 3.3.2).
+inline int LimitBand(long double limitSpan) { return limitSpan < 7000 ? 0 : limitSpan <= 9000 ? 1 : 2; }
+inline int LimitDivisor(const DeflectionLimitRow& row, long double limitSpan) {
+  return row.divisor[LimitBand(limitSpan)];
+}
+inline long double DeflectionLimit(long double limitSpan, int divisor) { return Div(limitSpan, divisor); }
 
 }  // namespace crackcheck::clause

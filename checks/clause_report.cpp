@@ -6,8 +6,9 @@
 // the next step uses the unrounded one.
 #include "checks/clause_report.h"
 
-#include <optional>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,20 @@ void CheckInputs(const DesignData& d, const LoadCaseEntry& loadCase, const CodeE
   if (d.surfaceMesh) {
     if (!(edition.meshFactor > 0)) Refuse(messages::kMeshEdition);
     if (loadCase.id != Bending) Refuse(messages::kMeshNotFlexural);
+  }
+  if (ChecksDeflection(d, edition)) {
+    const DeflectionInputs& in = d.deflectionInputs;
+    if (!(d.l0 > 0) || !std::isfinite(d.l0)) Refuse(messages::kSpan);
+    if (in.support == nullptr) Refuse(messages::kSupport);
+    if (in.typedS && (!(*in.typedS > 0) || !std::isfinite(*in.typedS))) Refuse(messages::kCoefficient);
+    if (!(in.asCompArea >= 0)) Refuse(messages::kCompressionSteelArea);
+    if (edition.longTermStiffness == LongTermStiffness::CharacteristicWithMq && in.mq) {
+      if (!(*in.mq >= 0)) Refuse(messages::kMqNegative);
+      if (*in.mq > d.Mk) Refuse(messages::kMqAboveMk);
+    }
+    if (!(in.camber >= 0)) Refuse(messages::kCamber);
+    if (in.limit == nullptr) Refuse(messages::kDeflectionLimit);
+    if (!in.Ec) Refuse(messages::kConcreteEc);
   }
 }
 
@@ -531,9 +546,165 @@ Verdict WMaxStep(Sheet& s, LD rhoTe, LD sigmaS, LD psi) {
                                                 : std::string("（混凝土规范第 ") + t.checkClause + " 条）";
     return shown + (verdict == Verdict::Ok ? "，满足要求" : "，不满足要求") + source;
   });
-  ScopeLine(r);
   WMaxStatus(r);
   return verdict;
+}
+
+// "5/48", or the typed coefficient.
+std::string CoefficientText(const DeflectionInputs& in, long double S) {
+  if (in.typedS) return FormatFixed(S, 1, 4);
+  return std::to_string(in.support->numerator) + "/" + std::to_string(in.support->denominator);
+}
+
+// The digits after the point f needs on the verdict line: one, more only
+// while f rounds to flim as printed and differs from it.
+int DeflectionDigits(double f, double fLim) {
+  int digits = 1;
+  while (digits < 12 && f != fLim &&
+         std::strtod(FormatFixed(f, 1, digits).c_str(), nullptr) ==
+             std::strtod(FormatFixed(fLim, 1, digits).c_str(), nullptr)) {
+    ++digits;
+  }
+  return digits;
+}
+
+// The deflection of a flexural member with the long-term stiffness (2010
+// 7.2.2 to 7.2.5, 2002 8.2.2 to 8.2.5) against the limit of table 3.4.3
+// (2002 table 3.3.2); ψ is the crack check's. Stores the result.
+void DeflectionStep(Sheet& s, LD psi) {
+  Report& r = s.r;
+  DesignData& d = s.d;
+  const DeflectionInputs& in = d.deflectionInputs;
+  const SourceTables& t = s.edition.sources;
+  const EquationNumbers& eq = s.eq;
+  const SupportCase& support = *in.support;
+  const bool characteristic = s.edition.longTermStiffness == LongTermStiffness::CharacteristicWithMq;
+  DeflectionResult res;
+  r.Append("");
+  r.Append("(3).挠度验算");
+  const LD S = in.typedS ? static_cast<LD>(*in.typedS) : Div(support.numerator, support.denominator);
+  r.Append([&] {
+    return Format(std::string(support.cantilever ? "悬臂长度" : "计算跨度") + " l0 ＝ %1.0f mm，", {s.l0}) +
+           support.item + "，挠度系数 S ＝ " + CoefficientText(in, S) + (in.typedS ? "（用户指定）" : "");
+  });
+  const LD Ec = *in.Ec;
+  r.Append([&] {
+    return Format(std::string("混凝土 ") + d.concreteGrade + "，弹性模量 Ec ＝ %1.0f N/mm²", {Ec}) + Table(t.ec);
+  });
+  const LD alphaE = clause::AlphaE(d.Es, *in.Ec);
+  r.Append("αE ＝ Es / Ec ＝ %1.0f/%1.0f ＝ %1.3f", {d.Es, Ec, alphaE});
+  const LD rho = clause::SteelRatio(d.As, d.b, d.h0);
+  r.Append("纵向受拉钢筋配筋率 ρ ＝ As / (b × h0) ＝ %d/(%d×%d) ＝ %1.5f", {d.As, d.b, d.h0, rho});
+  const LD rhoPrime = clause::SteelRatio(in.asCompArea, d.b, d.h0);
+  r.Append("纵向受压钢筋配筋率 ρ′ ＝ As′ / (b × h0) ＝ %1.0f/(%d×%d) ＝ %1.5f", {in.asCompArea, d.b, d.h0, rhoPrime});
+  const LD gammaF = clause::CompressionFlangeRatio(s.section, d.h0);
+  if (s.section.flanges.top) {
+    const LD hf = clause::FlangeHeightUsed(d.hfTop, d.h0);
+    if (hf < d.hfTop) r.Append("当 hf′ ＞ 0.2 h0 时，取 hf′ ＝ 0.2×%d ＝ %1.1f mm", {d.h0, hf});
+    r.Append([&] {
+      return Format("受压翼缘 γf′ ＝ (bf′ - b) × hf′ / (b × h0) ＝ (%d-%d)×%1.1f/(%d×%d) ＝ %1.3f",
+                    {d.bfTop, d.b, hf, d.b, d.h0, gammaF}) +
+             Source(eq.gammaF, eq.stressClause);
+    });
+  } else {
+    r.Append("截面无受压翼缘，γf′ ＝ 0");
+  }
+  r.Append([&] {
+    return Format("ψ ＝ %1.3f（取第(2)部分的 ψ，混凝土规范第 ", {psi}) + eq.crackClause + " 条）";
+  });
+  r.Append([&] { return "短期刚度 Bs，按混凝土规范式 " + std::string(eq.shortStiffness) + " 计算："; });
+  r.Append(" Bs ＝ Es × As × h0² / [1.15ψ + 0.2 + 6αEρ / (1 + 3.5γf′)]");
+  const LD Bs = clause::ShortTermStiffness(d.Es, d.As, d.h0, psi, alphaE, rho, gammaF);
+  r.Append("      ＝ %1.0f×%d×%d²/[1.15×%1.3f+0.2+6×%1.3f×%1.5f/(1+3.5×%1.3f)] ＝ %1.1f kN·m²",
+           {d.Es, d.As, d.h0, psi, alphaE, rho, gammaF, Bs / 1.0e9L});
+  const bool tensionFlange = s.section.flanges.bottom && !s.section.flanges.top;
+  const LD thetaBase = clause::ThetaBeforeFlange(rho, rhoPrime);
+  const LD theta = clause::Theta(rho, rhoPrime, tensionFlange);
+  r.Append([&] {
+    const std::string source = std::string("（混凝土规范第 ") + eq.thetaClause + " 条）";
+    if (!(rhoPrime > 0)) return "ρ′ ＝ 0，θ ＝ 2.0" + source;
+    if (rhoPrime >= rho) return "ρ′ ≥ ρ，θ ＝ 1.6" + source;
+    return Format("θ ＝ 2.0 - 0.4 × ρ′ / ρ ＝ 2.0-0.4×%1.5f/%1.5f ＝ %1.3f（按 ρ′ 线性内插）", {rhoPrime, rho, thetaBase}) +
+           source;
+  });
+  if (tensionFlange) {
+    r.Append([&] {
+      return Format("翼缘位于受拉区的倒T形截面，θ ＝ 1.2×%1.3f ＝ %1.3f", {thetaBase, theta}) + "（混凝土规范第 " +
+             eq.thetaClause + " 条）";
+    });
+  }
+  LD Mq = s.M;
+  if (characteristic) {
+    if (in.mq) {
+      Mq = static_cast<LD>(*in.mq) * 1000000.0L;
+      r.Append("按荷载准永久组合计算的弯矩值 Mq ＝ %1.2f kN·m", {*in.mq});
+    } else {
+      r.Append("未输入 Mq，偏于安全取 Mq ＝ Mk ＝ %1.2f kN·m", {d.Mk});
+    }
+  }
+  const LD B = clause::LongTermStiffnessOf(s.edition.longTermStiffness, Bs, theta, s.M, Mq);
+  r.Append([&] {
+    const std::string source = Source(eq.longStiffness, eq.stiffnessClause);
+    if (characteristic) {
+      return Format("长期刚度 B ＝ Mk / [Mq × (θ - 1) + Mk] × Bs ＝ %1.2f/[%1.2f×(%1.3f-1)+%1.2f]×%1.1f ＝ %1.1f kN·m²",
+                    {d.Mk, Mq / 1000000.0L, theta, d.Mk, Bs / 1.0e9L, B / 1.0e9L}) +
+             source;
+    }
+    return Format("长期刚度 B ＝ Bs / θ ＝ %1.1f/%1.3f ＝ %1.1f kN·m²", {Bs / 1.0e9L, theta, B / 1.0e9L}) + source;
+  });
+  const LD camber = in.camber;
+  const LD fBefore = clause::Deflection(S, s.M, s.l0, B, 0);
+  const LD f = clause::Deflection(S, s.M, s.l0, B, camber);
+  r.Append([&] {
+    return "f ＝ S × " + s.Moment() + " × l0² / B ＝ " + CoefficientText(in, S) +
+           Format("×%1.2f×%1.3f²/%1.1f×1000 ＝ %1.2f mm（" + s.Moment() + " 以 kN·m、l0 以 m、B 以 kN·m² 计）",
+                  {d.Mk, s.l0 / 1000.0L, B / 1.0e9L, fBefore});
+  });
+  if (camber > 0) {
+    r.Append([&] {
+      return Format("扣除起拱值：f ＝ %1.2f - %1.1f ＝ %1.2f mm", {fBefore, camber, f}) + "（混凝土规范" + t.camberNote + "）";
+    });
+  }
+  const LD limitSpan = clause::LimitSpan(s.l0, support.cantilever);
+  const int divisor = clause::LimitDivisor(*in.limit, limitSpan);
+  const LD fLim = clause::DeflectionLimit(limitSpan, divisor);
+  const std::string spanSymbol = support.cantilever ? "2l0" : "l0";
+  if (support.cantilever) {
+    r.Append([&] {
+      return Format("悬臂构件的挠度限值按实际悬臂长度的 2 倍取 l0：2l0 ＝ 2×%1.0f ＝ %1.0f mm", {s.l0, limitSpan}) +
+             "（混凝土规范" + t.cantileverNote + "）";
+    });
+  }
+  r.Append([&] {
+    return std::string("挠度限值：") + in.limit->item + Format("，flim ＝ " + spanSymbol + "/%d", {divisor}) +
+           Table(t.deflectionLimit);
+  });
+  res.Ec = StoreDouble(Ec);
+  res.alphaE = StoreDouble(alphaE);
+  res.rho = StoreDouble(rho);
+  res.rhoPrime = StoreDouble(rhoPrime);
+  res.gammaF = StoreDouble(gammaF);
+  res.psi = StoreDouble(psi);
+  res.Bs = StoreDouble(Bs);
+  res.theta = StoreDouble(theta);
+  res.B = StoreDouble(B);
+  res.S = StoreDouble(S);
+  res.M = StoreDouble(s.M);
+  res.l0 = StoreDouble(s.l0);
+  res.limitSpan = StoreDouble(limitSpan);
+  res.divisor = divisor;
+  res.camber = StoreDouble(camber);
+  res.f = StoreDouble(f);
+  res.fLim = StoreDouble(fLim);
+  res.verdict = VerdictOf(res.f, res.fLim);
+  r.Append([&] {
+    const bool ok = res.verdict == Verdict::Ok;
+    const int digits = DeflectionDigits(res.f, res.fLim);
+    return "f ＝ " + FormatFixed(res.f, 1, digits) + " mm" + (ok ? " ≤ " : " ＞ ") + "flim ＝ " + spanSymbol + "/" +
+           std::to_string(divisor) + " ＝ " + FormatFixed(res.fLim, 1, digits) + " mm" +
+           (ok ? "，满足要求" : "，不满足要求");
+  });
+  d.deflection = res;
 }
 
 }  // namespace
@@ -566,6 +737,7 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   d.Ate = d.rhoTe = d.sigmaSk = d.psi = d.wMax = 0;
   d.warnings.clear();
   d.rho = d.rhoMin = 0;
+  d.deflection.reset();
   Sheet s(r, loadCase, steel);
   d.clauseSteps = {};
   d.clauseSteps.cs = StoreDouble(s.cs);
@@ -588,7 +760,14 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   const LD sigmaS = StressStep(s);
   if (!(sigmaS > 0)) return Exempt(s, [&] { return s.Stress() + " ≤ 0，纵向受拉钢筋不受拉"; });
   const LD psi = PsiStep(s, rhoTe, sigmaS);
-  return WMaxStep(s, rhoTe, sigmaS, psi);
+  const Verdict verdict = WMaxStep(s, rhoTe, sigmaS, psi);
+  if (ChecksDeflection(d, edition)) DeflectionStep(s, psi);
+  ScopeLine(r);
+  return verdict;
+}
+
+bool ChecksDeflection(const DesignData& d, const CodeEdition& edition) {
+  return d.deflectionInputs.check && d.loadCase == Bending && edition.deflection;
 }
 
 }  // namespace crackcheck

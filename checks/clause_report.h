@@ -32,7 +32,21 @@ inline constexpr const char* kSteelGrade = "钢筋牌号不在本规范的钢筋
 inline constexpr const char* kCraneNotFlexural = "构件类型“承受吊车荷载但不需作疲劳验算的受弯构件”只用于受弯构件";
 inline constexpr const char* kMeshNotFlexural = "表层钢筋网片的折减只用于受弯的梁";
 inline constexpr const char* kMeshEdition = "本规范没有表层钢筋网片的折减系数，只有 GB 50010－2010 有";
+// The deflection check's inputs.
+inline constexpr const char* kSpan = "计算跨度 l0 必须大于 0 mm";
+inline constexpr const char* kCompressionSteelArea = "受压钢筋面积 As′ 不能为负";
+inline constexpr const char* kMqNegative = "准永久组合弯矩 Mq 不能为负";
+inline constexpr const char* kMqAboveMk = "准永久组合弯矩 Mq 不能大于标准组合弯矩 Mk";
+inline constexpr const char* kCoefficient = "挠度系数 S 必须大于 0";
+inline constexpr const char* kCamber = "起拱值不能为负";
+inline constexpr const char* kSupport = "支承与荷载不在列表中";
+inline constexpr const char* kDeflectionLimit = "挠度限值不在列表中";
+inline constexpr const char* kConcreteEc = "混凝土强度等级不在本规范的弹性模量表中";
 }  // namespace messages
+
+// Whether the sheet checks the member's deflection: asked for, a flexural
+// member, an edition with the check.
+bool ChecksDeflection(const DesignData& d, const CodeEdition& edition);
 
 // The first reason the clause editions refuse the member's section or actions
 // (b, h, as, as′, the flanges, the signs of M and N), in Chinese with the

@@ -34,6 +34,10 @@ EquationNumbers Numbers2002() {
   n.crackClause = "8.1.2";
   n.stressClause = "8.1.3";
   n.minSteelClause = "9.5.1";
+  n.shortStiffness = "8.2.3－1";
+  n.longStiffness = "8.2.2";
+  n.stiffnessClause = "8.2.3";
+  n.thetaClause = "8.2.5";
   return n;
 }
 
@@ -55,6 +59,10 @@ EquationNumbers Numbers2010() {
   n.crackClause = "7.1.2";
   n.stressClause = "7.1.4";
   n.minSteelClause = "8.5.1";
+  n.shortStiffness = "7.2.3－1";
+  n.longStiffness = "7.2.2－2";
+  n.stiffnessClause = "7.2.3";
+  n.thetaClause = "7.2.5";
   return n;
 }
 
@@ -111,6 +119,11 @@ SourceTables Sources2002() {
   t.meshClause = "";
   t.checkEquation = "";
   t.checkClause = "8.1.1";
+  t.ec = "4.1.5";
+  t.deflectionLimit = "3.3.2";
+  t.cantileverNote = "表 3.3.2 注 1";
+  t.camberNote = "表 3.3.2 注 3";
+  t.deflectionClause = "3.3.2";
   return t;
 }
 
@@ -130,6 +143,11 @@ SourceTables Sources2010() {
   t.meshClause = "9.2.15";
   t.checkEquation = "7.1.1－3";
   t.checkClause = "7.1.1";
+  t.ec = "4.1.5";
+  t.deflectionLimit = "3.4.3";
+  t.cantileverNote = "表 3.4.3 注 1";
+  t.camberNote = "表 3.4.3 注 3";
+  t.deflectionClause = "3.4.3";
   return t;
 }
 
@@ -174,6 +192,10 @@ CodeEdition Strict2002() {
   e.environments = Environments2002();
   e.sources = Sources2002();
   e.craneFactor = 0.85;
+  e.concreteEc = ConcreteEc();
+  e.deflectionLimits = DeflectionLimitRows();
+  e.longTermStiffness = LongTermStiffness::CharacteristicWithMq;
+  e.deflection = true;
   return e;
 }
 
@@ -206,6 +228,10 @@ CodeEdition Edition2010() {
   e.sources = Sources2010();
   e.craneFactor = 0.85;
   e.meshFactor = 0.7;
+  e.concreteEc = ConcreteEc();
+  e.deflectionLimits = DeflectionLimitRows();
+  e.longTermStiffness = LongTermStiffness::QuasiPermanent;
+  e.deflection = true;
   return e;
 }
 
@@ -242,6 +268,27 @@ std::optional<double> At(const std::vector<double>& table, int item) {
 
 std::optional<double> CodeEdition::Ft(int item) const { return At(concreteFt, item); }
 std::optional<double> CodeEdition::Fy(int item) const { return At(steelFy, item); }
+std::optional<double> CodeEdition::Ec(int item) const { return At(concreteEc, item); }
+
+const std::vector<SupportCase>& SupportCases() {
+  static const std::vector<SupportCase> cases = {
+      {"simple-uniform", "简支·均布荷载", 5, 48, false},
+      {"simple-point", "简支·跨中集中荷载", 1, 12, false},
+      {"cantilever-uniform", "悬臂·均布荷载", 1, 4, true},
+      {"cantilever-point", "悬臂·端部集中荷载", 1, 3, true},
+  };
+  return cases;
+}
+
+const std::vector<DeflectionLimitRow>& DeflectionLimitRows() {
+  static const std::vector<DeflectionLimitRow> rows = {
+      {"floor", "屋盖、楼盖及楼梯构件", {200, 250, 300}, false},
+      {"floor-strict", "屋盖、楼盖及楼梯构件（对挠度有较高要求）", {250, 300, 400}, true},
+      {"crane-manual", "吊车梁：手动吊车", {500, 500, 500}, false},
+      {"crane-electric", "吊车梁：电动吊车", {600, 600, 600}, false},
+  };
+  return rows;
+}
 
 const std::vector<CodeEdition>& CodeEditions() {
   static const std::vector<CodeEdition> editions = {Established2002(), Strict2002(), Edition2010()};

@@ -46,6 +46,11 @@ struct EquationNumbers {
   const char* crackClause = nullptr;     // the clause of ωmax, e.g. "7.1.2"
   const char* stressClause = nullptr;    // the clause of σs, e.g. "7.1.4"
   const char* minSteelClause = nullptr;  // the clause of ρmin, e.g. "8.5.1" (its table has the same number)
+  // The deflection of flexural members (2010 7.2, 2002 8.2).
+  const char* shortStiffness = nullptr;  // Bs = Es As h0² / [1.15ψ + 0.2 + 6αEρ/(1 + 3.5γf′)]
+  const char* longStiffness = nullptr;   // B = Bs/θ (2010), B = Mk/[Mq(θ − 1) + Mk] Bs (2002)
+  const char* stiffnessClause = nullptr; // the clause of Bs, αE and ρ, e.g. "7.2.3"
+  const char* thetaClause = nullptr;     // the clause of θ, e.g. "7.2.5"
 };
 
 // The member characteristic coefficient αcr of each load case.
@@ -89,7 +94,49 @@ struct SourceTables {
   const char* meshClause = "";    // the clause of the surface mesh
   const char* checkEquation = ""; // ωmax ≤ ωlim; "" where the code gives it without a number
   const char* checkClause = "";   // the clause of ωmax ≤ ωlim
+  const char* ec = "";            // 混凝土的弹性模量
+  const char* deflectionLimit = "";  // 受弯构件的挠度限值
+  const char* cantileverNote = "";   // the limit table's note: l0 of a cantilever is twice its overhang
+  const char* camberNote = "";       // the limit table's note: a camber may be subtracted from f
+  const char* deflectionClause = ""; // the clause of f ≤ flim
 };
+
+// A support and load case of a flexural member: the coefficient S of
+// f = S M l0² / B (elastic beam theory), written as the fraction the sheet
+// prints, and whether the member is a cantilever, whose deflection limit
+// takes twice the overhang as l0.
+struct SupportCase {
+  const char* word;  // the command-line word: "simple-uniform" …
+  const char* item;  // the window's list text
+  int numerator;
+  int denominator;
+  bool cantilever;
+};
+
+// The support cases in the order of the window's list: 简支·均布荷载 5/48,
+// 简支·跨中集中荷载 1/12, 悬臂·均布荷载 1/4, 悬臂·端部集中荷载 1/3.
+const std::vector<SupportCase>& SupportCases();
+
+// A row of the deflection limit table: flim = l0 / divisor, the divisor by
+// the span band l0 < 7 m, 7 m ≤ l0 ≤ 9 m, l0 > 9 m (one divisor for all
+// three in the crane beam rows).
+struct DeflectionLimitRow {
+  const char* word;  // the command-line word: "floor" …
+  const char* item;  // the window's list text
+  int divisor[3];
+  bool bracketed;  // the bracketed values, for members with higher requirements
+};
+
+// GB 50010-2010 table 3.4.3 and GB 50010-2002 table 3.3.2, which give the same
+// rows: 手动吊车 l0/500, 电动吊车 l0/600, 屋盖、楼盖及楼梯构件 l0/200, l0/250,
+// l0/300 and, bracketed, l0/250, l0/300, l0/400. Listed in the window's order.
+const std::vector<DeflectionLimitRow>& DeflectionLimitRows();
+
+// How an edition takes the long-term effect of the loads into the stiffness
+// of a flexural member: GB 50010-2010 checks under the quasi-permanent
+// combination, B = Bs/θ (eq. 7.2.2-2); GB 50010-2002 under the characteristic
+// one with the quasi-permanent moment, B = Mk/[Mq(θ − 1) + Mk] Bs (eq. 8.2.2).
+enum class LongTermStiffness : int32_t { QuasiPermanent = 0, CharacteristicWithMq };
 
 // One code edition: everything in which the editions differ. The established
 // report is the 2002 edition as the program has always printed it; the clause
@@ -134,6 +181,13 @@ struct CodeEdition {
   SourceTables sources;
   double craneFactor = 0;
   double meshFactor = 0;
+  // The deflection check of flexural members: Ec by the item of the concrete
+  // list (both editions' table 4.1.5), the limit rows and the long-term
+  // stiffness. The established report checks no deflection.
+  std::vector<double> concreteEc;
+  std::vector<DeflectionLimitRow> deflectionLimits;
+  LongTermStiffness longTermStiffness = LongTermStiffness::QuasiPermanent;
+  bool deflection = false;  // the edition's sheet has the deflection check
 
   // αcr of a load case (1 to 4).
   double AlphaCr(int32_t loadCase) const;
@@ -146,6 +200,8 @@ struct CodeEdition {
   // nothing for an item outside its list.
   std::optional<double> Ft(int item) const;
   std::optional<double> Fy(int item) const;
+  // Ec of an item of the concrete list; nothing for an item outside it.
+  std::optional<double> Ec(int item) const;
 };
 
 // The editions in the order of the window's list; item 0 is the default.

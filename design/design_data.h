@@ -56,6 +56,46 @@ struct TypedLimit {
 struct CodeEdition;
 struct SteelGrade;
 struct EnvironmentClass;
+struct SupportCase;
+struct DeflectionLimitRow;
+
+// What the deflection check of a flexural member reads besides the crack
+// check's inputs (clause editions, bending, when it is asked for). Lengths in
+// mm, As′ in mm², Mq in kN·m.
+struct DeflectionInputs {
+  bool check = false;                         // 验算挠度
+  const SupportCase* support = nullptr;       // the support and load case
+  std::optional<double> typedS;               // a coefficient S typed in place of the support's
+  double asCompArea = 0;                      // As′ for θ
+  std::optional<double> mq;                   // GB 50010-2002: Mq; nothing when not typed (Mq = Mk)
+  const DeflectionLimitRow* limit = nullptr;  // the row of the limit table
+  double camber = 0;                          // subtracted from f
+  std::optional<double> Ec;                   // N/mm², the edition's table by the concrete grade
+};
+
+// The deflection check's result, each value unrounded as the next step took
+// it: the sheet prints them rounded, --json and the batch summary give them
+// as they are. Bs and B in N·mm², lengths in mm, M in N·mm.
+struct DeflectionResult {
+  double Ec = 0;        // N/mm², table 4.1.5
+  double alphaE = 0;    // Es / Ec
+  double rho = 0;       // As / (b h0)
+  double rhoPrime = 0;  // As′ / (b h0)
+  double gammaF = 0;    // γf′ of the compression flange, 0 without one
+  double psi = 0;       // ψ of the crack check
+  double Bs = 0;        // short-term stiffness
+  double theta = 0;     // θ, × 1.2 for an inverted T section
+  double B = 0;         // long-term stiffness
+  double S = 0;         // the coefficient of f = S M l0² / B
+  double M = 0;         // Mq (2010) or Mk (2002) in N·mm
+  double l0 = 0;        // the span
+  double limitSpan = 0; // l0 as the limit takes it: twice the overhang of a cantilever
+  int divisor = 0;      // flim = limitSpan / divisor
+  double camber = 0;
+  double f = 0;         // S M l0² / B − camber
+  double fLim = 0;
+  Verdict verdict = Verdict::None;  // ok or exceeds
+};
 
 // Everything known about the member: inputs, looked-up material values, the
 // derived steel area and equivalent diameter, and every result of a check.
@@ -127,6 +167,10 @@ struct DesignData {
   // Lines of a clause sheet a reviewer must not miss (σs above fyk); the
   // verdict does not depend on them.
   std::vector<std::string> warnings;
+  // The deflection check (clause editions, bending): its inputs, and its
+  // result when it ran; nothing when it was not asked for or did not run.
+  DeflectionInputs deflectionInputs;
+  std::optional<DeflectionResult> deflection;
 };
 
 }  // namespace crackcheck

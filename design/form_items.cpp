@@ -90,6 +90,24 @@ const std::vector<std::string>& MemberTypeItems() {
   return items;
 }
 
+const std::vector<std::string>& SupportItems() {
+  static const std::vector<std::string> items = [] {
+    std::vector<std::string> list;
+    for (const SupportCase& c : SupportCases()) list.push_back(c.item);
+    return list;
+  }();
+  return items;
+}
+
+const std::vector<std::string>& DeflectionLimitItems() {
+  static const std::vector<std::string> items = [] {
+    std::vector<std::string> list;
+    for (const DeflectionLimitRow& row : DeflectionLimitRows()) list.push_back(row.item);
+    return list;
+  }();
+  return items;
+}
+
 const std::vector<std::string>& MemberTypeWords() {
   static const std::vector<std::string> words{"general", "crane", "crane-fatigue", "truss", "roof-beam"};
   return words;

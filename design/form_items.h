@@ -18,6 +18,8 @@ const std::vector<std::string>& EditionItems();    // ComboBoxCode
 const std::vector<std::string>& EnvironmentItems();  // ComboBoxEnvironment, the established list
 const std::vector<std::string>& MemberTypeItems();   // ComboBoxMemberType, MemberType order
 const std::vector<std::string>& MemberTypeWords();   // their command-line words: general, crane …
+const std::vector<std::string>& SupportItems();      // ComboBoxSupport, SupportCases() order
+const std::vector<std::string>& DeflectionLimitItems();  // ComboBoxDeflectionLimit, DeflectionLimitRows() order
 
 struct CodeEdition;
 // The environment list of an edition.

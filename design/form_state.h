@@ -46,6 +46,18 @@ struct FormState {
   // 1), read by the clause editions only.
   int ComboBoxMemberType = 0;
   int CheckBoxMesh = 0;
+  // The deflection check of flexural members (clause editions): the check
+  // box (0 or 1), the support and load case (SupportCases() order), a typed
+  // coefficient S that replaces the support's, the compression steel area
+  // As′ (mm²), Mq (kN·m, GB 50010-2002 only; empty: Mq = Mk), the row of the
+  // limit table (DeflectionLimitRows() order) and a camber (mm).
+  int CheckBoxDeflection = 0;
+  int ComboBoxSupport = 0;
+  std::string EditDeflectionCoefficient;
+  std::string EditAsCompArea = "0";
+  std::string EditMq;
+  int ComboBoxDeflectionLimit = 0;
+  std::string EditCamber = "0";
 
   // Texts of the selected items of ComboBox6, ComboBox7 and ComboBox8.
   std::string barItemText[3];

@@ -160,6 +160,15 @@ const std::vector<std::string>& PsiWords() {
   return words;
 }
 
+const std::vector<std::string>& SupportWords() {
+  static const std::vector<std::string> words = WordsOf<SupportCase>(SupportCases());
+  return words;
+}
+const std::vector<std::string>& DeflectionLimitWords() {
+  static const std::vector<std::string> words = WordsOf<DeflectionLimitRow>(DeflectionLimitRows());
+  return words;
+}
+
 const Input kInputs[] = {
     TEXT_INPUT("id", Edit10),
     LIST_INPUT("load-case", ComboBox1, LoadCaseWords, LoadCaseTexts),
@@ -195,6 +204,14 @@ const Input kInputs[] = {
     TEXT_INPUT("wlim", EditWLim),
     LIST_INPUT("member-type", ComboBoxMemberType, MemberTypeWords, MemberTypeItems),
     LIST_INPUT("surface-mesh", CheckBoxMesh, MeshWords, MeshItems),
+    // The deflection check (clause editions, bending).
+    LIST_INPUT("deflection", CheckBoxDeflection, MeshWords, MeshItems),
+    LIST_INPUT("support", ComboBoxSupport, SupportWords, SupportItems),
+    TEXT_INPUT("deflection-coefficient", EditDeflectionCoefficient),
+    TEXT_INPUT("as-comp-area", EditAsCompArea),
+    TEXT_INPUT("mq", EditMq),
+    LIST_INPUT("deflection-limit", ComboBoxDeflectionLimit, DeflectionLimitWords, DeflectionLimitItems),
+    TEXT_INPUT("camber", EditCamber),
 };
 
 #undef TEXT_INPUT
@@ -266,6 +283,12 @@ void CheckClauseOnlyInputs(const FormState& state) {
   if (state.CheckBoxMesh == 1 && !(edition.meshFactor > 0)) {
     InputError e("surface-mesh", std::string("--code ") + edition.word +
                                      " has no surface mesh factor (GB 50010-2010 7.1.2 note 2); use --code 2010");
+    e.position = static_cast<size_t>(-1);
+    throw e;
+  }
+  if (state.CheckBoxDeflection == 1 && !edition.deflection) {
+    InputError e("deflection", std::string("--code ") + edition.word +
+                                   " (the established report) checks no deflection; use --code 2002-strict or 2010");
     e.position = static_cast<size_t>(-1);
     throw e;
   }

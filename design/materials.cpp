@@ -34,6 +34,12 @@ const std::vector<double>& ConcreteFt() {
   return ft;
 }
 
+const std::vector<double>& ConcreteEc() {
+  static const std::vector<double> ec = {2.20e4, 2.55e4, 2.80e4, 3.00e4, 3.15e4, 3.25e4, 3.35e4,
+                                         3.45e4, 3.55e4, 3.60e4, 3.65e4, 3.70e4, 3.75e4, 3.80e4};
+  return ec;
+}
+
 const std::vector<double>& SteelFy2002() {
   // HPB235, HRB335, HRB400, RRB400.
   static const std::vector<double> fy = {210, 300, 360, 360};

@@ -21,6 +21,10 @@ const std::vector<double>& CodeConcreteFtk();
 // table 4.1.4 and GB 50010-2010 table 4.1.4-2 give the same values.
 const std::vector<double>& ConcreteFt();
 
+// Elastic modulus Ec (N/mm²) of the concrete, C15 to C80: GB 50010-2002 and
+// GB 50010-2010 both give it in their table 4.1.5, with the same values.
+const std::vector<double>& ConcreteEc();
+
 // Design tensile strength fy (N/mm²) of the steel grades, in the order of
 // Steel2002() (GB 50010-2002 table 4.2.3-1) and of Steel2010() (GB 50010-2010,
 // 2015 revision, table 4.2.3-1).

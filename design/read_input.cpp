@@ -90,6 +90,34 @@ void ReadDimensions(const FormState& state, DesignData& data) {
   data.hfBottom = StrToInt(state.Edit7);
 }
 
+// A decimal field that may be left blank: nothing when it holds only blanks.
+std::optional<double> OptionalFloat(const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+  return StoreDouble(StrToFloat(text));
+}
+
+// The deflection check's inputs, read only when the clause sheet will check
+// it: a member in bending with 验算挠度 ticked. The span is the 计算长度 field.
+void ReadDeflectionInputs(const FormState& state, const CodeEdition& edition, DesignData& data) {
+  DeflectionInputs in;
+  in.check = !edition.established && edition.deflection && data.loadCase == Bending && state.CheckBoxDeflection == 1;
+  if (in.check) {
+    data.l0 = StoreDouble(StrToFloat(state.Edit13));
+    const auto& supports = SupportCases();
+    const int support = state.ComboBoxSupport;
+    in.support = support >= 0 && support < static_cast<int>(supports.size()) ? &supports[support] : nullptr;
+    in.typedS = OptionalFloat(state.EditDeflectionCoefficient);
+    in.asCompArea = OptionalFloat(state.EditAsCompArea).value_or(0);
+    if (edition.longTermStiffness == LongTermStiffness::CharacteristicWithMq) in.mq = OptionalFloat(state.EditMq);
+    const auto& limits = edition.deflectionLimits;
+    const int limit = state.ComboBoxDeflectionLimit;
+    in.limit = limit >= 0 && limit < static_cast<int>(limits.size()) ? &limits[limit] : nullptr;
+    in.camber = OptionalFloat(state.EditCamber).value_or(0);
+    in.Ec = edition.Ec(state.ComboBox2);
+  }
+  data.deflectionInputs = in;
+}
+
 }  // namespace
 
 std::optional<bool> PlainBarsOf(const FormState& state) {
@@ -132,6 +160,7 @@ void ReadMember(const FormState& state, DesignData& data) {
   if (!edition.established && data.loadCase == EccentricCompression) {
     data.l0 = StoreDouble(StrToFloat(state.Edit13));
   }
+  ReadDeflectionInputs(state, edition, data);
   data.typedLimit = ReadTypedLimit(state.EditWLim);
 
   const int lists[3] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};

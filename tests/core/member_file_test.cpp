@@ -85,7 +85,14 @@ TEST(MemberFileTest, BytesOfTheDefaultMember) {
             "  \"environment\": \"1\",\n"
             "  \"wlim\": \"\",\n"
             "  \"member-type\": \"general\",\n"
-            "  \"surface-mesh\": \"no\"\n"
+            "  \"surface-mesh\": \"no\",\n"
+            "  \"deflection\": \"no\",\n"
+            "  \"support\": \"simple-uniform\",\n"
+            "  \"deflection-coefficient\": \"\",\n"
+            "  \"as-comp-area\": \"0\",\n"
+            "  \"mq\": \"\",\n"
+            "  \"deflection-limit\": \"floor\",\n"
+            "  \"camber\": \"0\"\n"
             "}\n");
 }
 
