@@ -95,6 +95,19 @@ const SummaryColumn kSummaryColumns[] = {
        return r.data.verdict == Verdict::None ? std::string() : Number(r.data.wLim);
      }},
     {"verdict", [](const FormState&, const ComputeResult& r) { return std::string(VerdictWord(r.data.verdict)); }},
+    // The deflection check, empty when it did not run.
+    {"f",
+     [](const FormState&, const ComputeResult& r) {
+       return r.data.deflection ? Number(r.data.deflection->f) : std::string();
+     }},
+    {"fLim",
+     [](const FormState&, const ComputeResult& r) {
+       return r.data.deflection ? Number(r.data.deflection->fLim) : std::string();
+     }},
+    {"deflectionVerdict",
+     [](const FormState&, const ComputeResult& r) {
+       return r.data.deflection ? std::string(VerdictWord(r.data.deflection->verdict)) : std::string();
+     }},
 };
 
 // With --suggest, three more columns: the lightest passing arrangement, its As
@@ -507,7 +520,7 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
       const FormState state = RowState(options.state, columns, record, text);
       const ComputeResult result = ComputeMember(state, withText);
       if (result.error || NotComputed(result)) status = 1;
-      if (FailsCheck(result.data.verdict)) exceeds = true;
+      if (FailsChecks(result.data)) exceeds = true;
       // The report is in place before its summary row, so the summary never
       // names a report that is not there.
       if (!options.reportDir.empty()) {

@@ -32,6 +32,20 @@ const char* VerdictWord(Verdict verdict) {
 
 bool FailsCheck(Verdict verdict) { return verdict == Verdict::Exceeds || verdict == Verdict::Invalid; }
 
+bool FailsChecks(const DesignData& data) {
+  return FailsCheck(data.verdict) || (data.deflection && data.deflection->verdict == Verdict::Exceeds);
+}
+
+std::string DeflectionJson(const std::optional<DeflectionResult>& deflection) {
+  if (!deflection) return "null";
+  const DeflectionResult& r = *deflection;
+  auto real = [](const char* name, double v) { return "\"" + std::string(name) + "\":" + JsonNumber(v); };
+  return "{" + real("Ec", r.Ec) + "," + real("alphaE", r.alphaE) + "," + real("rho", r.rho) + "," +
+         real("rhoPrime", r.rhoPrime) + "," + real("Bs", r.Bs) + "," + real("theta", r.theta) + "," +
+         real("B", r.B) + "," + real("S", r.S) + "," + real("f", r.f) + "," + real("fLim", r.fLim) +
+         ",\"verdict\":" + JsonString(VerdictWord(r.verdict)) + "}";
+}
+
 std::string ToJson(const ComputeResult& r) {
   std::string out = "{\"lines\":[";
   for (size_t i = 0; i < r.lines.size(); ++i) out += (i ? "," : "") + JsonString(r.lines[i]);
@@ -56,6 +70,9 @@ std::string ToJson(const ComputeResult& r) {
     out += "null";
   }
   out += ",\"memberType\":" + JsonString(MemberTypeWords()[static_cast<size_t>(r.data.memberType)]);
+  // The deflection check; null when it was not asked for, the member is not
+  // in bending or the compute stopped before it.
+  out += ",\"deflection\":" + DeflectionJson(r.data.deflection);
   out += ",\"warnings\":[";
   for (size_t i = 0; i < r.data.warnings.size(); ++i) out += (i ? "," : "") + JsonString(r.data.warnings[i]);
   out += "]";

@@ -28,11 +28,19 @@ const char* VerdictWord(Verdict verdict);
 // and an established report of inputs that describe no real member.
 bool FailsCheck(Verdict verdict);
 
+// What --fail-on-exceed answers for one member: the crack verdict as
+// FailsCheck does, or a deflection that exceeds its limit.
+bool FailsChecks(const DesignData& data);
+
 // A JSON string literal of UTF-8 text.
 std::string JsonString(const std::string& text);
 
 // The shortest decimal that reads back to the same double.
 std::string JsonNumber(double value);
+
+// The deflection object of --json (Bs and B in N·mm², f and fLim in mm), or
+// null.
+std::string DeflectionJson(const std::optional<DeflectionResult>& deflection);
 
 // The result as one JSON object on one line.
 std::string ToJson(const ComputeResult& result);

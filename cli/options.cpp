@@ -67,6 +67,22 @@ const std::vector<OptionRow>& InputRows() {
       {{"surface-mesh"}, "--surface-mesh", "",
        "a beam with a surface mesh (GB 50010-2010 9.2.15): ωmax × 0.7; --code 2010 only; given "
        "alone it means yes, or --surface-mesh=yes|no"},
+      {{"deflection"}, "--deflection", "",
+       "also check the deflection of a member in bending (GB 50010-2010 7.2, 2002 8.2), --length "
+       "being the span l0; clause editions only; given alone it means yes, or --deflection=yes|no"},
+      {{"support"}, "--support", "CASE",
+       "simple-uniform | simple-point | cantilever-uniform | cantilever-point: the supports and load, "
+       "S = 5/48, 1/12, 1/4, 1/3 (simple-uniform); a cantilever's limit takes twice its overhang"},
+      {{"deflection-coefficient"}, "--deflection-coefficient", "S",
+       "a coefficient S of f = S M l0²/B that replaces the support's (continuous spans)"},
+      {{"as-comp-area"}, "--as-comp-area", "MM2", "the compression steel area As′ for θ (0)"},
+      {{"mq"}, "--mq", "KNM",
+       "--code 2002-strict: the quasi-permanent moment Mq for B = Mk/[Mq(θ − 1) + Mk] Bs; "
+       "not given: Mq = Mk"},
+      {{"deflection-limit"}, "--deflection-limit", "ROW",
+       "floor | floor-strict | crane-manual | crane-electric: the row of the deflection limit table, "
+       "l0/200 … l0/600 (floor)"},
+      {{"camber"}, "--camber", "MM", "a camber subtracted from the deflection f (0)"},
   };
   return rows;
 }
@@ -105,7 +121,9 @@ const std::vector<OptionRow>& RunRows() {
 const std::vector<OptionRow>& FlagRows() {
   static const std::vector<OptionRow> rows = {
       {{"json"}, "--json", "", "one JSON object instead of the report text", &Options::json},
-      {{"fail-on-exceed"}, "--fail-on-exceed", "", "exit status 3 when ωmax exceeds ωlim or the verdict is invalid", &Options::failOnExceed},
+      {{"fail-on-exceed"}, "--fail-on-exceed", "",
+       "exit status 3 when ωmax exceeds ωlim, the deflection f exceeds flim or the verdict is invalid",
+       &Options::failOnExceed},
       {{"all-arrangements"}, "--all-arrangements", "", "with --suggest: drop every filter", &Options::allArrangements},
       {{"overwrite"}, "--overwrite", "",
        "with --report-dir: write into a folder that is not empty, replacing reports of the same names", &Options::overwrite},
@@ -212,8 +230,8 @@ std::string UsageText() {
                  "UTF-8, a malformed CSV line, a value not in its list, a report folder that is not "
                  "empty or in use by another run, a member file that is not one or holds a wrong value") +
          Wrapped("  3",
-                 "with --fail-on-exceed: ωmax exceeds ωlim or the verdict is invalid (in a batch, "
-                 "in any row, unless another row failed)") +
+                 "with --fail-on-exceed: ωmax exceeds ωlim, f exceeds flim or the verdict is invalid "
+                 "(in a batch, in any row, unless another row failed)") +
          Wrapped("  130, 143, 129",
                  "interrupted (Ctrl+C), SIGTERM, SIGHUP; a batch stops after the row it is on") +
          "\n"
@@ -279,8 +297,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     // The surface mesh is a check box: the option alone ticks it, and
     // --surface-mesh=no|yes sets it either way.
-    if (arg == "--surface-mesh") {
-      inputs.push_back(FindInputOption("surface-mesh"));
+    if (arg == "--surface-mesh" || arg == "--deflection") {
+      inputs.push_back(FindInputOption(arg.substr(2)));
       values.emplace_back("yes");
       sources.emplace_back();
       continue;

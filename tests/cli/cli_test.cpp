@@ -519,4 +519,71 @@ TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
   EXPECT_TRUE(Contains(basis.out, "仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算\n")) << basis.out;
 }
 
+// The deflection check on the command line: the "deflection" object of
+// --json (null where it did not run), the summary's three columns, and
+// --fail-on-exceed answering for either check.
+TEST(CliTest, DeflectionJsonSummaryAndExitStatus) {
+  const std::vector<std::string> beam = {"--code", "2010", "--b", "250", "--h", "500", "--concrete", "C30",
+                                         "--steel", "HRB400", "--bars1", "3Φ20", "--mk", "100", "--length", "6000"};
+  struct Row {
+    std::vector<std::string> args;
+    std::vector<std::string> parts;
+    int status;  // with --fail-on-exceed
+  };
+  const Row rows[] = {
+      {{}, {"\"deflection\":null", "\"verdict\":\"ok\""}, 0},
+      {{"--deflection"},
+       {"\"deflection\":{\"Ec\":30000,", "\"theta\":2,", "\"fLim\":30,\"verdict\":\"ok\"}",
+        "\"verdict\":\"ok\""},
+       0},
+      // A cantilever of 6 m: f 62.3 mm over 2·6000/300 = 40 mm; the crack
+      // verdict stays the top-level verdict.
+      {{"--deflection", "--support", "cantilever-uniform"},
+       {"\"S\":0.25,", "\"fLim\":40,\"verdict\":\"exceeds\"}", "\"verdict\":\"ok\""},
+       3},
+      {{"--deflection=no", "--support", "cantilever-uniform"}, {"\"deflection\":null"}, 0},
+      {{"--deflection", "--load-case", "axial-tension", "--nk", "200"}, {"\"deflection\":null"}, 0},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> args = beam;
+    args.insert(args.end(), row.args.begin(), row.args.end());
+    args.push_back("--json");
+    args.push_back("--fail-on-exceed");
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, row.status) << run.err;
+    for (const std::string& part : row.parts) EXPECT_TRUE(Contains(run.out, part)) << part << "\n" << run.out;
+  }
+
+  CliSetup setup;
+  setup.hasInput = true;
+  setup.input =
+      "id,code,b,h,concrete,steel,bars1,mk,length,deflection,support,deflection-limit,camber\n"
+      "L1,2010,250,500,C30,HRB400,3Φ20,100,6000,1,simple-uniform,floor,5\n"
+      "L2,2010,250,500,C30,HRB400,3Φ20,100,6000,0,simple-uniform,floor,0\n"
+      "L3,2010,250,500,C30,HRB400,3Φ20,100,6000,yes,simple-uniform,crane-electric,0\n";
+  const CliRun batch = RunCli({"--batch", "-", "--fail-on-exceed"}, setup);
+  EXPECT_EQ(batch.status, 3) << batch.err;
+  EXPECT_TRUE(Contains(batch.out, ",verdict,f,fLim,deflectionVerdict\n")) << batch.out;
+  EXPECT_TRUE(Contains(batch.out, ",ok,20.94529942670031,30,ok\n")) << batch.out;
+  EXPECT_TRUE(Contains(batch.out, "\nL2,bending,942,")) << batch.out;
+  EXPECT_TRUE(Contains(batch.out, ",ok,,,\n")) << batch.out;
+  EXPECT_TRUE(Contains(batch.out, ",ok,25.94529942670031,10,exceeds\n")) << batch.out;
+}
+
+// The deflection's inputs are refused where they have no clause, and its
+// refusals are the sheet's, in Chinese, naming the field.
+TEST(CliTest, DeflectionRefusals) {
+  const CliRun established = RunCli({"--bars1", "3Φ20", "--deflection"});
+  EXPECT_EQ(established.status, 2);
+  EXPECT_TRUE(Contains(established.err, "--deflection: --code 2002 (the established report) checks no deflection"))
+      << established.err;
+  const CliRun support = RunCli({"--code", "2010", "--bars1", "3Φ20", "--deflection", "--support", "fixed"});
+  EXPECT_EQ(support.status, 2);
+  EXPECT_TRUE(Contains(support.err, "simple-uniform, simple-point, cantilever-uniform, cantilever-point"))
+      << support.err;
+  const CliRun mq = RunCli({"--code", "2002-strict", "--bars1", "3Φ20", "--deflection", "--mq", "95"});
+  EXPECT_EQ(mq.status, 1);
+  EXPECT_EQ(mq.err, "准永久组合弯矩 Mq 不能大于标准组合弯矩 Mk\n");
+}
+
 }  // namespace
