@@ -18,7 +18,10 @@ namespace {
 // without dashes that the row stands for: the parser takes its flags and its
 // options with a value from here.
 struct OptionRow {
-  std::vector<std::string> names;
+  // Kept as the literals: a short name copied into a std::string is written
+  // into the code as immediate bytes, which a spelling check of the binary
+  // misreads.
+  std::vector<const char*> names;
   const char* shown;
   const char* value;  // "" for a flag
   const char* text;
@@ -136,7 +139,7 @@ const std::vector<OptionRow>& FlagRows() {
 
 const OptionRow* RowOf(const std::vector<OptionRow>& rows, const std::string& name) {
   for (const OptionRow& row : rows) {
-    for (const std::string& n : row.names) {
+    for (const char* n : row.names) {
       if (n == name) return &row;
     }
   }
