@@ -223,6 +223,10 @@ class TForm1::Port : public crackcheck::WindowPort {
     list->addItems(texts);
   }
   void SetEnabled(const std::string& control, bool enabled) override { Control(control)->setEnabled(enabled); }
+  void SetVisible(const std::string& control, bool visible) override {
+    Control(control)->setVisible(visible);
+    if (QWidget* caption = Control("Caption" + control)) caption->setVisible(visible);
+  }
   void SetToolTip(const std::string& control, const std::string& text) override {
     Control(control)->setToolTip(QString::fromStdString(text));
   }
@@ -379,7 +383,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CheckBoxMesh = strip.mesh;
   ButtonSuggest = strip.suggest;
   VerdictPanel = crackcheck::AddVerdictPanel(this);
-  const QSize formSize(571, 545 + strip.bar->sizeHint().height() + strip.memberBar->sizeHint().height());
+  const QSize formSize(571, 545 + strip.bar->sizeHint().height() + strip.memberBar->sizeHint().height() +
+                                strip.deflectionBar->sizeHint().height());
   setMinimumSize(formSize);
   resize(formSize);
   for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8,

@@ -129,6 +129,53 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   strip.memberBar->addWidget(member);
   window->addToolBarBreak(Qt::TopToolBarArea);
   window->addToolBar(Qt::TopToolBarArea, strip.memberBar);
+
+  // The deflection of a member in bending, in a row of its own: the check
+  // box, then its inputs, which the session shows while it is ticked.
+  strip.deflectionBar = FixedBar(texts::kDeflectionCaption, "DeflectionStrip", window);
+  auto* deflection = new QWidget(strip.deflectionBar);
+  deflection->setObjectName(QStringLiteral("DeflectionStripControls"));
+  auto* deflectionRow = new QHBoxLayout(deflection);
+  deflectionRow->setContentsMargins(0, 0, 0, 0);
+  deflectionRow->setSpacing(0);
+  strip.deflection = new QCheckBox(QString::fromUtf8(texts::kDeflectionCheck), deflection);
+  strip.deflection->setObjectName(QStringLiteral("CheckBoxDeflection"));
+  strip.deflection->setToolTip(QString::fromUtf8(texts::kDeflectionTip));
+  deflectionRow->addSpacing(6);
+  deflectionRow->addWidget(strip.deflection);
+  // A field or list with its caption, named "Caption" + the control's name so
+  // that both hide together.
+  const auto add = [&](QWidget* control, const char* caption, const char* tip) {
+    QLabel* label = Caption(QString::fromUtf8(caption), control, deflection);
+    label->setObjectName(QStringLiteral("Caption") + control->objectName());
+    if (*tip) control->setToolTip(QString::fromUtf8(tip));
+    deflectionRow->addWidget(label);
+    deflectionRow->addWidget(control);
+  };
+  const auto field = [&](const char* name, int width) {
+    auto* edit = new QLineEdit(deflection);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setFixedWidth(width);
+    return edit;
+  };
+  QComboBox* support = List(SupportItems(), "ComboBoxSupport", deflection, true);
+  support->setFixedWidth(layout::kSupportListWidth);
+  add(support, texts::kSupportCaption, "");
+  add(field("EditDeflectionCoefficient", layout::kDeflectionFieldWidth), texts::kCoefficientCaption,
+      texts::kCoefficientTip);
+  add(field("EditAsCompArea", layout::kDeflectionFieldWidth), texts::kAsCompAreaCaption, texts::kAsCompAreaTip);
+  add(field("EditMq", layout::kDeflectionFieldWidth), texts::kMqCaption, texts::kMqTip);
+  QComboBox* limit = List(DeflectionLimitItems(), "ComboBoxDeflectionLimit", deflection, true);
+  limit->setFixedWidth(layout::kDeflectionLimitListWidth);
+  add(limit, texts::kDeflectionLimitCaption, "");
+  add(field("EditCamber", layout::kDeflectionFieldWidth), texts::kCamberCaption, texts::kCamberTip);
+  deflectionRow->addStretch(1);
+  // As tall with its inputs hidden as with them shown: the form below keeps
+  // its place when 验算挠度 is ticked.
+  deflection->setMinimumHeight(deflection->sizeHint().height());
+  strip.deflectionBar->addWidget(deflection);
+  window->addToolBarBreak(Qt::TopToolBarArea);
+  window->addToolBar(Qt::TopToolBarArea, strip.deflectionBar);
   return strip;
 }
 

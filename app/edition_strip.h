@@ -24,6 +24,9 @@ struct EditionStrip {
   QComboBox* memberType = nullptr;   // ComboBoxMemberType
   QCheckBox* mesh = nullptr;         // CheckBoxMesh
   QPushButton* suggest = nullptr;    // 配筋建议
+  // The third row: 验算挠度 and, while it is ticked, the deflection's inputs.
+  QToolBar* deflectionBar = nullptr;
+  QCheckBox* deflection = nullptr;   // CheckBoxDeflection
 };
 
 // Adds the strip as a fixed tool bar at the top of `window`.

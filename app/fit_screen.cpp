@@ -35,7 +35,7 @@ bool FitToScreen(QMainWindow* window, const QRect& available) {
     auto* column = new QVBoxLayout(both);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    for (const char* name : {"EditionStrip", "MemberStrip"}) {
+    for (const char* name : {"EditionStrip", "MemberStrip", "DeflectionStrip"}) {
       auto* bar = window->findChild<QToolBar*>(QString::fromLatin1(name));
       if (bar == nullptr) continue;
       const int barHeight = bar->height() > 0 && bar->isVisible() ? bar->height() : bar->sizeHint().height();

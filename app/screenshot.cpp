@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// crackcheck-screenshot FILE.png [EDITION] [--maximised]: builds the window
-// with its defaults (no remembered settings), computes the default member with
-// 3Φ20 in bar group 1 in the edition named by its command-line word (2002 when
-// none) and saves the window's own rendering; --maximised first makes it fill
-// the screen's free room. Run it with QT_QPA_PLATFORM=offscreen, or under
+// crackcheck-screenshot FILE.png [EDITION] [--deflection] [--maximised]:
+// builds the window with its defaults (no remembered settings), computes the
+// default member with 3Φ20 in bar group 1 in the edition named by its
+// command-line word (2002 when none) and saves the window's own rendering;
+// --deflection ticks 验算挠度 with a span of 4.5 m; --maximised first makes it
+// fill the screen's free room. Run it with QT_QPA_PLATFORM=offscreen, or under
 // xvfb-run with the screen's size (and QT_SCALE_FACTOR) to picture, to make
 // the pictures for the README.
 #include <QApplication>
+#include <QCheckBox>
 #include <QScreen>
 #include <QPixmap>
 #include <QSettings>
@@ -22,8 +24,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const bool maximised = argc > 2 && std::strcmp(argv[argc - 1], "--maximised") == 0;
   if (maximised) --argc;
+  const bool deflection = argc > 2 && std::strcmp(argv[argc - 1], "--deflection") == 0;
+  if (deflection) --argc;
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: crackcheck-screenshot FILE.png [2002|2002-strict|2010] [--maximised]\n");
+    std::fprintf(stderr, "usage: crackcheck-screenshot FILE.png [2002|2002-strict|2010] [--deflection] [--maximised]\n");
     return 2;
   }
   QStandardPaths::setTestModeEnabled(true);
@@ -43,6 +47,10 @@ int main(int argc, char** argv) {
   TForm1 form;
   form.ComboBoxCode->setCurrentIndex(edition);
   form.ComboBox6->setCurrentIndex(form.ComboBox6->findText(QStringLiteral("3Φ20")));
+  if (deflection) {
+    form.findChild<QCheckBox*>(QStringLiteral("CheckBoxDeflection"))->setChecked(true);
+    form.Edit13->setText(QStringLiteral("4500"));
+  }
   form.show();
   if (maximised) {
     form.showMaximized();

@@ -54,6 +54,14 @@ const FieldLook kLooks[] = {
     LIST_FIELD(ComboBoxMemberType, MemberTypeItems, ""),
     // A check box: item 1 when ticked.
     LIST_FIELD(CheckBoxMesh, nullptr, ""),
+    // The deflection row of the strip, shown while 验算挠度 is ticked.
+    LIST_FIELD(CheckBoxDeflection, nullptr, ""),
+    LIST_FIELD(ComboBoxSupport, SupportItems, ""),
+    TEXT_FIELD(EditDeflectionCoefficient, ""),
+    TEXT_FIELD(EditAsCompArea, ""),
+    TEXT_FIELD(EditMq, ""),
+    LIST_FIELD(ComboBoxDeflectionLimit, DeflectionLimitItems, ""),
+    TEXT_FIELD(EditCamber, ""),
 };
 
 #undef TEXT_FIELD

@@ -12,6 +12,11 @@ inline constexpr int kEnvironmentListWidth = 84;  // opens as wide as its longes
 inline constexpr int kWLimEditWidth = 40;
 // The member type list, as wide as its longest type.
 inline constexpr int kMemberTypeListWidth = 250;
+// The deflection row: the support list, the limit list (both open as wide as
+// their longest item) and the fields for S, As′, Mq and the camber.
+inline constexpr int kSupportListWidth = 104;
+inline constexpr int kDeflectionLimitListWidth = 104;
+inline constexpr int kDeflectionFieldWidth = 40;
 
 // The status bar: panel 0 ("计算结果") and the verdict panel at the right end.
 inline constexpr int kStatusCaptionWidth = 60;

@@ -7,6 +7,7 @@
 #include "design/form_items.h"
 #include "design/inputs.h"
 #include "design/section.h"
+#include "presenter/window_texts.h"
 #include "runtime/format.h"
 
 namespace crackcheck {
@@ -80,6 +81,28 @@ VerdictLook LookOf(Verdict verdict, double wLim, const std::string& reason) {
   return {"", 0x000000};
 }
 
+VerdictLook LookOf(Verdict crack, Verdict deflection) {
+  const auto word = [](Verdict v) { return v == Verdict::Ok ? texts::kVerdictOk : texts::kVerdictExceeds; };
+  const bool worse = crack == Verdict::Exceeds || deflection == Verdict::Exceeds;
+  return {std::string(texts::kCrackVerdictPrefix) + word(crack) + texts::kDeflectionVerdictPrefix + word(deflection),
+          worse ? 0xC62828u : 0x1E7B34u};
+}
+
+DeflectionControls DeflectionControlsOf(const FormState& state) {
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  DeflectionControls c;
+  c.box = edition.deflection;
+  c.shown = c.box && state.CheckBoxDeflection == 1;
+  c.mq = c.shown && edition.longTermStiffness == LongTermStiffness::CharacteristicWithMq;
+  return c;
+}
+
+const std::vector<const char*>& DeflectionRowControls() {
+  static const std::vector<const char*> controls = {"ComboBoxSupport", "EditDeflectionCoefficient", "EditAsCompArea",
+                                                    "EditMq", "ComboBoxDeflectionLimit", "EditCamber"};
+  return controls;
+}
+
 std::string WLimPlaceholder(const FormState& state) {
   const CodeEdition& edition = EditionAt(state.ComboBoxCode);
   const auto& classes = edition.environments;
@@ -95,10 +118,18 @@ std::string WLimPlaceholder(const FormState& state) {
 std::vector<std::string> ReportedInputs(const FormState& state) {
   std::vector<std::string> values = InputValues(state);
   // The effective length enters the clause editions' eccentric compression
-  // only (the moment magnifier ηs); no other report reads it.
-  const bool readsLength =
-      !EditionAt(state.ComboBoxCode).established && state.ComboBox1 + 1 == EccentricCompression;
+  // (the moment magnifier ηs) and, as the span, the deflection of a member in
+  // bending; no other report reads it. The deflection's other inputs count
+  // only where its check runs.
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  const bool deflection = edition.deflection && state.CheckBoxDeflection == 1 && state.ComboBox1 + 1 == Bending;
+  const bool readsLength = !edition.established && (state.ComboBox1 + 1 == EccentricCompression || deflection);
   if (!readsLength) values[FindInput("length")].clear();
+  if (!deflection) {
+    for (const char* input : {"support", "deflection-coefficient", "as-comp-area", "mq", "deflection-limit", "camber"}) {
+      values[FindInput(input)].clear();
+    }
+  }
   return values;
 }
 

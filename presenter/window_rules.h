@@ -53,6 +53,23 @@ struct VerdictLook {
 // grey, "输入不合理：" and the reason in grey, nothing for no verdict.
 VerdictLook LookOf(Verdict verdict, double wLim, const std::string& reason = {});
 
+// The verdict panel of a member whose deflection was checked too: "裂缝
+// 满足要求 · 挠度 不满足要求", coloured by the worse of the two.
+VerdictLook LookOf(Verdict crack, Verdict deflection);
+
+// Which of the deflection row's controls the state shows: the check box where
+// an edition has the check, the others while it is ticked, Mq only where the
+// edition's long-term stiffness takes it (GB 50010-2002).
+struct DeflectionControls {
+  bool box = false;
+  bool shown = false;
+  bool mq = false;
+};
+DeflectionControls DeflectionControlsOf(const FormState& state);
+
+// The controls of the deflection row besides its check box, in its order.
+const std::vector<const char*>& DeflectionRowControls();
+
 // Every input value a report reads, in one list: two states give the same
 // report exactly when their lists are equal. The effective length counts only
 // in the clause editions' eccentric compression; Edit9 (the output) never.

@@ -2,6 +2,7 @@
 #include "presenter/window_session.h"
 
 #include <exception>
+#include <string_view>
 
 #include "checks/checks.h"
 #include "design/form_items.h"
@@ -158,6 +159,14 @@ void WindowSession::ShowDerived() {
   window_.SetEnabled("ComboBox5", !plain.has_value());
   const std::string placeholder = WLimPlaceholder(CurrentState());
   if (!placeholder.empty()) window_.SetPlaceholder("EditWLim", placeholder);
+  // The deflection row: its controls while 验算挠度 is ticked, Mq only in
+  // GB 50010-2002; the length field is the span of a member in bending.
+  const DeflectionControls deflection = DeflectionControlsOf(now);
+  for (const char* control : DeflectionRowControls()) {
+    window_.SetVisible(control, std::string_view(control) == "EditMq" ? deflection.mq : deflection.shown);
+  }
+  const bool span = deflection.shown && now.ComboBox1 + 1 == Bending;
+  window_.SetText(FieldOf("Edit13")->label, span ? texts::kSpanLabel : texts::kLengthLabel);
 }
 
 void WindowSession::ShowTitleAndMark() {
@@ -193,6 +202,7 @@ void WindowSession::EditionChanged() {
   window_.SetToolTip("Edit12", edition.coverTip);
   window_.SetEnabled("ComboBoxMemberType", !edition.established);
   window_.SetEnabled("CheckBoxMesh", edition.meshFactor > 0);
+  window_.SetEnabled("CheckBoxDeflection", edition.deflection);
   ShowDerived();
   Remember(settings::kEdition, item);
 }
@@ -369,6 +379,11 @@ void WindowSession::AppendLine(const std::string& line) {
 void WindowSession::SetStatus(const std::string& text) { window_.SetStatus(text); }
 
 void WindowSession::SetVerdict(Verdict verdict, double wLim, const std::string& reason) {
+  // The compute has stored the deflection before it gives its verdict.
+  if (data_.deflection && (verdict == Verdict::Ok || verdict == Verdict::Exceeds)) {
+    window_.SetVerdict(LookOf(verdict, data_.deflection->verdict));
+    return;
+  }
   window_.SetVerdict(LookOf(verdict, wLim, reason));
 }
 

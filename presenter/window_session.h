@@ -135,6 +135,8 @@ class WindowPort {
   // Replaces a list's items; the selection is set after.
   virtual void SetItems(const std::string& control, const std::vector<std::string>& items) = 0;
   virtual void SetEnabled(const std::string& control, bool enabled) = 0;
+  // Shows or hides a control of the strip with its caption.
+  virtual void SetVisible(const std::string& control, bool visible) = 0;
   // The text shown while the pointer rests on a control; "" for none.
   virtual void SetToolTip(const std::string& control, const std::string& text) = 0;
   // The grey text an empty field shows.

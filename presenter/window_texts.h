@@ -37,6 +37,29 @@ inline constexpr const char* kMemberTypeCaption = "构件类型";
 inline constexpr const char* kMemberTypeTip = "按混凝土规范裂缝宽度条文及限值表的注区分的构件类型（按条文计算时适用）";
 inline constexpr const char* kMeshCaption = "表层钢筋网片";
 inline constexpr const char* kMeshTip = "按 GB 50010－2010 第 9.2.15 条配置表层钢筋网片的梁，ωmax 乘以 0.7";
+// The strip's deflection row: the check box, then the controls shown while
+// it is ticked.
+inline constexpr const char* kDeflectionCaption = "挠度";
+inline constexpr const char* kDeflectionCheck = "验算挠度";
+inline constexpr const char* kDeflectionTip = "受弯构件同时验算挠度（按条文计算时适用），计算长度为计算跨度 l0，悬臂构件为悬臂长度";
+inline constexpr const char* kSupportCaption = "支承";
+inline constexpr const char* kCoefficientCaption = "S";
+inline constexpr const char* kCoefficientTip = "自定的挠度系数 S（f ＝ S·M·l0²/B），留空时按支承与荷载取用";
+inline constexpr const char* kAsCompAreaCaption = "As′";
+inline constexpr const char* kAsCompAreaTip = "纵向受压钢筋面积 As′（mm²），用于 θ";
+inline constexpr const char* kMqCaption = "Mq";
+inline constexpr const char* kMqTip = "按荷载准永久组合计算的弯矩 Mq（kN·m，GB 50010－2002），留空时取 Mq ＝ Mk";
+inline constexpr const char* kDeflectionLimitCaption = "限值";
+inline constexpr const char* kCamberCaption = "起拱";
+inline constexpr const char* kCamberTip = "构件的起拱值（mm），验算时从挠度中扣除";
+// The verdict panel with the deflection: "裂缝 满足要求 · 挠度 不满足要求".
+inline constexpr const char* kCrackVerdictPrefix = "裂缝 ";
+inline constexpr const char* kDeflectionVerdictPrefix = " · 挠度 ";
+inline constexpr const char* kVerdictOk = "满足要求";
+inline constexpr const char* kVerdictExceeds = "不满足要求";
+// The span field's label while the deflection of a member in bending is checked.
+inline constexpr const char* kSpanLabel = "计算跨度";
+inline constexpr const char* kLengthLabel = "计算长度";
 
 // Saving the report (保存文本).
 inline constexpr const char* kSaveReportDialogTitle = "保存文本";

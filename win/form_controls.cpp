@@ -204,6 +204,18 @@ void MainWindow::MakeControls() {
        kMemberTypeCaption);
   make(0, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kMemberTypeList);
   make(0, L"BUTTON", W(texts::kMeshCaption).c_str(), WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, kMeshCheck);
+  // The third row: 验算挠度, then its inputs, which the session shows while it
+  // is ticked.
+  make(0, L"BUTTON", W(texts::kDeflectionCheck).c_str(), WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
+       kDeflectionCheck);
+  for (const DeflectionRowControl& c : kDeflectionRow) {
+    make(0, L"STATIC", W(c.caption).c_str(), SS_LEFT | SS_CENTERIMAGE, c.captionId);
+    if (c.list) {
+      make(0, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, c.id);
+    } else {
+      make(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, c.id);
+    }
+  }
   // The typed limit explains itself when the pointer rests on it.
   tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
@@ -366,6 +378,14 @@ void MainWindow::PlaceControls() {
   place(kMemberTypeList, S(kMemberTypeListWidth), true);
   x += S(8);
   place(kMeshCheck, textWidth(Strip(kMeshCheck)) + S(24), false);
+  // The third row: the deflection.
+  x = S(10);
+  fieldTop = S(2 * kStripRowHeight + 3);
+  place(kDeflectionCheck, textWidth(Strip(kDeflectionCheck)) + S(24), false);
+  for (const DeflectionRowControl& c : kDeflectionRow) {
+    caption(c.captionId);
+    place(c.id, S(c.width), c.list);
+  }
   SelectObject(dc, oldFont);
   ReleaseDC(window_, dc);
 
@@ -386,11 +406,21 @@ void MainWindow::PlaceControls() {
 HWND MainWindow::Named(const std::string& control) const {
   const std::pair<const char*, int> strip[] = {
       {"ComboBoxCode", kCodeList}, {"ComboBoxEnvironment", kEnvironmentList}, {"EditWLim", kWLimEdit},
-      {"ComboBoxMemberType", kMemberTypeList}, {"CheckBoxMesh", kMeshCheck}};
+      {"ComboBoxMemberType", kMemberTypeList}, {"CheckBoxMesh", kMeshCheck}, {"CheckBoxDeflection", kDeflectionCheck}};
   for (const auto& [name, id] : strip) {
     if (control == name) return Strip(id);
   }
+  for (const DeflectionRowControl& c : kDeflectionRow) {
+    if (control == c.name) return Strip(c.id);
+  }
   return Control(W(control).c_str());
+}
+
+void MainWindow::SetVisible(const std::string& control, bool visible) {
+  ShowWindow(Named(control), visible ? SW_SHOWNA : SW_HIDE);
+  for (const DeflectionRowControl& c : kDeflectionRow) {
+    if (control == c.name) ShowWindow(Strip(c.captionId), visible ? SW_SHOWNA : SW_HIDE);
+  }
 }
 
 std::string MainWindow::Text(const std::string& control) const { return U8(TextOf(Named(control))); }
@@ -400,12 +430,14 @@ void MainWindow::SetText(const std::string& control, const std::string& text) {
 }
 
 int MainWindow::Selected(const std::string& control) const {
-  if (control == "CheckBoxMesh") return SendMessageW(Named(control), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+  if (control == "CheckBoxMesh" || control == "CheckBoxDeflection") {
+    return SendMessageW(Named(control), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+  }
   return SelectedOf(Named(control));
 }
 
 void MainWindow::Select(const std::string& control, int item) {
-  if (control == "CheckBoxMesh") {
+  if (control == "CheckBoxMesh" || control == "CheckBoxDeflection") {
     SendMessageW(Named(control), BM_SETCHECK, item == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
     return;
   }

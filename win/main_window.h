@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "presenter/window_layout.h"
 #include "presenter/window_rules.h"
 #include "presenter/window_session.h"
+#include "presenter/window_texts.h"
 #include "win/settings.h"
 
 namespace crackcheck::win {
@@ -39,10 +41,10 @@ struct FormControl {
 // The strip above the documented form (the Qt window's tool bar): its height
 // at 96 dpi; the widths of its controls, of the status bar's panels and the
 // rows of an open list are both windows' (presenter/window_layout.h).
-// Two rows of 28: the edition, the class, the limit and the suggestions; then
-// the member type and the surface mesh.
+// Three rows of 28: the edition, the class, the limit and the suggestions;
+// then the member type and the surface mesh; then 验算挠度 and its inputs.
 constexpr int kStripRowHeight = 28;
-constexpr int kStripHeight = 2 * kStripRowHeight;
+constexpr int kStripHeight = 3 * kStripRowHeight;
 // Keys typed into a bar-group list within this time make one search.
 constexpr DWORD kTypingInterval = 1000;
 
@@ -51,9 +53,33 @@ constexpr int kFirstFormId = 1000;
 enum : int {
   kCodeCaption = 900, kCodeList, kEnvironmentCaption, kEnvironmentList, kWLimCaption, kWLimEdit, kSuggestButton,
   kMemberTypeCaption, kMemberTypeList, kMeshCheck,
+  kDeflectionCheck, kSupportCaption, kSupportList, kCoefficientCaption, kCoefficientEdit, kAsCompAreaCaption,
+  kAsCompAreaEdit, kMqCaption, kMqEdit, kDeflectionLimitCaption, kDeflectionLimitList, kCamberCaption, kCamberEdit,
   kStatusBar = 950,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
   kMenuRecent = 2100,
+};
+
+// The deflection row's fields and lists after its check box, each with its
+// caption: the control's name in the session, its identifiers and its width.
+struct DeflectionRowControl {
+  const char* name;
+  int id;
+  int captionId;
+  const char* caption;
+  bool list;
+  int width;
+};
+inline constexpr DeflectionRowControl kDeflectionRow[] = {
+    {"ComboBoxSupport", kSupportList, kSupportCaption, texts::kSupportCaption, true, layout::kSupportListWidth},
+    {"EditDeflectionCoefficient", kCoefficientEdit, kCoefficientCaption, texts::kCoefficientCaption, false,
+     layout::kDeflectionFieldWidth},
+    {"EditAsCompArea", kAsCompAreaEdit, kAsCompAreaCaption, texts::kAsCompAreaCaption, false,
+     layout::kDeflectionFieldWidth},
+    {"EditMq", kMqEdit, kMqCaption, texts::kMqCaption, false, layout::kDeflectionFieldWidth},
+    {"ComboBoxDeflectionLimit", kDeflectionLimitList, kDeflectionLimitCaption, texts::kDeflectionLimitCaption, true,
+     layout::kDeflectionLimitListWidth},
+    {"EditCamber", kCamberEdit, kCamberCaption, texts::kCamberCaption, false, layout::kDeflectionFieldWidth},
 };
 
 inline const wchar_t* const kMainClass = L"CrackcheckForm";
@@ -74,6 +100,7 @@ class MainWindow : public WindowPort {
   void Select(const std::string& control, int item) override;
   void SetItems(const std::string& control, const std::vector<std::string>& items) override;
   void SetEnabled(const std::string& control, bool enabled) override;
+  void SetVisible(const std::string& control, bool visible) override;
   void SetPlaceholder(const std::string& control, const std::string& text) override;
   void SetToolTip(const std::string& control, const std::string& text) override;
   int SketchWidth() const override { return pictureWidth_; }

@@ -104,7 +104,18 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
           if (code == CBN_SELCHANGE) session_.InputChanged();
           return 0;
         case kMeshCheck:
+        case kDeflectionCheck:
           if (code == BN_CLICKED) session_.InputChanged();
+          return 0;
+        case kSupportList:
+        case kDeflectionLimitList:
+          if (code == CBN_SELCHANGE) session_.InputChanged();
+          return 0;
+        case kCoefficientEdit:
+        case kAsCompAreaEdit:
+        case kMqEdit:
+        case kCamberEdit:
+          if (code == EN_CHANGE) session_.InputChanged();
           return 0;
         case kSuggestButton:
           if (code == BN_CLICKED) session_.Suggest();

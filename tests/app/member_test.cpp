@@ -210,7 +210,14 @@ class MemberWindowTest : public QObject {
                                            "  \"environment\": \"1\",\n"
                                            "  \"wlim\": \"\",\n"
                                            "  \"member-type\": \"general\",\n"
-                                           "  \"surface-mesh\": \"no\"\n"
+                                           "  \"surface-mesh\": \"no\",\n"
+                                           "  \"deflection\": \"no\",\n"
+                                           "  \"support\": \"simple-uniform\",\n"
+                                           "  \"deflection-coefficient\": \"\",\n"
+                                           "  \"as-comp-area\": \"0\",\n"
+                                           "  \"mq\": \"\",\n"
+                                           "  \"deflection-limit\": \"floor\",\n"
+                                           "  \"camber\": \"0\"\n"
                                            "}\n"));
   }
 

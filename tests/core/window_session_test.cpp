@@ -63,6 +63,7 @@ class RecordWindow : public WindowPort {
   std::map<std::string, int> selected;
   std::map<std::string, std::vector<std::string>> items;
   std::map<std::string, bool> enabled;
+  std::map<std::string, bool> visible;
   std::map<std::string, std::string> placeholders;
   std::map<std::string, std::string> tips;
   std::vector<std::string> memo;
@@ -101,6 +102,7 @@ class RecordWindow : public WindowPort {
     selected[control] = -1;
   }
   void SetEnabled(const std::string& control, bool on) override { enabled[control] = on; }
+  void SetVisible(const std::string& control, bool on) override { visible[control] = on; }
   void SetToolTip(const std::string& control, const std::string& text) override { tips[control] = text; }
   void SetPlaceholder(const std::string& control, const std::string& text) override { placeholders[control] = text; }
   int SketchWidth() const override { return 184; }
@@ -226,8 +228,9 @@ TEST(FormFields, EveryInputOnceWithItsMemberThenTheOutput) {
         EXPECT_NE(InputValue(state, static_cast<int>(i)), before) << field.control;
       }
       // A list's items are fixed, except the steel grades, the edition's; the
-      // surface mesh is a check box.
-      EXPECT_EQ(field.items == nullptr, field.control == "ComboBox3" || field.control == "CheckBoxMesh");
+      // surface mesh and the deflection check are check boxes.
+      EXPECT_EQ(field.items == nullptr, field.control == "ComboBox3" || field.control == "CheckBoxMesh" ||
+                                            field.control == "CheckBoxDeflection");
     }
   }
   EXPECT_EQ(fields.back().control, "Edit9");
@@ -423,6 +426,62 @@ TEST(WindowSession, VerdictPanel) {
     ASSERT_TRUE(s.window.verdict.has_value()) << c.row;
     EXPECT_EQ(s.window.verdict->text, c.text) << c.row;
     EXPECT_EQ(s.window.verdict->rgb, c.rgb) << c.row;
+  }
+}
+
+// The deflection row: its check box only where the edition has the check,
+// its inputs while it is ticked, Mq only in GB 50010-2002, the length field
+// named the span; the verdict panel gives both verdicts, coloured by the worse.
+TEST(WindowSession, DeflectionRowAndBothVerdicts) {
+  const std::vector<std::string> row = {"ComboBoxSupport", "EditDeflectionCoefficient", "EditAsCompArea",
+                                        "EditMq", "ComboBoxDeflectionLimit", "EditCamber"};
+  const struct {
+    const char* edition;
+    int ticked;
+    bool box, shown, mq;
+    const char* lengthLabel;
+  } cases[] = {
+      {"GB 50010-2002 原报告", 1, false, false, false, "计算长度"},
+      {"GB 50010-2010（2015年版）", 0, true, false, false, "计算长度"},
+      {"GB 50010-2010（2015年版）", 1, true, true, false, "计算跨度"},
+      {"GB 50010-2002 按条文", 1, true, true, true, "计算跨度"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.edition) + (c.ticked ? " ticked" : ""));
+    Started s;
+    s.window.Pick("ComboBoxCode", c.edition);
+    s.session.EditionChanged();
+    s.window.selected["CheckBoxDeflection"] = c.ticked;
+    s.session.InputChanged();
+    EXPECT_EQ(s.window.enabled["CheckBoxDeflection"], c.box);
+    for (const std::string& control : row) {
+      EXPECT_EQ(s.window.visible[control], control == "EditMq" ? c.mq : c.shown) << control;
+    }
+    EXPECT_EQ(s.window.texts["Label21"], c.lengthLabel);
+  }
+  const struct {
+    const char* row;
+    std::string length, wLim, moment;
+    std::string text;
+    uint32_t rgb;
+  } verdicts[] = {
+      {"both within", "3000", "0.5", "60", "裂缝 满足要求 · 挠度 满足要求", 0x1E7B34},
+      {"the deflection over", "9000", "0.5", "60", "裂缝 满足要求 · 挠度 不满足要求", 0xC62828},
+      {"the crack width over", "2000", "0.1", "60", "裂缝 不满足要求 · 挠度 满足要求", 0xC62828},
+  };
+  for (const auto& v : verdicts) {
+    SCOPED_TRACE(v.row);
+    Started s;
+    s.window.Pick("ComboBoxCode", "GB 50010-2010（2015年版）");
+    s.session.EditionChanged();
+    s.window.selected["CheckBoxDeflection"] = 1;
+    s.window.texts["Edit13"] = v.length;
+    s.window.texts["EditWLim"] = v.wLim;
+    s.window.texts["Edit8"] = v.moment;
+    s.ComputeBars();
+    ASSERT_TRUE(s.window.verdict.has_value());
+    EXPECT_EQ(s.window.verdict->text, v.text);
+    EXPECT_EQ(s.window.verdict->rgb, v.rgb);
   }
 }
 
