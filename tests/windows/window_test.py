@@ -231,6 +231,16 @@ def run_cases(s, build):
                 if cid in table}
 
     rects96 = client_rects()
+    # The strip's two rows (28 px each at 96 dpi): each control within its own
+    # row, so that the 构件类型 row covers neither the first row nor the form.
+    x, y = map(int, s.probe("client")[1].split())
+    table = controls()
+    rows = {900: 0, 901: 0, 902: 0, 903: 0, 904: 0, 905: 0, 906: 0, 907: 1, 908: 1, 909: 1}
+    outside = [(cid, table[cid]["rect"][1] - y, table[cid]["rect"][3] - y) for cid, row in rows.items()
+               if cid in table and not (28 * row <= table[cid]["rect"][1] - y
+                                        and table[cid]["rect"][3] - y <= 28 * (row + 1))]
+    check(all(cid in table for cid in rows) and not outside, "every strip control lies within its row",
+          f"(id, top, bottom) outside: {outside}")
     # The title, the status caption and the cue banner of the class's limit.
     check(s.probe("title")[1] == "裂缝验算程序\n", "the title", s.probe("title")[1])
     check(s.probe("status", "0")[1] == "计算结果\n", "status panel 0")
