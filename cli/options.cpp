@@ -46,7 +46,8 @@ const std::vector<OptionRow>& InputRows() {
        "plain | ribbed: the bars' surface (plain); the clause editions take it from --steel (HPB plain, "
        "the others ribbed) and refuse one that contradicts it"},
       {{"bars1", "bars2", "bars3"}, "--bars1, --bars2, --bars3", "BARS",
-       "the tension bars in up to three groups: nΦd such as 3Φ20 (3x20 accepted), \"\" for none"},
+       "the tension bars in up to three groups: nΦd such as 3Φ20 (3x20 accepted), \"\" for none; in the "
+       "clause editions also by spacing across b, Φd@s such as Φ12@150 (12@150 accepted)"},
       {{"psi"}, "--psi", "CHOICE", "auto | 1.0: ψ as computed, or 1.0 (auto)"},
       {{"as", "as-comp"}, "--as, --as-comp", "MM",
        "distances of the tension and compression steel resultants to the near edges (35, 35)"},
@@ -86,6 +87,9 @@ const std::vector<OptionRow>& InputRows() {
        "floor | floor-strict | crane-manual | crane-electric: the row of the deflection limit table, "
        "l0/200 … l0/600 (floor)"},
       {{"camber"}, "--camber", "MM", "a camber subtracted from the deflection f (0)"},
+      {{"kind"}, "--kind", "KIND",
+       "beam | slab | wall (beam); clause editions: a slab or a wall is checked on a strip of width --b "
+       "(1000 unless given) with --mk and --nk per metre"},
   };
   return rows;
 }

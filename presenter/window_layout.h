@@ -17,6 +17,8 @@ inline constexpr int kMemberTypeListWidth = 250;
 inline constexpr int kSupportListWidth = 104;
 inline constexpr int kDeflectionLimitListWidth = 104;
 inline constexpr int kDeflectionFieldWidth = 40;
+// The member kind list: 梁, 板, 墙.
+inline constexpr int kKindListWidth = 52;
 
 // The status bar: panel 0 ("计算结果") and the verdict panel at the right end.
 inline constexpr int kStatusCaptionWidth = 60;

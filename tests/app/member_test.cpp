@@ -217,7 +217,8 @@ class MemberWindowTest : public QObject {
                                            "  \"as-comp-area\": \"0\",\n"
                                            "  \"mq\": \"\",\n"
                                            "  \"deflection-limit\": \"floor\",\n"
-                                           "  \"camber\": \"0\"\n"
+                                           "  \"camber\": \"0\",\n"
+                                           "  \"kind\": \"beam\"\n"
                                            "}\n"));
   }
 

@@ -92,7 +92,8 @@ TEST(MemberFileTest, BytesOfTheDefaultMember) {
             "  \"as-comp-area\": \"0\",\n"
             "  \"mq\": \"\",\n"
             "  \"deflection-limit\": \"floor\",\n"
-            "  \"camber\": \"0\"\n"
+            "  \"camber\": \"0\",\n"
+            "  \"kind\": \"beam\"\n"
             "}\n");
 }
 

@@ -64,7 +64,9 @@ class Members:
     def member(self):
         r = self.r
         while True:
-            m = self.gen.member()
+            # Now and then a slab or a wall in bending on its strip, bars by spacing.
+            slabs = self.gen.features.get("slabs") and r.random() < 0.2
+            m = self.gen.slab() if slabs else self.gen.member()
             if m["load-case"] == "bending":
                 break
         m["deflection"] = True
@@ -73,7 +75,7 @@ class Members:
         m["length"] = self.span(m, cantilever)
         if r.random() < 0.15:
             m["deflection-coefficient"] = "%.4f" % r.uniform(0.04, 0.2)
-        area = ce.steel_area(m)
+        area = ce.steel_area(m) if "@" not in "".join(m.get("bars%d" % g, "") for g in (1, 2, 3)) else 1000.0
         pick = r.random()
         if pick < 0.1:
             m["as-comp-area"] = str(int(round(area)))  # about ρ′ = ρ

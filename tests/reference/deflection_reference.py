@@ -94,7 +94,7 @@ def deflection(m, crack):
     defaults and DEFAULTS filled in) whose crack check gave `crack`
     (edition_reference.compute's answer). Returns a dict of exact values."""
     code = m["code"]
-    b, h = int(m["b"]), int(m["h"])
+    b = int(m["b"])
     h0 = crack["h0"]
     As = crack["As"]
     Es = crack["Es"]
@@ -118,11 +118,13 @@ def deflection(m, crack):
     # An inverted T: the flange lies in the tension zone.
     if m["section"] == "inverted-t":
         theta *= F("1.2")
-    Mk = exact(m["mk"]) * 10**6  # N·mm; in 2010 the field holds Mq
+    # A slab or a wall takes its moment per metre on its strip of width b.
+    strip = F(b, 1000) if m.get("kind") in ed.STRIP_KINDS else F(1)
+    Mk = exact(m["mk"]) * 10**6 * strip  # N·mm; in 2010 the field holds Mq
     if code == "2010":
         B = Bs / theta
     else:
-        Mq = exact(m["mq"]) * 10**6 if m.get("mq") else Mk
+        Mq = exact(m["mq"]) * 10**6 * strip if m.get("mq") else Mk
         B = Mk / (Mq * (theta - 1) + Mk) * Bs
     S, cantilever = SUPPORTS[m["support"]]
     if m.get("deflection-coefficient"):
@@ -145,6 +147,8 @@ def compute(member):
     refused deflection input, error, reason and "names"."""
     m = dict(ed.DEFAULTS)
     m.update(DEFAULTS)
+    if member.get("kind") in ed.STRIP_KINDS:
+        m["b"] = "1000"  # the one-metre strip, unless b is given
     m.update(member)
     asked = m.get("deflection") is True and m["load-case"] == "bending"
     crack_member = {k: v for k, v in member.items() if k not in DEFLECTION_KEYS}

@@ -231,6 +231,17 @@ def run_cases(s, build):
                 if cid in table}
 
     rects96 = client_rects()
+    # The strip's three rows (28 px each at 96 dpi): each control within its own
+    # row, so that the 构件类型 row covers neither the first row nor the form,
+    # and 验算挠度 stays in the third.
+    x, y = map(int, s.probe("client")[1].split())
+    table = controls()
+    rows = {900: 0, 901: 0, 902: 0, 903: 0, 904: 0, 905: 0, 906: 0, 907: 1, 908: 1, 909: 1, 912: 2}
+    outside = [(cid, table[cid]["rect"][1] - y, table[cid]["rect"][3] - y) for cid, row in rows.items()
+               if cid in table and not (28 * row <= table[cid]["rect"][1] - y
+                                        and table[cid]["rect"][3] - y <= 28 * (row + 1))]
+    check(all(cid in table for cid in rows) and not outside, "every strip control lies within its row",
+          f"(id, top, bottom) outside: {outside}")
     # The title, the status caption and the cue banner of the class's limit.
     check(s.probe("title")[1] == "裂缝验算程序\n", "the title", s.probe("title")[1])
     check(s.probe("status", "0")[1] == "计算结果\n", "status panel 0")
@@ -494,7 +505,7 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     before = controls()
     memo0, image0, button0 = (before[ids[n]]["rect"] for n in ("Memo1", "Image1", "Button1"))
     frame0 = [int(v) for v in s.probe("frame")[1].split()]
-    # 300 px taller: the form with its two strip rows still fits the 1024 px screen.
+    # 300 px taller: the form with its three strip rows still fits the 1024 px screen.
     s.probe("resize", "200", "300")
     time.sleep(0.5)
     after = controls()
