@@ -119,6 +119,7 @@ class SaveWindow : public crackcheck::WindowPort {
   // The items are the session's lists; only the selection matters here.
   void SetItems(const std::string& control, const std::vector<std::string>&) override { selected[control] = -1; }
   void SetEnabled(const std::string&, bool) override {}
+  void SetVisible(const std::string&, bool) override {}
   void SetPlaceholder(const std::string&, const std::string&) override {}
   void SetToolTip(const std::string&, const std::string&) override {}
   int SketchWidth() const override { return 184; }
