@@ -288,3 +288,92 @@ TEST(MemberKind, StripWidthScalesTheActions) {
 
 }  // namespace
 }  // namespace crackcheck::testing
+
+#include "checks/minimum_steel.h"
+#include "checks/suggest.h"
+
+namespace crackcheck::testing {
+namespace {
+
+// Every suggestion for a slab or a wall keeps the detailing rules (bars of at
+// least 8 mm; spacing within GB 50010-2010 9.1.3 for slabs, 9.4.4 for walls)
+// and ρmin, comes lightest first, and entered back into the bar lists gives
+// the same As and ωmax, bit for bit.
+TEST(BarSpacingSuggestions, KeepTheRulesAndComputeTheSameEnteredBack) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> inputs;
+    int32_t largestSpacing;  // the rule, worked out here
+  } rows[] = {
+      {"thin slab", {{"code", "2010"}, {"kind", "slab"}, {"h", "100"}, {"as", "20"}, {"cover", "15"},
+                     {"mk", "13.239"}, {"steel", "HRB400"}, {"concrete", "C30"}}, 200},
+      {"slab 150", {{"code", "2010"}, {"kind", "slab"}, {"h", "150"}, {"mk", "25"}, {"steel", "HRB400"}}, 200},
+      {"slab 160: 1.5 h", {{"code", "2002-strict"}, {"kind", "slab"}, {"h", "160"}, {"mk", "30"},
+                           {"steel", "HRB335"}, {"environment", "2a"}}, 240},
+      {"thick slab: 250", {{"code", "2010"}, {"kind", "slab"}, {"h", "300"}, {"mk", "80"}, {"steel", "HRB400"}}, 250},
+      {"basement wall", {{"code", "2010"}, {"kind", "wall"}, {"h", "300"}, {"as", "40"}, {"cover", "30"},
+                         {"mk", "90"}, {"steel", "HRB400"}, {"environment", "2b"}}, 300},
+      {"tank wall, eccentric tension", {{"code", "2010"}, {"kind", "wall"}, {"h", "250"}, {"load-case",
+                                         "eccentric-tension"}, {"mk", "30"}, {"nk", "60"}, {"steel", "HRB400"},
+                                        {"environment", "2a"}}, 300},
+      {"wall, eccentric compression", {{"code", "2002-strict"}, {"kind", "wall"}, {"h", "400"},
+                                       {"load-case", "eccentric-compression"}, {"mk", "150"}, {"nk", "100"},
+                                       {"length", "3600"}}, 300},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const FormState state = Given(row.inputs);
+    const SuggestResult found = SuggestBars(state, {}, 20);
+    ASSERT_FALSE(found.passing.empty()) << found.firstError;
+    int32_t previousAs = 0;
+    for (const Suggestion& s : found.passing) {
+      SCOPED_TRACE(s.bars.Text());
+      EXPECT_GE(s.As, previousAs);
+      previousAs = s.As;
+      EXPECT_GT(s.bars.BarSpacing(), 0);
+      EXPECT_LE(s.bars.BarSpacing(), row.largestSpacing);
+      for (int g = 0; g < 3; ++g) {
+        if (s.bars.spacing[g] > 0) EXPECT_GE(s.bars.diameter[g], 8);
+      }
+      EXPECT_GE(s.rho, s.rhoMin);
+      FormState entered = state;
+      ApplySuggestion(entered, s.bars);
+      DesignData d;
+      RecordingView view;
+      ASSERT_EQ(Press(entered, d, view), "");
+      EXPECT_EQ(d.As, s.As);
+      EXPECT_EQ(d.asTens, s.as);
+      EXPECT_EQ(d.wMax, s.wMax);  // bit for bit: the same arithmetic
+      // The sheet's bar line names the groups as the lists hold them.
+      std::string groups;
+      for (const std::string& item : s.bars.Items()) {
+        if (!item.empty()) groups += (groups.empty() ? "" : " + ") + item;
+      }
+      EXPECT_NE(FindLine(view.memo, "受拉钢筋 " + groups + "，As ＝ "), -1);
+    }
+  }
+}
+
+// The texts of arrangements by spacing: the window's suggestion list and the
+// command line print Text, the bar lists take Items.
+TEST(BarSpacingSuggestions, ArrangementTexts) {
+  BarArrangement one;
+  one.diameter[0] = 12;
+  one.spacing[0] = 150;
+  EXPECT_EQ(one.Text(), "Φ12@150");
+  EXPECT_EQ(one.BarSpacing(), 150);
+  BarArrangement two;
+  two.diameter = {14, 12, 0};
+  two.spacing = {300, 300, 0};
+  EXPECT_EQ(two.Text(), "Φ12/Φ14@150");
+  EXPECT_EQ(two.BarSpacing(), 150);
+  EXPECT_EQ(two.Items(), (std::array<std::string, 3>{"Φ14@300", "Φ12@300", ""}));
+  BarArrangement counted;
+  counted.count = {3, 2, 0};
+  counted.diameter = {20, 16, 0};
+  EXPECT_EQ(counted.Text(), "3Φ20 + 2Φ16");
+  EXPECT_EQ(counted.BarSpacing(), 0);
+}
+
+}  // namespace
+}  // namespace crackcheck::testing
