@@ -377,3 +377,63 @@ TEST(BarSpacingSuggestions, ArrangementTexts) {
 
 }  // namespace
 }  // namespace crackcheck::testing
+
+namespace crackcheck::testing {
+namespace {
+
+// Published slab and wall sheets by spacing (GB 50010-2002 8.1.2, standard
+// combination, checked here with --code 2002-strict on a one-metre strip):
+// the book's values against ours, each within the book's print rounding or
+// with the reason it differs.
+TEST(BarSpacing, PublishedSlabAndWallExamples) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> inputs;
+    int32_t As;
+    double sigma, sigmaTolerance;
+    double psi, psiTolerance;
+    double wMax, wMaxTolerance;
+    double bookEs;  // the Es the book took where it is not the code's, else 0
+  } rows[] = {
+      // Basement exterior wall, 360docs.net/doc/034234986: h 250, h0 205, c 35,
+      // C35, HRB400 Φ16@100, Mk 20.74 kN·m/m; the book takes As = 2010.62 with
+      // π (ours 2010 with π as 3.14), σsk 57.826, ρte 0.016085, ψ 0.2 (from
+      // -0.437), ωmax 0.017739 mm: σsk and ωmax differ by As's 0.03 %.
+      {"basement wall Φ16@100",
+       {{"code", "2002-strict"}, {"kind", "wall"}, {"h", "250"}, {"as", "45"}, {"cover", "35"},
+        {"concrete", "C35"}, {"steel", "HRB400"}, {"bars1", "Φ16@100"}, {"mk", "20.74"}},
+       2010, 57.826, 0.04, 0.2, 0, 0.017739, 0.00002, 0},
+      // Stair slab, m.yrrf.cn/wenku/rdbrv/MKd5zr2b04: h 180, h0 157, c 20, C30,
+      // plain Φ16@125 (ν 0.7, deq 22.9), Mk 30.96 kN·m/m; σsk 140.92, ρte
+      // 0.0179, ψ 0.581, ωmax 0.12 mm. The book takes Es = 2.0×10⁵ for the
+      // plain bars, the code (table 4.2.4) 2.1×10⁵: ours 0.115 mm, which
+      // times 2.1/2.0 is the book's 0.12.
+      {"stair slab Φ16@125, plain bars",
+       {{"code", "2002-strict"}, {"kind", "slab"}, {"h", "180"}, {"as", "23"}, {"cover", "20"},
+        {"concrete", "C30"}, {"steel", "HPB235"}, {"bars1", "Φ16@125"}, {"mk", "30.96"}},
+       1608, 140.92, 0.05, 0.581, 0.0005, 0.115, 0.0005, 2.0e5},
+      // Tank wall, 360docs.net/doc/8316831402: h 550, h0 525, c 30, C30,
+      // HRB335 Φ20@100 (As 3140), Mk 200 kN·m/m; σsk 139.451, ρte 0.011,
+      // ψ 0.27… (the page is cut there): ours 0.2795.
+      {"tank wall Φ20@100",
+       {{"code", "2002-strict"}, {"kind", "wall"}, {"h", "550"}, {"as", "25"}, {"cover", "30"},
+        {"concrete", "C30"}, {"steel", "HRB335"}, {"bars1", "Φ20@100"}, {"mk", "200"}},
+       3140, 139.451, 0.0005, 0.275, 0.005, 0.0807, 0.00005, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FormState state = Given(row.inputs);
+    DesignData d;
+    RecordingView view;
+    ASSERT_EQ(Press(state, d, view), "");
+    EXPECT_EQ(d.As, row.As);
+    EXPECT_NEAR(d.sigmaSk, row.sigma, row.sigmaTolerance);
+    EXPECT_NEAR(d.psi, row.psi, row.psiTolerance);
+    EXPECT_NEAR(d.wMax, row.wMax, row.wMaxTolerance);
+    // With the book's Es, the book's ωmax to its two digits (0.12 mm).
+    if (row.bookEs > 0) EXPECT_NEAR(d.wMax * d.Es / row.bookEs, 0.12, 0.005);
+  }
+}
+
+}  // namespace
+}  // namespace crackcheck::testing
