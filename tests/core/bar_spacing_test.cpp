@@ -437,3 +437,22 @@ TEST(BarSpacing, PublishedSlabAndWallExamples) {
 
 }  // namespace
 }  // namespace crackcheck::testing
+
+namespace crackcheck::testing {
+namespace {
+
+// A text typed into a bar list that is neither an item nor a spacing group is
+// refused naming the list, in every edition.
+TEST(BarSpacing, TypedTextThatIsNoBarGroup) {
+  for (const int edition : {kEstablished, k2010}) {
+    FormState state = Member(0);
+    state.ComboBoxCode = edition;
+    SelectBarText(state, 0, "3x20");
+    DesignData d;
+    RecordingView view;
+    EXPECT_EQ(Press(state, d, view), "第一种钢筋 “3x20”不是钢筋组：请从列表中选择，或按间距输入，如 Φ12@150");
+  }
+}
+
+}  // namespace
+}  // namespace crackcheck::testing
