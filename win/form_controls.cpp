@@ -328,7 +328,7 @@ void MainWindow::PlaceControls() {
   };
   int x = S(4);
   int fieldTop = S(3);
-  const int fieldHeight = S(kStripHeight - 6);
+  const int fieldHeight = S(kStripRowHeight - 6);
   const auto place = [&](int id, int width, bool list) {
     HWND control = Strip(id);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
