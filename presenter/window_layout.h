@@ -44,8 +44,9 @@ struct Place {
 // The sketch's box takes this part of the extra height, the memo the rest.
 inline constexpr int kSketchShareOfHeight = 4;  // one quarter
 // A client area lower than the form's (a screen lower than the window) takes
-// the height from the memo, down to three of its lines.
-inline constexpr int kSmallestMemoHeight = 48;
+// the height from the memo, down to two of its lines (the strip's three rows
+// leave no more on a 1366 × 768 screen at 125 %).
+inline constexpr int kSmallestMemoHeight = 32;
 
 // Where control `name` of the form goes when the form's client area is
 // `extraWidth` (≥ 0) and `extraHeight` larger than the documented one: the
