@@ -169,6 +169,9 @@ class MainWindow : public WindowPort {
   // that is none of them stands after them.
   std::map<std::string, size_t> listSizes_;
   DWORD lastKeyTime_[3] = {0, 0, 0};
+  // A bar group by spacing being typed into a list ("12@15" after 1, 2, @, 1,
+  // 5), shown as the list's extra item "Φ12@15"; empty when none is.
+  std::string spacingTyped_[3];
 
   RegistrySettings settings_;
   WindowSession session_{*this, settings_};
