@@ -295,8 +295,18 @@ class TForm1::Port : public crackcheck::WindowPort {
         answer.path = AbsolutePath(
             crackcheck::MemberFiles::AskSavePath(&form_, QDir(DialogFolder(question.folder)).filePath(name)));
         break;
+      case Purpose::SaveBook: {
+        const auto choice =
+            crackcheck::MemberFiles::AskBookPath(&form_, QDir(DialogFolder(question.folder)).filePath(name));
+        answer.path = AbsolutePath(choice.path);
+        answer.type = choice.type;
+        break;
+      }
     }
     return answer;
+  }
+  std::optional<crackcheck::ProjectInfo> AskProjectInfo(const crackcheck::ProjectInfo& current) override {
+    return crackcheck::MemberFiles::AskProject(&form_, current);
   }
   std::optional<crackcheck::BarArrangement> ChooseSuggestion(
       const crackcheck::SuggestResult& first,

@@ -53,6 +53,7 @@ enum : int {
   kMemberTypeCaption, kMemberTypeList, kMeshCheck,
   kStatusBar = 950,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
+  kMenuProjectInfo, kMenuExportBook,
   kMenuRecent = 2100,
 };
 
@@ -90,6 +91,7 @@ class MainWindow : public WindowPort {
   bool AskYesNo(const std::string& question) override;
   UnsavedAnswer AskUnsaved(const std::string& question) override;
   FileAnswer AskFile(const FileQuestion& question) override;
+  std::optional<ProjectInfo> AskProjectInfo(const ProjectInfo& current) override;
   std::optional<BarArrangement> ChooseSuggestion(
       const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) override;
   void RecentFilesChanged() override { FillRecentMenu(); }
