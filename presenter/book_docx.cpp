@@ -2,6 +2,7 @@
 #include "presenter/book_docx.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "presenter/book_pages.h"
@@ -66,6 +67,11 @@ std::string Runs(const std::string& text, const std::string& properties = {}) {
   const auto points = CodePointsOf(text);
   if (!points) return Runs("\xEF\xBF\xBD", properties);
   for (const char32_t c : *points) {
+    if (c == U'\n') {
+      flush();
+      out += "<w:r>" + (properties.empty() ? "" : "<w:rPr>" + properties + "</w:rPr>") + "<w:br/></w:r>";
+      continue;
+    }
     if (c == UserCharAAB1CodePoint || c == 0xB2) {
       flush();
       out += "<w:r><w:rPr>" + properties + "<w:vertAlign w:val=\"superscript\"/></w:rPr><w:t>2</w:t></w:r>";
@@ -91,7 +97,11 @@ std::string Twips(double share, long total) { return std::to_string(std::lround(
 // Text width in twips: 9,638 (A4 less 25 and 20 mm margins).
 constexpr long kTextTwips = 11906 - 1417 - 1134;
 
-std::string Table(const BookTable& table, bool cover) {
+// Text as it is made goes to the archive a piece at a time.
+using Out = std::function<void(const std::string&)>;
+
+// The table a row at a time (the summary has a row a member).
+void Table(const BookTable& table, bool cover, const Out& write) {
   const long width = cover ? kTextTwips * 8 / 10 : kTextTwips;
   std::string out = "<w:tbl><w:tblPr><w:tblStyle w:val=\"BookTable\"/><w:tblW w:w=\"" + std::to_string(width) +
                     "\" w:type=\"dxa\"/>" + (cover ? "<w:jc w:val=\"center\"/>" : "") +
@@ -100,6 +110,8 @@ std::string Table(const BookTable& table, bool cover) {
   out += "</w:tblGrid>";
   const std::string rowHeight = cover ? "<w:trHeight w:val=\"680\"/>" : "";
   const auto row = [&](const std::vector<std::string>& cells, bool header, bool marked) {
+    write(out);
+    out.clear();
     out += "<w:tr><w:trPr>" + rowHeight + (header ? "<w:tblHeader/>" : "") + "<w:cantSplit/></w:trPr>";
     for (size_t c = 0; c < table.widths.size(); ++c) {
       const std::string text = c < cells.size() ? cells[c] : std::string();
@@ -113,7 +125,7 @@ std::string Table(const BookTable& table, bool cover) {
   };
   if (!table.header.empty()) row(table.header, true, false);
   for (size_t r = 0; r < table.rows.size(); ++r) row(table.rows[r], false, r < table.marked.size() && table.marked[r]);
-  return out + "</w:tbl>";
+  write(out + "</w:tbl>");
 }
 
 long Emu(double mm) { return std::lround(mm * kEmuPerMm); }
@@ -203,8 +215,8 @@ std::string Field(const std::string& instruction, const std::string& shown, cons
 // The contents as Word's TOC field over the heading styles, with the entries
 // and the pages of the book's own layout as its shown result; Word brings the
 // page numbers up to date when it opens the file (settings: updateFields).
-std::string Contents(const CalcBook& book, const BookPagination& pages) {
-  std::string out = Paragraph("ContentsTitle", "目录");
+void Contents(const CalcBook& book, const BookPagination& pages, const Out& write) {
+  write(Paragraph("ContentsTitle", "目录"));
   const std::vector<BookHeading> headings = book.Headings();
   for (size_t i = 0; i < headings.size(); ++i) {
     std::string p = "<w:p><w:pPr><w:pStyle w:val=\"TOC" + std::to_string(headings[i].level) +
@@ -217,19 +229,20 @@ std::string Contents(const CalcBook& book, const BookPagination& pages) {
     p += Runs(headings[i].text) + "<w:r><w:tab/></w:r>" +
          Runs(i < pages.headingPages.size() ? std::to_string(pages.headingPages[i]) : std::string());
     if (i + 1 == headings.size()) p += "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
-    out += p + "</w:p>";
+    write(p + "</w:p>");
   }
-  return out;
 }
 
 std::string PageBreak() { return "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>"; }
 
-std::string Blocks(const std::vector<BookBlock>& blocks, const CalcBook& book, const BookPagination& pages,
-                   int& drawings) {
+void Blocks(const std::vector<BookBlock>& blocks, const CalcBook& book, const BookPagination& pages, int& drawings,
+            const Out& write) {
   using Kind = BookBlock::Kind;
   std::string out;
   bool cover = true;
   for (const BookBlock& block : blocks) {
+    write(out);
+    out.clear();
     switch (block.kind) {
       case Kind::Title: out += Paragraph("Title", block.text); break;
       case Kind::Centred: out += Paragraph("Centred", block.text); break;
@@ -240,16 +253,19 @@ std::string Blocks(const std::vector<BookBlock>& blocks, const CalcBook& book, c
       case Kind::Verdict:
         out += Paragraph("Verdict", block.text, block.marked ? "<w:color w:val=\"" + Hex6(kRed) + "\"/>" : "");
         break;
-      case Kind::Table: out += Table(block.table, cover) + Paragraph("", ""); break;
+      case Kind::Table:
+        Table(block.table, cover, write);
+        out += Paragraph("", "");
+        break;
       case Kind::Drawing: out += Drawing(block.drawing, ++drawings); break;
-      case Kind::Contents: out += Contents(book, pages); break;
+      case Kind::Contents: Contents(book, pages, write); break;
       case Kind::PageBreak:
         out += PageBreak();
         cover = false;
         break;
     }
   }
-  return out;
+  write(out);
 }
 
 std::string Styles() {
@@ -377,8 +393,11 @@ void WriteBookDocx(const CalcBook& book, const ByteSink& sink) {
   int drawings = 0;
   zip.Begin("word/document.xml");
   zip.Write(std::string(kXmlHeader) + "<w:document" + kWordNamespaces + "><w:body>");
-  zip.Write(Blocks(book.Front(), book, pages, drawings));
-  for (size_t i = 0; i < book.MemberCount(); ++i) zip.Write(Blocks(book.MemberSection(i), book, pages, drawings));
+  const Out write = [&zip](const std::string& text) {
+    if (!text.empty()) zip.Write(text);
+  };
+  Blocks(book.Front(), book, pages, drawings, write);
+  for (size_t i = 0; i < book.MemberCount(); ++i) Blocks(book.MemberSection(i), book, pages, drawings, write);
   // A4, margins 25 mm left and top, 20 mm right, 22 mm bottom; header and
   // footer 15 and 12 mm from the edges.
   zip.Write("<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rId3\"/><w:footerReference "

@@ -52,6 +52,11 @@ std::vector<std::u32string> Wrapped(const std::u32string& line, double size, dou
   std::vector<std::u32string> pieces(1);
   double used = 0;
   for (const char32_t c : line) {
+    if (c == U'\n') {  // a line break of its own (a table cell's)
+      pieces.emplace_back();
+      used = 0;
+      continue;
+    }
     const double advance = BookAdvance(c, size);
     if (used + advance > width && !pieces.back().empty()) {
       pieces.emplace_back();

@@ -71,12 +71,13 @@ bool HasWMax(Verdict verdict) {
   return verdict == Verdict::Ok || verdict == Verdict::Exceeds || verdict == Verdict::Invalid;
 }
 
-std::string SectionText(const DesignData& d) {
+// b×h and the flanges, the parts joined by `separator`.
+std::string SectionText(const DesignData& d, const char* separator) {
   std::string text = std::to_string(d.b) + "×" + std::to_string(d.h);
   const bool top = d.sectionType == TBeam || d.sectionType == IBeam;
   const bool bottom = d.sectionType == InvertedTBeam || d.sectionType == IBeam;
-  if (top) text += "；bf′×hf′＝" + std::to_string(d.bfTop) + "×" + std::to_string(d.hfTop);
-  if (bottom) text += "；bf×hf＝" + std::to_string(d.bfBottom) + "×" + std::to_string(d.hfBottom);
+  if (top) text += separator + std::string("bf′×hf′＝") + std::to_string(d.bfTop) + "×" + std::to_string(d.hfTop);
+  if (bottom) text += separator + std::string("bf×hf＝") + std::to_string(d.bfBottom) + "×" + std::to_string(d.hfBottom);
   return text;
 }
 
@@ -156,7 +157,7 @@ CalcBook::CalcBook(ProjectInfo project, std::vector<FormState> members)
     } else {
       row.cells = {MemberName(state),
                    LoadCaseText(state),
-                   SectionText(d),
+                   SectionText(d, "\n"),
                    BarGroupsText(d.barCount, d.barDiameter),
                    HasWMax(d.verdict) ? FormatFixed(d.wMax, 0, 3) : std::string(),
                    d.verdict == Verdict::None ? std::string() : FormatFixed(d.wLim, 0, 2),
@@ -230,7 +231,7 @@ std::vector<BookBlock> CalcBook::Front() const {
                                               " 个不满足要求、输入不合理或计算中止（以红色标出）。"));
   BookBlock table = Block(Kind::Table);
   table.table.header = SummaryHeader();
-  table.table.widths = {0.12, 0.14, 0.24, 0.16, 0.1, 0.1, 0.14};
+  table.table.widths = {0.11, 0.11, 0.25, 0.16, 0.13, 0.13, 0.11};
   for (const BookSummaryRow& row : summary_) {
     table.table.rows.push_back(row.cells);
     table.table.marked.push_back(row.fails);
@@ -263,7 +264,7 @@ std::vector<BookBlock> CalcBook::MemberSection(size_t index) const {
   blocks.push_back(Block(Kind::Heading2, MemberHeading(index)));
   const DesignData& d = c.data;
   blocks.push_back(Block(Kind::Paragraph, "受力方式：" + LoadCaseText(state) + "；截面：" +
-                                              ItemOf(SectionItems(), state.ComboBox4) + " " + SectionText(d) +
+                                              ItemOf(SectionItems(), state.ComboBox4) + " " + SectionText(d, "；") +
                                               " mm；配筋：" + BarGroupsText(d.barCount, d.barDiameter) + "。"));
   BookBlock drawing = Block(Kind::Drawing);
   drawing.drawing = SectionDrawing(d);
@@ -294,7 +295,7 @@ BookDrawing SectionDrawing(const DesignData& d) {
     if (width / scale <= 100 && h / scale <= 70) break;
   }
   const double s = 1.0 / n;
-  const double left = 34, topMargin = 14;
+  const double left = 34, topMargin = top ? 18 : 8;
   drawing.width = left + width * s + 40;
   drawing.height = topMargin + h * s + 18;
   const double cx = left + width * s / 2;

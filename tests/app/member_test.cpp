@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QUrl>
 #include <QtTest>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -481,6 +483,46 @@ class MemberWindowTest : public QObject {
     QCOMPARE(Files()->FilePath(), savePath);
     Files()->QuitAction->trigger();
     QVERIFY(!form->isVisible());
+  }
+
+  // 文件 → 工程信息… edits the project of the book, which 另存为 keeps in
+  // the member file; 导出计算书… (Ctrl+E) writes the book of the inputs as
+  // they stand, Word or PDF as the dialog's type says.
+  void projectInfoAndBook() {
+    QCOMPARE(Files()->ProjectInfoAction->text(), QStringLiteral("工程信息(&I)…"));
+    QCOMPARE(Files()->ExportBookAction->text(), QStringLiteral("导出计算书(&E)…"));
+    crackcheck::ProjectInfo shown;
+    crackcheck::ProjectInfo entered;
+    entered.project = "某办公楼";
+    entered.designer = "张三";
+    MemberFiles::AskProject = [&](QWidget*, const crackcheck::ProjectInfo& current) {
+      shown = current;
+      return std::optional<crackcheck::ProjectInfo>(entered);
+    };
+    Files()->ProjectInfoAction->trigger();
+    QCOMPARE(form->Session().Project().project, std::string("某办公楼"));
+    savePath = InDir(QStringLiteral("p.crack.json"));
+    Files()->SaveAsAction->trigger();
+    QVERIFY(ReadAll(savePath).contains("\"project\": \"某办公楼\",\n  \"designer\": \"张三\""));
+    // The dialog shows what is remembered.
+    Files()->ProjectInfoAction->trigger();
+    QCOMPARE(shown, entered);
+
+    form->ComboBox6->setCurrentText(QStringLiteral("3Φ20"));
+    QStringList bookProposed;
+    for (const int type : {0, 1}) {
+      const QString path = InDir(type == 0 ? QStringLiteral("book.docx") : QStringLiteral("book.pdf"));
+      MemberFiles::AskBookPath = [&](QWidget*, const QString& proposedPath) {
+        bookProposed << QFileInfo(proposedPath).fileName();
+        return MemberFiles::BookChoice{path, type};
+      };
+      form->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form.get()));
+      QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+      QCOMPARE(ReadAll(path).left(4), type == 0 ? QByteArray("PK\x03\x04") : QByteArray("%PDF"));
+    }
+    QCOMPARE(bookProposed, (QStringList{QStringLiteral("L1-计算书.docx"), QStringLiteral("L1-计算书.docx")}));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
   }
 
   // 新建 (Ctrl+N) asks about unsaved inputs, then shows the defaults with no
