@@ -163,6 +163,7 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
       case FileCommand::SaveAs: SaveAsAction = action; break;
       case FileCommand::ProjectInfo: ProjectInfoAction = action; break;
       case FileCommand::ExportBook: ExportBookAction = action; break;
+      case FileCommand::Print: PrintAction = action; break;
       case FileCommand::Quit: QuitAction = action; break;
       case FileCommand::Recent: break;
     }
@@ -188,6 +189,8 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
   connect(SaveAction, &QAction::triggered, this, [this] { Save(); });
   connect(SaveAsAction, &QAction::triggered, this, [this] { SaveAs(); });
   connect(ProjectInfoAction, &QAction::triggered, this, [this] { window_->Session().EditProjectInfo(); });
+  connect(PrintAction, &QAction::triggered, this,
+          [this] { window_->Session().Run([this] { window_->Session().Print(); }); });
   connect(ExportBookAction, &QAction::triggered, this,
           [this] { window_->Session().Run([this] { window_->Session().ExportBook(); }); });
   connect(QuitAction, &QAction::triggered, window_, &QWidget::close);

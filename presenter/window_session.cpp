@@ -59,6 +59,7 @@ const std::vector<FileMenuEntry>& FileMenuEntries() {
       {FileCommand::SaveAs, texts::kSaveAsItem, "Ctrl+Shift+S", false},
       {FileCommand::ProjectInfo, texts::kProjectInfoItem, "", true},
       {FileCommand::ExportBook, texts::kExportBookItem, "Ctrl+E", false},
+      {FileCommand::Print, texts::kPrintItem, "Ctrl+P", false},
       {FileCommand::Recent, texts::kRecentItem, "", true},
       {FileCommand::Quit, texts::kQuitItem, "Ctrl+Q", true},
   };
@@ -549,6 +550,11 @@ void WindowSession::ExportBook() {
     return;
   }
   settings_.WriteText(settings::kBookFolder, FolderOf(answer.path));
+}
+
+void WindowSession::Print() {
+  const CalcBook book(project_, {CurrentState()});
+  if (const auto failure = window_.PrintBook(book)) window_.ShowError(texts::kPrintFailed + SystemReason(*failure));
 }
 
 }  // namespace crackcheck

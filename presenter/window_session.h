@@ -18,6 +18,7 @@
 #include "design/design_data.h"
 #include "design/form_state.h"
 #include "design/project_info.h"
+#include "presenter/calc_book.h"
 #include "presenter/member_document.h"
 #include "presenter/report_file.h"
 #include "presenter/report_pdf.h"
@@ -101,7 +102,7 @@ enum class UnsavedAnswer { Save, Discard, Cancel };
 
 // The 文件 menu, the same in every window, in its order: each entry's text,
 // its keys ("Ctrl+Shift+S"), and whether a separator comes before it.
-enum class FileCommand { New, Open, Save, SaveAs, ProjectInfo, ExportBook, Recent, Quit };
+enum class FileCommand { New, Open, Save, SaveAs, ProjectInfo, ExportBook, Print, Recent, Quit };
 struct FileMenuEntry {
   FileCommand command;
   const char* text;
@@ -174,6 +175,11 @@ class WindowPort {
   // 工程信息: the dialog of ProjectFields(), filled with `current`; the
   // fields as the user left them on 确定, nothing on 取消.
   virtual std::optional<ProjectInfo> AskProjectInfo(const ProjectInfo& current) = 0;
+  // 打印…: the system's print dialog, then the book's pages as
+  // ForEachBookPage (presenter/book_pages.h) lays them out, each drawn on a
+  // printer page. The reason when printing failed; nothing when printed or
+  // cancelled.
+  virtual std::optional<std::string> PrintBook(const CalcBook& book) = 0;
   // The suggestion list: shows `first` (a search with the default filters),
   // may search again with other filters, and returns the arrangement taken.
   virtual std::optional<BarArrangement> ChooseSuggestion(
@@ -249,6 +255,8 @@ class WindowSession : private FormView {
   // 导出计算书…: the calculation book of the member as the inputs stand, as
   // Word (.docx) or PDF, its folder remembered.
   void ExportBook();
+  // 打印…: the same book on the printer.
+  void Print();
   // The 帮助 menu: the README shipped with the program, opened by the desktop
   // (an error names the place looked at when there is none), and 关于.
   void ShowManual();

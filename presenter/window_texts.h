@@ -72,6 +72,9 @@ inline constexpr const char* kOkAnswer = "确定";
 inline constexpr const char* kExportBookItem = "导出计算书(&E)…";
 inline constexpr const char* kExportBookDialogTitle = "导出计算书";
 inline constexpr const char* kDocxFilter = "Word 文档 (*.docx)";
+inline constexpr const char* kPrintItem = "打印(&P)…";
+// With the reason after it.
+inline constexpr const char* kPrintFailed = "无法打印：";
 inline constexpr const char* kNoRecentFiles = "（无）";
 inline constexpr const char* kOpenMemberDialogTitle = "打开构件文件";
 inline constexpr const char* kSaveMemberDialogTitle = "保存构件文件";

@@ -53,7 +53,7 @@ enum : int {
   kMemberTypeCaption, kMemberTypeList, kMeshCheck,
   kStatusBar = 950,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
-  kMenuProjectInfo, kMenuExportBook,
+  kMenuProjectInfo, kMenuExportBook, kMenuPrint,
   kMenuRecent = 2100,
 };
 
@@ -92,6 +92,7 @@ class MainWindow : public WindowPort {
   UnsavedAnswer AskUnsaved(const std::string& question) override;
   FileAnswer AskFile(const FileQuestion& question) override;
   std::optional<ProjectInfo> AskProjectInfo(const ProjectInfo& current) override;
+  std::optional<std::string> PrintBook(const CalcBook& book) override;
   std::optional<BarArrangement> ChooseSuggestion(
       const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) override;
   void RecentFilesChanged() override { FillRecentMenu(); }

@@ -130,6 +130,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case kMenuProjectInfo:
           session_.EditProjectInfo();
           return 0;
+        case kMenuPrint:
+          session_.Run([this] { session_.Print(); });
+          return 0;
         case kMenuExportBook:
           session_.Run([this] { session_.ExportBook(); });
           return 0;

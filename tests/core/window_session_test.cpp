@@ -83,6 +83,8 @@ class RecordWindow : public WindowPort {
   int recentChanges = 0;
   std::vector<ProjectInfo> projectShown;  // what 工程信息 showed each time
   std::optional<ProjectInfo> projectAnswer;  // 确定 with these fields, or 取消
+  std::vector<size_t> printed;               // the members of each book printed
+  std::optional<std::string> printFailure;   // what printing answers
 
   std::string Text(const std::string& control) const override {
     const auto found = texts.find(control);
@@ -130,6 +132,10 @@ class RecordWindow : public WindowPort {
   FileAnswer AskFile(const FileQuestion& question) override {
     fileQuestions.push_back(question);
     return fileAnswer;
+  }
+  std::optional<std::string> PrintBook(const CalcBook& book) override {
+    printed.push_back(book.Summary().size());
+    return printFailure;
   }
   std::optional<ProjectInfo> AskProjectInfo(const ProjectInfo& current) override {
     projectShown.push_back(current);
@@ -1070,6 +1076,14 @@ TEST(WindowSession, ExportBook) {
   s.window.fileAnswer = {nowhere, 0};
   s.session.ExportBook();
   EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + nowhere + "：文件或文件夹不存在"}));
+  // 打印: the same book on the printer; a failure says why.
+  s.window.log.clear();
+  s.session.Print();
+  s.window.printFailure = "No such device or address";
+  s.session.Print();
+  EXPECT_EQ(s.window.printed, (std::vector<size_t>{1, 1}));
+  ASSERT_EQ(s.window.log.size(), 1u);
+  EXPECT_EQ(s.window.log[0].rfind("error: 无法打印：", 0), 0u) << s.window.log[0];
 }
 
 TEST(WindowSession, RecentListIsCleanedWhenRead) {
