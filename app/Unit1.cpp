@@ -199,11 +199,17 @@ class TForm1::Port : public crackcheck::WindowPort {
 
   std::string Text(const std::string& control) const override {
     if (auto* edit = qobject_cast<QLineEdit*>(Control(control))) return edit->text().toStdString();
+    if (auto* list = qobject_cast<QComboBox*>(Control(control))) {
+      return list->isEditable() ? list->currentText().toStdString() : std::string();
+    }
     if (auto* label = qobject_cast<QLabel*>(Control(control))) return label->text().toStdString();
     return std::string();
   }
   void SetText(const std::string& control, const std::string& text) override {
     if (auto* edit = qobject_cast<QLineEdit*>(Control(control))) edit->setText(QString::fromStdString(text));
+    if (auto* list = qobject_cast<QComboBox*>(Control(control))) {
+      if (list->isEditable()) list->setEditText(QString::fromStdString(text));
+    }
     if (auto* label = qobject_cast<QLabel*>(Control(control))) label->setText(QString::fromStdString(text));
   }
   int Selected(const std::string& control) const override {
@@ -386,7 +392,26 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Memo1->setFont(memoFont);
 
   // The session fills the lists; typing picks a bar group by its digits.
-  for (QComboBox* list : {ComboBox6, ComboBox7, ComboBox8}) new crackcheck::BarGroupTyping(list);
+  // A bar list also takes a spacing group typed into its edit field
+  // (Φ12@150), which it does not add to its items.
+  for (QComboBox* list : {ComboBox6, ComboBox7, ComboBox8}) {
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    list->setToolTip(QString::fromUtf8(crackcheck::texts::kBarListTip));
+    new crackcheck::BarGroupTyping(list);
+  }
+  // An edit field made after the form's tab order joins the order at its
+  // end: it moves to right after its list (without its focus proxy for the
+  // move, which would stand for it), so that Tab and Shift+Tab pass both as
+  // one stop.
+  for (QComboBox* list : {ComboBox6, ComboBox7, ComboBox8}) {
+    QLineEdit* edit = list->lineEdit();
+    QWidget* proxy = edit->focusProxy();
+    edit->setFocusProxy(nullptr);
+    QWidget::setTabOrder(list, edit);
+    edit->setFocusProxy(proxy);
+  }
 
   // The edition strip grows the window by its height above the documented
   // client area; the verdict sits at the right end of the status bar.
@@ -395,6 +420,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ComboBoxEnvironment = strip.environment;
   EditWLim = strip.wLim;
   ComboBoxMemberType = strip.memberType;
+  ComboBoxKind = strip.kind;
   CheckBoxMesh = strip.mesh;
   ButtonSuggest = strip.suggest;
   VerdictPanel = crackcheck::AddVerdictPanel(this);
@@ -459,12 +485,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
       connect(edit, &QLineEdit::textChanged, this, [&session] { session.InputChanged(); });
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {
       connect(list, &QComboBox::currentIndexChanged, this, [&session] { session.InputChanged(); });
+      if (list->isEditable()) connect(list, &QComboBox::editTextChanged, this, [&session] { session.InputChanged(); });
     } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
       connect(box, &QCheckBox::toggled, this, [&session] { session.InputChanged(); });
     }
   }
   // The section type changes on the user's pick only, not when code sets it.
   connect(ComboBox4, &QComboBox::activated, this, [&session] { session.SectionChanged(); });
+  connect(ComboBoxKind, &QComboBox::activated, this, [&session] { session.KindChanged(); });
   connect(Button1, &QPushButton::clicked, this, [&session] { session.Compute(); });
   connect(Button2, &QPushButton::clicked, this, [&session] { session.SaveReport(); });
   connect(ButtonSuggest, &QPushButton::clicked, this, [&session] { session.Suggest(); });

@@ -77,6 +77,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   QComboBox* ComboBoxEnvironment = nullptr;
   QLineEdit* EditWLim = nullptr;
   QComboBox* ComboBoxMemberType = nullptr;
+  QComboBox* ComboBoxKind = nullptr;
   QCheckBox* CheckBoxMesh = nullptr;
   QPushButton* ButtonSuggest = nullptr;
   QLabel* VerdictPanel = nullptr;

@@ -125,6 +125,12 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   memberRow->addWidget(strip.memberType);
   memberRow->addSpacing(12);
   memberRow->addWidget(strip.mesh);
+  strip.kind = List(MemberKindItems(), "ComboBoxKind", member);
+  strip.kind->setFixedWidth(layout::kKindListWidth);
+  strip.kind->setToolTip(QString::fromUtf8(texts::kKindTip));
+  memberRow->addSpacing(12);
+  memberRow->addWidget(Caption(QString::fromUtf8(texts::kKindCaption), strip.kind, member));
+  memberRow->addWidget(strip.kind);
   memberRow->addStretch(1);
   strip.memberBar->addWidget(member);
   window->addToolBarBreak(Qt::TopToolBarArea);

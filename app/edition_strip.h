@@ -23,6 +23,7 @@ struct EditionStrip {
   QLineEdit* wLim = nullptr;         // EditWLim
   QComboBox* memberType = nullptr;   // ComboBoxMemberType
   QCheckBox* mesh = nullptr;         // CheckBoxMesh
+  QComboBox* kind = nullptr;         // ComboBoxKind
   QPushButton* suggest = nullptr;    // 配筋建议
 };
 

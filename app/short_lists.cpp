@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -51,6 +52,16 @@ bool BarGroupTyping::eventFilter(QObject* watched, QEvent* event) {
   if ((key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0 || key->text().size() != 1) return false;
   const char32_t c = key->text().front().unicode();
   const bool continues = sinceKey_.isValid() && sinceKey_.elapsed() <= QApplication::keyboardInputInterval();
+  // A spacing group is typed into the edit field: once it holds "@" the keys
+  // are the field's; "@" after digits starts it.
+  if (watched == list_ && list_->isEditable()) {
+    if (list_->lineEdit()->text().contains(QLatin1Char('@'))) return false;
+    if (const auto start = search_.SpacingStart(c, continues)) {
+      list_->setEditText(QString::fromStdString(*start));
+      sinceKey_.start();
+      return true;
+    }
+  }
   std::vector<std::string> items;
   for (int i = 0; i < list_->count(); ++i) items.push_back(list_->itemText(i).toStdString());
   const int row = search_.Key(c, continues, items);

@@ -42,6 +42,19 @@ inline Section SectionOf(const DesignData& d) {
   return s;
 }
 
+// A slab or a wall is checked on a strip of width b (1000 mm, a one-metre
+// strip) with its actions given per metre; a beam is the whole member.
+inline bool Strip(MemberKind kind) { return kind == MemberKind::Slab || kind == MemberKind::Wall; }
+
+// b in metres, the factor from an action per metre to the strip's.
+inline long double StripWidthInMetres(int32_t b) { return Div(static_cast<long double>(b), 1000.0L); }
+
+// The strip's action from one per metre (times exactly 1 for the one-metre
+// strip); a beam's action as it is.
+inline long double OnStrip(long double action, MemberKind kind, int32_t b) {
+  return Strip(kind) ? action * StripWidthInMetres(b) : action;
+}
+
 // The overhang areas (bf′ − b) hf′ and (bf − b) hf; 0 for a flange the section
 // does not have.
 inline long double TopOverhang(const Section& s) {

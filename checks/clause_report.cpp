@@ -103,8 +103,8 @@ struct Sheet {
         eccentric(entry.id == EccentricCompression || entry.id == EccentricTension),
         section(clause::SectionOf(report.data)),
         cs(clause::CoverUsed(report.data.c)),
-        M(report.data.Mk * 1000000.0L),
-        N(report.data.Nk * 1000.0L),
+        M(clause::OnStrip(report.data.Mk * 1000000.0L, report.data.kind, report.data.b)),
+        N(clause::OnStrip(report.data.Nk * 1000.0L, report.data.kind, report.data.b)),
         e0(eccentric ? clause::E0(report.data.Mk, report.data.Nk) : 0),
         l0(report.data.l0) {}
 
@@ -118,8 +118,8 @@ struct Sheet {
   const bool eccentric;
   const clause::Section section;
   const LD cs;  // the cover as ωmax takes it
-  const LD M;   // N·mm
-  const LD N;   // N
+  const LD M;   // N·mm, on the strip of width b for a slab or a wall
+  const LD N;   // N, likewise
   const LD e0;  // mm, eccentric members only
   const LD l0;  // mm
 
@@ -132,6 +132,43 @@ struct Sheet {
   std::string StressSource(const char* equation) const { return Source(equation, eq.stressClause); }
 };
 
+bool HasSpacingGroup(const DesignData& d) {
+  return d.barSpacing[0] > 0 || d.barSpacing[1] > 0 || d.barSpacing[2] > 0;
+}
+
+// "/m" after the unit of a slab's or a wall's actions, which are per metre
+// of width.
+std::string PerMetre(const DesignData& d) { return clause::Strip(d.kind) ? "/m" : ""; }
+
+// "/m" after the steel area of a one-metre strip; the steel of a wider or
+// narrower strip is its own.
+std::string SteelPerMetre(const DesignData& d) { return clause::Strip(d.kind) && d.b == 1000 ? "/m" : ""; }
+
+// The area of one bar as the bar line writes it, π as 3.14: one decimal,
+// none when it is 0 ("113", "78.5").
+std::string BarAreaText(int32_t diameter) {
+  std::string text = FormatFixed(3.14L * 0.25L * diameter * diameter, 1, 1);
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  return text;
+}
+
+// "受拉钢筋 Φ12@150，As ＝ 1000/150 × 113 ＝ 754 mm²/m": the groups, then As
+// as the sum of each group's ni × the area of one bar, ni = b/s for a spacing
+// group (GB 50010-2010 7.1.2: ni the number of bars of diameter di).
+std::string SpacingBarsLine(const DesignData& d) {
+  std::string groups, terms;
+  for (int g = 0; g < 3; ++g) {
+    if (d.barSpacing[g] > 0) {
+      groups += (groups.empty() ? "" : " + ") + BarSpacingText(d.barDiameter[g], d.barSpacing[g]);
+      terms += (terms.empty() ? "" : " + ") + Format("%d/%d × ", {d.b, d.barSpacing[g]}) + BarAreaText(d.barDiameter[g]);
+    } else if (d.barCount[g] > 0) {
+      groups += (groups.empty() ? "" : " + ") + BarGroupText(d.barCount[g], d.barDiameter[g]);
+      terms += (terms.empty() ? "" : " + ") + Format("%d × ", {d.barCount[g]}) + BarAreaText(d.barDiameter[g]);
+    }
+  }
+  return "受拉钢筋 " + groups + "，As ＝ " + terms + Format(" ＝ %d mm²", {d.As}) + SteelPerMetre(d);
+}
+
 void MemberLines(Sheet& s) {
   Report& r = s.r;
   const DesignData& d = s.d;
@@ -143,14 +180,25 @@ void MemberLines(Sheet& s) {
     if (d.surfaceMesh) line += std::string("，按混凝土规范第 ") + t.meshClause + " 条配置表层钢筋网片";
     return line;
   });
+  if (clause::Strip(d.kind)) {
+    if (d.b == 1000) {
+      r.Append("取 1 m 宽板带计算");
+    } else {
+      r.Append([&] { return Format("取 b ＝ %d mm 宽板带计算，每米宽的内力乘以 b / 1000 ＝ %1.3f", {d.b, clause::StripWidthInMetres(d.b)}); });
+    }
+  }
   r.Append([&] {
     std::string line = Format("截面尺寸 b×h ＝ %d×%d mm", {d.b, d.h});
     if (s.section.flanges.top) line += Format("，上翼缘 bf′×hf′ ＝ %d×%d mm", {d.bfTop, d.hfTop});
     if (s.section.flanges.bottom) line += Format("，下翼缘 bf×hf ＝ %d×%d mm", {d.bfBottom, d.hfBottom});
     return line;
   });
-  r.Append([&] { return "截面受拉纵筋配筋为 " + BarGroupsText(d.barCount, d.barDiameter); });
-  r.Append("受拉纵筋总面积 As ＝ %d mm²", {d.As});
+  if (HasSpacingGroup(d)) {
+    r.Append([&] { return SpacingBarsLine(d); });
+  } else {
+    r.Append([&] { return "截面受拉纵筋配筋为 " + BarGroupsText(d.barCount, d.barDiameter); });
+    r.Append([&] { return Format("受拉纵筋总面积 As ＝ %d mm²", {d.As}) + SteelPerMetre(d); });
+  }
   r.Append([&] {
     return Format(std::string("钢筋 ") + s.steel.name + "，弹性模量 Es ＝ %1.0f N/mm²", {d.Es}) + Table(t.es);
   });
@@ -198,10 +246,10 @@ void MaterialAndLoadLines(Sheet& s) {
            Table(s.edition.sources.ftk);
   });
   if (s.loadCase.id == Bending || s.eccentric) {
-    r.Append([&] { return Format(ByCombination(s.edition) + "弯矩值 " + s.Moment() + " ＝ %1.2f kN·m", {d.Mk}); });
+    r.Append([&] { return Format(ByCombination(s.edition) + "弯矩值 " + s.Moment() + " ＝ %1.2f kN·m", {d.Mk}) + PerMetre(d); });
   }
   if (s.loadCase.id != Bending) {
-    r.Append([&] { return Format(ByCombination(s.edition) + "轴向力值 " + s.Force() + " ＝ %1.2f kN", {d.Nk}); });
+    r.Append([&] { return Format(ByCombination(s.edition) + "轴向力值 " + s.Force() + " ＝ %1.2f kN", {d.Nk}) + PerMetre(d); });
   }
   if (s.eccentric) {
     r.Append([&] {

@@ -56,6 +56,7 @@ std::string ToJson(const ComputeResult& r) {
     out += "null";
   }
   out += ",\"memberType\":" + JsonString(MemberTypeWords()[static_cast<size_t>(r.data.memberType)]);
+  out += ",\"kind\":" + JsonString(MemberKindWords()[static_cast<size_t>(r.data.kind)]);
   out += ",\"warnings\":[";
   for (size_t i = 0; i < r.data.warnings.size(); ++i) out += (i ? "," : "") + JsonString(r.data.warnings[i]);
   out += "]";
@@ -122,6 +123,9 @@ std::string ToJson(const ComputeResult& r) {
   // The minimum reinforcement check of the clause editions' sheets; the
   // established report has none.
   if (d.rhoMin > 0) out += "," + real("rho", d.rho) + "," + real("rhoMin", d.rhoMin);
+  // The spacing of each bar group in the clause editions, 0 for a counted
+  // group; the established report's groups are all counted.
+  if (d.edition != nullptr && !d.edition->established) out += "," + triple("barSpacing", d.barSpacing);
   return out + "}}";
 }
 

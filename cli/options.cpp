@@ -43,7 +43,8 @@ const std::vector<OptionRow>& InputRows() {
        "plain | ribbed: the bars' surface (plain); the clause editions take it from --steel (HPB plain, "
        "the others ribbed) and refuse one that contradicts it"},
       {{"bars1", "bars2", "bars3"}, "--bars1, --bars2, --bars3", "BARS",
-       "the tension bars in up to three groups: nΦd such as 3Φ20 (3x20 accepted), \"\" for none"},
+       "the tension bars in up to three groups: nΦd such as 3Φ20 (3x20 accepted), \"\" for none; in the "
+       "clause editions also by spacing across b, Φd@s such as Φ12@150 (12@150 accepted)"},
       {{"psi"}, "--psi", "CHOICE", "auto | 1.0: ψ as computed, or 1.0 (auto)"},
       {{"as", "as-comp"}, "--as, --as-comp", "MM",
        "distances of the tension and compression steel resultants to the near edges (35, 35)"},
@@ -67,6 +68,9 @@ const std::vector<OptionRow>& InputRows() {
       {{"surface-mesh"}, "--surface-mesh", "",
        "a beam with a surface mesh (GB 50010-2010 9.2.15): ωmax × 0.7; --code 2010 only; given "
        "alone it means yes, or --surface-mesh=yes|no"},
+      {{"kind"}, "--kind", "KIND",
+       "beam | slab | wall (beam); clause editions: a slab or a wall is checked on a strip of width --b "
+       "(1000 unless given) with --mk and --nk per metre"},
   };
   return rows;
 }

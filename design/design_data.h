@@ -44,6 +44,10 @@ enum class MemberType : int32_t {
   RoofBeam,      // roof beam, supporting beam: ωlim 0.30 mm in class 一
 };
 
+// The member's form, the item index of its list: a beam, or a slab or a wall
+// checked on a strip of width b (1000 mm) with its actions per metre.
+enum class MemberKind : int32_t { Beam = 0, Slab, Wall };
+
 // A crack width limit typed in place of the environment class's: its value,
 // or the conversion error of a text that is not a number, raised when the
 // check takes the limit.
@@ -71,6 +75,9 @@ struct DesignData {
   int32_t hfBottom = 0;  // lower flange height hf
   int32_t barDiameter[3] = {0, 0, 0};  // bar groups 1, 2, 3
   int32_t barCount[3] = {0, 0, 0};
+  // The spacing in mm of a bar group given by its spacing (Φ12@150), whose
+  // barCount is 0: b / spacing bars across the width b. 0 for a counted group.
+  int32_t barSpacing[3] = {0, 0, 0};
   int32_t As = 0;        // total tension steel area
   double Es = 0;         // elastic modulus of the steel
   double ftk = 0;        // characteristic tensile strength of the concrete
@@ -124,6 +131,7 @@ struct DesignData {
   TypedLimit typedLimit;
   MemberType memberType = MemberType::General;  // read by the clause editions only
   bool surfaceMesh = false;                     // a surface mesh per GB 50010-2010 9.2.15
+  MemberKind kind = MemberKind::Beam;           // read by the clause editions only
   // Lines of a clause sheet a reviewer must not miss (σs above fyk); the
   // verdict does not depend on them.
   std::vector<std::string> warnings;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "design/form_items.h"
 
+#include <algorithm>
+#include <string>
+
 #include "design/code_edition.h"
 
 namespace crackcheck {
@@ -42,6 +45,61 @@ std::string BarGroupsText(const int32_t* count, const int32_t* diameter) {
     text += (text.empty() ? "" : " + ") + BarGroupText(count[g], diameter[g]);
   }
   return text;
+}
+
+std::optional<BarSpacing> ParseBarSpacing(const std::string& text) {
+  // Φ (U+03A6) as the lists write it, φ (U+03C6) as an input method gives it,
+  // or no letter at all; then the diameter's digits, "@" and the spacing's.
+  size_t at = 0;
+  for (const char* phi : {"Φ", "φ"}) {
+    if (text.compare(0, std::char_traits<char>::length(phi), phi) == 0) at = std::char_traits<char>::length(phi);
+  }
+  const size_t mark = text.find('@', at);
+  if (mark == std::string::npos) return std::nullopt;
+  const auto number = [](const std::string& digits, bool sign, int32_t& value) {
+    size_t i = sign && !digits.empty() && digits[0] == '-' ? 1 : 0;
+    if (i == digits.size() || digits.size() - i > 6) return false;
+    int32_t v = 0;
+    for (size_t k = i; k < digits.size(); ++k) {
+      if (digits[k] < '0' || digits[k] > '9') return false;
+      v = v * 10 + (digits[k] - '0');
+    }
+    value = i == 1 ? -v : v;
+    return true;
+  };
+  BarSpacing bars;
+  if (!number(text.substr(at, mark - at), false, bars.diameter)) return std::nullopt;
+  if (!number(text.substr(mark + 1), true, bars.spacing)) return std::nullopt;
+  return bars;
+}
+
+std::string BarSpacingText(int32_t diameter, int32_t spacing) {
+  return "Φ" + std::to_string(diameter) + "@" + std::to_string(spacing);
+}
+
+const std::vector<std::string>& BarGroupNames() {
+  static const std::vector<std::string> names = {"第一种钢筋", "第二种钢筋", "第三种钢筋"};
+  return names;
+}
+
+std::optional<std::string> BarSpacingProblem(int group, const BarSpacing& bars, const CodeEdition& edition) {
+  const std::string field = BarGroupNames()[static_cast<size_t>(group)] + " " +
+                            BarSpacingText(bars.diameter, bars.spacing) + "：";
+  if (edition.established) {
+    std::string others;
+    for (const CodeEdition& e : CodeEditions()) {
+      if (!e.established) others += std::string(others.empty() ? "" : "或") + "“" + e.item + "”";
+    }
+    return field + "“" + edition.item + "”不接受按间距输入的钢筋，请改用" + others;
+  }
+  if (bars.spacing <= 0) return field + "钢筋间距必须大于 0 mm";
+  const std::vector<int32_t>& diameters = BarDiameters();
+  if (std::find(diameters.begin(), diameters.end(), bars.diameter) == diameters.end()) {
+    std::string list;
+    for (const int32_t d : diameters) list += (list.empty() ? "" : "、") + std::to_string(d);
+    return field + "钢筋直径 " + std::to_string(bars.diameter) + " mm 不在直径列表中（" + list + " mm）";
+  }
+  return std::nullopt;
 }
 
 const std::vector<std::string>& BarGroupItems() {
@@ -95,6 +153,16 @@ const std::vector<std::string>& MemberTypeWords() {
   return words;
 }
 
+const std::vector<std::string>& MemberKindItems() {
+  static const std::vector<std::string> items = {"梁", "板", "墙"};
+  return items;
+}
+
+const std::vector<std::string>& MemberKindWords() {
+  static const std::vector<std::string> words{"beam", "slab", "wall"};
+  return words;
+}
+
 const std::vector<LoadCaseName>& LoadCaseNames() {
   // The list order is not the order of the checks' discussion: item 1 is
   // eccentric compression, item 2 axial tension.
@@ -123,6 +191,18 @@ void SelectBarItem(FormState& state, int group, int index) {
   *lists[group] = index;
   const auto& items = BarGroupItems();
   state.barItemText[group] = index >= 0 && index < static_cast<int>(items.size()) ? items[index] : "";
+}
+
+void SelectBarText(FormState& state, int group, const std::string& text) {
+  const auto& items = BarGroupItems();
+  const auto at = std::find(items.begin(), items.end(), text);
+  if (at != items.end()) {
+    SelectBarItem(state, group, static_cast<int>(at - items.begin()));
+    return;
+  }
+  int* const lists[3] = {&state.ComboBox6, &state.ComboBox7, &state.ComboBox8};
+  *lists[group] = -1;
+  state.barItemText[group] = text;
 }
 
 }  // namespace crackcheck

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace crackcheck {
+
+struct CodeEdition;
 
 // The item lists of the window's drop-down lists, in order, as UTF-8.
 const std::vector<std::string>& ConcreteItems();   // ComboBox2
@@ -18,8 +21,9 @@ const std::vector<std::string>& EditionItems();    // ComboBoxCode
 const std::vector<std::string>& EnvironmentItems();  // ComboBoxEnvironment, the established list
 const std::vector<std::string>& MemberTypeItems();   // ComboBoxMemberType, MemberType order
 const std::vector<std::string>& MemberTypeWords();   // their command-line words: general, crane …
+const std::vector<std::string>& MemberKindItems();   // ComboBoxKind, MemberKind order: 梁, 板, 墙
+const std::vector<std::string>& MemberKindWords();   // their command-line words: beam, slab, wall
 
-struct CodeEdition;
 // The environment list of an edition.
 std::vector<std::string> EnvironmentItemsOf(const CodeEdition& edition);
 
@@ -30,6 +34,29 @@ inline constexpr int32_t kMaxBarsInGroup = 6;
 
 // "3Φ20": one group of bars as the bar lists and the reports write it.
 std::string BarGroupText(int32_t count, int32_t diameter);
+
+// A bar group given by its spacing across the width b: "Φ12@150", also typed
+// as "12@150" or "φ12@150". The diameter and the spacing in mm as typed (a
+// spacing may be 0 or negative here; BarSpacingProblem refuses it).
+struct BarSpacing {
+  int32_t diameter = 0;
+  int32_t spacing = 0;
+};
+
+// The spacing form of `text`, or nothing for any other text (a list item, "").
+std::optional<BarSpacing> ParseBarSpacing(const std::string& text);
+
+// "Φ12@150": a spacing group as the bar lists and the sheets write it.
+std::string BarSpacingText(int32_t diameter, int32_t spacing);
+
+// The captions of the three bar lists, "第一种钢筋" …, that messages name.
+const std::vector<std::string>& BarGroupNames();
+
+// Why the spacing group `bars` of bar list `group` (0 to 2) is refused in
+// `edition`, in Chinese naming the list: a spacing of 0 or less, a diameter
+// outside BarDiameters(), or the established edition, which keeps its own
+// bar lists. Nothing for a group it accepts.
+std::optional<std::string> BarSpacingProblem(int group, const BarSpacing& bars, const CodeEdition& edition);
 
 // "4Φ20 + 2Φ16": the three groups `count[g]` × Φ`diameter[g]`, those without
 // bars left out.

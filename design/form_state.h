@@ -47,7 +47,13 @@ struct FormState {
   int ComboBoxMemberType = 0;
   int CheckBoxMesh = 0;
 
-  // Texts of the selected items of ComboBox6, ComboBox7 and ComboBox8.
+  // The member kind (MemberKind order: beam, slab, wall), read by the clause
+  // editions only.
+  int ComboBoxKind = 0;
+
+  // Texts of the selected items of ComboBox6, ComboBox7 and ComboBox8; a bar
+  // group typed by its spacing ("Φ12@150"), which is no item of the list,
+  // stands here with its list at -1.
   std::string barItemText[3];
 
   int Image1Width = 184;
@@ -57,5 +63,10 @@ struct FormState {
 // Selects item `index` of bar group `group` (0 to 2) in the record: the index
 // and the item's text from the bar-group list.
 void SelectBarItem(FormState& state, int group, int index);
+
+// Selects the item of bar group `group` whose text is `text`, or, for a text
+// that is no item (a spacing group "Φ12@150"), keeps the text with the list
+// at -1.
+void SelectBarText(FormState& state, int group, const std::string& text);
 
 }  // namespace crackcheck

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "design/inputs.h"
 
+#include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "design/code_edition.h"
@@ -39,7 +41,7 @@ std::string WordOf(int index, const std::vector<std::string>& words, const std::
   return i < items.size() ? items[i] : "";
 }
 
-// A bar group: "" for no bars, an item text such as 3Φ20, or 3x20.
+// A bar group's list item: "" for no bars, an item text such as 3Φ20, or 3x20.
 int PickBarItem(const std::string& input, const std::string& value) {
   // Each item under its own text and with x or X for Φ.
   static const std::unordered_map<std::string, int> index = [] {
@@ -127,6 +129,27 @@ const std::vector<std::string>& SteelOf(const FormState& s) {
   return grades[&EditionAt(s.ComboBoxCode) - CodeEditions().data()];
 }
 
+// A bar group: "" for no bars, an item text such as 3Φ20, or 3x20; or a
+// spacing group Φ12@150 (12@150, φ12@150), kept as Φ12@150 with its list at
+// -1 when the state's edition takes it.
+void PickBarGroup(FormState& state, int group, const std::string& input, const std::string& value) {
+  if (const std::optional<BarSpacing> spacing = ParseBarSpacing(value)) {
+    if (auto problem = BarSpacingProblem(group, *spacing, EditionAt(state.ComboBoxCode))) {
+      throw InputError{input, *problem};
+    }
+    SelectBarText(state, group, BarSpacingText(spacing->diameter, spacing->spacing));
+    return;
+  }
+  SelectBarItem(state, group, PickBarItem(input, value));
+}
+
+// The value of bar group `group` as PickBarGroup takes it back.
+std::string BarGroupValue(const FormState& state, int group) {
+  const int lists[3] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};
+  if (lists[group] == -1 && ParseBarSpacing(state.barItemText[group])) return state.barItemText[group];
+  return WordOf(lists[group], NoWords(), BarGroupItems());
+}
+
 using Setter = void (*)(FormState&, const std::string& name, const std::string& value);
 using Getter = std::string (*)(const FormState&);
 
@@ -144,8 +167,8 @@ struct Input {
   {input, #field, [](FormState& s, const std::string& n, const std::string& v) { s.field = PickItem(n, v, words(), items()); }, \
    [](const FormState& s) { return WordOf(s.field, words(), items()); }}
 #define BAR_INPUT(input, group, field)                                                                 \
-  {input, #field, [](FormState& s, const std::string& n, const std::string& v) { SelectBarItem(s, group, PickBarItem(n, v)); }, \
-   [](const FormState& s) { return WordOf(s.field, NoWords(), BarGroupItems()); }}
+  {input, #field, [](FormState& s, const std::string& n, const std::string& v) { PickBarGroup(s, group, n, v); }, \
+   [](const FormState& s) { return BarGroupValue(s, group); }}
 
 const std::vector<std::string>& SectionWords() {
   static const std::vector<std::string> words{"rectangular", "t", "inverted-t", "i"};
@@ -195,6 +218,7 @@ const Input kInputs[] = {
     TEXT_INPUT("wlim", EditWLim),
     LIST_INPUT("member-type", ComboBoxMemberType, MemberTypeWords, MemberTypeItems),
     LIST_INPUT("surface-mesh", CheckBoxMesh, MeshWords, MeshItems),
+    LIST_INPUT("kind", ComboBoxKind, MemberKindWords, MemberKindItems),
 };
 
 #undef TEXT_INPUT
@@ -241,6 +265,13 @@ void ApplyInputs(FormState& state, const std::vector<int>& inputs, const std::ve
   for (size_t i = 0; i < inputs.size(); ++i) {
     if (inputs[i] != code) apply(i);
   }
+  // A slab or a wall is checked on a one-metre strip: b is 1000 mm unless
+  // it was given.
+  static const int kind = FindInput("kind");
+  static const int b = FindInput("b");
+  const bool kindGiven = std::find(inputs.begin(), inputs.end(), kind) != inputs.end();
+  const bool bGiven = std::find(inputs.begin(), inputs.end(), b) != inputs.end();
+  if (kindGiven && !bGiven && state.ComboBoxKind != static_cast<int>(MemberKind::Beam)) state.Edit2 = kStripWidth;
 }
 
 void CheckSurfaceAgainstGrade(const FormState& state, const std::vector<int>& inputs) {
@@ -266,6 +297,12 @@ void CheckClauseOnlyInputs(const FormState& state) {
   if (state.CheckBoxMesh == 1 && !(edition.meshFactor > 0)) {
     InputError e("surface-mesh", std::string("--code ") + edition.word +
                                      " has no surface mesh factor (GB 50010-2010 7.1.2 note 2); use --code 2010");
+    e.position = static_cast<size_t>(-1);
+    throw e;
+  }
+  if (state.ComboBoxKind != 0 && edition.established) {
+    InputError e("kind", std::string("--code ") + edition.word +
+                             " (the established report) takes no member kind; use --code 2002-strict or 2010");
     e.position = static_cast<size_t>(-1);
     throw e;
   }

@@ -14,6 +14,9 @@
 
 namespace crackcheck {
 
+// The width b of a slab's or a wall's strip when none is given: one metre.
+inline constexpr const char* kStripWidth = "1000";
+
 // A value that is not one of an input's list items. `input` names the input
 // ("load-case"), `reason` says what is wrong ("'bend' is not one of: bending,
 // …"); `position` is the value's place in the lists given to ApplyInputs.
@@ -46,7 +49,8 @@ void ApplyInput(FormState& state, int index, const std::string& value);
 
 // Sets inputs[i] to values[i] for each i: every edition first (it decides the
 // steel list), then the others in their order, so a later value of an input
-// replaces an earlier one.
+// replaces an earlier one. A slab or a wall whose b is not among the inputs
+// takes b = kStripWidth.
 void ApplyInputs(FormState& state, const std::vector<int>& inputs, const std::vector<std::string>& values);
 
 // In the clause editions the bar surface follows the steel grade: when
@@ -57,8 +61,8 @@ void ApplyInputs(FormState& state, const std::vector<int>& inputs, const std::ve
 void CheckSurfaceAgainstGrade(const FormState& state, const std::vector<int>& inputs);
 
 // The inputs only a clause edition reads: a surface mesh needs an edition with
-// its factor (GB 50010-2010), a member type other than general a clause
-// edition. Throws InputError naming the input, `position` past every list.
+// its factor (GB 50010-2010), a member type other than general and a member
+// kind other than beam a clause edition. Throws InputError naming the input, `position` past every list.
 void CheckClauseOnlyInputs(const FormState& state);
 
 // Input `index` as ApplyInput takes it back: a text field as typed, a list's

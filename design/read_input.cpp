@@ -29,11 +29,20 @@ std::vector<std::string> Characters(const std::string& text) {
 
 // An item n + "Φ" + d is cut by position, not searched: the count is the first
 // character and the diameter the third and fourth (the fourth may be absent).
-void ReadBarGroup(int index, const std::string& itemText, int group, DesignData& data) {
+// A spacing group (Φ12@150, never an item) has no count: its bars follow from
+// b and the spacing. Returns the spacing group's form, nothing for a list item.
+std::optional<BarSpacing> ReadBarGroup(int index, const std::string& itemText, int group, DesignData& data) {
+  data.barSpacing[group] = 0;
   if (index == 0) {
     data.barCount[group] = 0;
     data.barDiameter[group] = 0;
-    return;
+    return std::nullopt;
+  }
+  if (const std::optional<BarSpacing> spacing = ParseBarSpacing(itemText)) {
+    data.barCount[group] = 0;
+    data.barDiameter[group] = spacing->diameter;
+    data.barSpacing[group] = spacing->spacing;
+    return spacing;
   }
   const std::vector<std::string> chars = Characters(itemText);
   const std::string count = chars.empty() ? std::string() : chars[0];
@@ -41,6 +50,7 @@ void ReadBarGroup(int index, const std::string& itemText, int group, DesignData&
   for (size_t i = 2; i < chars.size() && i < 4; ++i) diameter += chars[i];
   data.barCount[group] = StrToInt(count);
   data.barDiameter[group] = StrToInt(diameter);
+  return std::nullopt;
 }
 
 // The lists: an item outside its list leaves nothing to look up.
@@ -62,6 +72,8 @@ void ReadLists(const FormState& state, DesignData& data) {
   data.memberType = type >= 0 && type <= static_cast<int>(MemberType::RoofBeam) ? static_cast<MemberType>(type)
                                                                                  : MemberType::General;
   data.surfaceMesh = state.CheckBoxMesh == 1;
+  const int kind = state.ComboBoxKind;
+  data.kind = kind >= 0 && kind <= static_cast<int>(MemberKind::Wall) ? static_cast<MemberKind>(kind) : MemberKind::Beam;
 }
 
 // A limit typed in place of the class's; its conversion error waits for the
@@ -135,7 +147,11 @@ void ReadMember(const FormState& state, DesignData& data) {
   data.typedLimit = ReadTypedLimit(state.EditWLim);
 
   const int lists[3] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};
-  for (int g = 0; g < 3; ++g) ReadBarGroup(lists[g], state.barItemText[g], g, data);
+  for (int g = 0; g < 3; ++g) {
+    const std::optional<BarSpacing> spacing = ReadBarGroup(lists[g], state.barItemText[g], g, data);
+    if (!spacing) continue;
+    if (auto problem = BarSpacingProblem(g, *spacing, edition)) throw RunTimeError(*problem);
+  }
 
   SteelAreaAndDeq(data);
 }
@@ -155,13 +171,18 @@ void SetTensionSteelDistance(DesignData& data, int32_t as) {
   data.h0 = Sub32(data.h, data.asTens);
 }
 
+long double BarsAcross(const DesignData& data, int group) {
+  return Div(static_cast<long double>(data.b), static_cast<long double>(data.barSpacing[group]));
+}
+
 void SteelAreaAndDeq(DesignData& data) {
   // Steel area, π taken as 3.14: the products and the running sum are formed in
   // extended precision and the sum is stored as a double after every group,
-  // which decides sums that sit at or next to a half.
+  // which decides sums that sit at or next to a half. A spacing group takes
+  // ni = b / s bars (not rounded) in place of the count.
   double s = 0;
   for (int g = 0; g < 3; ++g) {
-    long double t = data.barCount[g] * 3.14L;
+    long double t = data.barSpacing[g] > 0 ? BarsAcross(data, g) * 3.14L : data.barCount[g] * 3.14L;
     t = t * 0.25L;
     t = t * data.barDiameter[g];
     t = t * data.barDiameter[g];
@@ -170,10 +191,18 @@ void SteelAreaAndDeq(DesignData& data) {
   data.As = RoundInt(s);
 
   // Equivalent diameter deq = ∑(ni·di²) / ∑(ni·υ·di), GB 50010-2002 eq.
-  // 8.1.2-3 and GB 50010-2010 eq. 7.1.2-3; every edition reads it here.
+  // 8.1.2-3 and GB 50010-2010 eq. 7.1.2-3; every edition reads it here. A
+  // spacing group enters with ni = b / s.
   double p = 0;
   double q = 0;
   for (int g = 0; g < 3; ++g) {
+    if (data.barSpacing[g] > 0) {
+      const long double n = BarsAcross(data, g);
+      const long double d = data.barDiameter[g];
+      p = StoreDouble(n * d * d + p);
+      q = StoreDouble(n * d * static_cast<long double>(data.nu) + q);
+      continue;
+    }
     const int32_t m = Mul32(Mul32(data.barDiameter[g], data.barDiameter[g]), data.barCount[g]);
     p = StoreDouble(m + static_cast<long double>(p));
     const int32_t k = Mul32(data.barCount[g], data.barDiameter[g]);

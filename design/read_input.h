@@ -49,9 +49,14 @@ SketchInputs ReadSketchInputs(const FormState& state, DesignData& data);
 void SetTensionSteelDistance(DesignData& data, int32_t as);
 
 // The steel area As (π as 3.14, rounded half to even) and the equivalent
-// diameter deq of the bar groups in data.barCount and data.barDiameter, with
+// diameter deq of the bar groups in data.barCount (or data.barSpacing) and
+// data.barDiameter, with
 // data.nu; the last step of ReadInput, and the step a bar search repeats. deq
 // keeps its old value when there are no bars.
 void SteelAreaAndDeq(DesignData& data);
+
+// ni = b / s, the bars across the width b of spacing group `group` (not
+// rounded): what As and deq take for it.
+long double BarsAcross(const DesignData& data, int group);
 
 }  // namespace crackcheck

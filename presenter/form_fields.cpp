@@ -52,6 +52,7 @@ const FieldLook kLooks[] = {
     LIST_FIELD(ComboBoxCode, EditionItems, ""),
     LIST_FIELD(ComboBoxEnvironment, EnvironmentItems, ""),
     LIST_FIELD(ComboBoxMemberType, MemberTypeItems, ""),
+    LIST_FIELD(ComboBoxKind, MemberKindItems, ""),
     // A check box: item 1 when ticked.
     LIST_FIELD(CheckBoxMesh, nullptr, ""),
 };

@@ -12,6 +12,8 @@ inline constexpr int kEnvironmentListWidth = 84;  // opens as wide as its longes
 inline constexpr int kWLimEditWidth = 40;
 // The member type list, as wide as its longest type.
 inline constexpr int kMemberTypeListWidth = 250;
+// The member kind list: 梁, 板, 墙.
+inline constexpr int kKindListWidth = 52;
 
 // The status bar: panel 0 ("计算结果") and the verdict panel at the right end.
 inline constexpr int kStatusCaptionWidth = 60;

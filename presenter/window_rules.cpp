@@ -146,6 +146,22 @@ int BarGroupSearch::Find(const std::vector<std::string>& items, const std::strin
   return prefix;
 }
 
+std::optional<std::string> StripWidthFor(int kindItem, const std::string& b) {
+  if (kindItem != static_cast<int>(MemberKind::Slab) && kindItem != static_cast<int>(MemberKind::Wall)) {
+    return std::nullopt;
+  }
+  if (b != FormState{}.Edit2) return std::nullopt;
+  return std::string(kStripWidth);
+}
+
+std::optional<std::string> BarGroupSearch::SpacingStart(char32_t c, bool continues) {
+  if (c != U'@' || !continues) return std::nullopt;
+  const std::string digits = DigitsOf(typed_);
+  typed_.clear();
+  if (digits.empty()) return std::nullopt;
+  return digits + "@";
+}
+
 int BarGroupSearch::Key(char32_t c, bool continues, const std::vector<std::string>& items) {
   if (!IsDigit(c) && !IsSeparator(c)) {
     typed_.clear();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct FlangeFields {
   bool bottom = false;  // Edit6, Edit7
 };
 FlangeFields FlangeFieldsOf(int sectionItem);
+
+// The b a member kind item takes from b's field text `b`: the one-metre strip
+// (kStripWidth) for a slab or a wall while b holds the beam's default; nothing
+// when b stays as it is.
+std::optional<std::string> StripWidthFor(int kindItem, const std::string& b);
 
 // The steel list for `edition` and the item to select, given the list shown
 // now and its selection: a grade both lists hold stays chosen, otherwise the
@@ -83,6 +89,12 @@ class BarGroupSearch {
   // One typed character; `continues` when it follows the previous key within
   // the interval. The row to pick, kNoMatch or kNotTaken.
   int Key(char32_t c, bool continues, const std::vector<std::string>& items);
+
+  // "@" typed after a diameter's digits starts a spacing group: the text the
+  // list's edit field then holds ("12@" after 1, 2, @), from where the edit
+  // field takes the keys. Nothing for any other key, or "@" with no digits
+  // before it.
+  std::optional<std::string> SpacingStart(char32_t c, bool continues);
 
   // The row whose digits are `digits` exactly, else the first that begins
   // with them, else kNoMatch.

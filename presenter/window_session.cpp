@@ -28,6 +28,9 @@ std::string Filled(std::string text, const std::string& value) {
   return text;
 }
 
+// The bar lists, whose edit fields may hold a spacing group.
+const char* const kBarLists[3] = {"ComboBox6", "ComboBox7", "ComboBox8"};
+
 // A remembered item, or the first when the list no longer has it.
 int Clamped(int item, const std::vector<std::string>& items) {
   return item >= 0 && item < static_cast<int>(items.size()) ? item : 0;
@@ -128,6 +131,10 @@ FormState WindowSession::CurrentState() const {
   for (int group = 0; group < 3; ++group) {
     const int item = groups[group];
     state.barItemText[group] = item >= 0 && item < static_cast<int>(bars.size()) ? bars[item] : std::string();
+    // A bar list's edit field may hold a spacing group (Φ12@150), which is
+    // no item: the text counts, not the item last picked.
+    const std::string typed = window_.Text(kBarLists[group]);
+    if (typed.find('@') != std::string::npos) SelectBarText(state, group, typed);
   }
   state.Image1Width = window_.SketchWidth();
   state.Image1Height = window_.SketchHeight();
@@ -145,6 +152,7 @@ void WindowSession::SetState(const FormState& state) {
     if (field.text != nullptr) window_.SetText(field.control, state.*field.text);
     if (field.item != nullptr) window_.Select(field.control, state.*field.item);
   }
+  ShowBarTexts(state);
   EnvironmentChanged();
   ShowDerived();
   settingUp_ = wasSettingUp;
@@ -199,6 +207,7 @@ void WindowSession::EditionChanged() {
   window_.SetText(FieldOf("Edit12")->label, edition.coverLabel);
   window_.SetToolTip("Edit12", edition.coverTip);
   window_.SetEnabled("ComboBoxMemberType", !edition.established);
+  window_.SetEnabled("ComboBoxKind", !edition.established);
   window_.SetEnabled("CheckBoxMesh", edition.meshFactor > 0);
   ShowDerived();
   Remember(settings::kEdition, item);
@@ -228,6 +237,18 @@ void WindowSession::SectionChanged() {
     }
     DrawSection();
   });
+}
+
+void WindowSession::KindChanged() {
+  const std::string b = window_.Text("Edit2");
+  if (auto strip = StripWidthFor(window_.Selected("ComboBoxKind"), b)) window_.SetText("Edit2", *strip);
+}
+
+void WindowSession::ShowBarTexts(const FormState& state) {
+  for (int group = 0; group < 3; ++group) {
+    // A spacing group is no item: the list shows it in its edit field.
+    if (ParseBarSpacing(state.barItemText[group])) window_.SetText(kBarLists[group], state.barItemText[group]);
+  }
 }
 
 void WindowSession::SketchClicked() {
@@ -286,6 +307,7 @@ void WindowSession::Suggest() {
     window_.Select("ComboBox6", state.ComboBox6);
     window_.Select("ComboBox7", state.ComboBox7);
     window_.Select("ComboBox8", state.ComboBox8);
+    ShowBarTexts(state);
     window_.SetText("Edit1", state.Edit1);
     Compute();
   });

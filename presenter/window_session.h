@@ -227,6 +227,9 @@ class WindowSession : private FormView {
   void EditionChanged();
   void EnvironmentChanged();  // ComboBoxEnvironment: the limit shown in the empty ωlim field; remembered
   void SectionChanged();    // ComboBox4 picked: the flange fields, the sketch
+  // ComboBoxKind picked: a slab or a wall takes the one-metre strip's b when
+  // b still holds the beam's default.
+  void KindChanged();
   void SketchClicked();     // Image1: the sketch redrawn
   // 计算输出. One that stops with an error says so in the status bar, clears
   // the verdict and marks the report it was writing incomplete; one with no
@@ -312,6 +315,8 @@ class WindowSession : private FormView {
   // What follows from other inputs: the bar surface the clause editions take
   // from the grade, and the limit the empty ωlim field shows.
   void ShowDerived();
+  // The spacing groups of `state` in the bar lists' edit fields.
+  void ShowBarTexts(const FormState& state);
 
   WindowPort& window_;
   SettingsStore& settings_;

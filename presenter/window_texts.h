@@ -36,6 +36,11 @@ inline constexpr const char* kSuggestButton = "配筋建议";
 inline constexpr const char* kMemberTypeCaption = "构件类型";
 inline constexpr const char* kMemberTypeTip = "按混凝土规范裂缝宽度条文及限值表的注区分的构件类型（按条文计算时适用）";
 inline constexpr const char* kMeshCaption = "表层钢筋网片";
+// The member kind: a slab or a wall is checked on a strip of width b.
+inline constexpr const char* kKindCaption = "构件形式";
+inline constexpr const char* kKindTip = "板、墙取 1 m 宽板带计算，弯矩、轴力按每米宽输入，钢筋可按间距输入，如 Φ12@150（按条文计算时适用）";
+// What the bar lists take besides their items.
+inline constexpr const char* kBarListTip = "选择列表中的一项，或按间距输入，如 Φ12@150（也可输入 12@150；按条文计算时适用）";
 inline constexpr const char* kMeshTip = "按 GB 50010－2010 第 9.2.15 条配置表层钢筋网片的梁，ωmax 乘以 0.7";
 
 // Saving the report (保存文本).

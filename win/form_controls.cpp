@@ -25,6 +25,7 @@ using layout::kEditionListWidth;
 using layout::kEnvironmentListWidth;
 using layout::kListRows;
 using layout::kMemberTypeListWidth;
+using layout::kKindListWidth;
 using layout::kStatusCaptionWidth;
 using layout::kVerdictPanelWidth;
 using layout::kWLimEditWidth;
@@ -204,6 +205,8 @@ void MainWindow::MakeControls() {
        kMemberTypeCaption);
   make(0, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kMemberTypeList);
   make(0, L"BUTTON", W(texts::kMeshCaption).c_str(), WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, kMeshCheck);
+  make(0, L"STATIC", W(texts::kKindCaption).c_str(), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, kKindCaption);
+  make(0, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kKindList);
   // The typed limit explains itself when the pointer rests on it.
   tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
@@ -325,7 +328,7 @@ void MainWindow::PlaceControls() {
   };
   int x = S(4);
   int fieldTop = S(3);
-  const int fieldHeight = S(kStripHeight - 6);
+  const int fieldHeight = S(kStripRowHeight - 6);
   const auto place = [&](int id, int width, bool list) {
     HWND control = Strip(id);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -366,6 +369,9 @@ void MainWindow::PlaceControls() {
   place(kMemberTypeList, S(kMemberTypeListWidth), true);
   x += S(8);
   place(kMeshCheck, textWidth(Strip(kMeshCheck)) + S(24), false);
+  x += S(12);
+  caption(kKindCaption);
+  place(kKindList, S(kKindListWidth), true);
   SelectObject(dc, oldFont);
   ReleaseDC(window_, dc);
 
@@ -386,7 +392,7 @@ void MainWindow::PlaceControls() {
 HWND MainWindow::Named(const std::string& control) const {
   const std::pair<const char*, int> strip[] = {
       {"ComboBoxCode", kCodeList}, {"ComboBoxEnvironment", kEnvironmentList}, {"EditWLim", kWLimEdit},
-      {"ComboBoxMemberType", kMemberTypeList}, {"CheckBoxMesh", kMeshCheck}};
+      {"ComboBoxMemberType", kMemberTypeList}, {"CheckBoxMesh", kMeshCheck}, {"ComboBoxKind", kKindList}};
   for (const auto& [name, id] : strip) {
     if (control == name) return Strip(id);
   }

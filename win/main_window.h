@@ -51,6 +51,7 @@ constexpr int kFirstFormId = 1000;
 enum : int {
   kCodeCaption = 900, kCodeList, kEnvironmentCaption, kEnvironmentList, kWLimCaption, kWLimEdit, kSuggestButton,
   kMemberTypeCaption, kMemberTypeList, kMeshCheck,
+  kKindCaption, kKindList,
   kStatusBar = 950,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
   kMenuProjectInfo, kMenuExportBook, kMenuPrint,

@@ -103,6 +103,12 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case kMemberTypeList:
           if (code == CBN_SELCHANGE) session_.InputChanged();
           return 0;
+        case kKindList:
+          if (code == CBN_SELCHANGE) {
+            session_.KindChanged();
+            session_.InputChanged();
+          }
+          return 0;
         case kMeshCheck:
           if (code == BN_CLICKED) session_.InputChanged();
           return 0;

@@ -268,28 +268,32 @@ class WindowTest : public QObject {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<int>("defaultItem");
     QTest::addColumn<int>("itemHeight");
-    QTest::newRow("load case") << "ComboBox1" << ToQStringList(crackcheck::LoadCaseItems()) << 0 << 13;
-    QTest::newRow("concrete") << "ComboBox2" << ToQStringList(crackcheck::ConcreteItems()) << 1 << 13;
-    QTest::newRow("steel") << "ComboBox3" << ToQStringList(crackcheck::SteelItems()) << 1 << 13;
-    QTest::newRow("section") << "ComboBox4" << ToQStringList(crackcheck::SectionItems()) << 0 << 13;
-    QTest::newRow("surface") << "ComboBox5" << ToQStringList(crackcheck::SurfaceItems()) << 0 << 14;
-    QTest::newRow("bars 1") << "ComboBox6" << ToQStringList(crackcheck::BarGroupItems()) << 0 << 14;
-    QTest::newRow("bars 2") << "ComboBox7" << ToQStringList(crackcheck::BarGroupItems()) << 0 << 14;
-    QTest::newRow("bars 3") << "ComboBox8" << ToQStringList(crackcheck::BarGroupItems()) << 0 << 14;
-    QTest::newRow("psi") << "ComboBox9" << ToQStringList(crackcheck::PsiItems()) << 0 << 16;
+    // Only the bar lists take a typed text, a spacing group such as Φ12@150.
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("load case") << "ComboBox1" << ToQStringList(crackcheck::LoadCaseItems()) << 0 << 13 << false;
+    QTest::newRow("concrete") << "ComboBox2" << ToQStringList(crackcheck::ConcreteItems()) << 1 << 13 << false;
+    QTest::newRow("steel") << "ComboBox3" << ToQStringList(crackcheck::SteelItems()) << 1 << 13 << false;
+    QTest::newRow("section") << "ComboBox4" << ToQStringList(crackcheck::SectionItems()) << 0 << 13 << false;
+    QTest::newRow("surface") << "ComboBox5" << ToQStringList(crackcheck::SurfaceItems()) << 0 << 14 << false;
+    QTest::newRow("bars 1") << "ComboBox6" << ToQStringList(crackcheck::BarGroupItems()) << 0 << 14 << true;
+    QTest::newRow("bars 2") << "ComboBox7" << ToQStringList(crackcheck::BarGroupItems()) << 0 << 14 << true;
+    QTest::newRow("bars 3") << "ComboBox8" << ToQStringList(crackcheck::BarGroupItems()) << 0 << 14 << true;
+    QTest::newRow("psi") << "ComboBox9" << ToQStringList(crackcheck::PsiItems()) << 0 << 16 << false;
+    QTest::newRow("kind") << "ComboBoxKind" << ToQStringList(crackcheck::MemberKindItems()) << 0 << 13 << false;
   }
   void lists() {
     QFETCH(QString, name);
     QFETCH(QStringList, items);
     QFETCH(int, defaultItem);
     QFETCH(int, itemHeight);
+    QFETCH(bool, editable);
     auto* list = form->findChild<QComboBox*>(name);
     QVERIFY(list);
     QStringList shown;
     for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
     QCOMPARE(shown, items);
     QCOMPARE(list->currentIndex(), defaultItem);
-    QVERIFY(!list->isEditable());
+    QCOMPARE(list->isEditable(), editable);
     QCOMPARE(list->view()->sizeHintForRow(list->count() - 1), itemHeight);
   }
 

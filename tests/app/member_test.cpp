@@ -216,7 +216,8 @@ class MemberWindowTest : public QObject {
                                            "  \"environment\": \"1\",\n"
                                            "  \"wlim\": \"\",\n"
                                            "  \"member-type\": \"general\",\n"
-                                           "  \"surface-mesh\": \"no\"\n"
+                                           "  \"surface-mesh\": \"no\",\n"
+                                           "  \"kind\": \"beam\"\n"
                                            "}\n"));
   }
 

@@ -203,7 +203,7 @@ const std::string kMemberFileMk100 =
     "  \"as-comp\": \"35\",\n  \"b\": \"200\",\n  \"h\": \"400\",\n  \"bf-top\": \"1000\",\n  \"hf-top\": \"100\",\n"
     "  \"bf-bottom\": \"1000\",\n  \"hf-bottom\": \"100\",\n  \"mk\": \"100\",\n  \"nk\": \"90\",\n"
     "  \"cover\": \"25\",\n  \"length\": \"1000\",\n  \"code\": \"2002\",\n  \"environment\": \"1\",\n"
-    "  \"wlim\": \"\",\n  \"member-type\": \"general\",\n  \"surface-mesh\": \"no\"\n}\n";
+    "  \"wlim\": \"\",\n  \"member-type\": \"general\",\n  \"surface-mesh\": \"no\",\n  \"kind\": \"beam\"\n}\n";
 const std::string kNoSpace = "crackcheck-cli: write error: No space left on device\n";
 const std::string kBadFd = "crackcheck-cli: write error: Bad file descriptor\n";
 

@@ -85,7 +85,8 @@ TEST(MemberFileTest, BytesOfTheDefaultMember) {
             "  \"environment\": \"1\",\n"
             "  \"wlim\": \"\",\n"
             "  \"member-type\": \"general\",\n"
-            "  \"surface-mesh\": \"no\"\n"
+            "  \"surface-mesh\": \"no\",\n"
+            "  \"kind\": \"beam\"\n"
             "}\n");
 }
 

@@ -6,14 +6,15 @@ compares every value the independent model in edition_reference.py gives
 ωlim, the verdict, the refusals with their words, the usage errors and, where
 the program gives "warnings", the one for a steel stress above fyk.
 
-    compare_editions.py --cli path/to/crackcheck-cli [--count N] [--seed S] [--jobs J]
+    compare_editions.py --cli path/to/crackcheck-cli [--count N] [--slabs N] [--seed S] [--jobs J]
 
 The members are drawn with a fixed seed over both editions, the four load
 cases, the four sections, the steel grades with and without --surface, both
 ψ choices, each edition's environment classes, the member types, the surface
 mesh and an occasional --wlim, plus the model's named rows (worked examples,
 the l0/h = 14 and e0/h0 = 0.55 boundaries, νi, the classes, the member types,
-exempt, refused and accepted members); each mismatch is printed with the
+exempt, refused and accepted members), and with --slabs slabs and walls on
+their strips with bars by spacing; each mismatch is printed with the
 row's name and the command line that reproduces it.  Values must agree to
 1e-9 relative.  Where the model's exact value lies within 1e-9 of a threshold
 (e0/h0 = 0.55, σs = 0, ωmax = ωlim) but not on it, the member is reported as
@@ -60,7 +61,11 @@ VALUES = [
 OPTION_ORDER = ["code", "environment", "wlim", "load-case", "concrete", "steel", "section", "surface",
                 "psi", "bars1", "bars2", "bars3", "as", "as-comp", "b", "h", "bf-top", "hf-top",
                 "bf-bottom", "hf-bottom", "mk", "nk", "cover", "length"]
-MEMBER_TYPE_OPTIONS = ["member-type", "surface-mesh"]
+MEMBER_TYPE_OPTIONS = ["member-type", "surface-mesh", "kind"]
+
+# The spacings slabs and walls are drawn with, mm: the usual ones and, now and
+# then, any spacing from 70 to 320.
+SPACINGS = [100, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200, 220, 250, 300]
 
 
 def member_to_args(member):
@@ -290,6 +295,49 @@ class Generator:
             if (1.1 - c / s >= 1.0) if psi == 1.0 else (1.1 - c / s <= 0.2):
                 return s
         return (w / k + c) / 1.1
+
+    def slab(self):
+        """A slab or a wall on its strip: bars by spacing (one or two groups,
+        now and then a counted group beside them), b left to its one-metre
+        default or given, bending for slabs; bending, eccentric compression
+        or eccentric tension for walls (basement and tank walls)."""
+        r = self.r
+        code = r.choice(ed.CODES)
+        kind = r.choice(["slab", "wall"])
+        load = "bending" if kind == "slab" else r.choice(["bending", "bending", "eccentric-compression",
+                                                           "eccentric-tension"])
+        steel = r.choice(ed.STEELS[code])
+        m = {
+            "code": code, "kind": kind, "load-case": load, "concrete": r.choice(sorted(ed.FTK)),
+            "steel": steel, "section": "rectangular", "psi": "1.0" if r.random() < 0.1 else "auto",
+            "surface": ed.grade_surface(steel),
+        }
+        self.environment(m)
+        h = r.randint(80, 250) if kind == "slab" else r.randint(150, 600)
+        m["h"] = str(h)
+        b = 1000
+        if r.random() < 0.15:
+            b = r.choice([500, 750, 1200, 1500, r.randint(300, 2000)])
+            m["b"] = str(b)
+        cover = r.randint(10, 50)
+        m["cover"] = str(cover)
+        m["as"] = str(cover + r.randint(4, 16))
+        m["as-comp"] = str(r.randint(15, 60))
+        m["length"] = str(int(h * r.uniform(4, 28)))
+        groups = r.choice([1, 1, 1, 2, 2, 3])
+        slots = r.sample([1, 2, 3], groups)
+        for i, g in enumerate(slots):
+            d = r.choice([6, 8, 8, 10, 10, 12, 12, 14, 16, 18, 20, 22, 25])
+            if i > 0 and r.random() < 0.2:
+                m["bars%d" % g] = "%dΦ%d" % (r.randint(1, 6), d)  # a counted group beside
+                continue
+            spacing = r.choice(SPACINGS) if r.random() < 0.85 else r.randint(70, 320)
+            form = r.choice(["Φ%d@%d", "Φ%d@%d", "%d@%d", "φ%d@%d"])
+            m["bars%d" % g] = form % (d, spacing)
+        if not any(m.get("bars%d" % g, "").count("@") for g in (1, 2, 3)):
+            m["bars1"] = "Φ12@150"
+        self.loads(m)
+        return m
 
     def refused(self):
         """A member valid but for one field the program refuses."""
@@ -535,6 +583,7 @@ def probe(cli):
                                      "--bars1", "3Φ20"])[0] != 2,
         "classesPerEdition": run_cli(cli, ["--json", "--code", "2002-strict", "--environment", "3",
                                            "--bars1", "3Φ20"])[0] != 2,
+        "slabs": run_cli(cli, ["--json", "--code", "2010", "--kind", "slab", "--bars1", "Φ12@150"])[0] != 2,
     }
     return features, "clauseSteps" in got
 
@@ -543,6 +592,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--cli", required=True, help="path of crackcheck-cli")
     ap.add_argument("--count", type=int, default=3000, help="random members of each edition")
+    ap.add_argument("--slabs", type=int, default=0,
+                    help="random slabs and walls with bars by spacing, besides the --count members")
     ap.add_argument("--seed", type=int, default=20100701)
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
                     help="command lines run at the same time")
@@ -583,6 +634,19 @@ def main():
             per_code[m["code"]] += 1
             members.append(("random %d" % i, m))
 
+    if opts.slabs and not features.get("slabs"):
+        print("FAILED: the program knows no --kind slab with bars by spacing")
+        return 1
+    slabs = 0
+    while slabs < opts.slabs:
+        try:
+            m = gen.slab()
+            ed.compute(m, features)
+        except ed.NotModelled:
+            continue
+        slabs += 1
+        members.append(("slab or wall %d" % slabs, m))
+
     mismatches = near = 0
     places = {}
     verdicts = {}
@@ -609,9 +673,9 @@ def main():
                 print("MISMATCH: %s\n  %s" % (name, command))
                 for where, expected, actual in diffs:
                     print("  %s: expected %r, actual %r" % (where, expected, actual))
-    print("%d members (%s random; %d named rows), %d mismatches, %d near a threshold" % (
-        len(members), ", ".join("%s %d" % kv for kv in sorted(per_code.items())), len(named), mismatches,
-        near))
+    print("%d members (%s random; %d slabs and walls; %d named rows), %d mismatches, %d near a threshold" % (
+        len(members), ", ".join("%s %d" % kv for kv in sorted(per_code.items())), slabs, len(named),
+        mismatches, near))
     by_code = {}
     for (code, load, verdict), n in sorted(verdicts.items()):
         by_code.setdefault(code, []).append("%s %s %d" % (load, verdict, n))

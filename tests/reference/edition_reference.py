@@ -131,6 +131,7 @@ def grade_surface(steel):
 
 # νi, the relative bond coefficient (2010 table 7.1.2-2; 2002 table 8.1.2-2).
 NU = {"plain": F("0.7"), "ribbed": F(1)}
+NU_TEXT = {"plain": "0.7", "ribbed": "1.0"}  # νi as the program stores it, a double
 
 ECCENTRIC = ("eccentric-compression", "eccentric-tension")
 
@@ -141,7 +142,12 @@ DEFAULTS = {
     "psi": "auto", "bars1": "", "bars2": "", "bars3": "",
     "as": "35", "as-comp": "35", "b": "200", "h": "400", "bf-top": "1000", "hf-top": "100",
     "bf-bottom": "1000", "hf-bottom": "100", "mk": "90", "nk": "90", "cover": "25",
+    "kind": "beam",
 }
+
+# A slab or a wall is checked on a strip of width b with its moment and axial
+# force given per metre: the strip carries them times b/1000 (one metre: 1).
+STRIP_KINDS = ("slab", "wall")
 
 
 class Refused(Exception):
@@ -170,6 +176,34 @@ def bar_item(text):
     return ref.BAR_ITEMS.index(text)
 
 
+def bar_spacing(text):
+    """(diameter, spacing) of a bar group given by its spacing, "Φ12@150",
+    "φ12@150" or "12@150"; None for a counted group."""
+    if "@" not in text:
+        return None
+    diameter, spacing = text.lstrip("Φφ").split("@")
+    return int(diameter), int(spacing)
+
+
+def spacing_steel(b, groups, nu):
+    """As and deq of bar groups of which at least one is given by its spacing:
+    ni = b/s bars of that group across the width b, not rounded (GB 50010-2010
+    7.1.2, ni the number of bars of diameter di), each bar 3.14/4·d² as the
+    program takes π; the products and running sums as the program forms and
+    stores them (extended precision, each sum stored as a double), As rounded
+    half to even, deq = Σ ni di² / Σ ni νi di (eq. 7.1.2-3)."""
+    total = ref.POS0
+    p = ref.POS0
+    q = ref.POS0
+    for count, d, spacing in groups:
+        n = ref.div(b, spacing) if spacing else count
+        x = ref.mul(ref.mul(ref.mul(ref.mul(n, ref.C_3_14), ref.C_0_25), d), d)
+        total = ref.dbl(ref.add(x, total))
+        p = ref.dbl(ref.add(ref.mul(ref.mul(n, d), d), p))
+        q = ref.dbl(ref.add(ref.mul(ref.mul(n, d), nu), q))
+    return ref.round_int(total), ref.val(ref.dbl(ref.div(p, q))) if ref.val(q) != 0 else F(0)
+
+
 def read_shared(m, surface):
     """As, deq and the plain numbers, read as the program reads them; deq with
     the νi of `surface`.
@@ -180,11 +214,23 @@ def read_shared(m, surface):
              "Edit4": m["bf-top"], "Edit5": m["hf-top"], "Edit6": m["bf-bottom"],
              "Edit7": m["hf-bottom"], "Edit8": m["mk"], "Edit11": m["nk"], "Edit12": m["cover"]}
     items = {"ComboBox5": SURFACES.index(surface)}
+    spaced = [bar_spacing(m["bars%d" % (g + 1)]) for g in range(3)]
     for g in range(3):
-        items["ComboBox%d" % (6 + g)] = bar_item(m["bars%d" % (g + 1)])
+        items["ComboBox%d" % (6 + g)] = 0 if spaced[g] else bar_item(m["bars%d" % (g + 1)])
     form = ref.Form(texts, items)
     d = ref.new_data()
     ref.read_input(form, d)
+    if any(spaced):
+        groups = []
+        for g in range(3):
+            text = m["bars%d" % (g + 1)].replace("x", "Φ").replace("X", "Φ")
+            if spaced[g]:
+                groups.append((0, spaced[g][0], spaced[g][1]))
+            elif text:
+                n, dia = text.split("Φ")
+                groups.append((int(n), int(dia), 0))
+        d["As"], deq = spacing_steel(d["b"], groups, ref.const_dbl(NU_TEXT[surface]))
+        d["deq"] = deq
     return {
         "b": d["b"], "h": d["h"], "bfTop": d["bfTop"], "hfTop": d["hfTop"],
         "bfBottom": d["bfBottom"], "hfBottom": d["hfBottom"], "as": d["asTens"],
@@ -352,6 +398,8 @@ def compute(member, features=None):
     that sits on a threshold."""
     features = dict(FEATURES, **(features or {}))
     m = dict(DEFAULTS)
+    if member.get("kind") in STRIP_KINDS:
+        m["b"] = "1000"  # the one-metre strip, unless b is given
     m.update(member)
     code = m["code"]
     if code not in CODES:
@@ -387,8 +435,9 @@ def compute(member, features=None):
     load, section = m["load-case"], m["section"]
     b, h, h0, a, ac = s["b"], s["h"], s["h0"], s["as"], s["asComp"]
     As = s["As"]
-    M = s["Mk"] * 10**6  # N·mm
-    N = s["Nk"] * 10**3  # N
+    strip = F(b, 1000) if m["kind"] in STRIP_KINDS else F(1)
+    M = s["Mk"] * 10**6 * strip  # N·mm
+    N = s["Nk"] * 10**3 * strip  # N
     # The cover ωmax takes, kept within 20 … 65 mm (2002 8.1.2 c, 2010 7.1.2 cs).
     cs = min(max(F(s["c"]), 20), 65)
     out.update(As=As, deq=s["deq"], h0=h0, nu=NU[surface], Es=steel_es(m["steel"]), ftk=FTK[m["concrete"]],

@@ -231,6 +231,16 @@ def run_cases(s, build):
                 if cid in table}
 
     rects96 = client_rects()
+    # The strip's two rows (28 px each at 96 dpi): each control within its own
+    # row, so that the 构件类型 row covers neither the first row nor the form.
+    x, y = map(int, s.probe("client")[1].split())
+    table = controls()
+    rows = {900: 0, 901: 0, 902: 0, 903: 0, 904: 0, 905: 0, 906: 0, 907: 1, 908: 1, 909: 1}
+    outside = [(cid, table[cid]["rect"][1] - y, table[cid]["rect"][3] - y) for cid, row in rows.items()
+               if cid in table and not (28 * row <= table[cid]["rect"][1] - y
+                                        and table[cid]["rect"][3] - y <= 28 * (row + 1))]
+    check(all(cid in table for cid in rows) and not outside, "every strip control lies within its row",
+          f"(id, top, bottom) outside: {outside}")
     # The title, the status caption and the cue banner of the class's limit.
     check(s.probe("title")[1] == "裂缝验算程序\n", "the title", s.probe("title")[1])
     check(s.probe("status", "0")[1] == "计算结果\n", "status panel 0")
@@ -480,9 +490,13 @@ def run_cases(s, build):
     recent_list_cleaned(s, folder, member, click, ids, keys)
     changed_tip = dpi_change_cases(s, rects96, client_rects, ids, pick_bars, compare_report)
     dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, changed_tip)
-    # Last: a window of another size, 新建 and 帮助, at 96 dpi again.
+    # A window of another size, 新建 and 帮助, at 96 dpi again.
     s.stop_app()
     growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, compare_report)
+    # Last, as it leaves the placement at 120 dpi: a short screen.
+    s.probe("press", "7")  # a question left open by the cases
+    s.stop_app()
+    short_screen_case(s, reg, ids, controls, pick_bars, compare_report)
 
 
 def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, compare_report):
@@ -823,6 +837,49 @@ def dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, cha
               f"{changed_tip} after the change, {tip} after a start")
         report_with_3phi20(s, ids, pick_bars, compare_report, "144 dpi")
     finally:
+        s.run("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96", "/f")
+
+
+def short_screen_case(s, reg, ids, controls, pick_bars, compare_report):
+    """125 % on a 1366 × 768 screen leaves 728 pixels above the taskbar: the
+    window opens within them, with the status bar (ωmax and the verdict) below
+    the memo and every strip control inside the window."""
+    desktop = "HKCU\\Control Panel\\Desktop"
+    s.run("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "120", "/f")
+    try:
+        s.run("regedit", "/S", reg)  # the defaults again
+        forget_placement(s)
+        s.desktop = ["explorer", "/desktop=short,1366x728"]
+        s.probe_desktop = ["--desktop", "short"]
+        s.start()
+        left, top, right, bottom = map(int, s.probe("frame")[1].split())
+        check(top >= 0 and bottom <= 728, "on a 1366×728 screen at 120 dpi the window fits the height",
+              f"frame {left} {top} {right} {bottom}")
+        table = controls()
+        memo = table[ids["Memo1"]]["rect"]
+        status = [v["rect"] for v in table.values() if v["cls"] == "msctls_statusbar32"]
+        check(status and memo[3] <= status[0][1] + 1 and status[0][3] <= bottom and memo[3] - memo[1] >= 40,
+              "on the short screen the status bar lies below the memo, inside the window, the memo still readable",
+              f"memo {memo}, status {status}, window bottom {bottom}")
+        strip = [cid for cid in range(900, 910) if cid in table]
+        outside = [cid for cid in strip if table[cid]["rect"][2] > right or table[cid]["rect"][3] > bottom]
+        check(len(strip) == 10 and not outside, "on the short screen every strip control lies inside the window",
+              str(outside))
+        pick_bars(ids["ComboBox6"], "320")
+        s.xdo("key", "Return")
+        time.sleep(0.5)
+        compare_report("the short screen", "--bars1", "3Φ20")
+    finally:
+        # The process started is the desktop's explorer: the window's own
+        # process is ended by name.
+        s.run("taskkill", "/f", "/im", "crackcheck.exe", check_rc=False)
+        s.wait_for(lambda: s.probe("title")[0] != 0, "the window on the short screen to close")
+        if s.app:
+            s.app.kill()
+            s.app.wait()
+            s.app = None
+        s.desktop = []
+        s.probe_desktop = []
         s.run("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96", "/f")
 
 

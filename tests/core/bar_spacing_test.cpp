@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: MIT
+// Bar groups given by their spacing across the width b (Φ12@150): how they
+// are read, refused, summed into As and deq, and written on the clause sheets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "design/code_edition.h"
+#include "design/inputs.h"
+#include "design/read_input.h"
+#include "report_harness.h"
+
+namespace crackcheck::testing {
+namespace {
+
+constexpr int kEstablished = 0;
+constexpr int kStrict2002 = 1;
+constexpr int k2010 = 2;
+
+// The value of input "bars1" after it was given `typed`, or the message that
+// refused it.
+std::string Bars1After(int edition, const std::string& typed) {
+  FormState state;
+  state.ComboBoxCode = edition;
+  try {
+    ApplyInput(state, FindInput("bars1"), typed);
+  } catch (const InputError& e) {
+    return std::string("refused: ") + e.what();
+  }
+  return InputValue(state, FindInput("bars1"));
+}
+
+TEST(BarSpacing, TypedFormsAndRefusals) {
+  const struct {
+    int edition;
+    const char* typed;
+    const char* expected;
+  } rows[] = {
+      {k2010, "Φ12@150", "Φ12@150"},
+      {k2010, "12@150", "Φ12@150"},
+      {k2010, "φ12@150", "Φ12@150"},
+      {kStrict2002, "8@200", "Φ8@200"},
+      {k2010, "Φ40@300", "Φ40@300"},
+      // The count form stays a list item.
+      {k2010, "3x20", "3Φ20"},
+      {k2010, "Φ12@0", "refused: bars1: 第一种钢筋 Φ12@0：钢筋间距必须大于 0 mm"},
+      {k2010, "Φ12@-150", "refused: bars1: 第一种钢筋 Φ12@-150：钢筋间距必须大于 0 mm"},
+      {k2010, "Φ13@150",
+       "refused: bars1: 第一种钢筋 Φ13@150：钢筋直径 13 mm 不在直径列表中（6、8、10、12、14、16、18、20、22、25、"
+       "28、32、36、40 mm）"},
+      {kEstablished, "Φ12@150",
+       "refused: bars1: 第一种钢筋 Φ12@150：“GB 50010-2002 原报告”不接受按间距输入的钢筋，请改用“GB 50010-2002 "
+       "按条文”或“GB 50010-2010（2015年版）”"},
+      // Not the spacing form at all: the list's own message.
+      {k2010, "Φ12@", "refused: bars1: 'Φ12@' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to 6 and d one "
+                      "of 6 8 10 12 14 16 18 20 22 25 28 32 36 40"},
+      {k2010, "Φ12@15.5", "refused: bars1: 'Φ12@15.5' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to 6 "
+                          "and d one of 6 8 10 12 14 16 18 20 22 25 28 32 36 40"},
+      {k2010, "Φ@150", "refused: bars1: 'Φ@150' is not a bar group; use \"\" or nΦd (or nxd) with n 1 to 6 and d "
+                       "one of 6 8 10 12 14 16 18 20 22 25 28 32 36 40"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.typed);
+    EXPECT_EQ(Bars1After(row.edition, row.typed), row.expected);
+  }
+}
+
+TEST(BarSpacing, LaterGroupsNameTheirList) {
+  FormState state;
+  state.ComboBoxCode = k2010;
+  try {
+    ApplyInput(state, FindInput("bars3"), "Φ10@0");
+    FAIL() << "Φ10@0 taken";
+  } catch (const InputError& e) {
+    EXPECT_STREQ(e.what(), "bars3: 第三种钢筋 Φ10@0：钢筋间距必须大于 0 mm");
+  }
+}
+
+// A state in an edition with up to three groups typed as the command line
+// types them.
+FormState WithBars(int edition, const std::string& b, const std::vector<std::string>& groups, int steel = 1) {
+  FormState state;
+  state.ComboBoxCode = edition;
+  state.ComboBox3 = steel;
+  state.Edit2 = b;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    ApplyInput(state, FindInput("bars" + std::to_string(g + 1)), groups[g]);
+  }
+  return state;
+}
+
+TEST(BarSpacing, AreaAndEquivalentDiameter) {
+  // As = Σ ni × 3.14/4 × di² with ni = b/s for a spacing group, rounded once;
+  // deq = Σ ni di² / Σ ni νi di (GB 50010-2010 eq. 7.1.2-3), ν 1.0 for ribbed
+  // HRB335, 0.7 for plain HPB300.
+  const struct {
+    const char* name;
+    std::string b;
+    std::vector<std::string> groups;
+    int steel;
+    int32_t As;
+    double deq;
+  } rows[] = {
+      {"Φ12@150", "1000", {"Φ12@150"}, 1, 754, 12.0},
+      {"Φ12@140", "1000", {"Φ12@140"}, 1, 807, 12.0},
+      {"a strip 1500 wide", "1500", {"Φ12@150"}, 1, 1130, 12.0},
+      {"additional bars at the same spacing", "1000", {"Φ12@150", "Φ10@150"}, 1, 1277, 244.0 / 22.0},
+      {"two spacings", "1000", {"Φ12@200", "Φ10@100"}, 1, 1350, 1720.0 / 160.0},
+      {"a counted group beside a spaced one", "1000", {"2Φ12", "Φ10@200"}, 1, 619, 788.0 / 74.0},
+      {"plain bars", "1000", {"Φ10@150"}, 0, 523, 10.0 / 0.7},
+      {"a beam's width", "200", {"Φ12@150"}, 1, 151, 12.0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FormState state = WithBars(k2010, row.b, row.groups, row.steel);
+    DesignData d;
+    ReadMember(state, d);
+    EXPECT_EQ(d.As, row.As);
+    EXPECT_NEAR(d.deq, row.deq, 1e-12);
+  }
+}
+
+TEST(BarSpacing, GroupsReadBackAsSpacings) {
+  FormState state = WithBars(k2010, "1000", {"Φ12@150", "3Φ20", "φ8@200"});
+  DesignData d;
+  ReadMember(state, d);
+  EXPECT_EQ(std::vector<int32_t>(d.barSpacing, d.barSpacing + 3), (std::vector<int32_t>{150, 0, 200}));
+  EXPECT_EQ(std::vector<int32_t>(d.barCount, d.barCount + 3), (std::vector<int32_t>{0, 3, 0}));
+  EXPECT_EQ(std::vector<int32_t>(d.barDiameter, d.barDiameter + 3), (std::vector<int32_t>{12, 20, 8}));
+  // A group set back to a list item forgets its spacing.
+  SelectBarItem(state, 0, BarItem("2Φ16"));
+  ReadMember(state, d);
+  EXPECT_EQ(d.barSpacing[0], 0);
+  EXPECT_EQ(d.barCount[0], 2);
+}
+
+// The windows hand the typed text over as it stands: reading refuses it with
+// the same message, before any line of the sheet.
+TEST(BarSpacing, ReadingRefusesWhatTheListsCannotHold) {
+  const struct {
+    int edition;
+    const char* text;
+    const char* message;
+  } rows[] = {
+      {k2010, "Φ12@0", "第二种钢筋 Φ12@0：钢筋间距必须大于 0 mm"},
+      {k2010, "Φ11@100",
+       "第二种钢筋 Φ11@100：钢筋直径 11 mm 不在直径列表中（6、8、10、12、14、16、18、20、22、25、28、32、36、40 mm）"},
+      {kEstablished, "Φ12@150",
+       "第二种钢筋 Φ12@150：“GB 50010-2002 原报告”不接受按间距输入的钢筋，请改用“GB 50010-2002 按条文”或“GB "
+       "50010-2010（2015年版）”"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    FormState state = Member(0);
+    state.ComboBoxCode = row.edition;
+    SelectBarText(state, 1, row.text);
+    DesignData d;
+    RecordingView view;
+    EXPECT_EQ(Press(state, d, view), row.message);
+    EXPECT_TRUE(view.memo.empty());
+  }
+}
+
+}  // namespace
+}  // namespace crackcheck::testing
+
+namespace crackcheck::testing {
+namespace {
+
+// The member of the command line with the given inputs applied in order.
+FormState Given(const std::vector<std::pair<std::string, std::string>>& inputs) {
+  FormState state;
+  std::vector<int> names;
+  std::vector<std::string> values;
+  for (const auto& [name, value] : inputs) {
+    names.push_back(FindInput(name));
+    values.push_back(value);
+  }
+  ApplyInputs(state, names, values);
+  return state;
+}
+
+TEST(MemberKind, StripWidthWhenBIsNotGiven) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> inputs;
+    const char* b;
+  } rows[] = {
+      {"a beam keeps the window's b", {{"code", "2010"}, {"kind", "beam"}}, "200"},
+      {"a slab takes a one-metre strip", {{"code", "2010"}, {"kind", "slab"}}, "1000"},
+      {"a wall takes a one-metre strip", {{"code", "2002-strict"}, {"kind", "wall"}}, "1000"},
+      {"b given before the kind stays", {{"code", "2010"}, {"b", "1200"}, {"kind", "slab"}}, "1200"},
+      {"b given after the kind stays", {{"code", "2010"}, {"kind", "wall"}, {"b", "800"}}, "800"},
+      {"the list's text", {{"code", "2010"}, {"kind", "板"}}, "1000"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Given(row.inputs).Edit2, row.b);
+  }
+}
+
+TEST(MemberKind, TheEstablishedReportTakesNone) {
+  FormState state = Given({{"kind", "slab"}});
+  try {
+    CheckClauseOnlyInputs(state);
+    FAIL() << "a slab taken by the established report";
+  } catch (const InputError& e) {
+    EXPECT_STREQ(e.what(),
+                 "kind: --code 2002 (the established report) takes no member kind; use --code 2002-strict or 2010");
+  }
+  try {
+    Given({{"kind", "plate"}});
+    FAIL() << "plate taken";
+  } catch (const InputError& e) {
+    EXPECT_STREQ(e.what(), "kind: 'plate' is not one of: beam, slab, wall, 梁, 板, 墙");
+  }
+}
+
+// The lines a slab's or a wall's sheet writes about its strip, its steel and
+// its moment; a beam with a spacing group writes its As over b.
+TEST(BarSpacing, SheetLines) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> inputs;
+    std::vector<std::string> lines;  // each must be on the sheet
+    std::vector<std::string> absent;  // no line may start with these
+  } rows[] = {
+      {"a slab by spacing",
+       {{"code", "2010"}, {"kind", "slab"}, {"h", "100"}, {"as", "20"}, {"bars1", "Φ12@140"}, {"mk", "13.239"},
+        {"steel", "HRB400"}, {"concrete", "C30"}, {"cover", "15"}},
+       {"取 1 m 宽板带计算", "截面尺寸 b×h ＝ 1000×100 mm", "受拉钢筋 Φ12@140，As ＝ 1000/140 × 113 ＝ 807 mm²/m",
+        "按荷载准永久组合计算的弯矩值 Mq ＝ 13.24 kN·m/m"},
+       {"截面受拉纵筋配筋为", "受拉纵筋总面积"}},
+      {"a wall, additional bars and plain bars",
+       {{"code", "2002-strict"}, {"kind", "wall"}, {"h", "300"}, {"bars1", "Φ12@150"}, {"bars2", "10@150"},
+        {"steel", "HPB235"}, {"mk", "40"}},
+       {"取 1 m 宽板带计算", "受拉钢筋 Φ12@150 + Φ10@150，As ＝ 1000/150 × 113 + 1000/150 × 78.5 ＝ 1277 mm²/m",
+        "按荷载标准组合计算的弯矩值 Mk ＝ 40.00 kN·m/m"},
+       {}},
+      {"a counted group beside a spaced one",
+       {{"code", "2010"}, {"kind", "slab"}, {"h", "150"}, {"bars1", "2Φ12"}, {"bars2", "Φ10@200"}, {"mk", "10"}},
+       {"受拉钢筋 2Φ12 + Φ10@200，As ＝ 2 × 113 + 1000/200 × 78.5 ＝ 619 mm²/m"},
+       {}},
+      {"a strip wider than a metre",
+       {{"code", "2010"}, {"kind", "slab"}, {"b", "1500"}, {"h", "150"}, {"bars1", "Φ12@150"}, {"mk", "10"}},
+       {"取 b ＝ 1500 mm 宽板带计算，每米宽的内力乘以 b / 1000 ＝ 1.500",
+        "受拉钢筋 Φ12@150，As ＝ 1500/150 × 113 ＝ 1130 mm²"},
+       {"取 1 m 宽板带计算"}},
+      {"a beam by spacing",
+       {{"code", "2010"}, {"b", "300"}, {"bars1", "Φ20@100"}, {"mk", "90"}},
+       {"受拉钢筋 Φ20@100，As ＝ 300/100 × 314 ＝ 942 mm²", "按荷载准永久组合计算的弯矩值 Mq ＝ 90.00 kN·m"},
+       {"取 1 m 宽板带计算", "取 b ＝"}},
+      {"a slab by count keeps the count lines",
+       {{"code", "2010"}, {"kind", "slab"}, {"h", "120"}, {"bars1", "5Φ8"}, {"mk", "5"}},
+       {"截面受拉纵筋配筋为 5Φ8", "受拉纵筋总面积 As ＝ 251 mm²/m", "取 1 m 宽板带计算"},
+       {"受拉钢筋"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FormState state = Given(row.inputs);
+    DesignData d;
+    RecordingView view;
+    ASSERT_EQ(Press(state, d, view), "");
+    for (const std::string& line : row.lines) EXPECT_TRUE(HasLine(view.memo, line)) << line;
+    for (const std::string& start : row.absent) EXPECT_EQ(FindLine(view.memo, start), -1) << start;
+  }
+}
+
+// The strip's σs takes the moment per metre times b/1000: the same member on
+// a wider strip with proportionally more bars gives the same crack width
+// (Φ10@125 gives a whole As on each strip: 628, 942 and 471 mm²).
+TEST(MemberKind, StripWidthScalesTheActions) {
+  const auto wMax = [](const std::string& b, const std::string& kind) {
+    FormState state = Given({{"code", "2010"}, {"kind", kind}, {"b", b}, {"h", "200"}, {"bars1", "Φ10@125"},
+                             {"mk", "30"}, {"load-case", "bending"}});
+    DesignData d;
+    RecordingView view;
+    EXPECT_EQ(Press(state, d, view), "");
+    return d.wMax;
+  };
+  EXPECT_NEAR(wMax("1000", "slab"), wMax("1500", "slab"), 1e-12);
+  EXPECT_NEAR(wMax("1000", "wall"), wMax("750", "wall"), 1e-12);
+  // A beam 1500 wide takes the moment as given: its stress is two thirds.
+  EXPECT_LT(wMax("1500", "beam"), wMax("1000", "beam"));
+}
+
+}  // namespace
+}  // namespace crackcheck::testing
