@@ -91,6 +91,15 @@ std::string LoadCaseText(const FormState& state) {
   return i >= 0 && static_cast<size_t>(i) < names.size() ? names[i].item : std::string();
 }
 
+// The bar groups as entered: counted (3Φ20) or by their spacing (Φ12@150).
+std::string BarsText(const FormState& state) {
+  std::string text;
+  for (const std::string& group : state.barItemText) {
+    if (!group.empty()) text += (text.empty() ? "" : " + ") + group;
+  }
+  return text;
+}
+
 std::string ConclusionOf(Verdict verdict) {
   switch (verdict) {
     case Verdict::Ok: return "满足";
@@ -158,7 +167,7 @@ CalcBook::CalcBook(ProjectInfo project, std::vector<FormState> members)
       row.cells = {MemberName(state),
                    LoadCaseText(state),
                    SectionText(d, "\n"),
-                   BarGroupsText(d.barCount, d.barDiameter),
+                   BarsText(state),
                    HasWMax(d.verdict) ? FormatFixed(d.wMax, 0, 3) : std::string(),
                    d.verdict == Verdict::None ? std::string() : FormatFixed(d.wLim, 0, 2),
                    ConclusionOf(d.verdict)};
@@ -265,7 +274,7 @@ std::vector<BookBlock> CalcBook::MemberSection(size_t index) const {
   const DesignData& d = c.data;
   blocks.push_back(Block(Kind::Paragraph, "受力方式：" + LoadCaseText(state) + "；截面：" +
                                               ItemOf(SectionItems(), state.ComboBox4) + " " + SectionText(d, "；") +
-                                              " mm；配筋：" + BarGroupsText(d.barCount, d.barDiameter) + "。"));
+                                              " mm；配筋：" + BarsText(state) + "。"));
   BookBlock drawing = Block(Kind::Drawing);
   drawing.drawing = SectionDrawing(d);
   blocks.push_back(std::move(drawing));
@@ -373,7 +382,11 @@ BookDrawing SectionDrawing(const DesignData& d) {
   // half of them at each face), the largest diameters at the corners.
   std::vector<int> bars;
   for (int g = 0; g < 3; ++g) {
-    for (int k = 0; k < d.barCount[g]; ++k) bars.push_back(d.barDiameter[g]);
+    // A group by its spacing puts b / s bars across the width.
+    const int count = d.barCount[g] == 0 && d.barSpacing[g] > 0
+                          ? std::max(1, static_cast<int>(std::lround(b / d.barSpacing[g])))
+                          : d.barCount[g];
+    for (int k = 0; k < count; ++k) bars.push_back(d.barDiameter[g]);
   }
   std::stable_sort(bars.begin(), bars.end(), std::greater<int>());
   const auto row = [&](std::vector<int> row, double y) {
