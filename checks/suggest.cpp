@@ -6,7 +6,9 @@
 #include <string>
 
 #include "checks/checks.h"
+#include "checks/clause_formulas.h"
 #include "checks/minimum_steel.h"
+#include "design/code_edition.h"
 #include "design/form_state.h"
 #include "design/form_items.h"
 #include "design/read_input.h"
@@ -31,9 +33,11 @@ class NumbersOnly : public FormView {
 
 bool Passes(Verdict verdict) { return verdict == Verdict::Ok || verdict == Verdict::Exempt; }
 
-// Least steel first, then fewer bars, then smaller ωmax.
+// Least steel first, then fewer bars (bars by spacing: the larger spacing),
+// then smaller ωmax.
 bool Lighter(const Suggestion& a, const Suggestion& b) {
   if (a.As != b.As) return a.As < b.As;
+  if (a.bars.BarSpacing() != b.bars.BarSpacing()) return a.bars.BarSpacing() > b.bars.BarSpacing();
   if (a.bars.Bars() != b.bars.Bars()) return a.bars.Bars() < b.bars.Bars();
   return a.wMax < b.wMax;
 }
@@ -110,6 +114,27 @@ void EachArrangement(Visit&& visit) {
   }
 }
 
+// Calls `visit` with every arrangement by spacing: each diameter at each
+// spacing, then each two neighbouring diameters alternating at it (each at
+// twice the spacing, the larger first).
+template <class Visit>
+void EachSpacingArrangement(Visit&& visit) {
+  const std::vector<int32_t>& diameters = BarDiameters();
+  for (const int32_t s : kSuggestedSpacings) {
+    for (size_t i = 0; i < diameters.size(); ++i) {
+      BarArrangement one;
+      one.diameter[0] = diameters[i];
+      one.spacing[0] = s;
+      visit(one);
+      if (i + 1 == diameters.size()) continue;
+      BarArrangement two;
+      two.diameter = {diameters[i + 1], diameters[i], 0};
+      two.spacing = {2 * s, 2 * s, 0};
+      visit(two);
+    }
+  }
+}
+
 bool FitsOneLayer(const BarArrangement& a, int32_t faces, int64_t clearWidth) {
   int64_t widths = 0, bars = 0;
   int32_t largest = 0;
@@ -167,6 +192,25 @@ bool MeetsDetailing(const BarArrangement& a, int32_t loadCase, int32_t h) {
 
 }  // namespace
 
+long double MaxBarSpacing(MemberKind kind, int32_t h) {
+  switch (kind) {
+    // GB 50010-2010 9.1.3: the bars of a slab no more than 200 mm apart when
+    // h ≤ 150 mm, otherwise no more than 1.5 h and 250 mm.
+    case MemberKind::Slab: return h <= 150 ? 200.0L : std::min(1.5L * h, 250.0L);
+    // GB 50010-2010 9.4.4: a wall's distributed bars no more than 300 mm apart.
+    case MemberKind::Wall: return 300;
+    case MemberKind::Beam: break;
+  }
+  return 0;
+}
+
+bool StripDetailing(const BarArrangement& bars, MemberKind kind, int32_t h) {
+  for (int g = 0; g < 3; ++g) {
+    if (bars.spacing[g] > 0 && bars.diameter[g] < kStripMinDiameter) return false;
+  }
+  return bars.BarSpacing() <= MaxBarSpacing(kind, h);
+}
+
 bool MeetsFilters(const BarArrangement& bars, const SuggestFilters& filters, int32_t loadCase, int32_t b,
                   int32_t h, int32_t c) {
   if (filters.twoDiameters) {
@@ -212,14 +256,21 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
   Best closest(limit, Closer);
   bool anyPasses = false;
   NumbersOnly view;
-  EachArrangement([&](const BarArrangement& a, int) {
+  // A slab or a wall takes its bars by spacing; the established report knows
+  // neither.
+  const bool strip = clause::Strip(base.kind) && base.edition != nullptr && !base.edition->established;
+  const auto check = [&](const BarArrangement& a) {
     ++result.candidates;
-    if (!MeetsFilters(a, filters, loadCase, base.b, base.h, base.c)) return;
+    if (strip ? filters.detailing && !StripDetailing(a, base.kind, base.h)
+              : !MeetsFilters(a, filters, loadCase, base.b, base.h, base.c)) {
+      return;
+    }
     ++result.checked;
     DesignData data = base;
     for (int g = 0; g < 3; ++g) {
       data.barCount[g] = a.count[g];
       data.barDiameter[g] = a.diameter[g];
+      data.barSpacing[g] = a.spacing[g];
     }
     SetTensionSteelDistance(data, AsForBars(a, base.asTens, base.c));
     MinimumSteel minimum;
@@ -249,7 +300,12 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
     } else if (!anyPasses && s.verdict == Verdict::Exceeds) {
       closest.Offer(s);
     }
-  });
+  };
+  if (strip) {
+    EachSpacingArrangement(check);
+  } else {
+    EachArrangement([&](const BarArrangement& a, int) { check(a); });
+  }
   result.passing = passing.Take();
   if (!anyPasses) result.closest = closest.Take();
   return result;

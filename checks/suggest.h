@@ -47,7 +47,8 @@ struct SuggestFilters {
   // diameter at most two steps below the first in the bar list; symmetric
   // about the web's centre line, so with an even number of bars each
   // diameter's count is even. Axial tension: at least 4 bars of one diameter,
-  // an even number, with the same smallest diameter.
+  // an even number, with the same smallest diameter. A slab's or a wall's
+  // bars by spacing: StripDetailing.
   bool detailing = true;
   // ρ ≥ ρmin (GB 50010-2010 8.5.1, 2002 9.5.1).
   bool minimumSteel = true;
@@ -57,7 +58,8 @@ struct SuggestFilters {
 
 struct SuggestResult {
   // The passing arrangements ("ok" or "exempt"), least steel first, then fewer
-  // bars, then smaller ωmax; at most `limit` of them.
+  // bars (bars by spacing: the larger spacing), then smaller ωmax; at most
+  // `limit` of them.
   std::vector<Suggestion> passing;
   // When none passes: the arrangements closest to the limit (smallest
   // ωmax/ωlim), at most `limit`. They meet the filters but not ωlim.
@@ -68,6 +70,24 @@ struct SuggestResult {
   // reason when none could be computed.
   std::string firstError;
 };
+
+// The spacings, mm, a slab's or a wall's suggestions take their bars at.
+inline constexpr int32_t kSuggestedSpacings[] = {100, 110, 120, 125, 130, 140, 150, 160,
+                                                 170, 180, 190, 200, 220, 250, 300};
+
+// The largest spacing of a slab's or a wall's bars of thickness h, mm:
+// slabs GB 50010-2010 9.1.3 (200 for h ≤ 150, else 1.5 h and 250), walls
+// 9.4.4 (300); 0 for a beam.
+long double MaxBarSpacing(MemberKind kind, int32_t h);
+
+// The smallest diameter of a slab's or a wall's bars, mm: 8 for walls
+// (GB 50010-2010 9.4.4, distributed bars) and, as drawn in practice, slabs.
+inline constexpr int32_t kStripMinDiameter = 8;
+
+// The detailing of an arrangement by spacing for a slab or a wall of
+// thickness h: every diameter at least kStripMinDiameter and the bar
+// spacing within MaxBarSpacing.
+bool StripDetailing(const BarArrangement& bars, MemberKind kind, int32_t h);
 
 // Whether an arrangement meets the filters for a member of height h, web
 // width b and cover c in the load case, before its compute. Each rule is the
@@ -86,7 +106,9 @@ int32_t AsForBars(const BarArrangement& bars, int32_t enteredAs, int32_t c);
 void ApplySuggestion(FormState& state, const BarArrangement& bars);
 
 // Every arrangement of one to three groups (counts 1 to 6, the 14 diameters of
-// the bar list; arrangements that hold the same bars are one) for the member
+// the bar list; arrangements that hold the same bars are one) — for a slab or
+// a wall every diameter at each of kSuggestedSpacings, and each two
+// neighbouring diameters of the list alternating at it — for the member
 // of `state`, with all its other inputs, edition and limit as entered, each
 // checked by the same compute as the report, without its text, with as from
 // AsForBars. A field that is not a number raises its run-time error before

@@ -26,7 +26,12 @@ std::string Rows(const std::vector<Suggestion>& list) {
     text += row + Pad(s.bars.Text(), 21);
     text += FormatFixed(s.As, 8, 0) + FormatFixed(s.as, 7, 0) + FormatFixed(s.wMax, 9, 3) +
             FormatFixed(s.wMax / s.wLim, 11, 2);
-    std::snprintf(row, sizeof row, "%3d  %s\n", s.bars.Bars(), VerdictWord(s.verdict));
+    // Bars by spacing have no count: their spacing is in the text.
+    if (s.bars.BarSpacing() > 0) {
+      std::snprintf(row, sizeof row, "%3s  %s\n", "-", VerdictWord(s.verdict));
+    } else {
+      std::snprintf(row, sizeof row, "%3d  %s\n", s.bars.Bars(), VerdictWord(s.verdict));
+    }
     text += row;
   }
   return text;

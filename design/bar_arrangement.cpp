@@ -8,20 +8,48 @@
 
 namespace crackcheck {
 
+int32_t BarArrangement::BarSpacing() const {
+  int groups = 0;
+  int32_t s = 0;
+  for (int g = 0; g < 3; ++g) {
+    if (spacing[g] > 0) {
+      ++groups;
+      s = spacing[g];
+    }
+  }
+  return groups > 1 ? s / groups : s;
+}
+
 std::array<std::string, 3> BarArrangement::Items() const {
   std::array<std::string, 3> items;
   for (int g = 0; g < 3; ++g) {
-    if (count[g] > 0) items[g] = BarGroupText(count[g], diameter[g]);
+    if (spacing[g] > 0) {
+      items[g] = BarSpacingText(diameter[g], spacing[g]);
+    } else if (count[g] > 0) {
+      items[g] = BarGroupText(count[g], diameter[g]);
+    }
   }
   return items;
 }
 
-std::string BarArrangement::Text() const { return BarGroupsText(count.data(), diameter.data()); }
+std::string BarArrangement::Text() const {
+  if (BarSpacing() == 0) return BarGroupsText(count.data(), diameter.data());
+  // The diameters by spacing, smallest first as drawings write them.
+  std::string text;
+  for (int g = 2; g >= 0; --g) {
+    if (spacing[g] > 0) text += (text.empty() ? "Φ" : "/Φ") + std::to_string(diameter[g]);
+  }
+  return text + "@" + std::to_string(BarSpacing());
+}
 
 void ApplyArrangement(FormState& state, const BarArrangement& bars) {
   const auto& items = BarGroupItems();
   const auto texts = bars.Items();
   for (int g = 0; g < 3; ++g) {
+    if (bars.spacing[g] > 0) {
+      SelectBarText(state, g, texts[g]);
+      continue;
+    }
     const auto at = std::find(items.begin(), items.end(), texts[g]);
     SelectBarItem(state, g, at == items.end() ? 0 : static_cast<int>(at - items.begin()));
   }

@@ -25,8 +25,9 @@ bool CanTakeSuggestion(const SuggestResult& result) { return !result.passing.emp
 
 std::array<std::string, 5> SuggestionCells(const Suggestion& s) {
   const std::string bars = s.asRaised ? s.bars.Text() + "（as＝" + std::to_string(s.as) + " mm）" : s.bars.Text();
-  return {bars, std::to_string(s.As), FormatFixed(s.wMax, 0, 3), FormatFixed(s.wMax / s.wLim, 0, 2),
-          std::to_string(s.bars.Bars())};
+  // Bars by spacing have no count: their spacing is in the 配筋 cell.
+  const std::string count = s.bars.BarSpacing() > 0 ? "—" : std::to_string(s.bars.Bars());
+  return {bars, std::to_string(s.As), FormatFixed(s.wMax, 0, 3), FormatFixed(s.wMax / s.wLim, 0, 2), count};
 }
 
 }  // namespace crackcheck

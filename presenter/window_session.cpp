@@ -132,9 +132,13 @@ FormState WindowSession::CurrentState() const {
     const int item = groups[group];
     state.barItemText[group] = item >= 0 && item < static_cast<int>(bars.size()) ? bars[item] : std::string();
     // A bar list's edit field may hold a spacing group (Φ12@150), which is
-    // no item: the text counts, not the item last picked.
+    // no item: the text counts, not the item last picked, and a spacing
+    // group is kept as the sheet writes it.
     const std::string typed = window_.Text(kBarLists[group]);
-    if (typed.find('@') != std::string::npos) SelectBarText(state, group, typed);
+    if (!typed.empty() && typed != state.barItemText[group]) {
+      const std::optional<BarSpacing> spacing = ParseBarSpacing(typed);
+      SelectBarText(state, group, spacing ? BarSpacingText(spacing->diameter, spacing->spacing) : typed);
+    }
   }
   state.Image1Width = window_.SketchWidth();
   state.Image1Height = window_.SketchHeight();

@@ -402,7 +402,22 @@ HWND MainWindow::Named(const std::string& control) const {
 std::string MainWindow::Text(const std::string& control) const { return U8(TextOf(Named(control))); }
 
 void MainWindow::SetText(const std::string& control, const std::string& text) {
-  SetWindowTextW(Named(control), W(text).c_str());
+  HWND target = Named(control);
+  const auto own = listSizes_.find(control);
+  if (own == listSizes_.end()) {
+    SetWindowTextW(target, W(text).c_str());
+    return;
+  }
+  // A list shows a text that is none of its own items (a bar group by
+  // spacing, Φ12@150) as one more item after them, in place of the last such.
+  while (SendMessageW(target, CB_GETCOUNT, 0, 0) > static_cast<LRESULT>(own->second)) {
+    SendMessageW(target, CB_DELETESTRING, own->second, 0);
+  }
+  if (text.empty()) return;
+  const std::wstring shown = W(text);
+  LRESULT at = SendMessageW(target, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(shown.c_str()));
+  if (at == CB_ERR) at = SendMessageW(target, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+  SendMessageW(target, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
 }
 
 int MainWindow::Selected(const std::string& control) const {
@@ -420,6 +435,7 @@ void MainWindow::Select(const std::string& control, int item) {
 
 void MainWindow::SetItems(const std::string& control, const std::vector<std::string>& items) {
   HWND list = Named(control);
+  listSizes_[control] = items.size();
   SendMessageW(list, CB_RESETCONTENT, 0, 0);
   for (const std::string& item : items) {
     SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(item).c_str()));

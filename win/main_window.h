@@ -168,6 +168,9 @@ class MainWindow : public WindowPort {
   COLORREF verdictColour_ = 0;
 
   std::vector<BarGroupSearch> typing_{3};
+  // The number of its own items of each list the session filled; a text set
+  // that is none of them stands after them.
+  std::map<std::string, size_t> listSizes_;
   DWORD lastKeyTime_[3] = {0, 0, 0};
 
   RegistrySettings settings_;

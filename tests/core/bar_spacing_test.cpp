@@ -288,3 +288,171 @@ TEST(MemberKind, StripWidthScalesTheActions) {
 
 }  // namespace
 }  // namespace crackcheck::testing
+
+#include "checks/minimum_steel.h"
+#include "checks/suggest.h"
+
+namespace crackcheck::testing {
+namespace {
+
+// Every suggestion for a slab or a wall keeps the detailing rules (bars of at
+// least 8 mm; spacing within GB 50010-2010 9.1.3 for slabs, 9.4.4 for walls)
+// and ρmin, comes lightest first, and entered back into the bar lists gives
+// the same As and ωmax, bit for bit.
+TEST(BarSpacingSuggestions, KeepTheRulesAndComputeTheSameEnteredBack) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> inputs;
+    int32_t largestSpacing;  // the rule, worked out here
+  } rows[] = {
+      {"thin slab", {{"code", "2010"}, {"kind", "slab"}, {"h", "100"}, {"as", "20"}, {"cover", "15"},
+                     {"mk", "13.239"}, {"steel", "HRB400"}, {"concrete", "C30"}}, 200},
+      {"slab 150", {{"code", "2010"}, {"kind", "slab"}, {"h", "150"}, {"mk", "25"}, {"steel", "HRB400"}}, 200},
+      {"slab 160: 1.5 h", {{"code", "2002-strict"}, {"kind", "slab"}, {"h", "160"}, {"mk", "30"},
+                           {"steel", "HRB335"}, {"environment", "2a"}}, 240},
+      {"thick slab: 250", {{"code", "2010"}, {"kind", "slab"}, {"h", "300"}, {"mk", "80"}, {"steel", "HRB400"}}, 250},
+      {"basement wall", {{"code", "2010"}, {"kind", "wall"}, {"h", "300"}, {"as", "40"}, {"cover", "30"},
+                         {"mk", "90"}, {"steel", "HRB400"}, {"environment", "2b"}}, 300},
+      {"tank wall, eccentric tension", {{"code", "2010"}, {"kind", "wall"}, {"h", "250"}, {"load-case",
+                                         "eccentric-tension"}, {"mk", "30"}, {"nk", "60"}, {"steel", "HRB400"},
+                                        {"environment", "2a"}}, 300},
+      {"wall, eccentric compression", {{"code", "2002-strict"}, {"kind", "wall"}, {"h", "400"},
+                                       {"load-case", "eccentric-compression"}, {"mk", "150"}, {"nk", "100"},
+                                       {"length", "3600"}}, 300},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const FormState state = Given(row.inputs);
+    const SuggestResult found = SuggestBars(state, {}, 20);
+    ASSERT_FALSE(found.passing.empty()) << found.firstError;
+    int32_t previousAs = 0;
+    for (const Suggestion& s : found.passing) {
+      SCOPED_TRACE(s.bars.Text());
+      EXPECT_GE(s.As, previousAs);
+      previousAs = s.As;
+      EXPECT_GT(s.bars.BarSpacing(), 0);
+      EXPECT_LE(s.bars.BarSpacing(), row.largestSpacing);
+      for (int g = 0; g < 3; ++g) {
+        if (s.bars.spacing[g] > 0) EXPECT_GE(s.bars.diameter[g], 8);
+      }
+      EXPECT_GE(s.rho, s.rhoMin);
+      FormState entered = state;
+      ApplySuggestion(entered, s.bars);
+      DesignData d;
+      RecordingView view;
+      ASSERT_EQ(Press(entered, d, view), "");
+      EXPECT_EQ(d.As, s.As);
+      EXPECT_EQ(d.asTens, s.as);
+      EXPECT_EQ(d.wMax, s.wMax);  // bit for bit: the same arithmetic
+      // The sheet's bar line names the groups as the lists hold them.
+      std::string groups;
+      for (const std::string& item : s.bars.Items()) {
+        if (!item.empty()) groups += (groups.empty() ? "" : " + ") + item;
+      }
+      EXPECT_NE(FindLine(view.memo, "受拉钢筋 " + groups + "，As ＝ "), -1);
+    }
+  }
+}
+
+// The texts of arrangements by spacing: the window's suggestion list and the
+// command line print Text, the bar lists take Items.
+TEST(BarSpacingSuggestions, ArrangementTexts) {
+  BarArrangement one;
+  one.diameter[0] = 12;
+  one.spacing[0] = 150;
+  EXPECT_EQ(one.Text(), "Φ12@150");
+  EXPECT_EQ(one.BarSpacing(), 150);
+  BarArrangement two;
+  two.diameter = {14, 12, 0};
+  two.spacing = {300, 300, 0};
+  EXPECT_EQ(two.Text(), "Φ12/Φ14@150");
+  EXPECT_EQ(two.BarSpacing(), 150);
+  EXPECT_EQ(two.Items(), (std::array<std::string, 3>{"Φ14@300", "Φ12@300", ""}));
+  BarArrangement counted;
+  counted.count = {3, 2, 0};
+  counted.diameter = {20, 16, 0};
+  EXPECT_EQ(counted.Text(), "3Φ20 + 2Φ16");
+  EXPECT_EQ(counted.BarSpacing(), 0);
+}
+
+}  // namespace
+}  // namespace crackcheck::testing
+
+namespace crackcheck::testing {
+namespace {
+
+// Published slab and wall sheets by spacing (GB 50010-2002 8.1.2, standard
+// combination, checked here with --code 2002-strict on a one-metre strip):
+// the book's values against ours, each within the book's print rounding or
+// with the reason it differs.
+TEST(BarSpacing, PublishedSlabAndWallExamples) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> inputs;
+    int32_t As;
+    double sigma, sigmaTolerance;
+    double psi, psiTolerance;
+    double wMax, wMaxTolerance;
+    double bookEs;  // the Es the book took where it is not the code's, else 0
+  } rows[] = {
+      // Basement exterior wall, 360docs.net/doc/034234986: h 250, h0 205, c 35,
+      // C35, HRB400 Φ16@100, Mk 20.74 kN·m/m; the book takes As = 2010.62 with
+      // π (ours 2010 with π as 3.14), σsk 57.826, ρte 0.016085, ψ 0.2 (from
+      // -0.437), ωmax 0.017739 mm: σsk and ωmax differ by As's 0.03 %.
+      {"basement wall Φ16@100",
+       {{"code", "2002-strict"}, {"kind", "wall"}, {"h", "250"}, {"as", "45"}, {"cover", "35"},
+        {"concrete", "C35"}, {"steel", "HRB400"}, {"bars1", "Φ16@100"}, {"mk", "20.74"}},
+       2010, 57.826, 0.04, 0.2, 0, 0.017739, 0.00002, 0},
+      // Stair slab, m.yrrf.cn/wenku/rdbrv/MKd5zr2b04: h 180, h0 157, c 20, C30,
+      // plain Φ16@125 (ν 0.7, deq 22.9), Mk 30.96 kN·m/m; σsk 140.92, ρte
+      // 0.0179, ψ 0.581, ωmax 0.12 mm. The book takes Es = 2.0×10⁵ for the
+      // plain bars, the code (table 4.2.4) 2.1×10⁵: ours 0.115 mm, which
+      // times 2.1/2.0 is the book's 0.12.
+      {"stair slab Φ16@125, plain bars",
+       {{"code", "2002-strict"}, {"kind", "slab"}, {"h", "180"}, {"as", "23"}, {"cover", "20"},
+        {"concrete", "C30"}, {"steel", "HPB235"}, {"bars1", "Φ16@125"}, {"mk", "30.96"}},
+       1608, 140.92, 0.05, 0.581, 0.0005, 0.115, 0.0005, 2.0e5},
+      // Tank wall, 360docs.net/doc/8316831402: h 550, h0 525, c 30, C30,
+      // HRB335 Φ20@100 (As 3140), Mk 200 kN·m/m; σsk 139.451, ρte 0.011,
+      // ψ 0.27… (the page is cut there): ours 0.2795.
+      {"tank wall Φ20@100",
+       {{"code", "2002-strict"}, {"kind", "wall"}, {"h", "550"}, {"as", "25"}, {"cover", "30"},
+        {"concrete", "C30"}, {"steel", "HRB335"}, {"bars1", "Φ20@100"}, {"mk", "200"}},
+       3140, 139.451, 0.0005, 0.275, 0.005, 0.0807, 0.00005, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FormState state = Given(row.inputs);
+    DesignData d;
+    RecordingView view;
+    ASSERT_EQ(Press(state, d, view), "");
+    EXPECT_EQ(d.As, row.As);
+    EXPECT_NEAR(d.sigmaSk, row.sigma, row.sigmaTolerance);
+    EXPECT_NEAR(d.psi, row.psi, row.psiTolerance);
+    EXPECT_NEAR(d.wMax, row.wMax, row.wMaxTolerance);
+    // With the book's Es, the book's ωmax to its two digits (0.12 mm).
+    if (row.bookEs > 0) EXPECT_NEAR(d.wMax * d.Es / row.bookEs, 0.12, 0.005);
+  }
+}
+
+}  // namespace
+}  // namespace crackcheck::testing
+
+namespace crackcheck::testing {
+namespace {
+
+// A text typed into a bar list that is neither an item nor a spacing group is
+// refused naming the list, in every edition.
+TEST(BarSpacing, TypedTextThatIsNoBarGroup) {
+  for (const int edition : {kEstablished, k2010}) {
+    FormState state = Member(0);
+    state.ComboBoxCode = edition;
+    SelectBarText(state, 0, "3x20");
+    DesignData d;
+    RecordingView view;
+    EXPECT_EQ(Press(state, d, view), "第一种钢筋 “3x20”不是钢筋组：请从列表中选择，或按间距输入，如 Φ12@150");
+  }
+}
+
+}  // namespace
+}  // namespace crackcheck::testing

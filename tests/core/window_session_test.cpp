@@ -99,6 +99,8 @@ class RecordWindow : public WindowPort {
     // A check box: 0 or 1.
     const int count = control.rfind("CheckBox", 0) == 0 ? 2 : static_cast<int>(items[control].size());
     selected[control] = item >= 0 && item < count ? item : -1;
+    // A list with an edit field (the bar lists) shows the item picked.
+    if (texts.count(control) != 0) texts[control] = selected[control] >= 0 ? items[control][selected[control]] : "";
   }
   void SetItems(const std::string& control, const std::vector<std::string>& list) override {
     items[control] = list;
@@ -1138,6 +1140,84 @@ TEST(WindowSession, SuggestionTakenIsSetAndComputed) {
   t.window.texts["Edit3"] = "5oo";
   t.session.Suggest();
   EXPECT_EQ(t.window.log, (std::vector<std::string>{"error: '5oo' is not a valid integer value"}));
+}
+
+// A bar list's edit field holds a spacing group: the session reads it, the
+// sheet names it, and a member file brings it back into the field.
+TEST(WindowSession, BarsTypedBySpacing) {
+  Started s;
+  s.window.Pick("ComboBoxCode", EditionItems()[2]);
+  s.session.EditionChanged();
+  s.window.Pick("ComboBoxKind", "板");
+  s.session.KindChanged();
+  EXPECT_EQ(s.window.texts["Edit2"], "1000");  // the one-metre strip for b's default
+  s.window.texts["Edit3"] = "120";
+  s.window.texts["Edit8"] = "8";
+  s.window.texts["ComboBox6"] = "12@150";  // typed; the list's item is still ""
+  s.session.InputChanged();
+  s.session.Compute();
+  ASSERT_TRUE(s.window.log.empty()) << s.window.log.front();
+  const std::vector<std::string>& lines = s.session.ReportLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "受拉钢筋 Φ12@150，As ＝ 1000/150 × 113 ＝ 754 mm²/m"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "取 1 m 宽板带计算"), lines.end());
+  EXPECT_EQ(s.window.texts["Edit9"], "754");
+
+  // Saved and opened again: the field holds the group as the sheet writes it.
+  const std::string path = TempPath("slab.crack.json");
+  s.window.fileAnswer.path = path;
+  ASSERT_TRUE(s.session.SaveAs());
+  EXPECT_NE(ReadAll(path).find("\"bars1\": \"Φ12@150\""), std::string::npos);
+  Started t;
+  ASSERT_TRUE(t.session.Open(path));
+  EXPECT_EQ(t.window.texts["ComboBox6"], "Φ12@150");
+  EXPECT_EQ(t.window.selected["ComboBoxKind"], 1);
+  EXPECT_EQ(t.session.CurrentState().barItemText[0], "Φ12@150");
+  std::remove(path.c_str());
+
+  // A b typed by the user stays; a refused spacing names its list.
+  Started u;
+  u.window.Pick("ComboBoxCode", EditionItems()[2]);
+  u.session.EditionChanged();
+  u.window.texts["Edit2"] = "1500";
+  u.window.Pick("ComboBoxKind", "墙");
+  u.session.KindChanged();
+  EXPECT_EQ(u.window.texts["Edit2"], "1500");
+  u.window.texts["ComboBox7"] = "Φ12@0";
+  u.session.Compute();
+  EXPECT_EQ(u.window.log, (std::vector<std::string>{"error: 第二种钢筋 Φ12@0：钢筋间距必须大于 0 mm"}));
+}
+
+// The member kind is the clause editions' only: the established edition
+// disables its list, as it does the member type's.
+TEST(WindowSession, KindListFollowsTheEdition) {
+  Started s;
+  EXPECT_FALSE(s.window.enabled["ComboBoxKind"]);
+  s.window.Pick("ComboBoxCode", EditionItems()[1]);
+  s.session.EditionChanged();
+  EXPECT_TRUE(s.window.enabled["ComboBoxKind"]);
+  EXPECT_EQ(s.window.items["ComboBoxKind"], (std::vector<std::string>{"梁", "板", "墙"}));
+}
+
+// A slab's suggestion taken: the bar lists' edit fields hold its spacing
+// groups and the compute gives the suggestion's ωmax.
+TEST(WindowSession, SpacingSuggestionTaken) {
+  Started s;
+  s.window.Pick("ComboBoxCode", EditionItems()[2]);
+  s.session.EditionChanged();
+  s.window.Pick("ComboBoxKind", "板");
+  s.session.KindChanged();
+  s.window.texts["Edit3"] = "150";
+  s.window.texts["Edit8"] = "20";
+  const SuggestResult expected = SuggestBars(s.session.CurrentState(), {}, 10);
+  ASSERT_GE(expected.passing.size(), 2u);
+  s.window.pick = 1;
+  s.session.Suggest();
+  const auto items = expected.passing[1].bars.Items();
+  EXPECT_EQ(s.window.texts["ComboBox6"], items[0]);
+  EXPECT_EQ(s.session.CurrentState().barItemText[0], items[0]);
+  EXPECT_EQ(s.session.CurrentState().barItemText[1], items[1]);
+  ASSERT_FALSE(s.session.ReportLines().empty());
+  EXPECT_TRUE(s.window.log.empty());
 }
 
 }  // namespace

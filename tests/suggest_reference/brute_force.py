@@ -10,7 +10,10 @@ most two diameters, with as = max(as entered, c + dmax/2). The arrangements
 that meet them are computed by crackcheck-cli in one batch; the lightest that
 passes (least As, then fewest bars) must be the first suggestion of
 `--suggest`, and every suggestion must meet the rules here and be among the
-passing ones with the same As and as.
+passing ones with the same As and as. Slabs and walls likewise with their
+bars by spacing (one diameter, or two neighbouring ones alternating) under
+GB 50010-2010 9.1.3 and 9.4.4 and ρmin, the lightest first, then the larger
+spacing.
 """
 import argparse
 import csv
@@ -210,6 +213,120 @@ def members():
     yield dict(base, code="2010", steel="HRB500", b=250, h=500, mk=10, nk=400, **{"load-case": "eccentric-tension", "section": "i"})
 
 
+# Slabs and walls: bars by spacing on the strip, from the rules.
+SPACINGS = [100, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200, 220, 250, 300]
+
+
+def strip_arrangements():
+    """Every arrangement by spacing: one diameter at a spacing, or two
+    neighbouring diameters of the list alternating at it (each at twice it).
+    As (d, s) pairs, the larger diameter first, with the spacing between
+    neighbouring bars."""
+    for s in SPACINGS:
+        for i, d in enumerate(DIAMETERS):
+            yield [(d, s)], s
+            if i + 1 < len(DIAMETERS):
+                yield [(DIAMETERS[i + 1], 2 * s), (d, 2 * s)], s
+
+
+def strip_rules_ok(groups, spacing, member):
+    """GB 50010-2010 9.1.3 (slabs: spacing ≤ 200 mm for h ≤ 150 mm, else ≤ 1.5 h
+    and ≤ 250 mm), 9.4.4 (walls: distributed bars ≥ 8 mm, spacing ≤ 300 mm),
+    slab bars ≥ 8 mm as drawn; ρ = As/(b h) ≥ ρmin of 8.5.1 as for beams
+    (one side: the whole section for bending and large eccentricities; 0.2 %
+    of it for a compressed member)."""
+    h = member["h"]
+    if any(d < 8 for d, _ in groups):
+        return False
+    if member["kind"] == "slab":
+        limit = 200 if h <= 150 else min(1.5 * h, 250)
+    else:
+        limit = 300
+    if spacing > limit:
+        return False
+    b = member.get("b", 1000)
+    As = strip_area(groups, b)
+    whole = b * h
+    if member["load-case"] == "eccentric-compression":
+        return As / whole >= 0.002 - 1e-12
+    rho_min = max(0.002, 0.45 * FT[member["concrete"]] / fy_of(member["code"], member["steel"]))
+    return As / whole >= rho_min
+
+
+def strip_area(groups, b):
+    return round(sum(b / s * 3.14 / 4 * d * d for d, s in groups))
+
+
+def strip_items(groups):
+    items = ["Φ%d@%d" % (d, s) for d, s in groups]
+    return items + [""] * (GROUPS - len(items))
+
+
+STRIP_COLUMNS = ["code", "kind", "load-case", "h", "concrete", "steel", "mk", "nk", "cover", "length", "as",
+                 "environment"]
+
+
+def strip_as_for(groups, member):
+    return max(member["as"], math.ceil(member["cover"] + max(d for d, _ in groups) / 2))
+
+
+def check_strip_member(cli, member, shown=8):
+    candidates = [(g, s) for g, s in strip_arrangements() if strip_rules_ok(g, s, member)]
+    out = io.StringIO()
+    writer = csv.writer(out, lineterminator="\n")
+    writer.writerow(STRIP_COLUMNS + ["bars1", "bars2", "bars3", "id"])
+    for i, (groups, _) in enumerate(candidates):
+        row = dict(member, **{"as": strip_as_for(groups, member)})
+        writer.writerow([row[c] for c in STRIP_COLUMNS] + strip_items(groups) + ["r%d" % i])
+    done = run(cli, ["--batch", "-"], out.getvalue())
+    summary = list(csv.DictReader(io.StringIO(done.stdout)))
+    if len(summary) != len(candidates):
+        return ["batch gave %d rows for %d arrangements: %s" % (len(summary), len(candidates), done.stderr)]
+    passing = []
+    for (groups, spacing), row in zip(candidates, summary):
+        if row["verdict"] in ("ok", "exempt"):
+            passing.append((int(row["As"]), -spacing, strip_items(groups), strip_as_for(groups, member)))
+    passing.sort(key=lambda p: (p[0], p[1]))
+
+    args = []
+    for c in STRIP_COLUMNS:
+        args += ["--" + c, str(member[c])]
+    found = run(cli, args + ["--suggest", str(shown), "--json"])
+    suggestions = json.loads(found.stdout)["suggestions"]
+    faults = []
+    if not passing:
+        if suggestions:
+            faults.append("the program suggests %s; nothing passes here" % suggestions[0]["bars"])
+        return faults
+    if not suggestions:
+        return ["nothing suggested; %s passes" % passing[0][2]]
+    by_items = {tuple(p[2]): p for p in passing}
+    for i, s in enumerate(suggestions):
+        p = by_items.get(tuple(s["bars"]))
+        if p is None:
+            faults.append("suggestion %s is not an arrangement that meets every rule and passes" % s["bars"])
+            continue
+        if (s["As"], s["as"]) != (p[0], p[3]):
+            faults.append("suggestion %s: As %d, as %d; here %d, %d" % (s["bars"], s["As"], s["as"], p[0], p[3]))
+        if i < len(passing) and (p[0], p[1]) != (passing[i][0], passing[i][1]):
+            faults.append("suggestion %d is %s; the lightest here are %s" % (
+                i + 1, s["bars"], [q[2] for q in passing[:shown]]))
+    return faults
+
+
+def strip_members():
+    base = {"concrete": "C30", "steel": "HRB400", "nk": 100, "cover": 20, "length": 3600, "as": 25,
+            "environment": "1", "load-case": "bending"}
+    yield dict(base, code="2010", kind="slab", h=100, mk=13.239, cover=15, **{"as": 20})
+    yield dict(base, code="2010", kind="slab", h=120, mk=6)       # ρmin decides
+    yield dict(base, code="2010", kind="slab", h=150, mk=30, environment="2a")
+    yield dict(base, code="2002-strict", kind="slab", h=180, mk=45, steel="HRB335")
+    yield dict(base, code="2010", kind="slab", h=250, mk=120, concrete="C35")
+    yield dict(base, code="2010", kind="wall", h=300, mk=110, cover=30, environment="2b", **{"as": 40})
+    yield dict(base, code="2002-strict", kind="wall", h=250, mk=35, nk=70, **{"load-case": "eccentric-tension"})
+    yield dict(base, code="2010", kind="wall", h=400, mk=180, nk=150, **{"load-case": "eccentric-compression"})
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cli", required=True)
@@ -221,6 +338,11 @@ def main():
         for fault in check_member(options.cli, member):
             failed += 1
             print("%s %s %s: %s" % (member["code"], member["load-case"], member["section"], fault))
+    for member in strip_members():
+        count += 1
+        for fault in check_strip_member(options.cli, member):
+            failed += 1
+            print("%s %s %s h %d: %s" % (member["code"], member["kind"], member["load-case"], member["h"], fault))
     print("%d members, %d faults" % (count, failed))
     return 1 if failed else 0
 
