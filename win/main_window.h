@@ -54,6 +54,7 @@ enum : int {
   kKindCaption, kKindList,
   kStatusBar = 950,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
+  kMenuProjectInfo, kMenuExportBook, kMenuPrint,
   kMenuRecent = 2100,
 };
 
@@ -91,6 +92,8 @@ class MainWindow : public WindowPort {
   bool AskYesNo(const std::string& question) override;
   UnsavedAnswer AskUnsaved(const std::string& question) override;
   FileAnswer AskFile(const FileQuestion& question) override;
+  std::optional<ProjectInfo> AskProjectInfo(const ProjectInfo& current) override;
+  std::optional<std::string> PrintBook(const CalcBook& book) override;
   std::optional<BarArrangement> ChooseSuggestion(
       const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) override;
   void RecentFilesChanged() override { FillRecentMenu(); }

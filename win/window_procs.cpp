@@ -133,6 +133,15 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case kMenuSaveAs:
           session_.SaveAs();
           return 0;
+        case kMenuProjectInfo:
+          session_.EditProjectInfo();
+          return 0;
+        case kMenuPrint:
+          session_.Run([this] { session_.Print(); });
+          return 0;
+        case kMenuExportBook:
+          session_.Run([this] { session_.ExportBook(); });
+          return 0;
         case kMenuQuit:
           SendMessageW(window_, WM_CLOSE, 0, 0);
           return 0;
