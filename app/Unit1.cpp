@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QPrinter>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,6 +35,7 @@
 #include "app/edition_strip.h"
 #include "app/suggestion_dialog.h"
 #include "app/fit_screen.h"
+#include "app/book_print.h"
 #include "app/member_menu.h"
 #include "app/report_export.h"
 #include "app/name_only_icons.h"
@@ -305,8 +307,25 @@ class TForm1::Port : public crackcheck::WindowPort {
         answer.path = AbsolutePath(
             crackcheck::MemberFiles::AskSavePath(&form_, QDir(DialogFolder(question.folder)).filePath(name)));
         break;
+      case Purpose::SaveBook: {
+        const auto choice =
+            crackcheck::MemberFiles::AskBookPath(&form_, QDir(DialogFolder(question.folder)).filePath(name));
+        answer.path = AbsolutePath(choice.path);
+        answer.type = choice.type;
+        break;
+      }
     }
     return answer;
+  }
+  std::optional<std::string> PrintBook(const crackcheck::CalcBook& book) override {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!crackcheck::AskPrinter(&form_, printer)) return std::nullopt;
+    const QString failure = crackcheck::PrintBookPages(printer, book);
+    if (failure.isEmpty()) return std::nullopt;
+    return failure.toStdString();
+  }
+  std::optional<crackcheck::ProjectInfo> AskProjectInfo(const crackcheck::ProjectInfo& current) override {
+    return crackcheck::MemberFiles::AskProject(&form_, current);
   }
   std::optional<crackcheck::BarArrangement> ChooseSuggestion(
       const crackcheck::SuggestResult& first,

@@ -3,7 +3,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -18,6 +24,7 @@
 #include "app/Unit1.h"
 #include "app/application.h"
 #include "app/name_only_icons.h"
+#include "design/project_info.h"
 #include "presenter/window_texts.h"
 
 namespace crackcheck {
@@ -78,6 +85,60 @@ std::function<MemberFiles::Unsaved(QWidget*, const QString&)> MemberFiles::AskUn
   return Unsaved::Cancel;
 };
 
+std::function<std::optional<ProjectInfo>(QWidget*, const ProjectInfo&)> MemberFiles::AskProject =
+    [](QWidget* parent, const ProjectInfo& current) -> std::optional<ProjectInfo> {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("ProjectInfoDialog"));
+  dialog.setWindowTitle(Text(texts::kProjectInfoTitle));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* form = new QFormLayout;
+  std::vector<std::pair<const ProjectField*, QLineEdit*>> edits;
+  for (const ProjectField& field : ProjectFields()) {
+    auto* edit = new QLineEdit(QString::fromStdString(current.*field.member), &dialog);
+    edit->setObjectName(QString::fromLatin1(field.key));
+    edit->setAccessibleName(Text(field.label));
+    edit->setMinimumWidth(280);
+    form->addRow(Text(field.label), edit);
+    edits.emplace_back(&field, edit);
+  }
+  layout->addLayout(form);
+  auto* hint = new QLabel(Text(texts::kProjectInfoHint), &dialog);
+  hint->setWordWrap(true);
+  layout->addWidget(hint);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(Text(texts::kOkAnswer), QDialogButtonBox::AcceptRole);
+  buttons->addButton(Text(texts::kCancelAnswer), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  ProjectInfo edited;
+  for (const auto& [field, edit] : edits) edited.*field->member = edit->text().trimmed().toStdString();
+  return edited;
+};
+
+std::function<MemberFiles::BookChoice(QWidget*, const QString&)> MemberFiles::AskBookPath =
+    [](QWidget* parent, const QString& proposed) {
+  NameOnlyIconProvider icons;
+  QFileDialog dialog(parent, Text(texts::kExportBookDialogTitle), QFileInfo(proposed).absolutePath());
+  dialog.setIconProvider(&icons);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const QStringList filters = {Text(texts::kDocxFilter), Text(texts::kPdfFilter)};
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(QStringLiteral("docx"));
+  // The suffix follows the type picked.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters](const QString& filter) {
+    dialog.setDefaultSuffix(filter == filters[1] ? QStringLiteral("pdf") : QStringLiteral("docx"));
+  });
+  dialog.selectFile(QFileInfo(proposed).fileName());
+  BookChoice choice;
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return choice;
+  choice.path = dialog.selectedFiles().first();
+  choice.type = dialog.selectedNameFilter() == filters[1] ? 1 : 0;
+  return choice;
+};
+
 MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
   setObjectName(QStringLiteral("MemberFiles"));
 
@@ -100,6 +161,9 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
       case FileCommand::Open: OpenAction = action; break;
       case FileCommand::Save: SaveAction = action; break;
       case FileCommand::SaveAs: SaveAsAction = action; break;
+      case FileCommand::ProjectInfo: ProjectInfoAction = action; break;
+      case FileCommand::ExportBook: ExportBookAction = action; break;
+      case FileCommand::Print: PrintAction = action; break;
       case FileCommand::Quit: QuitAction = action; break;
       case FileCommand::Recent: break;
     }
@@ -124,6 +188,11 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
   connect(AboutAction, &QAction::triggered, this, [this] { window_->Session().ShowAbout(); });
   connect(SaveAction, &QAction::triggered, this, [this] { Save(); });
   connect(SaveAsAction, &QAction::triggered, this, [this] { SaveAs(); });
+  connect(ProjectInfoAction, &QAction::triggered, this, [this] { window_->Session().EditProjectInfo(); });
+  connect(PrintAction, &QAction::triggered, this,
+          [this] { window_->Session().Run([this] { window_->Session().Print(); }); });
+  connect(ExportBookAction, &QAction::triggered, this,
+          [this] { window_->Session().Run([this] { window_->Session().ExportBook(); }); });
   connect(QuitAction, &QAction::triggered, window_, &QWidget::close);
   // Closing the window ends the program, by 退出 or the close box. Qt leaves
   // a Qt::Tool window out of "the last window closed", so without this the

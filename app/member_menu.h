@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "presenter/window_session.h"
 
@@ -42,6 +43,16 @@ class MemberFiles : public QObject {
   // `question` (which names the file, if any). Tests replace it.
   using Unsaved = UnsavedAnswer;
   static std::function<Unsaved(QWidget* parent, const QString& question)> AskUnsaved;
+  // 工程信息: the dialog of the project's fields, filled with `current`;
+  // nothing when the user cancels. Tests replace it.
+  static std::function<std::optional<ProjectInfo>(QWidget* parent, const ProjectInfo& current)> AskProject;
+  // 导出计算书: where the book goes and the type chosen (0 Word, 1 PDF),
+  // proposing `proposed` (a path); an empty path when the user cancels.
+  struct BookChoice {
+    QString path;
+    int type = 0;
+  };
+  static std::function<BookChoice(QWidget* parent, const QString& proposed)> AskBookPath;
 
   // Opens the member file at `path` after asking about unsaved inputs. A file
   // that cannot be used goes to TForm1::ShowError and changes nothing. True
@@ -65,6 +76,9 @@ class MemberFiles : public QObject {
   QAction* OpenAction = nullptr;
   QAction* SaveAction = nullptr;
   QAction* SaveAsAction = nullptr;
+  QAction* ProjectInfoAction = nullptr;
+  QAction* ExportBookAction = nullptr;
+  QAction* PrintAction = nullptr;
   QAction* QuitAction = nullptr;
   // 帮助: 使用说明 (F1) and 关于.
   QMenu* HelpMenu = nullptr;

@@ -10,6 +10,7 @@
 
 #include "checks/load_cases.h"
 #include "checks/suggest.h"
+#include "cli/book.h"
 #include "cli/json.h"
 #include "cli/suggestions.h"
 #include "cli/member.h"
@@ -195,10 +196,13 @@ std::string SummaryRow(const Options& options, const FormState& state, const Com
   return line + "\n";
 }
 
-// The header's columns: the input options they name, with their names.
+// The header's columns: the input options they name, with their names; the
+// project information's columns apart (a column is one or the other).
 struct Columns {
   std::vector<int> options;
   std::vector<std::string> names;
+  std::vector<size_t> inputColumns;                // the columns of options, in order
+  std::vector<std::pair<size_t, const ProjectField*>> projectColumns;
 };
 
 Columns ReadHeader(CsvReader& reader, const std::string& shown) {
@@ -206,6 +210,14 @@ Columns ReadHeader(CsvReader& reader, const std::string& shown) {
   if (!reader.Next(header)) throw UsageError{shown + " has no header line"};
   Columns columns;
   for (const auto& name : header.fields) {
+    for (const std::string& seen : columns.names) {
+      if (seen == name) Malformed(header.line, "column '" + Echoed(name) + "' appears twice");
+    }
+    if (const ProjectField* field = FindProjectField(name)) {
+      columns.projectColumns.emplace_back(columns.names.size(), field);
+      columns.names.push_back(name);
+      continue;
+    }
     // The columns of the member type and the surface mesh are also known by
     // their JSON names.
     const int option = FindInputOption(name == "memberType" ? "member-type" : name == "surfaceMesh" ? "surface-mesh" : name);
@@ -213,6 +225,7 @@ Columns ReadHeader(CsvReader& reader, const std::string& shown) {
     for (int seen : columns.options) {
       if (seen == option) Malformed(header.line, "column '" + Echoed(name) + "' appears twice");
     }
+    columns.inputColumns.push_back(columns.names.size());
     columns.options.push_back(option);
     columns.names.push_back(name);
   }
@@ -262,16 +275,22 @@ class FieldText {
 };
 
 // The member of one row: the command line's inputs with the row's over them.
-FormState RowState(const FormState& base, const Columns& columns, const CsvRecord& record, FieldText& text) {
-  if (record.fields.size() != columns.options.size()) {
+// The project information the row gives is added to `project` where that has none yet.
+FormState RowState(const FormState& base, const Columns& columns, const CsvRecord& record, FieldText& text,
+                   ProjectInfo* project = nullptr) {
+  if (record.fields.size() != columns.names.size()) {
     Malformed(record.line, std::to_string(record.fields.size()) + " fields where the header has " +
-                               std::to_string(columns.options.size()));
+                               std::to_string(columns.names.size()));
   }
   FormState state = base;
   std::vector<std::string> values;
-  values.reserve(record.fields.size());
-  for (size_t c = 0; c < columns.options.size(); ++c) {
+  values.reserve(columns.inputColumns.size());
+  for (const size_t c : columns.inputColumns) {
     values.push_back(text.Read(record.fields[c], record.line, columns.names[c]));
+  }
+  for (const auto& [c, field] : columns.projectColumns) {
+    const std::string value = text.Read(record.fields[c], record.line, columns.names[c]);
+    if (project != nullptr && (project->*field->member).empty()) project->*field->member = value;
   }
   try {
     ApplyInputOptions(state, columns.options, values);
@@ -514,11 +533,16 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
     if (!options.json) write((options.bom ? "\xEF\xBB\xBF" : "") + SummaryHeader(options));
     // The summary alone needs no report text: the same compute without it.
     const bool withText = options.json || !options.reportDir.empty();
+    // The book's members and project: the command line's project information,
+    // each field left blank there taken from the first row that gives it.
+    std::vector<FormState> bookMembers;
+    ProjectInfo rowsProject;
     int status = 0;
     bool exceeds = false;
     for (CsvRecord record; !g_interrupted && reader.Next(record);) {
-      const FormState state = RowState(options.state, columns, record, text);
+      const FormState state = RowState(options.state, columns, record, text, &rowsProject);
       const ComputeResult result = ComputeMember(state, withText);
+      if (!options.book.empty()) bookMembers.push_back(state);
       if (result.error || NotComputed(result)) status = 1;
       if (FailsChecks(result.data)) exceeds = true;
       // The report is in place before its summary row, so the summary never
@@ -554,6 +578,11 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
     if (progress && done >= 1000) err << "\n" << std::flush;
     SyncReportFolder(options);
     if (g_interrupted) throw Interrupted{};
+    // The book after the last row, all rows in row order; an interrupted
+    // batch writes none.
+    if (!options.book.empty()) {
+      WriteBook(options.book, Overlaid(rowsProject, options.project), std::move(bookMembers));
+    }
     return status == 0 && exceeds && options.failOnExceed ? 3 : status;
   } catch (const Interrupted&) {
     SyncReportFolder(options);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/book.h"
 #include "cli/checked_io.h"
 #include "cli/json.h"
 #include "cli/member.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
       return status;
     }
     options = ParseOptions(args);
+    if (!options.book.empty()) CheckBookName(options.book);
     if (options.version) {
       out.Write(VersionText());
       return Finish(out, 0);
@@ -70,12 +72,12 @@ int main(int argc, char** argv) {
     if (!options.batch.empty()) return Finish(out, RunBatch(options, out, std::cerr));
     // "-": the member file alone on standard output, nothing computed.
     if (options.saveMember == "-") {
-      out.Write(crackcheck::MemberFileText(options.state));
+      out.Write(crackcheck::MemberFileText(options.state, options.project));
       return Finish(out, 0);
     }
     // The inputs are saved before the compute, whatever it gives.
     if (!options.saveMember.empty()) {
-      if (const auto error = crackcheck::WriteMemberFile(options.saveMember, options.state)) {
+      if (const auto error = crackcheck::WriteMemberFile(options.saveMember, options.state, options.project)) {
         throw RunError{"cannot write '" + options.saveMember + "': " + *error};
       }
     }
@@ -137,6 +139,16 @@ int main(int argc, char** argv) {
   if (!out.Close()) {
     Complain("write error: " + ErrnoText(out.error()));
     return 1;
+  }
+  // The book after the report: its member's sheet, or the reason in the
+  // summary when the compute stopped.
+  if (!options.book.empty()) {
+    try {
+      WriteBook(options.book, options.project, {options.state});
+    } catch (const RunError& e) {
+      Complain(e.message);
+      return 1;
+    }
   }
   if (result.error) {
     std::cerr << Printable(*result.error) << "\n";

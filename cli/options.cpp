@@ -109,6 +109,14 @@ const std::vector<OptionRow>& RunRows() {
       {{"save-member"}, "--save-member", "FILE",
        "writes the inputs given as a member file, then prints the report (or JSON, or suggestions) as "
        "usual; not with --batch; \"-\" writes the member file alone to standard output"},
+      {{"book"}, "--book", "FILE",
+       "also writes the calculation book, FILE.docx (Word) or FILE.pdf: cover, contents, basis, "
+       "summary and each member's sheet; with --batch every row in one book"},
+      {{"project", "part", "stage", "designer", "checker", "reviewer", "date"},
+       "--project, --part, --stage", "TEXT",
+       "the book's project, part and design stage, and --designer, --checker, --reviewer, --date: "
+       "the names of the sign-off table (blank for hand signatures) and its date (today); kept in "
+       "member files; as batch columns taken from the first row that has them"},
       {{"batch"}, "--batch", "FILE.csv",
        "one member per CSV row (\"-\" reads standard input); the header names the member options "
        "without their dashes"},
@@ -354,9 +362,16 @@ Options ParseOptions(const std::vector<std::string>& args) {
         if (e.unreadable) throw RunError{e.message};
         throw UsageError{e.message};
       }
+      o.project = Overlaid(o.project, member.project);
       inputs.insert(inputs.end(), member.inputs.begin(), member.inputs.end());
       values.insert(values.end(), member.values.begin(), member.values.end());
       sources.resize(inputs.size(), value);
+    } else if (const ProjectField* field = FindProjectField(name)) {
+      if (!IsValidUtf8(value)) throw UsageError{"--" + name + ": not valid UTF-8"};
+      o.project.*field->member = value;
+    } else if (name == "book") {
+      if (value.empty()) throw UsageError{"--book: the file name is empty"};
+      o.book = value;
     } else if (name == "save-member") {
       if (value.empty()) throw UsageError{"--save-member: the file name is empty"};
       o.saveMember = value;
@@ -410,6 +425,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.saveMember == "-" && (o.json || o.suggest > 0 || o.failOnExceed)) {
     throw UsageError{"--save-member -: standard output carries the member file alone (not with --json, --suggest "
                      "or --fail-on-exceed)"};
+  }
+  if (!o.book.empty() && (o.json || o.suggest > 0 || o.saveMember == "-")) {
+    throw UsageError{"--book writes the report's sheets, not with --json, --suggest or --save-member -"};
   }
   if (!o.reportDir.empty() && o.batch.empty()) throw UsageError{"--report-dir needs --batch"};
   if (o.overwrite && o.reportDir.empty()) throw UsageError{"--overwrite needs --report-dir"};

@@ -8,6 +8,7 @@
 
 #include "cli/checked_io.h"
 #include "design/form_state.h"
+#include "design/project_info.h"
 
 namespace crackcheck::cli {
 
@@ -24,6 +25,8 @@ struct Options {
   std::string reportDir;  // --report-dir DIR, batch only
   bool overwrite = false; // --overwrite: write into a report folder that is not empty
   std::string saveMember; // --save-member FILE: the inputs written as a member file
+  ProjectInfo project;    // --project, --part, …, --date (and a member file's)
+  std::string book;       // --book FILE.docx|FILE.pdf: the calculation book
   // --input-encoding: how a batch file's text is read. Auto: UTF-8, or GB 18030
   // (GBK) when the file is not UTF-8 and decodes cleanly as that.
   enum class Encoding { Auto, Utf8, Gbk };

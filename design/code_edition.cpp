@@ -158,6 +158,7 @@ CodeEdition Established2002() {
   e.item = "GB 50010-2002 原报告";
   e.established = true;
   e.codeLine = kTitle2002;
+  e.bookName = "《混凝土结构设计规范》GB 50010-2002（原报告格式）";
   e.alphaCr.bending = 2.1;
   e.alphaCr.eccentricCompression = 2.1;
   e.alphaCr.axialTension = 2.7;
@@ -187,6 +188,7 @@ CodeEdition Strict2002() {
   CodeEdition e = Established2002();
   e.word = "2002-strict";
   e.item = "GB 50010-2002 按条文";
+  e.bookName = "《混凝土结构设计规范》GB 50010-2002（按条文计算）";
   e.established = false;
   e.concreteFtk = CodeConcreteFtk();
   e.environments = Environments2002();
@@ -205,6 +207,7 @@ CodeEdition Edition2010() {
   e.item = "GB 50010-2010（2015年版）";
   e.established = false;
   e.codeLine = "《混凝土结构设计规范》（GB 50010－2010）（2015年版），以下简称 混凝土规范";
+  e.bookName = "《混凝土结构设计规范》GB 50010-2010（2015年版）";
   e.alphaCr.bending = 1.9;
   e.alphaCr.eccentricCompression = 1.9;
   e.alphaCr.axialTension = 2.7;

@@ -147,6 +147,7 @@ struct CodeEdition {
   const char* item = nullptr;      // the text of the window's edition list
   bool established = false;        // the established report, byte for byte
   const char* codeLine = nullptr;  // the code's title line in the report
+  const char* bookName = nullptr;  // how a calculation book's 设计依据 names the edition
   CrackCoefficients alphaCr;       // αcr by load case
   // The load combination, 标准组合 (characteristic) or 准永久组合
   // (quasi-permanent), and its symbols: Mk, Nk, σsk or Mq, Nq, σsq.

@@ -10,7 +10,7 @@
 
 namespace crackcheck {
 
-std::string MemberFileText(const FormState& state) {
+std::string MemberFileText(const FormState& state, const ProjectInfo& project) {
   std::string text = "{\n";
   text += "  \"format\": " + JsonStringLiteral(kMemberFormat) + ",\n";
   text += "  \"version\": " + std::to_string(kMemberVersion);
@@ -18,6 +18,10 @@ std::string MemberFileText(const FormState& state) {
   const std::vector<std::string> values = InputValues(state);
   for (size_t i = 0; i < names.size(); ++i) {
     text += ",\n  " + JsonStringLiteral(names[i]) + ": " + JsonStringLiteral(values[i]);
+  }
+  for (const ProjectField& field : ProjectFields()) {
+    const std::string& value = project.*field.member;
+    if (!value.empty()) text += ",\n  " + JsonStringLiteral(field.key) + ": " + JsonStringLiteral(value);
   }
   return text + "\n}\n";
 }
@@ -55,6 +59,11 @@ static MemberInputs ParseNamedMember(const std::string& file, const std::string&
   MemberInputs member;
   for (const auto& [key, value] : root.members) {
     if (key == "format" || key == "version") continue;
+    if (const ProjectField* field = FindProjectField(key)) {
+      if (value.type != JsonValue::Type::String) Refuse(file + ": " + key + ": expected a string");
+      member.project.*field->member = value.text;
+      continue;
+    }
     const int input = FindInput(key);
     if (input < 0) Refuse(file + ": unknown key '" + Echoed(key) + "'");
     if (value.type != JsonValue::Type::String) Refuse(file + ": " + key + ": expected a string");
@@ -93,8 +102,9 @@ FormState MemberState(const MemberInputs& member) {
   return state;
 }
 
-std::optional<std::string> WriteMemberFile(const std::string& path, const FormState& state) {
-  return WriteFileReplacing(path, MemberFileText(state));
+std::optional<std::string> WriteMemberFile(const std::string& path, const FormState& state,
+                                           const ProjectInfo& project) {
+  return WriteFileReplacing(path, MemberFileText(state, project));
 }
 
 }  // namespace crackcheck

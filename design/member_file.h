@@ -13,7 +13,10 @@
 //
 // Every input of the table in design/inputs.h under its name, in the table's
 // order, each as a JSON string: text fields exactly as typed (so "20a" stays
-// "20a"), lists as their command-line word or item text.
+// "20a"), lists as their command-line word or item text. Then the project
+// information (design/project_info.h), each field under its key and only when
+// it holds text: a file without project information has exactly the keys of
+// the first releases, which refuse a key they do not know.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "design/form_state.h"
+#include "design/project_info.h"
 
 namespace crackcheck {
 
@@ -34,7 +38,7 @@ inline constexpr size_t kMaxMemberFileBytes = 1 << 20;
 
 // The file's bytes for the state's inputs: two-space indentation, one key a
 // line, a final newline, no byte-order mark.
-std::string MemberFileText(const FormState& state);
+std::string MemberFileText(const FormState& state, const ProjectInfo& project = {});
 
 // A member file that cannot be used; the message names the file, the key and
 // the reason. `unreadable`: the file could not be read (the operating
@@ -52,6 +56,7 @@ struct MemberFileError : std::exception {
 struct MemberInputs {
   std::vector<int> inputs;  // indexes in InputNames()
   std::vector<std::string> values;
+  ProjectInfo project;  // the project keys the file holds; blank for the others
 };
 
 // Reads a member file's text; `shown` names it in messages. The file must be
@@ -71,6 +76,7 @@ FormState MemberState(const MemberInputs& member);
 // Writes MemberFileText(state) to `path` beside its place and renames it, so
 // that a failed write leaves the old file; a symbolic link at `path` is
 // replaced, not followed. The operating system's reason on failure.
-std::optional<std::string> WriteMemberFile(const std::string& path, const FormState& state);
+std::optional<std::string> WriteMemberFile(const std::string& path, const FormState& state,
+                                           const ProjectInfo& project = {});
 
 }  // namespace crackcheck

@@ -51,15 +51,20 @@ std::string MemberDocument::UnsavedQuestion() const {
   return Replaced(texts::kUnsavedInFile, "%1", FileNameOf(path_));
 }
 
-FormState MemberDocument::Open(const std::string& path) { return MemberState(ReadMemberFile(path)); }
+FormState MemberDocument::Open(const std::string& path, ProjectInfo* project) {
+  const MemberInputs member = ReadMemberFile(path);
+  if (project != nullptr) *project = member.project;
+  return MemberState(member);
+}
 
 void MemberDocument::Opened(const std::string& path, const FormState& shown) {
   path_ = path;
   saved_ = InputValues(shown);
 }
 
-std::optional<std::string> MemberDocument::Save(const std::string& path, const FormState& state) {
-  if (auto error = WriteMemberFile(path, state)) return error;
+std::optional<std::string> MemberDocument::Save(const std::string& path, const FormState& state,
+                                                const ProjectInfo& project) {
+  if (auto error = WriteMemberFile(path, state, project)) return error;
   path_ = path;
   saved_ = InputValues(state);
   return std::nullopt;

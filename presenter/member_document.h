@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design/form_state.h"
+#include "design/project_info.h"
 
 namespace crackcheck {
 
@@ -32,12 +33,13 @@ class MemberDocument {
   std::string UnsavedQuestion() const;
 
   // Reads the member file at `path` (absolute): the window's defaults with the
-  // file's inputs. Throws MemberFileError and changes nothing then.
-  FormState Open(const std::string& path);
+  // file's inputs, and the project information it holds in `project` (blank
+  // fields for a file without). Throws MemberFileError and changes nothing then.
+  FormState Open(const std::string& path, ProjectInfo* project = nullptr);
   // Writes the state to `path` (absolute); on success the file is the open
   // one. The operating system's reason on failure (the window shows it with
   // CannotSaveMessage).
-  std::optional<std::string> Save(const std::string& path, const FormState& state);
+  std::optional<std::string> Save(const std::string& path, const FormState& state, const ProjectInfo& project = {});
   // After Open, once the window shows the file's inputs (the window may
   // normalise them, e.g. the bar texts): these are the file's inputs.
   void Opened(const std::string& path, const FormState& shown);

@@ -2,6 +2,8 @@
 #include "presenter/report_pdf.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "runtime/report_text.h"
@@ -139,9 +141,13 @@ std::string ToUnicodeMap() {
 
 class PdfFile {
  public:
+  PdfFile() = default;
+  // A file that goes to `sink` a piece at a time (Flush), never kept whole.
+  explicit PdfFile(ByteSink sink) : sink_(std::move(sink)) {}
+
   // Adds an object with the next number; returns its number.
   int Add(const std::string& body) {
-    offsets_.push_back(bytes_.size());
+    offsets_.push_back(Offset());
     const int number = static_cast<int>(offsets_.size());
     bytes_ += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
     return number;
@@ -156,11 +162,20 @@ class PdfFile {
     return static_cast<int>(offsets_.size());
   }
   void Set(int number, const std::string& body) {
-    offsets_[number - 1] = bytes_.size();
+    offsets_[number - 1] = Offset();
     bytes_ += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
   }
+  // Hands what is written so far to the sink.
+  void Flush() {
+    if (!sink_ || bytes_.empty()) return;
+    sink_(bytes_.data(), bytes_.size());
+    written_ += bytes_.size();
+    bytes_.clear();
+  }
+  // The cross-reference table and the trailer; the file's bytes, or "" for
+  // a file that went to its sink.
   std::string Finish(int catalog, int info) {
-    const size_t xref = bytes_.size();
+    const size_t xref = Offset();
     bytes_ += "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
     for (const size_t offset : offsets_) {
       char entry[24];
@@ -169,15 +184,53 @@ class PdfFile {
     }
     bytes_ += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " + std::to_string(catalog) +
               " 0 R /Info " + std::to_string(info) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    Flush();
     return bytes_;
   }
 
  private:
+  size_t Offset() const { return written_ + bytes_.size(); }
+
+  ByteSink sink_;
+  size_t written_ = 0;
   // The header with a comment of high bytes, which tells a transfer that the
   // file is binary.
   std::string bytes_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
   std::vector<size_t> offsets_;
 };
+
+// The Song typeface's objects; returns the number of the font.
+int AddSongFont(PdfFile& pdf) {
+  const int toUnicode = pdf.AddStream("", ToUnicodeMap());
+  const int descriptor = pdf.Add(
+      "<< /Type /FontDescriptor /FontName /STSong-Light /Flags 6 /FontBBox [-25 -254 1000 880] /ItalicAngle 0 "
+      "/Ascent 880 /Descent -120 /CapHeight 880 /StemV 93 >>");
+  const int cidFont = pdf.Add(
+      "<< /Type /Font /Subtype /CIDFontType0 /BaseFont /STSong-Light "
+      "/CIDSystemInfo << /Registry (Adobe) /Ordering (GB1) /Supplement 2 >> /FontDescriptor " +
+      std::to_string(descriptor) + " 0 R /DW 1000 /W [1 95 500] >>");
+  return pdf.Add("<< /Type /Font /Subtype /Type0 /BaseFont /STSong-Light /Encoding /UniGB-UCS2-H "
+                 "/DescendantFonts [" + std::to_string(cidFont) + " 0 R] /ToUnicode " +
+                 std::to_string(toUnicode) + " 0 R >>");
+}
+
+// A PDF text string in UTF-16 with its byte order mark.
+std::string Utf16String(const std::string& text) {
+  std::string utf16 = "<FEFF";
+  static const char digits[] = "0123456789ABCDEF";
+  for (const char32_t c : Decoded(text)) {
+    const auto unit = [&](unsigned u) {
+      for (int shift = 12; shift >= 0; shift -= 4) utf16 += digits[(u >> shift) & 0xF];
+    };
+    if (c > 0xFFFF) {
+      unit(0xD800 + ((c - 0x10000) >> 10));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      unit(c);
+    }
+  }
+  return utf16 + ">";
+}
 
 }  // namespace
 
@@ -217,17 +270,7 @@ std::string ReportPdfBytes(const std::vector<std::string>& lines, const std::str
   PdfFile pdf;
   const int catalog = pdf.Reserve();
   const int pageTree = pdf.Reserve();
-  const int toUnicode = pdf.AddStream("", ToUnicodeMap());
-  const int descriptor = pdf.Add(
-      "<< /Type /FontDescriptor /FontName /STSong-Light /Flags 6 /FontBBox [-25 -254 1000 880] /ItalicAngle 0 "
-      "/Ascent 880 /Descent -120 /CapHeight 880 /StemV 93 >>");
-  const int cidFont = pdf.Add(
-      "<< /Type /Font /Subtype /CIDFontType0 /BaseFont /STSong-Light "
-      "/CIDSystemInfo << /Registry (Adobe) /Ordering (GB1) /Supplement 2 >> /FontDescriptor " +
-      std::to_string(descriptor) + " 0 R /DW 1000 /W [1 95 500] >>");
-  const int font = pdf.Add("<< /Type /Font /Subtype /Type0 /BaseFont /STSong-Light /Encoding /UniGB-UCS2-H "
-                           "/DescendantFonts [" + std::to_string(cidFont) + " 0 R] /ToUnicode " +
-                           std::to_string(toUnicode) + " 0 R >>");
+  const int font = AddSongFont(pdf);
   std::string kids;
   for (size_t page = 0; page < pages.size(); ++page) {
     // The page number at the foot.
@@ -244,22 +287,147 @@ std::string ReportPdfBytes(const std::vector<std::string>& lines, const std::str
   }
   pdf.Set(pageTree, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
   pdf.Set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pageTree) + " 0 R >>");
-  // The title for the reader's window, in UTF-16 with its byte order mark.
-  std::string utf16 = "<FEFF";
-  static const char digits[] = "0123456789ABCDEF";
-  for (const char32_t c : Decoded(title)) {
-    const auto unit = [&](unsigned u) {
-      for (int shift = 12; shift >= 0; shift -= 4) utf16 += digits[(u >> shift) & 0xF];
-    };
-    if (c > 0xFFFF) {
-      unit(0xD800 + ((c - 0x10000) >> 10));
-      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      unit(c);
+  // The title for the reader's window.
+  const std::string utf16 = Utf16String(title);
+  const int info = pdf.Add("<< /Title " + utf16 + " /Creator (crackcheck) /Producer (crackcheck) >>");
+  return pdf.Finish(catalog, info);
+}
+
+}  // namespace crackcheck
+
+namespace crackcheck {
+namespace {
+
+std::string Rgb(uint32_t rgb, const char* op) {
+  return Number(((rgb >> 16) & 0xFF) / 255.0) + " " + Number(((rgb >> 8) & 0xFF) / 255.0) + " " +
+         Number((rgb & 0xFF) / 255.0) + " " + op + "\n";
+}
+
+// The content stream of a laid-out page (y flipped: the page model counts
+// from the top).
+std::string PageContent(const BookPage& page) {
+  std::string out = "1 J 1 j\n";
+  // The runs of one line (a superscript two between them) share one text
+  // object, so that a reader takes them as one line.
+  bool open = false;
+  const PageItem* last = nullptr;
+  double end = 0;
+  const auto close = [&] {
+    if (!open) return;
+    out += "ET\n";
+    if (last->heavy) out += "0 Tr\n";
+    open = false;
+  };
+  for (const PageItem& item : page.items) {
+    if (item.kind != PageItem::Kind::Text) close();
+    switch (item.kind) {
+      case PageItem::Kind::Text: {
+        const bool continues = open && last->y == item.y && last->rgb == item.rgb && last->heavy == item.heavy &&
+                               std::abs(end - item.x) < 0.01;
+        if (!continues) {
+          close();
+          out += Rgb(item.rgb, "rg");
+          if (item.heavy) out += Rgb(item.rgb, "RG") + "2 Tr " + Number(item.size / 40) + " w\n";
+          out += "BT " + Number(item.x) + " " + Number(kBookPageHeight - item.y) + " Td\n";
+          open = true;
+        }
+        out += "/F1 " + Number(item.size) + " Tf " + Number(item.rise) + " Ts " + Hex(item.text) + " Tj\n";
+        last = &item;
+        end = item.x;
+        for (const char32_t c : item.text) end += (c >= 0x20 && c < 0x7F ? kHalf : 1.0) * item.size;
+        break;
+      }
+      case PageItem::Kind::Line:
+        out += "0 G " + Number(item.size) + " w " + Number(item.x) + " " + Number(kBookPageHeight - item.y) + " m " +
+               Number(item.x2) + " " + Number(kBookPageHeight - item.y2) + " l S\n";
+        break;
+      case PageItem::Kind::Circle: {
+        // Four Bézier quarters; k = 4(√2 − 1)/3.
+        const double k = 0.5523 * item.size, r = item.size, x = item.x, y = kBookPageHeight - item.y;
+        out += "0 g " + Number(x + r) + " " + Number(y) + " m " + Number(x + r) + " " + Number(y + k) + " " +
+               Number(x + k) + " " + Number(y + r) + " " + Number(x) + " " + Number(y + r) + " c " + Number(x - k) +
+               " " + Number(y + r) + " " + Number(x - r) + " " + Number(y + k) + " " + Number(x - r) + " " +
+               Number(y) + " c " + Number(x - r) + " " + Number(y - k) + " " + Number(x - k) + " " + Number(y - r) +
+               " " + Number(x) + " " + Number(y - r) + " c " + Number(x + k) + " " + Number(y - r) + " " +
+               Number(x + r) + " " + Number(y - k) + " " + Number(x + r) + " " + Number(y) + " c f\n";
+        break;
+      }
     }
   }
-  const int info = pdf.Add("<< /Title " + utf16 + "> /Creator (crackcheck) /Producer (crackcheck) >>");
-  return pdf.Finish(catalog, info);
+  close();
+  return out;
+}
+
+}  // namespace
+
+void WriteBookPdf(const CalcBook& book, const ByteSink& sink) {
+  PdfFile pdf(sink);
+  const int catalog = pdf.Reserve();
+  const int pageTree = pdf.Reserve();
+  const int outlines = pdf.Reserve();
+  const int font = AddSongFont(pdf);
+  const BookPagination counted = LayOutBook(book, nullptr, [](const BookPage&) {});
+  std::string kids;
+  std::vector<int> pageObjects;  // a number a page, for the outline
+  pageObjects.reserve(static_cast<size_t>(counted.pages));
+  LayOutBook(book, &counted, [&](const BookPage& page) {
+    const int stream = pdf.AddStream("/Filter /FlateDecode", ZlibCompressed(PageContent(page)));
+    const int pageObject = pdf.Add("<< /Type /Page /Parent " + std::to_string(pageTree) + " 0 R /MediaBox [0 0 " +
+                                   Number(kBookPageWidth) + " " + Number(kBookPageHeight) +
+                                   "] /Resources << /Font << /F1 " + std::to_string(font) + " 0 R >> >> /Contents " +
+                                   std::to_string(stream) + " 0 R >>");
+    kids += std::to_string(pageObject) + " 0 R ";
+    pageObjects.push_back(pageObject);
+    pdf.Flush();
+  });
+  pdf.Set(pageTree, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pageObjects.size()) + " >>");
+
+  // The outline (the reader's bookmarks): the level-1 headings, the members
+  // under 3 构件计算.
+  const std::vector<BookHeading> headings = book.Headings();
+  const size_t count = std::min(headings.size(), counted.headingPages.size());
+  std::vector<int> numbers(count);
+  for (size_t i = 0; i < count; ++i) numbers[i] = pdf.Reserve();
+  std::vector<size_t> top;  // indexes of level-1 headings
+  for (size_t i = 0; i < count; ++i) {
+    if (headings[i].level == 1) top.push_back(i);
+  }
+  const auto destination = [&](size_t i) {
+    const int page = std::clamp(counted.headingPages[i], 1, static_cast<int>(pageObjects.size()));
+    return "/Dest [" + std::to_string(pageObjects[page - 1]) + " 0 R /XYZ null null null]";
+  };
+  for (size_t t = 0; t < top.size(); ++t) {
+    const size_t i = top[t];
+    const size_t end = t + 1 < top.size() ? top[t + 1] : count;
+    std::string entry = "<< /Title " + Utf16String(headings[i].text) + " /Parent " + std::to_string(outlines) +
+                        " 0 R " + destination(i);
+    if (t > 0) entry += " /Prev " + std::to_string(numbers[top[t - 1]]) + " 0 R";
+    if (t + 1 < top.size()) entry += " /Next " + std::to_string(numbers[top[t + 1]]) + " 0 R";
+    if (end > i + 1) {
+      entry += " /First " + std::to_string(numbers[i + 1]) + " 0 R /Last " + std::to_string(numbers[end - 1]) +
+               " 0 R /Count " + std::to_string(end - i - 1);
+    }
+    pdf.Set(numbers[i], entry + " >>");
+    for (size_t j = i + 1; j < end; ++j) {
+      std::string child = "<< /Title " + Utf16String(headings[j].text) + " /Parent " + std::to_string(numbers[i]) +
+                          " 0 R " + destination(j);
+      if (j > i + 1) child += " /Prev " + std::to_string(numbers[j - 1]) + " 0 R";
+      if (j + 1 < end) child += " /Next " + std::to_string(numbers[j + 1]) + " 0 R";
+      pdf.Set(numbers[j], child + " >>");
+    }
+    pdf.Flush();
+  }
+  std::string root = "<< /Type /Outlines";
+  if (!top.empty()) {
+    root += " /First " + std::to_string(numbers[top.front()]) + " 0 R /Last " + std::to_string(numbers[top.back()]) +
+            " 0 R /Count " + std::to_string(top.size());
+  }
+  pdf.Set(outlines, root + " >>");
+  pdf.Set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pageTree) + " 0 R /Outlines " +
+                       std::to_string(outlines) + " 0 R /PageMode /UseOutlines >>");
+  const int info = pdf.Add("<< /Title " + Utf16String(book.Title()) + " /Subject " +
+                           Utf16String(book.Project().project) + " /Creator (crackcheck) /Producer (crackcheck) >>");
+  pdf.Finish(catalog, info);
 }
 
 }  // namespace crackcheck

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "presenter/book_pages.h"
+#include "runtime/zip_writer.h"
 #include "sketch/section_outline.h"
 
 namespace crackcheck {
@@ -27,5 +29,10 @@ struct PdfSketch {
 // with its number.
 std::string ReportPdfBytes(const std::vector<std::string>& lines, const std::string& title,
                            const std::optional<PdfSketch>& sketch);
+
+// The calculation book as a PDF, its pages as book_pages.h lays them out
+// (each page's content deflated), with the headings as the reader's outline.
+// The file goes to `sink` a page at a time.
+void WriteBookPdf(const CalcBook& book, const ByteSink& sink);
 
 }  // namespace crackcheck

@@ -8,6 +8,7 @@
 #include "design/form_items.h"
 #include "design/member_file.h"
 #include "design/read_input.h"
+#include "presenter/book_file.h"
 #include "presenter/form_fields.h"
 #include "presenter/program_info.h"
 #include "presenter/suggestion_list.h"
@@ -60,6 +61,9 @@ const std::vector<FileMenuEntry>& FileMenuEntries() {
       {FileCommand::Open, texts::kOpenItem, "Ctrl+O", false},
       {FileCommand::Save, texts::kSaveItem, "Ctrl+S", false},
       {FileCommand::SaveAs, texts::kSaveAsItem, "Ctrl+Shift+S", false},
+      {FileCommand::ProjectInfo, texts::kProjectInfoItem, "", true},
+      {FileCommand::ExportBook, texts::kExportBookItem, "Ctrl+E", false},
+      {FileCommand::Print, texts::kPrintItem, "Ctrl+P", false},
       {FileCommand::Recent, texts::kRecentItem, "", true},
       {FileCommand::Quit, texts::kQuitItem, "Ctrl+Q", true},
   };
@@ -109,6 +113,9 @@ void WindowSession::Start() {
       Clamped(settings_.ReadInt(settings::kEnvironment, 0), EnvironmentItemsOf(EditionAt(defaults.ComboBoxCode)));
   SetState(defaults);
   document_ = MemberDocument(CurrentState());
+  for (const ProjectField& field : ProjectFields()) {
+    project_.*field.member = settings_.ReadText(std::string(settings::kProjectPrefix) + field.key);
+  }
   settingUp_ = false;
   ShowTitleAndMark();
   Run([this] { DrawSection(); });
@@ -487,8 +494,9 @@ bool WindowSession::OpenRecent(size_t index) {
 
 bool WindowSession::OpenFile(const std::string& path) {
   FormState state;
+  ProjectInfo project;
   try {
-    state = document_.Open(path);
+    state = document_.Open(path, &project);
   } catch (const MemberFileError& e) {
     window_.ShowError(Shown(e.message));
     // A file that can no longer be read (moved, deleted) leaves the recent
@@ -502,6 +510,7 @@ bool WindowSession::OpenFile(const std::string& path) {
   opening_ = true;
   SetState(state);
   opening_ = false;
+  if (!IsBlank(project)) SetProject(project);
   document_.Opened(path, CurrentState());
   ChangeRecent(RememberRecent, path);
   ShowTitleAndMark();
@@ -526,7 +535,7 @@ bool WindowSession::SaveAs() {
 }
 
 bool WindowSession::WriteMember(const std::string& path) {
-  if (const auto failure = document_.Save(path, CurrentState())) {
+  if (const auto failure = document_.Save(path, CurrentState(), project_)) {
     window_.ShowError(CannotSaveMessage(path, SystemReason(*failure)));
     return false;
   }
@@ -549,6 +558,44 @@ void WindowSession::ChangeRecent(std::vector<std::string> (*change)(std::vector<
                                  const std::string& path) {
   settings_.WriteList(settings::kRecentFiles, change(RecentFiles(), path));
   window_.RecentFilesChanged();
+}
+
+void WindowSession::SetProject(const ProjectInfo& project) {
+  project_ = project;
+  for (const ProjectField& field : ProjectFields()) {
+    settings_.WriteText(std::string(settings::kProjectPrefix) + field.key, project_.*field.member);
+  }
+}
+
+void WindowSession::EditProjectInfo() {
+  if (const auto edited = window_.AskProjectInfo(project_)) SetProject(*edited);
+}
+
+void WindowSession::ExportBook() {
+  FileQuestion question;
+  question.purpose = FileQuestion::Purpose::SaveBook;
+  question.save = true;
+  question.title = texts::kExportBookDialogTitle;
+  question.types = {{texts::kDocxFilter, "docx"}, {texts::kPdfFilter, "pdf"}};
+  question.folder = settings_.ReadText(settings::kBookFolder);
+  const FormState state = CurrentState();
+  question.proposed = ProposedBookFileName(state.Edit10, BookFormat::Docx);
+  const FileAnswer answer = window_.AskFile(question);
+  if (answer.path.empty()) return;
+  // The type chosen decides, unless the name typed ends in the other suffix.
+  const BookFormat format =
+      BookFormatOf(answer.path).value_or(answer.type == 1 ? BookFormat::Pdf : BookFormat::Docx);
+  const CalcBook book(project_, {state});
+  if (const auto failure = WriteBookFile(answer.path, book, format)) {
+    window_.ShowError(CannotSaveMessage(answer.path, SystemReason(*failure)));
+    return;
+  }
+  settings_.WriteText(settings::kBookFolder, FolderOf(answer.path));
+}
+
+void WindowSession::Print() {
+  const CalcBook book(project_, {CurrentState()});
+  if (const auto failure = window_.PrintBook(book)) window_.ShowError(texts::kPrintFailed + SystemReason(*failure));
 }
 
 }  // namespace crackcheck

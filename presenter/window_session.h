@@ -17,6 +17,8 @@
 #include "design/code_edition.h"
 #include "design/design_data.h"
 #include "design/form_state.h"
+#include "design/project_info.h"
+#include "presenter/calc_book.h"
 #include "presenter/member_document.h"
 #include "presenter/report_file.h"
 #include "presenter/report_pdf.h"
@@ -37,6 +39,10 @@ inline constexpr const char* kWindowY = "windowY";
 inline constexpr const char* kWindowWidth = "windowWidth";
 inline constexpr const char* kWindowHeight = "windowHeight";
 inline constexpr const char* kWindowMaximized = "windowMaximized";
+// The project information of the calculation book, each field under this
+// prefix and its key ("project-designer"); the folder of the last book.
+inline constexpr const char* kProjectPrefix = "project-";
+inline constexpr const char* kBookFolder = "bookFolder";
 }  // namespace settings
 
 // What a window remembers between runs (Qt's settings file, the Windows
@@ -75,7 +81,7 @@ const std::vector<ReportFileType>& ReportFileTypes();
 // A question for a file dialog. `folder` is where it opens; when it is empty
 // or no folder, the window opens it where it likes (the documents folder).
 struct FileQuestion {
-  enum class Purpose { SaveReport, OpenMember, SaveMember };
+  enum class Purpose { SaveReport, OpenMember, SaveMember, SaveBook };
   Purpose purpose = Purpose::OpenMember;
   bool save = false;  // a save dialog asks before it replaces a file
   std::string title;
@@ -96,7 +102,7 @@ enum class UnsavedAnswer { Save, Discard, Cancel };
 
 // The 文件 menu, the same in every window, in its order: each entry's text,
 // its keys ("Ctrl+Shift+S"), and whether a separator comes before it.
-enum class FileCommand { New, Open, Save, SaveAs, Recent, Quit };
+enum class FileCommand { New, Open, Save, SaveAs, ProjectInfo, ExportBook, Print, Recent, Quit };
 struct FileMenuEntry {
   FileCommand command;
   const char* text;
@@ -168,6 +174,14 @@ class WindowPort {
   // 保存 / 不保存 / 取消.
   virtual UnsavedAnswer AskUnsaved(const std::string& question) = 0;
   virtual FileAnswer AskFile(const FileQuestion& question) = 0;
+  // 工程信息: the dialog of ProjectFields(), filled with `current`; the
+  // fields as the user left them on 确定, nothing on 取消.
+  virtual std::optional<ProjectInfo> AskProjectInfo(const ProjectInfo& current) = 0;
+  // 打印…: the system's print dialog, then the book's pages as
+  // ForEachBookPage (presenter/book_pages.h) lays them out, each drawn on a
+  // printer page. The reason when printing failed; nothing when printed or
+  // cancelled.
+  virtual std::optional<std::string> PrintBook(const CalcBook& book) = 0;
   // The suggestion list: shows `first` (a search with the default filters),
   // may search again with other filters, and returns the arrangement taken.
   virtual std::optional<BarArrangement> ChooseSuggestion(
@@ -238,6 +252,16 @@ class WindowSession : private FormView {
   bool Open(const std::string& path);
   bool Save();
   bool SaveAs();
+  // 工程信息…: the project information of the calculation book, remembered
+  // between runs and saved in member files (a member file that holds some
+  // replaces it when opened).
+  void EditProjectInfo();
+  const ProjectInfo& Project() const { return project_; }
+  // 导出计算书…: the calculation book of the member as the inputs stand, as
+  // Word (.docx) or PDF, its folder remembered.
+  void ExportBook();
+  // 打印…: the same book on the printer.
+  void Print();
   // The 帮助 menu: the README shipped with the program, opened by the desktop
   // (an error names the place looked at when there is none), and 关于.
   void ShowManual();
@@ -282,6 +306,8 @@ class WindowSession : private FormView {
   void Remember(const char* key, int value);
   bool OpenFile(const std::string& path);
   bool WriteMember(const std::string& path);
+  // The project information, remembered in the settings.
+  void SetProject(const ProjectInfo& project);
   void ChangeRecent(std::vector<std::string> (*change)(std::vector<std::string>, const std::string&),
                     const std::string& path);
   // The folder a member dialog opens in: the open file's, else the latest
@@ -323,6 +349,7 @@ class WindowSession : private FormView {
   bool incomplete_ = false;
 
   MemberDocument document_{FormState{}};
+  ProjectInfo project_;
 };
 
 }  // namespace crackcheck

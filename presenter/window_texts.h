@@ -92,6 +92,17 @@ inline constexpr const char* kSaveAsItem = "另存为(&A)…";
 inline constexpr const char* kRecentItem = "最近打开(&R)";
 inline constexpr const char* kQuitItem = "退出(&X)";
 inline constexpr const char* kNewItem = "新建(&N)";
+// The calculation book: the project information and the export.
+inline constexpr const char* kProjectInfoItem = "工程信息(&I)…";
+inline constexpr const char* kProjectInfoTitle = "工程信息";
+inline constexpr const char* kProjectInfoHint = "姓名可留空，打印后手签；日期留空时取导出当日。";
+inline constexpr const char* kOkAnswer = "确定";
+inline constexpr const char* kExportBookItem = "导出计算书(&E)…";
+inline constexpr const char* kExportBookDialogTitle = "导出计算书";
+inline constexpr const char* kDocxFilter = "Word 文档 (*.docx)";
+inline constexpr const char* kPrintItem = "打印(&P)…";
+// With the reason after it.
+inline constexpr const char* kPrintFailed = "无法打印：";
 inline constexpr const char* kNoRecentFiles = "（无）";
 inline constexpr const char* kOpenMemberDialogTitle = "打开构件文件";
 inline constexpr const char* kSaveMemberDialogTitle = "保存构件文件";

@@ -75,6 +75,12 @@ std::string TemporaryName() {
 }  // namespace
 
 std::optional<std::string> WriteFileReplacing(const std::string& path, const std::string& bytes, bool syncFolder) {
+  return WriteFileReplacing(
+      path, [&bytes](FdOutput& out) { out.Write(bytes); }, syncFolder);
+}
+
+std::optional<std::string> WriteFileReplacing(const std::string& path, const std::function<void(FdOutput&)>& produce,
+                                              bool syncFolder) {
   const size_t slash = path.find_last_of(os::kFolderSeparators);
   const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 
@@ -93,7 +99,13 @@ std::optional<std::string> WriteFileReplacing(const std::string& path, const std
   }
   os::KeepModeAndOwner(fd, path);
   FdOutput out(fd);
-  out.Write(bytes);
+  try {
+    produce(out);
+  } catch (...) {
+    out.Close();
+    os::RemoveFile(temp);
+    throw;
+  }
   // On the disk before the rename, so that a power cut leaves the old file or
   // the whole new one, never an empty one under the name.
   const bool synced = out.Flush() && os::SyncFile(fd) == 0;

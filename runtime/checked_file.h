@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,13 @@ class FdOutput {
 // hard links keep the old content, as with an editor's save. Returns the errno text of
 // the first failure, the temporary file removed.
 std::optional<std::string> WriteFileReplacing(const std::string& path, const std::string& bytes,
+                                              bool syncFolder = true);
+// The same for a file made piece by piece, so that a long file (a calculation
+// book) never lies whole in memory: `produce` writes it through the output,
+// whose first failure ends the writing. An exception from `produce` removes
+// the temporary file and passes on; the old file stays.
+std::optional<std::string> WriteFileReplacing(const std::string& path,
+                                              const std::function<void(FdOutput&)>& produce,
                                               bool syncFolder = true);
 
 // A whole file, read up to `limit` bytes.

@@ -12,9 +12,12 @@ set -euo pipefail
 # (dpkg-dev, file; help2man for the man page, librsvg2-bin's rsvg-convert for
 # the PNG icons, lintian and appstream's appstreamcli to check the package,
 # and a virtual X display with xprop, x11-utils, to see the window's icon)
-# and the fuzz smoke runs (clang-14 with its libFuzzer runtime).
+# and the fuzz smoke runs (clang-14 with its libFuzzer runtime). zlib deflates
+# the calculation book; its tests read the Word file back with python3-docx and
+# unzip and convert it with LibreOffice (libreoffice-writer-nogui's soffice).
 required=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config zlib1g-dev
+  python3-docx unzip libreoffice-writer-nogui
   googletest libgtest-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   fonts-wqy-microhei fonts-liberation fonts-dejavu-core
@@ -39,9 +42,9 @@ optional=(
 # drive it, ImageMagick for its screenshot, a font with the Chinese and Wine's
 # own fonts (Marlett draws the title bar's buttons); for the programs' icon
 # librsvg's rsvg-convert and ImageMagick, NSIS for the installer and pefile to
-# read the programs' resources back.
+# read the programs' resources back; zlib built for MinGW-w64 for the book.
 windows=(
-  g++-mingw-w64-x86-64-posix
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
   googletest
   wine64 wine
   cmake ninja-build python3

@@ -16,7 +16,9 @@
 #include "presenter/window_placement.h"
 #include "presenter/window_texts.h"
 #include "win/cp936.h"
+#include "win/book_print.h"
 #include "win/dialogs.h"
+#include "win/project_dialog.h"
 #include "win/suggestion_dialog.h"
 #include "win/wide.h"
 
@@ -64,6 +66,9 @@ int MenuId(FileCommand command) {
     case FileCommand::Open: return kMenuOpen;
     case FileCommand::Save: return kMenuSave;
     case FileCommand::SaveAs: return kMenuSaveAs;
+    case FileCommand::ProjectInfo: return kMenuProjectInfo;
+    case FileCommand::ExportBook: return kMenuExportBook;
+    case FileCommand::Print: return kMenuPrint;
     case FileCommand::Quit: return kMenuQuit;
     case FileCommand::Recent: break;
   }
@@ -210,6 +215,12 @@ bool MainWindow::AskYesNo(const std::string& question) { return win::AskYesNo(wi
 UnsavedAnswer MainWindow::AskUnsaved(const std::string& question) { return AskSaveDiscardCancel(window_, question); }
 
 FileAnswer MainWindow::AskFile(const FileQuestion& question) { return win::AskFile(window_, question); }
+
+std::optional<std::string> MainWindow::PrintBook(const CalcBook& book) { return win::PrintBook(window_, book); }
+
+std::optional<ProjectInfo> MainWindow::AskProjectInfo(const ProjectInfo& current) {
+  return win::AskProjectInfo(window_, font_, dpi_, current);
+}
 
 std::optional<BarArrangement> MainWindow::ChooseSuggestion(
     const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) {

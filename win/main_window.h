@@ -58,6 +58,7 @@ enum : int {
   kAsCompAreaEdit, kMqCaption, kMqEdit, kDeflectionLimitCaption, kDeflectionLimitList, kCamberCaption, kCamberEdit,
   kStatusBar = 950,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
+  kMenuProjectInfo, kMenuExportBook, kMenuPrint,
   kMenuRecent = 2100,
 };
 
@@ -118,6 +119,8 @@ class MainWindow : public WindowPort {
   bool AskYesNo(const std::string& question) override;
   UnsavedAnswer AskUnsaved(const std::string& question) override;
   FileAnswer AskFile(const FileQuestion& question) override;
+  std::optional<ProjectInfo> AskProjectInfo(const ProjectInfo& current) override;
+  std::optional<std::string> PrintBook(const CalcBook& book) override;
   std::optional<BarArrangement> ChooseSuggestion(
       const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) override;
   void RecentFilesChanged() override { FillRecentMenu(); }
@@ -196,6 +199,9 @@ class MainWindow : public WindowPort {
   // that is none of them stands after them.
   std::map<std::string, size_t> listSizes_;
   DWORD lastKeyTime_[3] = {0, 0, 0};
+  // A bar group by spacing being typed into a list ("12@15" after 1, 2, @, 1,
+  // 5), shown as the list's extra item "Φ12@15"; empty when none is.
+  std::string spacingTyped_[3];
 
   RegistrySettings settings_;
   WindowSession session_{*this, settings_};

@@ -144,6 +144,15 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case kMenuSaveAs:
           session_.SaveAs();
           return 0;
+        case kMenuProjectInfo:
+          session_.EditProjectInfo();
+          return 0;
+        case kMenuPrint:
+          session_.Run([this] { session_.Print(); });
+          return 0;
+        case kMenuExportBook:
+          session_.Run([this] { session_.ExportBook(); });
+          return 0;
         case kMenuQuit:
           SendMessageW(window_, WM_CLOSE, 0, 0);
           return 0;
@@ -357,10 +366,37 @@ LRESULT CALLBACK MainWindow::StatusProc(HWND window, UINT message, WPARAM wParam
 LRESULT CALLBACK MainWindow::BarListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR group,
                                          DWORD_PTR data) {
   auto* self = reinterpret_cast<MainWindow*>(data);
-  if (message != WM_CHAR || group >= 3) return DefSubclassProc(window, message, wParam, lParam);
+  if (group >= 3) return DefSubclassProc(window, message, wParam, lParam);
+  std::string& spacing = self->spacingTyped_[group];
+  if (message == WM_KILLFOCUS) spacing.clear();
+  if (message != WM_CHAR) return DefSubclassProc(window, message, wParam, lParam);
   return self->Guarded([&] {
     const DWORD now = static_cast<DWORD>(GetMessageTime());
     const bool continues = now - self->lastKeyTime_[group] <= kTypingInterval;
+    // A spacing group: "@" after a diameter's digits starts it, its digits
+    // and Backspace go on with it, and the list shows it as its extra item.
+    const auto showSpacing = [&] {
+      static const char* const kLists[] = {"ComboBox6", "ComboBox7", "ComboBox8"};
+      self->SetText(kLists[group], spacing.empty() ? std::string() : "Φ" + spacing);
+      SendMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(window));
+      return LRESULT{0};
+    };
+    if (!spacing.empty()) {
+      if (wParam >= L'0' && wParam <= L'9') {
+        spacing += static_cast<char>(wParam);
+        return showSpacing();
+      }
+      if (wParam == VK_BACK) {
+        spacing.pop_back();
+        if (spacing.find('@') == std::string::npos) spacing.clear();
+        return showSpacing();
+      }
+      spacing.clear();
+    } else if (const auto start = self->typing_[group].SpacingStart(static_cast<char32_t>(wParam), continues)) {
+      spacing = *start;
+      return showSpacing();
+    }
     const int row = self->typing_[group].Key(static_cast<char32_t>(wParam), continues, BarGroupItems());
     if (row == BarGroupSearch::kNotTaken) return DefSubclassProc(window, message, wParam, lParam);
     self->lastKeyTime_[group] = now;

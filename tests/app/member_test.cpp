@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,11 +22,13 @@
 #include <QUrl>
 #include <QtTest>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Unit1.h"
+#include "app/book_print.h"
 #include "app/application.h"
 #include "file_helpers.h"
 #include "app/member_menu.h"
@@ -489,6 +495,88 @@ class MemberWindowTest : public QObject {
     QCOMPARE(Files()->FilePath(), savePath);
     Files()->QuitAction->trigger();
     QVERIFY(!form->isVisible());
+  }
+
+  // 文件 → 工程信息… edits the project of the book, which 另存为 keeps in
+  // the member file; 导出计算书… (Ctrl+E) writes the book of the inputs as
+  // they stand, Word or PDF as the dialog's type says.
+  void projectInfoAndBook() {
+    QCOMPARE(Files()->ProjectInfoAction->text(), QStringLiteral("工程信息(&I)…"));
+    QCOMPARE(Files()->ExportBookAction->text(), QStringLiteral("导出计算书(&E)…"));
+    crackcheck::ProjectInfo shown;
+    crackcheck::ProjectInfo entered;
+    entered.project = "某办公楼";
+    entered.designer = "张三";
+    MemberFiles::AskProject = [&](QWidget*, const crackcheck::ProjectInfo& current) {
+      shown = current;
+      return std::optional<crackcheck::ProjectInfo>(entered);
+    };
+    Files()->ProjectInfoAction->trigger();
+    QCOMPARE(form->Session().Project().project, std::string("某办公楼"));
+    savePath = InDir(QStringLiteral("p.crack.json"));
+    Files()->SaveAsAction->trigger();
+    QVERIFY(ReadAll(savePath).contains("\"project\": \"某办公楼\",\n  \"designer\": \"张三\""));
+    // The dialog shows what is remembered.
+    Files()->ProjectInfoAction->trigger();
+    QCOMPARE(shown, entered);
+
+    form->ComboBox6->setCurrentText(QStringLiteral("3Φ20"));
+    QStringList bookProposed;
+    for (const int type : {0, 1}) {
+      const QString path = InDir(type == 0 ? QStringLiteral("book.docx") : QStringLiteral("book.pdf"));
+      MemberFiles::AskBookPath = [&](QWidget*, const QString& proposedPath) {
+        bookProposed << QFileInfo(proposedPath).fileName();
+        return MemberFiles::BookChoice{path, type};
+      };
+      form->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form.get()));
+      QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier);
+      QCOMPARE(ReadAll(path).left(4), type == 0 ? QByteArray("PK\x03\x04") : QByteArray("%PDF"));
+    }
+    QCOMPARE(bookProposed, (QStringList{QStringLiteral("L1-计算书.docx"), QStringLiteral("L1-计算书.docx")}));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+  }
+
+  // 文件 → 打印… (Ctrl+P) draws the book's pages on the printer the print
+  // dialog sets up: here a PDF printer (QPrinter::PdfFormat), read back with
+  // pdftotext, which must find the title, the footer and every report line.
+  void printBook() {
+    QCOMPARE(Files()->PrintAction->text(), QStringLiteral("打印(&P)…"));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+      QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+    const QString path = InDir(QStringLiteral("printed.pdf"));
+    crackcheck::AskPrinter = [&](QWidget*, QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+      return true;
+    };
+    form->ComboBox6->setCurrentText(QStringLiteral("3Φ20"));
+    form->Button1->click();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                               path, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000) && process.exitCode() == 0);
+    const auto squeezed = [](QString text) {
+      text.replace(QChar(0xE010), QLatin1Char('2')).replace(QChar(0xB2), QLatin1Char('2'));
+      text.remove(QRegularExpression(QStringLiteral("[\\s\u3000]")));
+      return text;
+    };
+    const QString read = squeezed(QString::fromUtf8(process.readAllStandardOutput()));
+    QVERIFY2(read.contains(squeezed(QStringLiteral("混凝土构件裂缝宽度验算计算书"))), qPrintable(read.left(400)));
+    QVERIFY(read.contains(QStringLiteral("第1页共")));
+    qsizetype at = 0;
+    for (const QString& line : MemoLines()) {
+      const QString wanted = squeezed(line);
+      if (wanted.isEmpty()) continue;
+      const qsizetype found = read.indexOf(wanted, at);
+      QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing or out of order: ") + line));
+      at = found;
+    }
   }
 
   // 新建 (Ctrl+N) asks about unsaved inputs, then shows the defaults with no

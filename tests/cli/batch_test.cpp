@@ -113,6 +113,24 @@ TEST_F(BatchTest, SummaryRows) {
   EXPECT_EQ(rows[5], "E5,eccentric-tension,942,0,0,,error,Floating point division by zero,,,,,");
 }
 
+// The project columns of the calculation book are taken by the batch and
+// change nothing of its summary; the book itself is read back by
+// tests/book/book_test.py.
+TEST_F(BatchTest, ProjectColumnsLeaveTheSummaryAsItWas) {
+  std::string csv = std::string(kHeader) + ",project,designer,date\n";
+  for (size_t i = 0; i < std::size(kMembers); ++i) {
+    csv += kMembers[i].row + (i == 1 ? ",某楼,张三,2026-01-02\n" : ",,,\n");
+  }
+  const CliRun plain = RunCli({"--batch", Write("plain.csv", BatchCsv())});
+  const CliRun withProject = RunCli({"--batch", Write("project.csv", csv)});
+  EXPECT_EQ(withProject.out, plain.out);
+  EXPECT_EQ(withProject.status, plain.status);
+  // A project column given twice is refused as any other column.
+  const CliRun twice = RunCli({"--batch", Write("twice.csv", "id,project,project\nL1,a,b\n")});
+  EXPECT_EQ(twice.status, 2);
+  EXPECT_EQ(twice.err, "crackcheck-cli: line 1: column 'project' appears twice\nTry 'crackcheck-cli --help'.\n");
+}
+
 // The verdict column holds invalid for an established report of inputs that
 // describe no member, with the report's ωmax beside it; --fail-on-exceed
 // answers such a row with 3, as it answers a width over the limit.

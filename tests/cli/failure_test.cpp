@@ -125,6 +125,8 @@ class FailureTest : public ::testing::TestWithParam<Case> {
     fs::create_directories(dir_ / "planted");
     fs::create_symlink(dir_ / "outside.txt", dir_ / "planted" / "0001-L1.txt");
     fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+    Write("old.pdf", "an earlier book\n");
+    fs::create_symlink(dir_ / "outside.txt", dir_ / "linked.docx");
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -412,6 +414,38 @@ const Case kCases[] = {
      Input::Inherited, "", 1, "crackcheck-cli: cannot write '$D/reports/0001-L1.txt': Input/output error\n", kHeader,
      [](const fs::path& dir) { EXPECT_EQ(Names(dir / "reports"), std::vector<std::string>{}); }, 0, nullptr,
      FifoWriter::None, 0, true},
+    // The calculation book: a name that is not one, and a book that cannot be
+    // written, which leaves the old file whole and no temporary beside it.
+    {"book_of_another_type", {"--bars1", "3x20", "--book", "$D/book.txt"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --book: '$D/book.txt' is neither a .docx nor a .pdf file name\n" + kTry, ""},
+    {"book_without_a_name", {"--bars1", "3x20", "--book", ""}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --book: the file name is empty\n" + kTry, ""},
+    {"book_with_json", {"--json", "--bars1", "3x20", "--book", "$D/b.pdf"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: --book writes the report's sheets, not with --json, --suggest or --save-member -\n" + kTry, ""},
+    {"book_in_a_missing_folder", {"--batch", "$D/members.csv", "--book", "$D/missing/b.docx"}, Output::Pipe,
+     Input::Inherited, "", 1, "crackcheck-cli: cannot write '$D/missing/b.docx': No such file or directory\n",
+     kHeader + kRowL1 + kRowL2},
+    {"book_on_a_full_disk", {"--batch", "$D/members.csv", "--book", "$D/old.pdf"}, Output::Pipe, Input::Inherited, "",
+     1, "crackcheck-cli: cannot write '$D/old.pdf': File too large\n", kHeader + kRowL1 + kRowL2,
+     [](const fs::path& dir) {
+       EXPECT_EQ(Slurp(dir / "old.pdf"), "an earlier book\n");
+       for (const auto& name : Names(dir)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+     },
+     4096},
+    {"book_when_fsync_fails", {"--batch", "$D/members.csv", "--book", "$D/old.pdf"}, Output::Pipe, Input::Inherited,
+     "", 1, "crackcheck-cli: cannot write '$D/old.pdf': Input/output error\n", kHeader + kRowL1 + kRowL2,
+     [](const fs::path& dir) {
+       EXPECT_EQ(Slurp(dir / "old.pdf"), "an earlier book\n");
+       for (const auto& name : Names(dir)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+     },
+     0, nullptr, FifoWriter::None, 0, true},
+    // A symbolic link at the book's name is replaced, never followed (every case checks outside.txt).
+    {"book_over_a_symbolic_link", {"--batch", "$D/members.csv", "--book", "$D/linked.docx"}, Output::Pipe,
+     Input::Inherited, "", 0, "", kHeader + kRowL1 + kRowL2,
+     [](const fs::path& dir) {
+       EXPECT_FALSE(fs::is_symlink(dir / "linked.docx"));
+       EXPECT_EQ(Slurp(dir / "linked.docx").substr(0, 4), "PK\x03\x04");
+     }},
     // A folder another run holds is not written, whether it was there before or not.
     {"report_dir_in_use", {"--batch", "$D/members.csv", "--report-dir", "$D/busy"}, Output::Pipe, Input::Inherited,
      "", 2, "crackcheck-cli: report folder '$D/busy' is in use by another run\n", "",

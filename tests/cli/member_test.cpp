@@ -101,6 +101,48 @@ TEST_F(MemberTest, OptionsAroundTheFile) {
             h600);
 }
 
+// The project information of the calculation book rides in member files as
+// optional keys after the inputs, each only when it holds text: a file without
+// it has exactly the keys the first releases wrote and read (which refuse a key
+// they do not know), and the same inputs compute the same with or without it.
+TEST_F(MemberTest, ProjectInformationKeys) {
+  const std::string plain = RunCli({"--bars1", "3Φ20", "--save-member", "-"}).out;
+  const std::string withProject =
+      RunCli({"--bars1", "3Φ20", "--project", "某楼 \"一期\"", "--reviewer", "王五", "--save-member", "-"}).out;
+  ASSERT_EQ(plain.substr(plain.size() - 4), "\"\n}\n") << plain;
+  // The same text up to the last input, then the two keys given, in the table's order.
+  EXPECT_EQ(withProject, plain.substr(0, plain.size() - 3) +
+                             ",\n  \"project\": \"某楼 \\\"一期\\\"\",\n  \"reviewer\": \"王五\"\n}\n");
+  for (const char* key : {"\"project\"", "\"part\"", "\"stage\"", "\"designer\"", "\"checker\"", "\"reviewer\"",
+                          "\"date\""}) {
+    EXPECT_EQ(plain.find(key), std::string::npos) << key;
+  }
+  const std::string file = Path("p.crack.json");
+  Write("p.crack.json", withProject);
+  struct Case {
+    std::vector<std::string> args;
+    std::string saved;  // what --save-member - writes
+  };
+  const std::vector<Case> cases = {
+      // Read and saved again: kept to the byte.
+      {{"--member", file}, withProject},
+      // An option after the file replaces its field; one before it is replaced.
+      {{"--member", file, "--reviewer", "赵六"},
+       withProject.substr(0, withProject.find("王五")) + "赵六\"\n}\n"},
+      {{"--reviewer", "赵六", "--member", file}, withProject},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(RunCli(Plus(c.args, {"--save-member", "-"})).out, c.saved);
+  }
+  EXPECT_EQ(RunCli({"--member", file, "--json"}).out, RunCli({"--bars1", "3Φ20", "--json"}).out);
+  // A project key is a string like every input.
+  Write("n.crack.json", "{\"format\": \"crackcheck-member\", \"version\": 1, \"designer\": 3}");
+  const CliRun number = RunCli({"--member", Path("n.crack.json")});
+  EXPECT_EQ(number.status, 2);
+  EXPECT_EQ(number.err, "crackcheck-cli: '" + Path("n.crack.json") + "': designer: expected a string\n" + kTry);
+}
+
 // "-" reads the member from standard input, which only one option can read.
 TEST_F(MemberTest, MemberFromStandardInput) {
   const std::string file = Path("m.crack.json");

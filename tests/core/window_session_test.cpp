@@ -82,6 +82,10 @@ class RecordWindow : public WindowPort {
   std::string programFolder = "/nowhere/bin";
   bool opens = true;  // whether the desktop opens a document
   int recentChanges = 0;
+  std::vector<ProjectInfo> projectShown;  // what 工程信息 showed each time
+  std::optional<ProjectInfo> projectAnswer;  // 确定 with these fields, or 取消
+  std::vector<size_t> printed;               // the members of each book printed
+  std::optional<std::string> printFailure;   // what printing answers
 
   std::string Text(const std::string& control) const override {
     const auto found = texts.find(control);
@@ -132,6 +136,14 @@ class RecordWindow : public WindowPort {
   FileAnswer AskFile(const FileQuestion& question) override {
     fileQuestions.push_back(question);
     return fileAnswer;
+  }
+  std::optional<std::string> PrintBook(const CalcBook& book) override {
+    printed.push_back(book.Summary().size());
+    return printFailure;
+  }
+  std::optional<ProjectInfo> AskProjectInfo(const ProjectInfo& current) override {
+    projectShown.push_back(current);
+    return projectAnswer;
   }
   std::optional<BarArrangement> ChooseSuggestion(
       const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>&) override {
@@ -1057,6 +1069,84 @@ TEST(WindowSession, MemberFilesTitleQuestionAndRecentList) {
 }
 
 // Both windows show the recent list cleaned by one rule, whatever was stored.
+// 工程信息 is remembered between runs and kept in member files; a file that
+// holds project information replaces it when opened, one without leaves it.
+TEST(WindowSession, ProjectInformation) {
+  Started s([](MemorySettings& settings) { settings.texts["project-project"] = "某楼"; });
+  s.session.EditProjectInfo();  // 取消
+  ASSERT_EQ(s.window.projectShown.size(), 1u);
+  EXPECT_EQ(s.window.projectShown[0].project, "某楼");
+  EXPECT_EQ(s.session.Project().project, "某楼");
+  ProjectInfo edited;
+  edited.project = "某楼二期";
+  edited.checker = "李四";
+  s.window.projectAnswer = edited;
+  s.session.EditProjectInfo();
+  EXPECT_EQ(s.session.Project(), edited);
+  EXPECT_EQ(s.settings.texts["project-project"], "某楼二期");
+  EXPECT_EQ(s.settings.texts["project-checker"], "李四");
+
+  const std::string file = TempPath("p.crack.json");
+  s.window.fileAnswer = {file, 0};
+  ASSERT_TRUE(s.session.SaveAs());
+  const std::string saved = ReadAll(file);
+  EXPECT_NE(saved.find("\"project\": \"某楼二期\",\n  \"checker\": \"李四\"\n}"), std::string::npos) << saved;
+
+  // Another run opens the file: the file's project replaces the remembered one.
+  Started other([](MemorySettings& settings) { settings.texts["project-designer"] = "张三"; });
+  ASSERT_TRUE(other.session.Open(file));
+  EXPECT_EQ(other.session.Project(), edited);
+  EXPECT_EQ(other.settings.texts["project-designer"], "");
+  // A file without project information leaves the project as it is.
+  const std::string plain = TempPath("plain.crack.json");
+  WriteAll(plain, "{\"format\": \"crackcheck-member\", \"version\": 1, \"h\": \"500\"}");
+  ASSERT_TRUE(other.session.Open(plain));
+  EXPECT_EQ(other.session.Project(), edited);
+  std::remove(file.c_str());
+  std::remove(plain.c_str());
+}
+
+// 导出计算书: the book of the inputs as they stand, Word or PDF by the type
+// chosen (or the name's suffix), its folder remembered; a failure says why.
+TEST(WindowSession, ExportBook) {
+  Started s;
+  s.ComputeBars("KL-1");
+  struct Case {
+    std::string name;
+    int type;
+    std::string start;  // the file's first bytes
+  };
+  const std::vector<Case> cases = {
+      {"b.docx", 0, "PK\x03\x04"}, {"b.pdf", 1, "%PDF-1.4"}, {"b.pdf", 0, "%PDF-1.4"}, {"b", 1, "%PDF-1.4"}};
+  for (const Case& c : cases) {
+    const std::string path = TempPath(c.name);
+    s.window.fileAnswer = {path, c.type};
+    s.session.ExportBook();
+    const FileQuestion& asked = s.window.fileQuestions.back();
+    EXPECT_EQ(asked.purpose, FileQuestion::Purpose::SaveBook);
+    EXPECT_EQ(asked.proposed, "KL-1-计算书.docx");
+    ASSERT_EQ(asked.types.size(), 2u);
+    EXPECT_EQ(asked.types[0].filter, "Word 文档 (*.docx)");
+    EXPECT_EQ(asked.types[1].suffix, "pdf");
+    EXPECT_EQ(ReadAll(path).substr(0, c.start.size()), c.start) << c.name << " " << c.type;
+    EXPECT_EQ(s.settings.texts[settings::kBookFolder], FolderOf(path));
+    std::remove(path.c_str());
+  }
+  EXPECT_TRUE(s.window.log.empty());
+  const std::string nowhere = TempPath("missing") + "/b.docx";
+  s.window.fileAnswer = {nowhere, 0};
+  s.session.ExportBook();
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 无法保存文件 " + nowhere + "：文件或文件夹不存在"}));
+  // 打印: the same book on the printer; a failure says why.
+  s.window.log.clear();
+  s.session.Print();
+  s.window.printFailure = "No such device or address";
+  s.session.Print();
+  EXPECT_EQ(s.window.printed, (std::vector<size_t>{1, 1}));
+  ASSERT_EQ(s.window.log.size(), 1u);
+  EXPECT_EQ(s.window.log[0].rfind("error: 无法打印：", 0), 0u) << s.window.log[0];
+}
+
 TEST(WindowSession, RecentListIsCleanedWhenRead) {
   Started s([](MemorySettings& settings) {
     settings.lists[settings::kRecentFiles] = {"", "/m/L1.crack.json", "/n/L1.crack.json", "/m/L1.crack.json",

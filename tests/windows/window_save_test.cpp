@@ -136,6 +136,10 @@ class SaveWindow : public crackcheck::WindowPort {
   bool AskYesNo(const std::string&) override { return true; }
   crackcheck::UnsavedAnswer AskUnsaved(const std::string&) override { return crackcheck::UnsavedAnswer::Cancel; }
   FileAnswer AskFile(const FileQuestion&) override { return answer; }
+  std::optional<crackcheck::ProjectInfo> AskProjectInfo(const crackcheck::ProjectInfo&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> PrintBook(const crackcheck::CalcBook&) override { return std::nullopt; }
   std::optional<crackcheck::BarArrangement> ChooseSuggestion(
       const crackcheck::SuggestResult&,
       const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>&) override {

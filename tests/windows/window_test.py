@@ -419,6 +419,20 @@ def run_cases(s, build):
     click(ids["Button1"])
     compare_report("GB 50010-2010", "--code", "2010", "--bars1", "3Φ20",
                    "--steel", controls()[ids["ComboBox3"]]["text"])
+    # A bar group by spacing typed into a list: 1, 2, @, 1, 5, 0 and a
+    # mistyped 9 taken back show Φ12@150, which computes as the CLI's.
+    pick_bars(ids["ComboBox7"], "12@1509")
+    keys("BackSpace")
+    check(controls()[ids["ComboBox7"]]["text"] == "Φ12@150", "12@150 typed into a bar list shows Φ12@150",
+          controls()[ids["ComboBox7"]]["text"])
+    click(ids["Button1"])
+    compare_report("a spacing group typed", "--code", "2010", "--bars1", "3Φ20", "--bars2", "Φ12@150",
+                   "--steel", controls()[ids["ComboBox3"]]["text"])
+    click(ids["ComboBox7"])
+    keys("Escape", "Home")
+    check(controls()[ids["ComboBox7"]]["text"] == "", "Home empties the bar list again",
+          controls()[ids["ComboBox7"]]["text"])
+    click(ids["Button1"])  # the report of 3Φ20 alone again
 
     # 计算长度 (Edit13) is read by the clause editions' eccentric compression
     # only: changed after a bending report the report is still the inputs'

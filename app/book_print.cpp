@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "app/book_print.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPen>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "presenter/book_pages.h"
+
+namespace crackcheck {
+
+std::function<bool(QWidget*, QPrinter&)> AskPrinter = [](QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+};
+
+QString PrintBookPages(QPrinter& printer, const CalcBook& book) {
+  // The whole A4 sheet is the page: the book's margins are its own.
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  printer.setFullPage(true);
+  printer.setDocName(QString::fromStdString(book.Title()));
+  QPainter painter;
+  if (!painter.begin(&printer)) return QStringLiteral("the printer cannot be opened");
+  painter.setRenderHint(QPainter::Antialiasing);
+  // Points to the printer's pixels.
+  const double k = printer.resolution() / 72.0;
+  bool first = true;
+  bool ok = true;
+  ForEachBookPage(book, [&](const BookPage& page, int) {
+    if (!ok) return;
+    if (!first && !printer.newPage()) {
+      ok = false;
+      return;
+    }
+    first = false;
+    for (const PageItem& item : page.items) {
+      switch (item.kind) {
+        case PageItem::Kind::Text: {
+          // The Song typeface where the system has it, as the PDF names it.
+          QFont font(QStringLiteral("SimSun"));
+          font.setPointSizeF(item.size);
+          font.setBold(item.heavy);
+          painter.setFont(font);
+          painter.setPen(QColor::fromRgb(item.rgb));
+          const std::u32string& text = item.text;
+          painter.drawText(QPointF(item.x * k, (item.y - item.rise) * k),
+                           QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
+          break;
+        }
+        case PageItem::Kind::Line:
+          painter.setPen(QPen(Qt::black, item.size * k, Qt::SolidLine, Qt::RoundCap));
+          painter.drawLine(QPointF(item.x * k, item.y * k), QPointF(item.x2 * k, item.y2 * k));
+          break;
+        case PageItem::Kind::Circle:
+          painter.setPen(Qt::NoPen);
+          painter.setBrush(Qt::black);
+          painter.drawEllipse(QPointF(item.x * k, item.y * k), item.size * k, item.size * k);
+          painter.setBrush(Qt::NoBrush);
+          break;
+      }
+    }
+  });
+  if (!painter.end() || !ok) return QStringLiteral("the printer stopped");
+  return QString();
+}
+
+}  // namespace crackcheck

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/form_state.h"
+#include "design/project_info.h"
+
+namespace crackcheck::cli {
+
+// Checks that --book names a .docx or a .pdf file; throws UsageError.
+void CheckBookName(const std::string& path);
+
+// Writes the calculation book of `members` (in order) at `path`, Word or PDF
+// by its suffix; throws RunError naming the file and the reason.
+void WriteBook(const std::string& path, const ProjectInfo& project, std::vector<FormState> members);
+
+}  // namespace crackcheck::cli

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "design/project_info.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace crackcheck {
+
+bool operator==(const ProjectInfo& a, const ProjectInfo& b) {
+  for (const ProjectField& field : ProjectFields()) {
+    if (a.*field.member != b.*field.member) return false;
+  }
+  return true;
+}
+
+const std::vector<ProjectField>& ProjectFields() {
+  static const std::vector<ProjectField> fields = {
+      {"project", "工程名称", &ProjectInfo::project},  {"part", "子项/部位", &ProjectInfo::part},
+      {"stage", "设计阶段", &ProjectInfo::stage},      {"designer", "计算人", &ProjectInfo::designer},
+      {"checker", "校对人", &ProjectInfo::checker},    {"reviewer", "审核人", &ProjectInfo::reviewer},
+      {"date", "日期", &ProjectInfo::date},
+  };
+  return fields;
+}
+
+const ProjectField* FindProjectField(const std::string& key) {
+  for (const ProjectField& field : ProjectFields()) {
+    if (key == field.key) return &field;
+  }
+  return nullptr;
+}
+
+bool IsBlank(const ProjectInfo& info) { return info == ProjectInfo{}; }
+
+ProjectInfo Overlaid(ProjectInfo base, const ProjectInfo& over) {
+  for (const ProjectField& field : ProjectFields()) {
+    if (!(over.*field.member).empty()) base.*field.member = over.*field.member;
+  }
+  return base;
+}
+
+std::string TodayText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  return text;
+}
+
+std::string BookDate(const ProjectInfo& info) { return info.date.empty() ? TodayText() : info.date; }
+
+}  // namespace crackcheck

@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: MIT
+#include "presenter/book_docx.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "presenter/book_pages.h"
+#include "presenter/program_info.h"
+#include "runtime/report_text.h"
+#include "runtime/utf8.h"
+
+namespace crackcheck {
+namespace {
+
+constexpr const char* kWordNamespaces =
+    " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
+    " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
+    " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
+    " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+    " xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\""
+    " xmlns:wpg=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\""
+    " xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\""
+    " xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\""
+    " mc:Ignorable=\"w14\"";
+
+constexpr const char* kXmlHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+constexpr uint32_t kRed = 0xC62828;
+constexpr long kEmuPerMm = 36000;
+
+// Text as XML character data: the five specials escaped, characters XML 1.0
+// cannot hold (controls other than tab) as U+FFFD.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  const auto points = CodePointsOf(text);
+  if (!points) return "\xEF\xBF\xBD";
+  for (const char32_t c : *points) {
+    switch (c) {
+      case '&': out += "&amp;"; continue;
+      case '<': out += "&lt;"; continue;
+      case '>': out += "&gt;"; continue;
+      case '"': out += "&quot;"; continue;
+      default: break;
+    }
+    const bool allowed = c == 0x9 || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000;
+    out += Utf8Of(allowed ? c : U'\uFFFD');
+  }
+  return out;
+}
+
+std::string Hex6(uint32_t rgb) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%06X", rgb & 0xFFFFFF);
+  return text;
+}
+
+// Runs of a line: a superscript two (U+E010, "²") as a raised "2".
+std::string Runs(const std::string& text, const std::string& properties = {}) {
+  std::string out;
+  std::string run;
+  const auto flush = [&] {
+    if (run.empty()) return;
+    out += "<w:r>" + (properties.empty() ? "" : "<w:rPr>" + properties + "</w:rPr>") +
+           "<w:t xml:space=\"preserve\">" + Escaped(run) + "</w:t></w:r>";
+    run.clear();
+  };
+  const auto points = CodePointsOf(text);
+  if (!points) return Runs("\xEF\xBF\xBD", properties);
+  for (const char32_t c : *points) {
+    if (c == U'\n') {
+      flush();
+      out += "<w:r>" + (properties.empty() ? "" : "<w:rPr>" + properties + "</w:rPr>") + "<w:br/></w:r>";
+      continue;
+    }
+    if (c == UserCharAAB1CodePoint || c == 0xB2) {
+      flush();
+      out += "<w:r><w:rPr>" + properties + "<w:vertAlign w:val=\"superscript\"/></w:rPr><w:t>2</w:t></w:r>";
+      continue;
+    }
+    run += Utf8Of(c);
+  }
+  flush();
+  return out;
+}
+
+std::string Paragraph(const std::string& style, const std::string& text, const std::string& runProperties = {},
+                      const std::string& paragraphProperties = {}) {
+  std::string p = "<w:p>";
+  if (!style.empty() || !paragraphProperties.empty()) {
+    p += "<w:pPr>" + (style.empty() ? "" : "<w:pStyle w:val=\"" + style + "\"/>") + paragraphProperties + "</w:pPr>";
+  }
+  return p + Runs(text, runProperties) + "</w:p>";
+}
+
+std::string Twips(double share, long total) { return std::to_string(std::lround(share * total)); }
+
+// Text width in twips: 9,638 (A4 less 25 and 20 mm margins).
+constexpr long kTextTwips = 11906 - 1417 - 1134;
+
+// Text as it is made goes to the archive a piece at a time.
+using Out = std::function<void(const std::string&)>;
+
+// The table a row at a time (the summary has a row a member).
+void Table(const BookTable& table, bool cover, const Out& write) {
+  const long width = cover ? kTextTwips * 8 / 10 : kTextTwips;
+  std::string out = "<w:tbl><w:tblPr><w:tblStyle w:val=\"BookTable\"/><w:tblW w:w=\"" + std::to_string(width) +
+                    "\" w:type=\"dxa\"/>" + (cover ? "<w:jc w:val=\"center\"/>" : "") +
+                    "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
+  for (const double share : table.widths) out += "<w:gridCol w:w=\"" + Twips(share, width) + "\"/>";
+  out += "</w:tblGrid>";
+  const std::string rowHeight = cover ? "<w:trHeight w:val=\"680\"/>" : "";
+  const auto row = [&](const std::vector<std::string>& cells, bool header, bool marked) {
+    write(out);
+    out.clear();
+    out += "<w:tr><w:trPr>" + rowHeight + (header ? "<w:tblHeader/>" : "") + "<w:cantSplit/></w:trPr>";
+    for (size_t c = 0; c < table.widths.size(); ++c) {
+      const std::string text = c < cells.size() ? cells[c] : std::string();
+      out += "<w:tc><w:tcPr><w:tcW w:w=\"" + Twips(table.widths[c], width) +
+             "\" w:type=\"dxa\"/><w:vAlign w:val=\"center\"/></w:tcPr>";
+      std::string props = header ? "<w:b/>" : "";
+      if (marked) props += "<w:color w:val=\"" + Hex6(kRed) + "\"/>";
+      out += Paragraph("TableText", text, props) + "</w:tc>";
+    }
+    out += "</w:tr>";
+  };
+  if (!table.header.empty()) row(table.header, true, false);
+  for (size_t r = 0; r < table.rows.size(); ++r) row(table.rows[r], false, r < table.marked.size() && table.marked[r]);
+  write(out + "</w:tbl>");
+}
+
+long Emu(double mm) { return std::lround(mm * kEmuPerMm); }
+
+// The drawing as one inline group: a shape of the outline's heavy lines, one
+// of the thin dimension lines, one of the bars (filled circles), and a text
+// box a label.
+std::string Drawing(const BookDrawing& d, int id) {
+  const long cx = Emu(d.width), cy = Emu(d.height);
+  std::string shapes;
+  int child = 0;
+  const auto shape = [&](const std::string& path, bool filled, double lineMm) {
+    ++child;
+    shapes += "<wps:wsp><wps:cNvPr id=\"" + std::to_string(id * 1000 + child) + "\" name=\"线 " +
+              std::to_string(child) + "\"/><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" +
+              std::to_string(cx) + "\" cy=\"" + std::to_string(cy) +
+              "\"/></a:xfrm><a:custGeom><a:avLst/><a:gdLst/><a:ahLst/><a:cxnLst/><a:rect l=\"0\" t=\"0\" r=\"r\" "
+              "b=\"b\"/><a:pathLst><a:path w=\"" + std::to_string(cx) + "\" h=\"" + std::to_string(cy) + "\"" +
+              (filled ? "" : " fill=\"none\"") + ">" + path + "</a:path></a:pathLst></a:custGeom>" +
+              (filled ? "<a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill>" : "<a:noFill/>") +
+              (lineMm > 0 ? "<a:ln w=\"" + std::to_string(Emu(lineMm)) +
+                                "\" cap=\"rnd\"><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill><a:round/></a:ln>"
+                          : "<a:ln><a:noFill/></a:ln>") +
+              "</wps:spPr><wps:bodyPr/></wps:wsp>";
+  };
+  const auto point = [](double x, double y) {
+    return "<a:pt x=\"" + std::to_string(Emu(x)) + "\" y=\"" + std::to_string(Emu(y)) + "\"/>";
+  };
+  for (const bool thin : {false, true}) {
+    std::string path;
+    for (const BookDrawing::Line& l : d.lines) {
+      if (l.thin != thin) continue;
+      path += "<a:moveTo>" + point(l.x1, l.y1) + "</a:moveTo><a:lnTo>" + point(l.x2, l.y2) + "</a:lnTo>";
+    }
+    if (!path.empty()) shape(path, false, thin ? 0.15 : 0.5);
+  }
+  std::string bars;
+  for (const BookDrawing::Circle& c : d.circles) {
+    const std::string r = std::to_string(Emu(c.r));
+    bars += "<a:moveTo>" + point(c.x + c.r, c.y) + "</a:moveTo><a:arcTo wR=\"" + r + "\" hR=\"" + r +
+            "\" stAng=\"0\" swAng=\"21600000\"/><a:close/>";
+  }
+  if (!bars.empty()) shape(bars, true, 0);
+  const double size = d.labelSize;  // mm
+  for (const BookDrawing::Label& l : d.labels) {
+    double width = 1.5;
+    if (const auto points = CodePointsOf(l.text)) {
+      for (const char32_t c : *points) width += BookAdvance(c, size);
+    }
+    const double height = size * 1.6;
+    const double x = l.anchor == BookDrawing::Anchor::Left     ? l.x
+                     : l.anchor == BookDrawing::Anchor::Centre ? l.x - width / 2
+                                                               : l.x - width;
+    const char* jc = l.anchor == BookDrawing::Anchor::Left ? "left" : l.anchor == BookDrawing::Anchor::Centre ? "center" : "right";
+    ++child;
+    shapes += "<wps:wsp><wps:cNvPr id=\"" + std::to_string(id * 1000 + child) + "\" name=\"标注 " +
+              std::to_string(child) + "\"/><wps:cNvSpPr txBox=\"1\"/><wps:spPr><a:xfrm><a:off x=\"" +
+              std::to_string(Emu(x)) + "\" y=\"" + std::to_string(Emu(l.y - height / 2)) + "\"/><a:ext cx=\"" +
+              std::to_string(Emu(width)) + "\" cy=\"" + std::to_string(Emu(height)) +
+              "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/><a:ln><a:noFill/></a:ln>"
+              "</wps:spPr><wps:txbx><w:txbxContent>" +
+              Paragraph("DrawingLabel", l.text, {}, std::string("<w:jc w:val=\"") + jc + "\"/>") +
+              "</w:txbxContent></wps:txbx><wps:bodyPr rot=\"0\" wrap=\"none\" lIns=\"0\" tIns=\"0\" rIns=\"0\" "
+              "bIns=\"0\" anchor=\"ctr\"><a:noAutofit/></wps:bodyPr></wps:wsp>";
+  }
+  return "<w:p><w:pPr><w:pStyle w:val=\"Drawing\"/></w:pPr><w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" "
+         "distL=\"0\" distR=\"0\"><wp:extent cx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) +
+         "\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:docPr id=\"" + std::to_string(id) +
+         "\" name=\"截面示意 " + std::to_string(id) +
+         "\"/><wp:cNvGraphicFramePr/><a:graphic><a:graphicData "
+         "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\"><wpg:wgp><wpg:cNvGrpSpPr/>"
+         "<wpg:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + std::to_string(cx) + "\" cy=\"" +
+         std::to_string(cy) + "\"/><a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"" + std::to_string(cx) + "\" cy=\"" +
+         std::to_string(cy) + "\"/></a:xfrm></wpg:grpSpPr>" + shapes +
+         "</wpg:wgp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+}
+
+// A complex field: its instruction and the result shown until it is updated.
+std::string Field(const std::string& instruction, const std::string& shown, const std::string& properties = {}) {
+  const std::string rPr = properties.empty() ? "" : "<w:rPr>" + properties + "</w:rPr>";
+  return "<w:r>" + rPr + "<w:fldChar w:fldCharType=\"begin\"/></w:r><w:r>" + rPr +
+         "<w:instrText xml:space=\"preserve\"> " + instruction + " </w:instrText></w:r><w:r>" + rPr +
+         "<w:fldChar w:fldCharType=\"separate\"/></w:r><w:r>" + rPr + "<w:t>" + Escaped(shown) + "</w:t></w:r><w:r>" +
+         rPr + "<w:fldChar w:fldCharType=\"end\"/></w:r>";
+}
+
+// The contents as Word's TOC field over the heading styles, with the entries
+// and the pages of the book's own layout as its shown result; Word brings the
+// page numbers up to date when it opens the file (settings: updateFields).
+void Contents(const CalcBook& book, const BookPagination& pages, const Out& write) {
+  write(Paragraph("ContentsTitle", "目录"));
+  const std::vector<BookHeading> headings = book.Headings();
+  for (size_t i = 0; i < headings.size(); ++i) {
+    std::string p = "<w:p><w:pPr><w:pStyle w:val=\"TOC" + std::to_string(headings[i].level) +
+                    "\"/><w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"" + std::to_string(kTextTwips) +
+                    "\"/></w:tabs></w:pPr>";
+    if (i == 0) {
+      p += "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> TOC \\o "
+           "\"1-2\" \\h \\z \\u </w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>";
+    }
+    p += Runs(headings[i].text) + "<w:r><w:tab/></w:r>" +
+         Runs(i < pages.headingPages.size() ? std::to_string(pages.headingPages[i]) : std::string());
+    if (i + 1 == headings.size()) p += "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+    write(p + "</w:p>");
+  }
+}
+
+std::string PageBreak() { return "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>"; }
+
+void Blocks(const std::vector<BookBlock>& blocks, const CalcBook& book, const BookPagination& pages, int& drawings,
+            const Out& write) {
+  using Kind = BookBlock::Kind;
+  std::string out;
+  bool cover = true;
+  for (const BookBlock& block : blocks) {
+    write(out);
+    out.clear();
+    switch (block.kind) {
+      case Kind::Title: out += Paragraph("Title", block.text); break;
+      case Kind::Centred: out += Paragraph("Centred", block.text); break;
+      case Kind::Heading1: out += Paragraph("Heading1", block.text); break;
+      case Kind::Heading2: out += Paragraph("Heading2", block.text); break;
+      case Kind::Paragraph: out += Paragraph("", block.text); break;
+      case Kind::SheetLine: out += Paragraph("SheetLine", block.text); break;
+      case Kind::Verdict:
+        out += Paragraph("Verdict", block.text, block.marked ? "<w:color w:val=\"" + Hex6(kRed) + "\"/>" : "");
+        break;
+      case Kind::Table:
+        Table(block.table, cover, write);
+        out += Paragraph("", "");
+        break;
+      case Kind::Drawing: out += Drawing(block.drawing, ++drawings); break;
+      case Kind::Contents: Contents(book, pages, write); break;
+      case Kind::PageBreak:
+        out += PageBreak();
+        cover = false;
+        break;
+    }
+  }
+  write(out);
+}
+
+std::string Styles() {
+  const auto paragraphStyle = [](const std::string& id, const std::string& name, const std::string& pPr,
+                                 const std::string& rPr, const std::string& extra = {}) {
+    return "<w:style w:type=\"paragraph\" w:styleId=\"" + id + "\"><w:name w:val=\"" + name +
+           "\"/><w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/>" + extra + "<w:qFormat/><w:pPr>" + pPr +
+           "</w:pPr><w:rPr>" + rPr + "</w:rPr></w:style>";
+  };
+  return std::string(kXmlHeader) + "<w:styles" + kWordNamespaces +
+         "><w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" "
+         "w:eastAsia=\"宋体\" w:cs=\"Times New Roman\"/><w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/><w:lang "
+         "w:val=\"en-US\" w:eastAsia=\"zh-CN\"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing "
+         "w:after=\"0\" w:line=\"300\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>"
+         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/>"
+         "</w:style>" +
+         paragraphStyle("Title", "Title", "<w:jc w:val=\"center\"/><w:spacing w:before=\"2400\" w:after=\"1200\"/>",
+                        "<w:b/><w:sz w:val=\"52\"/><w:szCs w:val=\"52\"/>") +
+         paragraphStyle("Heading1", "heading 1",
+                        "<w:keepNext/><w:spacing w:before=\"360\" w:after=\"120\"/><w:outlineLvl w:val=\"0\"/>",
+                        "<w:b/><w:sz w:val=\"30\"/><w:szCs w:val=\"30\"/>") +
+         paragraphStyle("Heading2", "heading 2",
+                        "<w:keepNext/><w:spacing w:before=\"240\" w:after=\"120\"/><w:outlineLvl w:val=\"1\"/>",
+                        "<w:b/><w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/>") +
+         paragraphStyle("Centred", "Centred", "<w:jc w:val=\"center\"/><w:spacing w:before=\"480\"/>", "") +
+         paragraphStyle("ContentsTitle", "TOC Heading", "<w:jc w:val=\"center\"/><w:spacing w:after=\"240\"/>",
+                        "<w:b/><w:sz w:val=\"30\"/><w:szCs w:val=\"30\"/>") +
+         paragraphStyle("TOC1", "toc 1", "", "") + paragraphStyle("TOC2", "toc 2", "<w:ind w:left=\"420\"/>", "") +
+         paragraphStyle("SheetLine", "Sheet Line", "", "<w:sz w:val=\"20\"/><w:szCs w:val=\"20\"/>") +
+         paragraphStyle("Verdict", "Verdict", "<w:spacing w:before=\"120\"/>", "<w:b/>") +
+         paragraphStyle("TableText", "Table Text", "<w:jc w:val=\"center\"/>", "<w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/>") +
+         paragraphStyle("Drawing", "Drawing", "<w:spacing w:before=\"120\" w:after=\"120\"/>", "") +
+         paragraphStyle("DrawingLabel", "Drawing Label", "<w:spacing w:line=\"240\" w:lineRule=\"auto\"/>",
+                        "<w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/>") +
+         paragraphStyle("Header", "header", "<w:pBdr><w:bottom w:val=\"single\" w:sz=\"6\" w:space=\"1\" "
+                        "w:color=\"000000\"/></w:pBdr><w:tabs><w:tab w:val=\"right\" w:pos=\"" +
+                        std::to_string(kTextTwips) + "\"/></w:tabs>", "<w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/>") +
+         paragraphStyle("Footer", "footer", "<w:jc w:val=\"center\"/>", "<w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/>") +
+         "<w:style w:type=\"table\" w:styleId=\"BookTable\"><w:name w:val=\"Table Grid\"/><w:tblPr><w:tblBorders>"
+         "<w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/><w:left w:val=\"single\" w:sz=\"4\" "
+         "w:space=\"0\" w:color=\"000000\"/><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>"
+         "<w:right w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/><w:insideH w:val=\"single\" "
+         "w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/><w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" "
+         "w:color=\"000000\"/></w:tblBorders><w:tblCellMar><w:left w:w=\"57\" w:type=\"dxa\"/><w:right w:w=\"57\" "
+         "w:type=\"dxa\"/></w:tblCellMar></w:tblPr></w:style></w:styles>";
+}
+
+}  // namespace
+
+void WriteBookDocx(const CalcBook& book, const ByteSink& sink) {
+  ZipWriter zip(sink);
+  zip.Add("[Content_Types].xml",
+          std::string(kXmlHeader) +
+              "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+              "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+              "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+              "<Override PartName=\"/word/document.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+              "<Override PartName=\"/word/styles.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+              "<Override PartName=\"/word/settings.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml\"/>"
+              "<Override PartName=\"/word/header1.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"
+              "<Override PartName=\"/word/footer1.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
+              "<Override PartName=\"/docProps/core.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
+              "<Override PartName=\"/docProps/app.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
+              "</Types>");
+  zip.Add("_rels/.rels",
+          std::string(kXmlHeader) +
+              "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+              "<Relationship Id=\"rId1\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+              "Target=\"word/document.xml\"/>"
+              "<Relationship Id=\"rId2\" "
+              "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" "
+              "Target=\"docProps/core.xml\"/>"
+              "<Relationship Id=\"rId3\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties\" "
+              "Target=\"docProps/app.xml\"/></Relationships>");
+  zip.Add("docProps/core.xml",
+          std::string(kXmlHeader) +
+              "<cp:coreProperties "
+              "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+              "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>" + Escaped(book.Title()) +
+              "</dc:title><dc:subject>" + Escaped(book.Project().project) + "</dc:subject><dc:creator>" +
+              Escaped(book.Project().designer) + "</dc:creator></cp:coreProperties>");
+  zip.Add("docProps/app.xml",
+          std::string(kXmlHeader) +
+              "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
+              "<Application>crackcheck " + ProgramVersion() + "</Application></Properties>");
+  zip.Add("word/_rels/document.xml.rels",
+          std::string(kXmlHeader) +
+              "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+              "<Relationship Id=\"rId1\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+              "Target=\"styles.xml\"/>"
+              "<Relationship Id=\"rId2\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings\" "
+              "Target=\"settings.xml\"/>"
+              "<Relationship Id=\"rId3\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" "
+              "Target=\"header1.xml\"/>"
+              "<Relationship Id=\"rId4\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" "
+              "Target=\"footer1.xml\"/></Relationships>");
+  zip.Add("word/styles.xml", Styles());
+  zip.Add("word/settings.xml", std::string(kXmlHeader) + "<w:settings" + kWordNamespaces +
+                                   "><w:updateFields w:val=\"true\"/><w:defaultTabStop w:val=\"420\"/>"
+                                   "<w:compat><w:compatSetting w:name=\"compatibilityMode\" "
+                                   "w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/></w:compat>"
+                                   "</w:settings>");
+  zip.Add("word/header1.xml", std::string(kXmlHeader) + "<w:hdr" + kWordNamespaces + ">" +
+                                  Paragraph("Header", book.HeaderText()) + "</w:hdr>");
+  // "第 X 页 共 Y 页" with the page and the page count as fields.
+  zip.Add("word/footer1.xml", std::string(kXmlHeader) + "<w:ftr" + kWordNamespaces + "><w:p><w:pPr><w:pStyle "
+                                  "w:val=\"Footer\"/></w:pPr>" + Runs("第 ") + Field("PAGE", "1") + Runs(" 页 共 ") +
+                                  Field("NUMPAGES", "1") + Runs(" 页") + "</w:p></w:ftr>");
+
+  // The body: the front, then each member's section as it is computed.
+  const BookPagination pages = LayOutBook(book, nullptr, [](const BookPage&) {});
+  int drawings = 0;
+  zip.Begin("word/document.xml");
+  zip.Write(std::string(kXmlHeader) + "<w:document" + kWordNamespaces + "><w:body>");
+  const Out write = [&zip](const std::string& text) {
+    if (!text.empty()) zip.Write(text);
+  };
+  Blocks(book.Front(), book, pages, drawings, write);
+  for (size_t i = 0; i < book.MemberCount(); ++i) Blocks(book.MemberSection(i), book, pages, drawings, write);
+  // A4, margins 25 mm left and top, 20 mm right, 22 mm bottom; header and
+  // footer 15 and 12 mm from the edges.
+  zip.Write("<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rId3\"/><w:footerReference "
+            "w:type=\"default\" r:id=\"rId4\"/><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1417\" "
+            "w:right=\"1134\" w:bottom=\"1247\" w:left=\"1417\" w:header=\"850\" w:footer=\"680\" w:gutter=\"0\"/>"
+            "</w:sectPr></w:body></w:document>");
+  zip.End();
+  zip.Finish();
+}
+
+}  // namespace crackcheck

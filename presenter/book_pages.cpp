@@ -1,0 +1,342 @@
+// SPDX-License-Identifier: MIT
+#include "presenter/book_pages.h"
+
+#include <algorithm>
+
+#include "runtime/report_text.h"
+#include "runtime/utf8.h"
+
+namespace crackcheck {
+namespace {
+
+constexpr double kMm = 72.0 / 25.4;
+constexpr double kLeft = 25 * kMm;
+constexpr double kRight = kBookPageWidth - 20 * kMm;
+constexpr double kTop = 25 * kMm;
+constexpr double kBottom = kBookPageHeight - 22 * kMm;
+constexpr double kWidth = kRight - kLeft;
+
+constexpr double kBody = 10.5;      // 五号
+constexpr double kSheet = 10;       // the sheet's lines
+constexpr double kSmall = 9;        // header, footer, tables
+constexpr double kHeading1 = 15;    // 小三
+constexpr double kHeading2 = 12;    // 小四
+constexpr double kTitleSize = 26;   // 一号
+constexpr double kLeading = 1.45;   // line height over font size
+constexpr uint32_t kRed = 0xC62828;
+
+bool IsSuperscriptTwo(char32_t c) { return c == UserCharAAB1CodePoint || c == 0xB2; }
+
+std::u32string Decoded(const std::string& text) {
+  if (auto points = CodePointsOf(text)) return *points;
+  return U"\uFFFD";
+}
+
+}  // namespace
+
+double BookAdvance(char32_t c, double size) {
+  if (IsSuperscriptTwo(c)) return 0.5 * size * 0.65;
+  return (c >= 0x20 && c < 0x7F ? 0.5 : 1.0) * size;
+}
+
+namespace {
+
+double Width(const std::u32string& text, double size) {
+  double w = 0;
+  for (const char32_t c : text) w += BookAdvance(c, size);
+  return w;
+}
+
+// A line cut into pieces no wider than `width`, at a blank where one is near.
+std::vector<std::u32string> Wrapped(const std::u32string& line, double size, double width) {
+  std::vector<std::u32string> pieces(1);
+  double used = 0;
+  for (const char32_t c : line) {
+    if (c == U'\n') {  // a line break of its own (a table cell's)
+      pieces.emplace_back();
+      used = 0;
+      continue;
+    }
+    const double advance = BookAdvance(c, size);
+    if (used + advance > width && !pieces.back().empty()) {
+      pieces.emplace_back();
+      used = 0;
+    }
+    pieces.back() += c;
+    used += advance;
+  }
+  return pieces;
+}
+
+class Pager {
+ public:
+  Pager(const CalcBook& book, const BookPagination* known, const std::function<void(const BookPage&)>& sink)
+      : book_(book), known_(known), sink_(sink), header_(Decoded(book.HeaderText())) {
+    Start();
+  }
+
+  BookPagination Finish() {
+    Emit();
+    result_.pages = page_.number;
+    return result_;
+  }
+
+  void Add(const BookBlock& block) {
+    using Kind = BookBlock::Kind;
+    switch (block.kind) {
+      case Kind::PageBreak: NewPage(); break;
+      case Kind::Title:
+        y_ = kTop + 150;
+        Text(Decoded(block.text), Centred(Decoded(block.text), kTitleSize), y_, kTitleSize, 0, true);
+        y_ += 90;
+        break;
+      case Kind::Centred: {
+        y_ += 40;
+        const std::u32string text = Decoded(block.text);
+        Text(text, Centred(text, kBody), y_, kBody);
+        y_ += kBody * kLeading;
+        break;
+      }
+      case Kind::Heading1:
+      case Kind::Heading2: {
+        const double size = block.kind == Kind::Heading1 ? kHeading1 : kHeading2;
+        if (y_ + size * 2 + 60 > kBottom) NewPage();
+        y_ += size * (y_ <= kTop + 1 ? 1.0 : 1.8);
+        Text(Decoded(block.text), kLeft, y_, size, 0, true);
+        result_.headingPages.push_back(page_.number);
+        y_ += size * 0.9;
+        break;
+      }
+      case Kind::Paragraph: Lines(Decoded(block.text), kBody, 0); break;
+      case Kind::SheetLine: Lines(Decoded(block.text), kSheet, 0); break;
+      case Kind::Verdict:
+        y_ += 4;
+        Lines(Decoded(block.text), kBody, block.marked ? kRed : 0, true);
+        break;
+      case Kind::Table: Table(block.table); break;
+      case Kind::Drawing: Drawing(block.drawing); break;
+      case Kind::Contents: Contents(block.text); break;
+    }
+  }
+
+ private:
+  bool Emitting() const { return known_ != nullptr; }
+
+  double Centred(const std::u32string& text, double size) const {
+    return kLeft + (kWidth - Width(text, size)) / 2;
+  }
+
+  // One line of text from x on the baseline y: superscript twos as raised small 2s.
+  void Text(const std::u32string& text, double x, double y, double size, uint32_t rgb = 0, bool heavy = false) {
+    if (!Emitting()) return;
+    std::u32string run;
+    double at = x;
+    const auto flush = [&] {
+      if (run.empty()) return;
+      PageItem item;
+      item.x = at;
+      item.y = y;
+      item.size = size;
+      item.text = run;
+      item.rgb = rgb;
+      item.heavy = heavy;
+      at += Width(run, size);
+      page_.items.push_back(std::move(item));
+      run.clear();
+    };
+    for (const char32_t c : text) {
+      if (!IsSuperscriptTwo(c)) {
+        run += c;
+        continue;
+      }
+      flush();
+      PageItem item;
+      item.x = at;
+      item.y = y;
+      item.rise = size * 0.4;
+      item.size = size * 0.65;
+      item.text = U"2";
+      item.rgb = rgb;
+      page_.items.push_back(std::move(item));
+      at += BookAdvance(c, size);
+    }
+    flush();
+  }
+
+  void Line(double x1, double y1, double x2, double y2, double width) {
+    if (!Emitting()) return;
+    PageItem item;
+    item.kind = PageItem::Kind::Line;
+    item.x = x1;
+    item.y = y1;
+    item.x2 = x2;
+    item.y2 = y2;
+    item.size = width;
+    page_.items.push_back(std::move(item));
+  }
+
+  void Lines(const std::u32string& text, double size, uint32_t rgb, bool heavy = false) {
+    for (const std::u32string& piece : Wrapped(text, size, kWidth)) {
+      if (y_ + size * kLeading > kBottom) NewPage();
+      y_ += size * kLeading;
+      Text(piece, kLeft, y_, size, rgb, heavy);
+    }
+  }
+
+  void Table(const BookTable& table) {
+    const bool cover = page_.number == 1;
+    const double width = cover ? kWidth * 0.8 : kWidth;
+    const double left = kLeft + (kWidth - width) / 2;
+    const double size = cover ? kBody : kSmall;
+    const double pad = 3;
+    const double minimum = cover ? 26 : 0;
+    std::vector<double> xs = {left};
+    for (const double share : table.widths) xs.push_back(xs.back() + share * width);
+    const auto row = [&](const std::vector<std::string>& cells) {
+      std::vector<std::vector<std::u32string>> wrapped;
+      size_t lines = 1;
+      for (size_t c = 0; c < cells.size() && c + 1 < xs.size(); ++c) {
+        wrapped.push_back(Wrapped(Decoded(cells[c]), size, xs[c + 1] - xs[c] - 2 * pad));
+        lines = std::max(lines, wrapped.back().size());
+      }
+      const double height = std::max(minimum, lines * size * kLeading + 2 * pad);
+      return std::make_pair(wrapped, height);
+    };
+    const auto draw = [&](const std::vector<std::vector<std::u32string>>& wrapped, double height, uint32_t rgb,
+                          bool heavy) {
+      const double top = y_;
+      for (size_t c = 0; c < wrapped.size(); ++c) {
+        const double textHeight = wrapped[c].size() * size * kLeading;
+        double y = top + (height - textHeight) / 2 + size;
+        for (const std::u32string& piece : wrapped[c]) {
+          Text(piece, xs[c] + pad, y, size, rgb, heavy);
+          y += size * kLeading;
+        }
+      }
+      Line(left, top + height, xs.back(), top + height, 0.5);
+      for (const double x : xs) Line(x, top, x, top + height, 0.5);
+      y_ += height;
+    };
+    const auto header = [&] {
+      if (table.header.empty()) return;
+      const auto [wrapped, height] = row(table.header);
+      Line(left, y_, xs.back(), y_, 0.5);
+      draw(wrapped, height, 0, true);
+    };
+    y_ += 8;
+    header();
+    if (table.header.empty()) Line(left, y_, xs.back(), y_, 0.5);
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+      const uint32_t rgb = r < table.marked.size() && table.marked[r] ? kRed : 0;
+      const auto [wrapped, height] = row(table.rows[r]);
+      if (y_ + height > kBottom) {
+        NewPage();
+        y_ += 4;
+        header();
+        if (table.header.empty()) Line(left, y_, xs.back(), y_, 0.5);
+      }
+      draw(wrapped, height, rgb, false);
+    }
+    y_ += 4;
+  }
+
+  void Drawing(const BookDrawing& d) {
+    const double height = d.height * kMm;
+    if (y_ + height + 6 > kBottom) NewPage();
+    const double x0 = kLeft + std::max(0.0, (kWidth - d.width * kMm) / 2), y0 = y_ + 6;
+    if (Emitting()) {
+      for (const BookDrawing::Line& l : d.lines) {
+        Line(x0 + l.x1 * kMm, y0 + l.y1 * kMm, x0 + l.x2 * kMm, y0 + l.y2 * kMm, l.thin ? 0.4 : 1.4);
+      }
+      for (const BookDrawing::Circle& c : d.circles) {
+        PageItem item;
+        item.kind = PageItem::Kind::Circle;
+        item.x = x0 + c.x * kMm;
+        item.y = y0 + c.y * kMm;
+        item.size = c.r * kMm;
+        page_.items.push_back(std::move(item));
+      }
+      const double size = d.labelSize * kMm;
+      for (const BookDrawing::Label& l : d.labels) {
+        const std::u32string text = Decoded(l.text);
+        const double w = Width(text, size);
+        const double x = x0 + l.x * kMm -
+                         (l.anchor == BookDrawing::Anchor::Centre ? w / 2 : l.anchor == BookDrawing::Anchor::Right ? w : 0);
+        Text(text, x, y0 + l.y * kMm + size * 0.35, size);
+      }
+    }
+    y_ = y0 + height;
+  }
+
+  void Contents(const std::string& title) {
+    const std::u32string heading = Decoded(title);
+    y_ += kHeading1;
+    Text(heading, Centred(heading, kHeading1), y_, kHeading1, 0, true);
+    y_ += kHeading1;
+    const std::vector<BookHeading> headings = book_.Headings();
+    for (size_t i = 0; i < headings.size(); ++i) {
+      if (y_ + kBody * kLeading > kBottom) NewPage();
+      y_ += kBody * kLeading;
+      const double indent = headings[i].level == 1 ? 0 : 2 * kBody;
+      std::u32string text = Decoded(headings[i].text);
+      // A heading too long for one line is cut, so the contents take one line an entry.
+      while (!text.empty() && Width(text, kBody) > kWidth - indent - 40) text.pop_back();
+      Text(text, kLeft + indent, y_, kBody);
+      if (Emitting() && i < known_->headingPages.size()) {
+        const std::u32string number = Decoded(std::to_string(known_->headingPages[i]));
+        const double start = kLeft + indent + Width(text, kBody) + 4;
+        const double end = kRight - Width(number, kBody) - 4;
+        for (double x = start; x < end; x += 4) Text(U".", x, y_, kBody);
+        Text(number, kRight - Width(number, kBody), y_, kBody);
+      }
+    }
+  }
+
+  void Start() {
+    page_ = BookPage{page_.number + 1, {}};
+    y_ = kTop;
+  }
+
+  void Emit() {
+    if (!Emitting()) return;
+    // The header: the project and the title above a rule; the footer centred.
+    const double headerY = kTop - 10;
+    Text(header_, kLeft, headerY - 4, kSmall);
+    Line(kLeft, headerY, kRight, headerY, 0.6);
+    const std::u32string footer = Decoded(CalcBook::FooterText(page_.number, known_->pages));
+    Text(footer, Centred(footer, kSmall), kBookPageHeight - 12 * kMm, kSmall);
+    sink_(page_);
+  }
+
+  void NewPage() {
+    Emit();
+    Start();
+  }
+
+  const CalcBook& book_;
+  const BookPagination* known_;
+  const std::function<void(const BookPage&)>& sink_;
+  std::u32string header_;
+  BookPage page_;
+  double y_ = kTop;
+  BookPagination result_;
+};
+
+}  // namespace
+
+BookPagination LayOutBook(const CalcBook& book, const BookPagination* known,
+                          const std::function<void(const BookPage&)>& page) {
+  Pager pager(book, known, page);
+  for (const BookBlock& block : book.Front()) pager.Add(block);
+  for (size_t i = 0; i < book.MemberCount(); ++i) {
+    for (const BookBlock& block : book.MemberSection(i)) pager.Add(block);
+  }
+  return pager.Finish();
+}
+
+void ForEachBookPage(const CalcBook& book, const std::function<void(const BookPage&, int pages)>& page) {
+  const BookPagination counted = LayOutBook(book, nullptr, [](const BookPage&) {});
+  LayOutBook(book, &counted, [&](const BookPage& p) { page(p, counted.pages); });
+}
+
+}  // namespace crackcheck

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The calculation book laid out on A4 pages: texts, lines and circles at
+// their places, the same for the PDF writer and the printers of both windows.
+// Lengths in points (1/72 inch), y downwards from the page's top-left corner.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "presenter/calc_book.h"
+
+namespace crackcheck {
+
+inline constexpr double kBookPageWidth = 595.276;   // A4
+inline constexpr double kBookPageHeight = 841.89;
+
+struct PageItem {
+  enum class Kind { Text, Line, Circle };
+  Kind kind = Kind::Text;
+  double x = 0, y = 0;    // a text's baseline start, a line's start, a circle's centre
+  double x2 = 0, y2 = 0;  // a line's end
+  double size = 0;        // a text's font size, a line's width, a circle's radius
+  std::u32string text;    // one run: set in the Song typeface, Latin half width
+  double rise = 0;        // a text raised above its baseline y (a superscript)
+  bool heavy = false;     // a text drawn with a heavier stroke (titles)
+  uint32_t rgb = 0;       // 0xRRGGBB
+};
+
+struct BookPage {
+  int number = 0;  // from 1
+  std::vector<PageItem> items;
+};
+
+// Where the book's pages fall: their number and the page of each heading.
+struct BookPagination {
+  int pages = 0;
+  std::vector<int> headingPages;  // CalcBook::Headings() order
+};
+
+// The advance of a character in the Song typeface as the pages set it: Latin
+// letters, digits and signs half the size, the rest the full size.
+double BookAdvance(char32_t c, double size);
+
+// Lays the book out. Without `known` (the counting pass) the pages are only
+// counted; with the pagination of a counting pass every page goes to `page`
+// as soon as it is full, with its header and its footer "第 X 页 共 Y 页", so
+// that one member's section is held at a time.
+BookPagination LayOutBook(const CalcBook& book, const BookPagination* known,
+                          const std::function<void(const BookPage&)>& page);
+
+// Both passes: the pagination, then every page to `page`.
+void ForEachBookPage(const CalcBook& book, const std::function<void(const BookPage&, int pages)>& page);
+
+}  // namespace crackcheck

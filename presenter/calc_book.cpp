@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: MIT
+#include "presenter/calc_book.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "checks/checks.h"
+#include "design/code_edition.h"
+#include "design/form_items.h"
+#include "presenter/program_info.h"
+#include "presenter/window_messages.h"
+#include "presenter/window_rules.h"
+#include "presenter/window_texts.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
+
+namespace crackcheck {
+namespace {
+
+// The book's own texts.
+constexpr const char* kTitle = "混凝土构件裂缝宽度验算计算书";
+constexpr const char* kTitleWithDeflection = "混凝土构件裂缝宽度及挠度验算计算书";
+constexpr const char* kContents = "目录";
+constexpr const char* kBasisHeading = "1 设计依据";
+constexpr const char* kSummaryHeading = "2 计算结果汇总";
+constexpr const char* kMembersHeading = "3 构件计算";
+constexpr const char* kStopped = "计算中止：";
+constexpr const char* kNoId = "（无编号）";
+
+// One compute as the window's 计算输出 does it, collecting what it shows.
+class BookView : public FormView {
+ public:
+  explicit BookView(bool text) : text_(text) {}
+  void SetAreaText(const std::string&) override {}
+  void PaintSection(const SectionOutline&) override {}
+  void ClearMemo() override { lines.clear(); }
+  void AppendLine(const std::string& line) override { lines.push_back(line); }
+  void SetStatus(const std::string&) override {}
+  bool WantsText() const override { return text_; }
+
+  std::vector<std::string> lines;
+
+ private:
+  bool text_;
+};
+
+struct Computed {
+  DesignData data;
+  std::vector<std::string> lines;
+  std::string stopped;  // why the compute stopped (in Chinese); "" when it ran
+};
+
+Computed ComputeOne(FormState state, bool text) {
+  Computed result;
+  BookView view(text);
+  try {
+    Button1Click(state, result.data, view);
+    if (result.data.As == 0) result.stopped = texts::kNoTensionBars;
+  } catch (const RunTimeError& e) {
+    result.stopped = WindowMessage(e.what(), EditionAt(state.ComboBoxCode).established);
+  }
+  result.lines = std::move(view.lines);
+  return result;
+}
+
+std::string MemberName(const FormState& state) { return state.Edit10.empty() ? kNoId : state.Edit10; }
+
+// ωmax as the status bar and the batch summary show it, when a check ran to
+// its end and was not exempt.
+bool HasWMax(Verdict verdict) {
+  return verdict == Verdict::Ok || verdict == Verdict::Exceeds || verdict == Verdict::Invalid;
+}
+
+// b×h and the flanges, the parts joined by `separator`.
+std::string SectionText(const DesignData& d, const char* separator) {
+  std::string text = std::to_string(d.b) + "×" + std::to_string(d.h);
+  const bool top = d.sectionType == TBeam || d.sectionType == IBeam;
+  const bool bottom = d.sectionType == InvertedTBeam || d.sectionType == IBeam;
+  if (top) text += separator + std::string("bf′×hf′＝") + std::to_string(d.bfTop) + "×" + std::to_string(d.hfTop);
+  if (bottom) text += separator + std::string("bf×hf＝") + std::to_string(d.bfBottom) + "×" + std::to_string(d.hfBottom);
+  return text;
+}
+
+std::string ItemOf(const std::vector<std::string>& items, int index) {
+  return index >= 0 && static_cast<size_t>(index) < items.size() ? items[index] : std::string();
+}
+
+std::string LoadCaseText(const FormState& state) {
+  const auto& names = LoadCaseNames();
+  const int i = state.ComboBox1;
+  return i >= 0 && static_cast<size_t>(i) < names.size() ? names[i].item : std::string();
+}
+
+// The bar groups as entered: counted (3Φ20) or by their spacing (Φ12@150).
+std::string BarsText(const FormState& state) {
+  std::string text;
+  for (const std::string& group : state.barItemText) {
+    if (!group.empty()) text += (text.empty() ? "" : " + ") + group;
+  }
+  return text;
+}
+
+std::string ConclusionOf(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Ok: return "满足";
+    case Verdict::Exceeds: return "不满足";
+    case Verdict::Exempt: return "可不验算";
+    case Verdict::Invalid: return "输入不合理";
+    case Verdict::None: break;
+  }
+  return "";
+}
+
+// The verdict under a member's sheet.
+std::string VerdictText(const DesignData& d) {
+  const std::string limit = FormatFixed(d.wLim, 0, 2);
+  switch (d.verdict) {
+    case Verdict::Ok: return "结论：ωmax ＝ " + FormatFixed(d.wMax, 0, 3) + " mm ≤ ωlim ＝ " + limit + " mm，满足要求";
+    case Verdict::Exceeds:
+      return "结论：ωmax ＝ " + FormatFixed(d.wMax, 0, 3) + " mm ＞ ωlim ＝ " + limit + " mm，不满足要求";
+    case Verdict::Exempt: return "结论：可不验算裂缝宽度";
+    case Verdict::Invalid: return "结论：" + LookOf(d.verdict, d.wLim, d.verdictReason).text;
+    case Verdict::None: break;
+  }
+  return "结论：未得出";
+}
+
+void AddOnce(std::vector<std::string>& list, const std::string& value) {
+  if (!value.empty() && std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+}
+
+BookBlock Block(BookBlock::Kind kind, std::string text = {}) {
+  BookBlock block;
+  block.kind = kind;
+  block.text = std::move(text);
+  return block;
+}
+
+}  // namespace
+
+// The columns of the summary. A deflection check adds f, flim and its own
+// 结论 after ωlim's 结论 (the title then reads 裂缝宽度及挠度).
+const std::vector<std::string>& SummaryHeader() {
+  static const std::vector<std::string> header = {"构件编号", "受力方式", "截面 b×h (mm)", "配筋",
+                                                  "ωmax (mm)", "ωlim (mm)", "结论"};
+  return header;
+}
+
+CalcBook::CalcBook(ProjectInfo project, std::vector<FormState> members)
+    : project_(std::move(project)), date_(BookDate(project_)), members_(std::move(members)) {
+  summary_.reserve(members_.size());
+  sectionNumber_.reserve(members_.size());
+  size_t sections = 0;
+  for (const FormState& state : members_) {
+    const Computed c = ComputeOne(state, /*text=*/false);
+    const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+    AddOnce(editions_, edition.bookName);
+    const std::string environment = ItemOf(EnvironmentItemsOf(edition), state.ComboBoxEnvironment);
+    AddOnce(environments_, environment);
+    BookSummaryRow row;
+    const DesignData& d = c.data;
+    if (!c.stopped.empty()) {
+      row.cells = {MemberName(state), LoadCaseText(state), "", "", "", "", kStopped + c.stopped};
+      row.fails = true;
+      sectionNumber_.push_back(0);
+    } else {
+      row.cells = {MemberName(state),
+                   LoadCaseText(state),
+                   SectionText(d, "\n"),
+                   BarsText(state),
+                   HasWMax(d.verdict) ? FormatFixed(d.wMax, 0, 3) : std::string(),
+                   d.verdict == Verdict::None ? std::string() : FormatFixed(d.wLim, 0, 2),
+                   ConclusionOf(d.verdict)};
+      row.fails = d.verdict == Verdict::Exceeds || d.verdict == Verdict::Invalid;
+      row.hasSection = true;
+      sectionNumber_.push_back(++sections);
+    }
+    summary_.push_back(std::move(row));
+  }
+}
+
+std::string CalcBook::Title() const { return checksDeflection_ ? kTitleWithDeflection : kTitle; }
+
+std::string CalcBook::HeaderText() const {
+  return project_.project.empty() ? Title() : project_.project + "　　" + Title();
+}
+
+std::string CalcBook::FooterText(int page, int pages) {
+  return "第 " + std::to_string(page) + " 页 共 " + std::to_string(pages) + " 页";
+}
+
+std::vector<BookBlock> CalcBook::Front() const {
+  using Kind = BookBlock::Kind;
+  std::vector<BookBlock> blocks;
+  // The cover.
+  blocks.push_back(Block(Kind::Title, Title()));
+  BookBlock info = Block(Kind::Table);
+  info.table.widths = {0.3, 0.7};
+  for (const ProjectField& field : ProjectFields()) {
+    if (std::string(field.key) == "designer" || std::string(field.key) == "checker" ||
+        std::string(field.key) == "reviewer") {
+      continue;  // in the sign-off table
+    }
+    const std::string value = std::string(field.key) == "date" ? date_ : project_.*field.member;
+    info.table.rows.push_back({field.label, value});
+  }
+  blocks.push_back(std::move(info));
+  BookBlock signOff = Block(Kind::Table);
+  signOff.table.header = {"", "姓名", "签名", "日期"};
+  signOff.table.widths = {0.16, 0.28, 0.28, 0.28};
+  signOff.table.rows = {{"计算", project_.designer, "", ""},
+                        {"校对", project_.checker, "", ""},
+                        {"审核", project_.reviewer, "", ""}};
+  blocks.push_back(std::move(signOff));
+  blocks.push_back(Block(Kind::Centred, std::string("计算程序：") + texts::kProgramTitle + "（crackcheck）版本 " +
+                                            ProgramVersion()));
+  blocks.push_back(Block(Kind::PageBreak));
+  blocks.push_back(Block(Kind::Contents, kContents));
+  blocks.push_back(Block(Kind::PageBreak));
+
+  // 1 设计依据.
+  blocks.push_back(Block(Kind::Heading1, kBasisHeading));
+  blocks.push_back(Block(Kind::Paragraph, "1.1 采用规范："));
+  for (const std::string& edition : editions_) blocks.push_back(Block(Kind::Paragraph, "　　" + edition));
+  std::string classes;
+  for (const std::string& environment : environments_) classes += (classes.empty() ? "" : "、") + environment;
+  blocks.push_back(Block(Kind::Paragraph, "1.2 环境类别：" + classes + "；最大裂缝宽度限值 ωlim 按所列规范取用。"));
+  blocks.push_back(Block(Kind::Paragraph,
+                         "1.3 适用范围：本计算书验算钢筋混凝土构件在荷载作用下的最大裂缝宽度，不适用于预应力混凝土"
+                         "构件；构件的承载力（强度）未在本计算书中验算，应另行计算。"));
+  blocks.push_back(Block(Kind::Paragraph, std::string("1.4 计算程序：") + texts::kProgramTitle + "（crackcheck）版本 " +
+                                              ProgramVersion() + "。"));
+
+  // 2 计算结果汇总.
+  blocks.push_back(Block(Kind::Heading1, kSummaryHeading));
+  size_t failing = 0;
+  for (const BookSummaryRow& row : summary_) failing += row.fails ? 1 : 0;
+  blocks.push_back(Block(Kind::Paragraph, "共 " + std::to_string(summary_.size()) + " 个构件，其中 " +
+                                              std::to_string(failing) +
+                                              " 个不满足要求、输入不合理或计算中止（以红色标出）。"));
+  BookBlock table = Block(Kind::Table);
+  table.table.header = SummaryHeader();
+  table.table.widths = {0.11, 0.11, 0.25, 0.16, 0.13, 0.13, 0.11};
+  for (const BookSummaryRow& row : summary_) {
+    table.table.rows.push_back(row.cells);
+    table.table.marked.push_back(row.fails);
+  }
+  blocks.push_back(std::move(table));
+  blocks.push_back(Block(Kind::PageBreak));
+  blocks.push_back(Block(Kind::Heading1, kMembersHeading));
+  return blocks;
+}
+
+std::vector<BookHeading> CalcBook::Headings() const {
+  std::vector<BookHeading> headings = {{1, kBasisHeading}, {1, kSummaryHeading}, {1, kMembersHeading}};
+  for (size_t i = 0; i < members_.size(); ++i) {
+    if (sectionNumber_[i] != 0) headings.push_back({2, MemberHeading(i)});
+  }
+  return headings;
+}
+
+std::string CalcBook::MemberHeading(size_t index) const {
+  if (sectionNumber_[index] == 0) return std::string();
+  return "3." + std::to_string(sectionNumber_[index]) + " 构件 " + MemberName(members_[index]);
+}
+
+std::vector<BookBlock> CalcBook::MemberSection(size_t index) const {
+  using Kind = BookBlock::Kind;
+  std::vector<BookBlock> blocks;
+  if (sectionNumber_[index] == 0) return blocks;
+  const FormState& state = members_[index];
+  const Computed c = ComputeOne(state, /*text=*/true);
+  blocks.push_back(Block(Kind::Heading2, MemberHeading(index)));
+  const DesignData& d = c.data;
+  blocks.push_back(Block(Kind::Paragraph, "受力方式：" + LoadCaseText(state) + "；截面：" +
+                                              ItemOf(SectionItems(), state.ComboBox4) + " " + SectionText(d, "；") +
+                                              " mm；配筋：" + BarsText(state) + "。"));
+  BookBlock drawing = Block(Kind::Drawing);
+  drawing.drawing = SectionDrawing(d);
+  blocks.push_back(std::move(drawing));
+  for (const std::string& line : c.lines) blocks.push_back(Block(Kind::SheetLine, line));
+  BookBlock verdict = Block(Kind::Verdict, VerdictText(d));
+  verdict.marked = d.verdict == Verdict::Exceeds || d.verdict == Verdict::Invalid;
+  blocks.push_back(std::move(verdict));
+  return blocks;
+}
+
+// The section drawing. The section is drawn to a scale 1:n from a list of
+// drawing scales, the smallest that fits it into 100 × 70 mm of paper; the
+// dimension lines stand 8 mm (a second row 16 mm) off the outline.
+BookDrawing SectionDrawing(const DesignData& d) {
+  BookDrawing drawing;
+  const bool top = d.sectionType == TBeam || d.sectionType == IBeam;
+  const bool bottom = d.sectionType == InvertedTBeam || d.sectionType == IBeam;
+  const double b = std::max(d.b, 1), h = std::max(d.h, 1);
+  const double bft = top ? std::max<double>(d.bfTop, b) : b, hft = top ? std::clamp<double>(d.hfTop, 0, h) : 0;
+  const double bfb = bottom ? std::max<double>(d.bfBottom, b) : b;
+  const double hfb = bottom ? std::clamp<double>(d.hfBottom, 0, h - hft) : 0;
+  const double width = std::max({b, bft, bfb});
+  static const int kScales[] = {1, 2, 5, 10, 15, 20, 25, 30, 40, 50, 60, 75, 100, 150, 200, 250, 300, 400, 500, 1000};
+  int n = kScales[0];
+  for (const int scale : kScales) {
+    n = scale;
+    if (width / scale <= 100 && h / scale <= 70) break;
+  }
+  const double s = 1.0 / n;
+  const double left = 34, topMargin = top ? 18 : 8;
+  drawing.width = left + width * s + 40;
+  drawing.height = topMargin + h * s + 18;
+  const double cx = left + width * s / 2;
+  const auto X = [&](double x) { return cx + x * s; };
+  const auto Y = [&](double y) { return topMargin + y * s; };
+  const auto heavy = [&](double x1, double y1, double x2, double y2) {
+    drawing.lines.push_back({X(x1), Y(y1), X(x2), Y(y2), false});
+  };
+  // The outline, clockwise from the top left.
+  std::vector<std::pair<double, double>> p;
+  if (top) {
+    p = {{-bft / 2, 0}, {bft / 2, 0}, {bft / 2, hft}, {b / 2, hft}};
+  } else {
+    p = {{-b / 2, 0}, {b / 2, 0}};
+  }
+  if (bottom) {
+    p.insert(p.end(), {{b / 2, h - hfb}, {bfb / 2, h - hfb}, {bfb / 2, h}, {-bfb / 2, h}, {-bfb / 2, h - hfb}, {-b / 2, h - hfb}});
+  } else {
+    p.insert(p.end(), {{b / 2, h}, {-b / 2, h}});
+  }
+  if (top) p.insert(p.end(), {{-b / 2, hft}, {-bft / 2, hft}});
+  for (size_t i = 0; i < p.size(); ++i) {
+    const auto& a = p[i];
+    const auto& e = p[(i + 1) % p.size()];
+    heavy(a.first, a.second, e.first, e.second);
+  }
+  // A dimension line between two paper points with 45° ticks at its ends and
+  // its label; `horizontal` says which way it runs.
+  const auto thin = [&](double x1, double y1, double x2, double y2) {
+    drawing.lines.push_back({x1, y1, x2, y2, true});
+  };
+  const auto dimension = [&](double x1, double y1, double x2, double y2, const std::string& label,
+                             BookDrawing::Anchor anchor, double lx, double ly) {
+    thin(x1, y1, x2, y2);
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) thin(x - 1.2, y + 1.2, x + 1.2, y - 1.2);
+    drawing.labels.push_back({lx, ly, label, anchor});
+  };
+  using A = BookDrawing::Anchor;
+  // h on the right, 8 mm off the widest part.
+  const double right = X(width / 2) + 8;
+  thin(X(bottom ? bfb / 2 : b / 2) + 1.5, Y(h), right + 1.5, Y(h));
+  thin(X(top ? bft / 2 : b / 2) + 1.5, Y(0), right + 1.5, Y(0));
+  dimension(right, Y(0), right, Y(h), "h＝" + std::to_string(d.h), A::Left, right + 2, (Y(0) + Y(h)) / 2);
+  // b below the section, or across the web's middle when a bottom flange is below it.
+  if (bottom) {
+    const double y = (Y(hft) + Y(h - hfb)) / 2;
+    dimension(X(-b / 2), y, X(b / 2), y, "b＝" + std::to_string(d.b), A::Centre, X(0), y - 3);
+  } else {
+    const double y = Y(h) + 8;
+    thin(X(-b / 2), Y(h) + 1.5, X(-b / 2), y + 1.5);
+    thin(X(b / 2), Y(h) + 1.5, X(b / 2), y + 1.5);
+    dimension(X(-b / 2), y, X(b / 2), y, "b＝" + std::to_string(d.b), A::Centre, X(0), y + 4);
+  }
+  if (top) {
+    const double y = Y(0) - 8;
+    thin(X(-bft / 2), Y(0) - 1.5, X(-bft / 2), y - 1.5);
+    thin(X(bft / 2), Y(0) - 1.5, X(bft / 2), y - 1.5);
+    dimension(X(-bft / 2), y, X(bft / 2), y, "bf′＝" + std::to_string(d.bfTop), A::Centre, X(0), y - 4);
+    const double x = X(-width / 2) - 8;
+    thin(X(-bft / 2) - 1.5, Y(hft), x - 1.5, Y(hft));
+    thin(X(-bft / 2) - 1.5, Y(0), x - 1.5, Y(0));
+    dimension(x, Y(0), x, Y(hft), "hf′＝" + std::to_string(d.hfTop), A::Right, x - 2, (Y(0) + Y(hft)) / 2);
+  }
+  if (bottom) {
+    const double y = Y(h) + 8;
+    thin(X(-bfb / 2), Y(h) + 1.5, X(-bfb / 2), y + 1.5);
+    thin(X(bfb / 2), Y(h) + 1.5, X(bfb / 2), y + 1.5);
+    dimension(X(-bfb / 2), y, X(bfb / 2), y, "bf＝" + std::to_string(d.bfBottom), A::Centre, X(0), y + 4);
+    const double x = X(-width / 2) - 8;
+    thin(X(-bfb / 2) - 1.5, Y(h - hfb), x - 1.5, Y(h - hfb));
+    thin(X(-bfb / 2) - 1.5, Y(h), x - 1.5, Y(h));
+    dimension(x, Y(h - hfb), x, Y(h), "hf＝" + std::to_string(d.hfBottom), A::Right, x - 2, (Y(h - hfb) + Y(h)) / 2);
+  }
+  // The tension bars in one row at as from the tension edge (axial tension:
+  // half of them at each face), the largest diameters at the corners.
+  std::vector<int> bars;
+  for (int g = 0; g < 3; ++g) {
+    // A group by its spacing puts b / s bars across the width.
+    const int count = d.barCount[g] == 0 && d.barSpacing[g] > 0
+                          ? std::max(1, static_cast<int>(std::lround(b / d.barSpacing[g])))
+                          : d.barCount[g];
+    for (int k = 0; k < count; ++k) bars.push_back(d.barDiameter[g]);
+  }
+  std::stable_sort(bars.begin(), bars.end(), std::greater<int>());
+  const auto row = [&](std::vector<int> row, double y) {
+    if (row.empty()) return;
+    // Corners first, then the rest between them.
+    std::vector<int> ordered(row.size());
+    ordered.front() = row[0];
+    if (row.size() > 1) ordered.back() = row[1];
+    for (size_t i = 2; i < row.size(); ++i) ordered[i - 1] = row[i];
+    const double dmax = row[0];
+    const double c = std::max(d.c, 0);
+    const double from = -b / 2 + c + dmax / 2, to = b / 2 - c - dmax / 2;
+    for (size_t i = 0; i < ordered.size(); ++i) {
+      const double x = ordered.size() == 1 ? 0 : from + (to - from) * static_cast<double>(i) / (ordered.size() - 1);
+      drawing.circles.push_back({X(x), Y(y), std::max(ordered[i] * s / 2, 0.4)});
+    }
+  };
+  const double as = std::clamp<double>(d.asTens, 0, h);
+  if (d.loadCase == AxialTension) {
+    std::vector<int> lower, upper;
+    for (size_t i = 0; i < bars.size(); ++i) (i % 4 < 2 ? lower : upper).push_back(bars[i]);
+    row(lower, h - as);
+    row(upper, as);
+  } else {
+    row(bars, h - as);
+  }
+  if (!bars.empty() && as > 0) {
+    const double x = right + 16;
+    thin(X(b / 2) + 1.5, Y(h - as), x + 1.5, Y(h - as));
+    thin(right + 1.5, Y(h), x + 1.5, Y(h));
+    dimension(x, Y(h - as), x, Y(h), "as＝" + std::to_string(d.asTens), A::Left, x + 2, (Y(h - as) + Y(h)) / 2 + 3);
+  }
+  drawing.labels.push_back({cx, drawing.height - 2, "截面示意 1:" + std::to_string(n), A::Centre});
+  return drawing;
+}
+
+}  // namespace crackcheck

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+// The calculation book (计算书): what an engineer hands in for one member or a
+// whole batch, as a document without pages: the cover with the project and
+// the sign-off table, the contents, 1 设计依据, 2 计算结果汇总 and 3 构件计算
+// with each member's dimensioned section drawing, its sheet lines exactly as
+// the report has them and its verdict. Every format (Word, PDF, the printer)
+// renders this one content.
+//
+// Memory: the book keeps each member's inputs and its summary row; a member's
+// section (its sheet) is computed when a writer asks for it and dropped after,
+// so a writer that streams its output holds one member's sheet at a time.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "design/design_data.h"
+#include "design/form_state.h"
+#include "design/project_info.h"
+
+namespace crackcheck {
+
+// A drawing on paper, in millimetres, y downwards from its top-left corner.
+struct BookDrawing {
+  struct Line {
+    double x1, y1, x2, y2;
+    bool thin;  // dimension and extension lines; the outline is drawn heavy
+  };
+  struct Circle {
+    double x, y, r;  // a bar, drawn filled
+  };
+  enum class Anchor { Left, Centre, Right };
+  struct Label {
+    double x, y;  // the middle of the text's height at its anchor
+    std::string text;
+    Anchor anchor;
+  };
+  double width = 0;
+  double height = 0;
+  std::vector<Line> lines;
+  std::vector<Circle> circles;
+  std::vector<Label> labels;
+  double labelSize = 3.2;  // the labels' character height in mm
+};
+
+struct BookTable {
+  std::vector<std::string> header;  // empty for a table without a header row
+  std::vector<double> widths;       // the columns' shares of the text width
+  std::vector<std::vector<std::string>> rows;
+  std::vector<bool> marked;         // rows that fail: set off in red
+};
+
+struct BookBlock {
+  enum class Kind {
+    Title,      // the cover's title, large and centred
+    Centred,    // a centred line of the cover
+    Heading1,   // 1 设计依据 …
+    Heading2,   // 3.1 构件 L1
+    Paragraph,
+    SheetLine,  // a line of the report as the checks appended it (U+E010 or "²" set as a superscript 2)
+    Verdict,    // the member's verdict under its sheet
+    Table,
+    Drawing,
+    Contents,   // the contents, filled by the writer with the headings' pages
+    PageBreak,
+  };
+  Kind kind = Kind::Paragraph;
+  std::string text;
+  bool marked = false;  // a verdict that fails
+  BookTable table;
+  BookDrawing drawing;
+};
+
+// An entry of the contents: a heading of level 1 or 2, in book order.
+struct BookHeading {
+  int level = 1;
+  std::string text;
+};
+
+// One row of 2 计算结果汇总.
+struct BookSummaryRow {
+  std::vector<std::string> cells;
+  bool fails = false;    // ωmax over ωlim, an invalid member, or a compute that stopped
+  bool hasSection = false;  // false for a member whose compute stopped: no section in 3
+};
+
+class CalcBook {
+ public:
+  // The members in book order, each as its inputs; the summary is computed
+  // now, by the same steps as the report, without its text.
+  CalcBook(ProjectInfo project, std::vector<FormState> members);
+
+  // "混凝土构件裂缝宽度验算计算书" ("…裂缝宽度及挠度验算计算书" once a member
+  // checks deflection).
+  std::string Title() const;
+  // The page header: the project's name and the book's title.
+  std::string HeaderText() const;
+  // The page footer: "第 X 页 共 Y 页".
+  static std::string FooterText(int page, int pages);
+  const ProjectInfo& Project() const { return project_; }
+  // The date the book prints (the project's, else today's), fixed when the
+  // book is made.
+  const std::string& Date() const { return date_; }
+
+  // The front of the book: the cover, a page break, the contents, a page
+  // break, 1 设计依据, 2 计算结果汇总, a page break.
+  std::vector<BookBlock> Front() const;
+  // Every heading of the book in order, for the contents.
+  std::vector<BookHeading> Headings() const;
+
+  size_t MemberCount() const { return members_.size(); }
+  const std::vector<BookSummaryRow>& Summary() const { return summary_; }
+  // Member `index`'s section under 3 构件计算: its heading, the section
+  // drawing, the sheet lines and the verdict (computed now); nothing for a
+  // member whose compute stopped.
+  std::vector<BookBlock> MemberSection(size_t index) const;
+  // The heading of member `index`'s section ("3.2 构件 L2"), "" for none.
+  std::string MemberHeading(size_t index) const;
+
+ private:
+  ProjectInfo project_;
+  std::string date_;
+  std::vector<FormState> members_;
+  std::vector<BookSummaryRow> summary_;
+  std::vector<std::string> editions_;      // the code editions used, in first-use order
+  std::vector<std::string> environments_;  // the environment classes used
+  std::vector<size_t> sectionNumber_;      // 1-based within 3, 0 for none
+  bool checksDeflection_ = false;
+};
+
+// The dimensioned section drawing of a computed member: the outline to scale,
+// dimension lines for b, h and the flanges, the tension bars as circles of
+// their diameters at as from the tension edge, and the scale.
+BookDrawing SectionDrawing(const DesignData& data);
+
+// The book's columns of 2 计算结果汇总.
+const std::vector<std::string>& SummaryHeader();
+
+}  // namespace crackcheck

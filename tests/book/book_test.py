@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The calculation book read back by tools that are not ours.
+
+A batch of members (a table of cases below: every load case, every section
+type, the three editions, a member whose compute stops, one without bars, an
+identifier with XML's special characters) is written as one book with
+crackcheck-cli --book, and read back:
+
+  docx         python-docx (Debian's python3-docx): the heading styles, the
+               summary table against the batch summary of the same file, every
+               sheet line of every member in order, the cover's sign-off table,
+               the header and the PAGE / NUMPAGES fields of the footer;
+               `unzip -t` on the container.
+  pdf          pdftotext: every sheet line in order, the footers, the summary.
+  libreoffice  soffice --headless --convert-to pdf of a two-member and a
+               200-member book, then pdftotext: every sheet line found.
+
+Exit status 77 (a skip for ctest) only when a tool the mode needs is missing.
+"""
+import argparse
+import csv
+import io
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SKIP = 77
+
+# id, load-case, section, code, bars1, bars2, h, extra columns
+CASES = [
+    {"id": "L1", "load-case": "bending", "section": "rectangular", "bars1": "3Φ20"},
+    {"id": "KL-2", "load-case": "eccentric-tension", "section": "t", "code": "2010", "steel": "HRB400",
+     "bars1": "4Φ25", "bars2": "2Φ16", "h": "600"},
+    {"id": "Z3", "load-case": "eccentric-compression", "section": "i", "code": "2002-strict",
+     "surface": "ribbed", "bars1": "4Φ22", "h": "700", "mk": "300", "nk": "500", "length": "6000"},
+    {"id": "坏1", "load-case": "bending", "h": "40a", "bars1": "3Φ20"},  # stops: not an integer
+    {"id": "T4", "load-case": "axial-tension", "section": "inverted-t", "code": "2010", "steel": "HRB400",
+     "bars1": "4Φ16", "nk": "142", "environment": "2a"},
+    {"id": "无筋", "load-case": "bending", "bars1": ""},  # no bars: nothing computed
+    {"id": "<A&B>", "load-case": "bending", "section": "i", "bars1": "2Φ25", "bars2": "2Φ12", "h": "500"},
+]
+PROJECT = {"project": "某办公楼 <一期> & 附属", "part": "地下室顶板", "stage": "施工图设计",
+           "designer": "张三", "reviewer": "王五"}
+
+# What a row leaves out: the window's defaults (a list column cannot be blank).
+DEFAULTS = {"code": "2002", "steel": "HRB335", "surface": "ribbed", "section": "rectangular", "environment": "1",
+            "h": "400", "mk": "90", "nk": "90", "length": "1000", "bars2": ""}
+HEADINGS_FRONT = ["1 设计依据", "2 计算结果汇总", "3 构件计算"]
+VERDICT_WORDS = {"ok": "满足", "exceeds": "不满足", "exempt": "可不验算", "invalid": "输入不合理"}
+TITLE = "混凝土构件裂缝宽度验算计算书"
+
+
+def write_csv(path, cases, with_project=True):
+    columns = []
+    for case in cases:
+        for key in case:
+            if key not in columns:
+                columns.append(key)
+    if with_project:
+        columns += list(PROJECT)
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        w = csv.writer(f)
+        w.writerow(columns)
+        for i, case in enumerate(cases):
+            row = [case.get(c, DEFAULTS.get(c, "")) for c in columns[:len(columns) - (len(PROJECT) if with_project else 0)]]
+            if with_project:
+                # The project's fields come from the first row that has them:
+                # the designer from row 1, the project from row 2, a later
+                # different project is not taken.
+                project = dict(PROJECT)
+                if i == 0:
+                    project = {"designer": PROJECT["designer"]}
+                elif i > 1:
+                    project = {"project": "另一工程"}
+                row += [project.get(c, "") for c in PROJECT]
+            w.writerow(row)
+
+
+def run(cli, args, ok=(0, 1)):
+    done = subprocess.run([cli] + args, capture_output=True)
+    if done.returncode not in ok:
+        sys.exit(f"crackcheck-cli {' '.join(args)}: status {done.returncode}\n{done.stderr.decode()}")
+    return done
+
+
+def batch_expectations(cli, csv_path):
+    """The batch summary rows and each row's report lines, from the same file."""
+    summary = list(csv.DictReader(io.StringIO(run(cli, ["--batch", csv_path]).stdout.decode())))
+    objects = [json.loads(line) for line in run(cli, ["--batch", csv_path, "--json"]).stdout.decode().splitlines()]
+    assert len(summary) == len(objects)
+    return summary, [o["lines"] for o in objects]
+
+
+def shown(line):
+    """A sheet line as a reader gives it back: the superscript two as 2."""
+    return line.replace("\ue010", "2").replace("²", "2")
+
+
+def squeezed(text):
+    return re.sub(r"[\s\u3000]", "", shown(text))
+
+
+def expected_headings(summary):
+    headings = list(HEADINGS_FRONT)
+    n = 0
+    for row in summary:
+        if row["status"] == "ok":
+            n += 1
+            headings.append(f"3.{n} 构件 {row['id'] or '（无编号）'}")
+    return headings
+
+
+def check_summary_row(cells, row):
+    """One row of the book's summary table against the batch summary's."""
+    assert cells[0] == (row["id"] or "（无编号）"), (cells, row)
+    if row["status"] == "ok":
+        assert cells[4] == row["wMax"], (cells, row)
+        assert (cells[5] == "") == (row["wLim"] == ""), (cells, row)
+        if row["wLim"]:
+            assert abs(float(cells[5]) - float(row["wLim"])) < 0.005, (cells, row)
+        assert cells[6] == VERDICT_WORDS[row["verdict"]], (cells, row)
+    elif row["status"] == "not-computed":
+        assert cells[6] == "计算中止：未选择受拉钢筋，未计算", (cells, row)
+    else:
+        assert cells[6].startswith("计算中止：") and len(cells[6]) > len("计算中止："), (cells, row)
+        assert cells[4] == "" and cells[5] == "", (cells, row)
+
+
+def check_docx(cli, work):
+    try:
+        import docx  # noqa: F401  (python3-docx)
+    except ImportError:
+        print("python3-docx is not installed")
+        return SKIP
+    if shutil.which("unzip") is None:
+        print("unzip is not installed")
+        return SKIP
+    import docx
+    csv_path = os.path.join(work, "members.csv")
+    write_csv(csv_path, CASES)
+    summary, lines = batch_expectations(cli, csv_path)
+    book = os.path.join(work, "book.docx")
+    done = run(cli, ["--batch", csv_path, "--book", book, "--checker", "李四"])
+    assert done.returncode == 1, done.returncode  # the rows that stop
+    # The batch summary goes to standard output as without the book.
+    assert list(csv.DictReader(io.StringIO(done.stdout.decode()))) == summary
+    test = subprocess.run(["unzip", "-t", book], capture_output=True, text=True)
+    assert test.returncode == 0 and "No errors detected" in test.stdout, test.stdout + test.stderr
+
+    d = docx.Document(book)
+    paragraphs = d.paragraphs
+    headings = [p.text for p in paragraphs if p.style.name in ("Heading 1", "Heading 2")]
+    assert headings == expected_headings(summary), headings
+    assert paragraphs[0].style.name == "Title" and paragraphs[0].text == TITLE
+
+    # The cover: the project block and the sign-off table with the names
+    # given (the checker from the command line), the other cells blank.
+    info = {r.cells[0].text: r.cells[1].text for r in d.tables[0].rows}
+    assert info["工程名称"] == PROJECT["project"] and info["子项/部位"] == PROJECT["part"], info
+    assert info["设计阶段"] == PROJECT["stage"] and re.fullmatch(r"\d{4}-\d\d-\d\d", info["日期"]), info
+    sign = [[c.text for c in r.cells] for r in d.tables[1].rows]
+    assert sign == [["", "姓名", "签名", "日期"], ["计算", "张三", "", ""], ["校对", "李四", "", ""],
+                    ["审核", "王五", "", ""]], sign
+
+    # The summary table, row by row against the batch summary.
+    table = d.tables[2]
+    header = [c.text for c in table.rows[0].cells]
+    assert header[:7] == ["构件编号", "受力方式", "截面 b×h (mm)", "配筋", "ωmax (mm)", "ωlim (mm)", "结论"], header
+    rows = [[c.text for c in r.cells] for r in table.rows[1:]]
+    assert len(rows) == len(summary)
+    for cells, row in zip(rows, summary):
+        check_summary_row(cells, row)
+
+    # Every sheet line of every member in order, under its own heading, then
+    # its verdict; the members that stopped have no section.
+    sections = []
+    for p in paragraphs:
+        if p.style.name == "Heading 2":
+            sections.append({"lines": [], "verdict": None})
+        elif sections and p.style.name == "Sheet Line":
+            sections[-1]["lines"].append(p.text)
+        elif sections and p.style.name == "Verdict":
+            sections[-1]["verdict"] = p.text
+    computed = [l for l, row in zip(lines, summary) if row["status"] == "ok"]
+    assert len(sections) == len(computed)
+    for section, member_lines in zip(sections, computed):
+        assert section["lines"] == [shown(l) for l in member_lines], (section["lines"], member_lines)
+        assert section["verdict"].startswith("结论："), section
+    # The superscript two is a raised 2, not a character of the font's.
+    xml = d.element.xml
+    assert "w:vertAlign" in xml and "\ue010" not in xml
+
+    # Header and footer on every page: the project and the title; 第 PAGE 页 共 NUMPAGES 页.
+    section = d.sections[0]
+    assert section.header.paragraphs[0].text == PROJECT["project"] + "\u3000\u3000" + TITLE
+    footer = section.footer.paragraphs[0]
+    assert re.fullmatch(r"第 \d+ 页 共 \d+ 页", footer.text), footer.text
+    instructions = [i.text.strip() for i in footer._p.iter(
+        "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}instrText")]
+    assert instructions == ["PAGE", "NUMPAGES"], instructions
+    # The drawing of each member: a DrawingML group with its bars as circles.
+    assert xml.count("<wpg:wgp>") == len(computed)
+    print(f"docx: {len(headings)} headings, {len(rows)} summary rows, "
+          f"{sum(len(s['lines']) for s in sections)} sheet lines")
+    return 0
+
+
+def pdftotext(path, raw=False):
+    """The text of a PDF; `raw` in the order the file sets it (a superscript
+    two stays after its unit, where the layout mode may lift it to a line of
+    its own)."""
+    done = subprocess.run(["pdftotext", "-enc", "UTF-8"] + (["-raw"] if raw else []) + [path, "-"],
+                          capture_output=True)
+    assert done.returncode == 0, done.stderr
+    return done.stdout.decode()
+
+
+def page_count(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True).stdout
+    return int(re.search(r"Pages:\s+(\d+)", info).group(1))
+
+
+def assert_lines_in_order(text, members, where):
+    read = squeezed(text)
+    at = 0
+    for member_lines in members:
+        for line in member_lines:
+            found = read.find(squeezed(line), at)
+            assert found >= 0, f"{where}: missing or out of order: {line!r}"
+            at = found
+
+
+def check_pdf(cli, work):
+    if shutil.which("pdftotext") is None or not os.path.isdir("/usr/share/poppler/cMap/Adobe-GB1"):
+        print("pdftotext with the Adobe-GB1 maps (poppler-utils, poppler-data) is not installed")
+        return SKIP
+    csv_path = os.path.join(work, "members.csv")
+    write_csv(csv_path, CASES)
+    summary, lines = batch_expectations(cli, csv_path)
+    book = os.path.join(work, "book.pdf")
+    run(cli, ["--batch", csv_path, "--book", book])
+    text = pdftotext(book, raw=True)
+    pages = page_count(book)
+    computed = [l for l, row in zip(lines, summary) if row["status"] == "ok"]
+    assert_lines_in_order(text, computed, "pdf")
+    read = squeezed(text)
+    for page in range(1, pages + 1):
+        assert f"第{page}页共{pages}页" in read, page
+    for heading in expected_headings(summary):
+        assert squeezed(heading) in read, heading
+    for row in summary:
+        if row["status"] == "error":
+            assert "计算中止：" in read
+    assert squeezed(TITLE) in read
+    # One member on the command line: its sheet, the one row of the summary.
+    single = os.path.join(work, "L1.pdf")
+    run(cli, ["--bars1", "3Φ20", "--project", "单构件工程", "--book", single])
+    one = squeezed(pdftotext(single, raw=True))
+    own = json.loads(run(cli, ["--bars1", "3Φ20", "--json"]).stdout)["lines"]
+    assert_lines_in_order(pdftotext(single, raw=True), [own], "single")
+    assert "单构件工程" in one and "3.1构件L1" in one
+    print(f"pdf: {pages} pages")
+    return 0
+
+
+def check_libreoffice(cli, work):
+    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    if soffice is None or shutil.which("pdftotext") is None:
+        print("LibreOffice (libreoffice-writer-nogui) or pdftotext is not installed")
+        return SKIP
+    results = []
+    for count in (2, 200):
+        members = [dict(CASES[i % len(CASES)], id=f"M{i + 1}") for i in range(len(CASES) * 30)]
+        members = [m for m in members if m.get("bars1") and "a" not in m.get("h", "")][:count]
+        csv_path = os.path.join(work, f"members{count}.csv")
+        write_csv(csv_path, members, with_project=False)
+        summary, lines = batch_expectations(cli, csv_path)
+        book = os.path.join(work, f"book{count}.docx")
+        run(cli, ["--batch", csv_path, "--book", book, "--project", "转换测试"], ok=(0,))
+        profile = "file://" + os.path.join(work, "lo-profile")
+        done = subprocess.run([soffice, f"-env:UserInstallation={profile}", "--headless", "--convert-to", "pdf",
+                               "--outdir", work, book], capture_output=True, text=True, timeout=600)
+        converted = os.path.join(work, f"book{count}.pdf")
+        assert done.returncode == 0 and os.path.exists(converted), done.stdout + done.stderr
+        text = pdftotext(converted)
+        assert_lines_in_order(text, lines, f"LibreOffice, {count} members")
+        read = squeezed(text)
+        assert squeezed(TITLE) in read and "转换测试" in read
+        for row in summary:
+            assert squeezed(row["id"]) in read
+        results.append(f"{count} members: {page_count(converted)} pages")
+    print("LibreOffice: " + ", ".join(results))
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("mode", choices=["docx", "pdf", "libreoffice"])
+    parser.add_argument("--keep", help="a folder to keep the files in")
+    args = parser.parse_args()
+    work = args.keep or tempfile.mkdtemp(prefix="crackcheck-book-")
+    os.makedirs(work, exist_ok=True)
+    try:
+        return {"docx": check_docx, "pdf": check_pdf, "libreoffice": check_libreoffice}[args.mode](args.cli, work)
+    finally:
+        if not args.keep:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
