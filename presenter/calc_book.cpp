@@ -172,6 +172,12 @@ CalcBook::CalcBook(ProjectInfo project, std::vector<FormState> members)
                    d.verdict == Verdict::None ? std::string() : FormatFixed(d.wLim, 0, 2),
                    ConclusionOf(d.verdict)};
       row.fails = d.verdict == Verdict::Exceeds || d.verdict == Verdict::Invalid;
+      if (d.deflection) {
+        checksDeflection_ = true;
+        row.deflectionCells = {FormatFixed(d.deflection->f, 0, 1), FormatFixed(d.deflection->fLim, 0, 1),
+                               ConclusionOf(d.deflection->verdict)};
+        row.fails = row.fails || d.deflection->verdict == Verdict::Exceeds;
+      }
       row.hasSection = true;
       sectionNumber_.push_back(++sections);
     }
@@ -226,8 +232,9 @@ std::vector<BookBlock> CalcBook::Front() const {
   for (const std::string& environment : environments_) classes += (classes.empty() ? "" : "、") + environment;
   blocks.push_back(Block(Kind::Paragraph, "1.2 环境类别：" + classes + "；最大裂缝宽度限值 ωlim 按所列规范取用。"));
   blocks.push_back(Block(Kind::Paragraph,
-                         "1.3 适用范围：本计算书验算钢筋混凝土构件在荷载作用下的最大裂缝宽度，不适用于预应力混凝土"
-                         "构件；构件的承载力（强度）未在本计算书中验算，应另行计算。"));
+                         std::string("1.3 适用范围：本计算书验算钢筋混凝土构件在荷载作用下的最大裂缝宽度") +
+                             (checksDeflection_ ? "及受弯构件的挠度" : "") +
+                             "，不适用于预应力混凝土构件；构件的承载力（强度）未在本计算书中验算，应另行计算。"));
   blocks.push_back(Block(Kind::Paragraph, std::string("1.4 计算程序：") + texts::kProgramTitle + "（crackcheck）版本 " +
                                               ProgramVersion() + "。"));
 
@@ -241,8 +248,16 @@ std::vector<BookBlock> CalcBook::Front() const {
   BookBlock table = Block(Kind::Table);
   table.table.header = SummaryHeader();
   table.table.widths = {0.11, 0.11, 0.25, 0.16, 0.13, 0.13, 0.11};
+  if (checksDeflection_) {
+    table.table.header.insert(table.table.header.end(), {"f (mm)", "flim (mm)", "挠度结论"});
+    table.table.widths = {0.09, 0.09, 0.16, 0.13, 0.08, 0.08, 0.1, 0.08, 0.08, 0.11};
+  }
   for (const BookSummaryRow& row : summary_) {
     table.table.rows.push_back(row.cells);
+    if (checksDeflection_) {
+      table.table.rows.back().insert(table.table.rows.back().end(), row.deflectionCells.begin(),
+                                     row.deflectionCells.end());
+    }
     table.table.marked.push_back(row.fails);
   }
   blocks.push_back(std::move(table));

@@ -81,7 +81,10 @@ struct BookHeading {
 // One row of 2 计算结果汇总.
 struct BookSummaryRow {
   std::vector<std::string> cells;
-  bool fails = false;    // ωmax over ωlim, an invalid member, or a compute that stopped
+  // f, flim and their 结论 when the member checks deflection, else empty
+  // cells; the summary shows them when any member does.
+  std::vector<std::string> deflectionCells{"", "", ""};
+  bool fails = false;    // ωmax or f over its limit, an invalid member, or a compute that stopped
   bool hasSection = false;  // false for a member whose compute stopped: no section in 3
 };
 

@@ -207,6 +207,38 @@ def check_docx(cli, work):
     assert xml.count("<wpg:wgp>") == len(computed)
     print(f"docx: {len(headings)} headings, {len(rows)} summary rows, "
           f"{sum(len(s['lines']) for s in sections)} sheet lines")
+    return check_docx_deflection(cli, work)
+
+
+def check_docx_deflection(cli, work):
+    """A member that checks its deflection: the title says 及挠度 and the
+    summary gains f, flim and 挠度结论, as the batch summary has them; a
+    member that does not leaves those cells blank; a deflection over its
+    limit marks the row although the crack width passes."""
+    import docx
+    cases = [{"id": "D1", "code": "2010", "steel": "HRB400", "bars1": "5Φ25", "h": "500", "mk": "140",
+              "deflection": "1", "length": "7200"},
+             {"id": "D2", "code": "2010", "steel": "HRB400", "bars1": "3Φ20", "h": "500", "mk": "60",
+              "deflection": "0", "length": "7200"}]
+    csv_path = os.path.join(work, "deflection.csv")
+    write_csv(csv_path, cases, with_project=False)
+    summary, _ = batch_expectations(cli, csv_path)
+    book = os.path.join(work, "deflection.docx")
+    run(cli, ["--batch", csv_path, "--book", book])
+    d = docx.Document(book)
+    assert d.paragraphs[0].text == "混凝土构件裂缝宽度及挠度验算计算书", d.paragraphs[0].text
+    table = d.tables[2]
+    header = [c.text for c in table.rows[0].cells]
+    assert header[7:] == ["f (mm)", "flim (mm)", "挠度结论"], header
+    rows = [[c.text for c in r.cells] for r in table.rows[1:]]
+    first, second = summary
+    assert first["deflectionVerdict"] == "exceeds" and first["verdict"] == "ok", first
+    assert abs(float(rows[0][7]) - float(first["f"])) < 0.051 and abs(float(rows[0][8]) - float(first["fLim"])) < 0.051
+    assert rows[0][9] == VERDICT_WORDS["exceeds"], rows[0]
+    assert rows[1][7:] == ["", "", ""], rows[1]
+    assert "<w:color " in table.rows[1]._tr.xml and "<w:color " not in table.rows[2]._tr.xml, \
+        "the row whose deflection exceeds is marked, the other not"
+    print(f"docx with deflection: {rows}")
     return 0
 
 
