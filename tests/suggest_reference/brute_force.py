@@ -173,8 +173,15 @@ def check_member(cli, member, shown=5):
             passing.append((int(row["As"]), sum(bars.values()), list_items(bars), as_for(bars, member)))
     passing.sort(key=lambda p: (p[0], p[1]))
 
+    return program_faults(cli, COLUMNS, member, shown, passing)
+
+
+def program_faults(cli, columns, member, shown, passing):
+    """The program's first `shown` suggestions for `member` against `passing`,
+    the arrangements found here sorted lightest first: (As, order key, items,
+    as). Each suggestion must be one of them, with its As and as, in order."""
     args = []
-    for c in COLUMNS:
+    for c in columns:
         args += ["--" + c, str(member[c])]
     found = run(cli, args + ["--suggest", str(shown), "--json"])
     suggestions = json.loads(found.stdout)["suggestions"]
@@ -185,7 +192,6 @@ def check_member(cli, member, shown=5):
         return faults
     if not suggestions:
         return ["nothing suggested; %s passes" % passing[0][2]]
-    keys = [(p[0], p[1]) for p in passing]
     by_items = {tuple(p[2]): p for p in passing}
     for i, s in enumerate(suggestions):
         p = by_items.get(tuple(s["bars"]))
@@ -194,8 +200,9 @@ def check_member(cli, member, shown=5):
             continue
         if (s["As"], s["as"]) != (p[0], p[3]):
             faults.append("suggestion %s: As %d, as %d; here %d, %d" % (s["bars"], s["As"], s["as"], p[0], p[3]))
-        if i < len(keys) and (s["As"], sum(int(t.split("Φ")[0]) for t in s["bars"] if t)) != keys[i]:
-            faults.append("suggestion %d is %s; the lightest here are %s" % (i + 1, s["bars"], keys[:shown]))
+        if i < len(passing) and (p[0], p[1]) != (passing[i][0], passing[i][1]):
+            faults.append("suggestion %d is %s; the lightest here are %s" % (
+                i + 1, s["bars"], [q[2] for q in passing[:shown]]))
     return faults
 
 
@@ -288,30 +295,7 @@ def check_strip_member(cli, member, shown=8):
             passing.append((int(row["As"]), -spacing, strip_items(groups), strip_as_for(groups, member)))
     passing.sort(key=lambda p: (p[0], p[1]))
 
-    args = []
-    for c in STRIP_COLUMNS:
-        args += ["--" + c, str(member[c])]
-    found = run(cli, args + ["--suggest", str(shown), "--json"])
-    suggestions = json.loads(found.stdout)["suggestions"]
-    faults = []
-    if not passing:
-        if suggestions:
-            faults.append("the program suggests %s; nothing passes here" % suggestions[0]["bars"])
-        return faults
-    if not suggestions:
-        return ["nothing suggested; %s passes" % passing[0][2]]
-    by_items = {tuple(p[2]): p for p in passing}
-    for i, s in enumerate(suggestions):
-        p = by_items.get(tuple(s["bars"]))
-        if p is None:
-            faults.append("suggestion %s is not an arrangement that meets every rule and passes" % s["bars"])
-            continue
-        if (s["As"], s["as"]) != (p[0], p[3]):
-            faults.append("suggestion %s: As %d, as %d; here %d, %d" % (s["bars"], s["As"], s["as"], p[0], p[3]))
-        if i < len(passing) and (p[0], p[1]) != (passing[i][0], passing[i][1]):
-            faults.append("suggestion %d is %s; the lightest here are %s" % (
-                i + 1, s["bars"], [q[2] for q in passing[:shown]]))
-    return faults
+    return program_faults(cli, STRIP_COLUMNS, member, shown, passing)
 
 
 def strip_members():
