@@ -150,6 +150,7 @@ constexpr std::array<MessageForms, static_cast<size_t>(Id::Count)> kTable = {{
     {Id::ExpectedString, 2, "%1: %2: expected a string", "%1：%2 应为字符串"},
     {Id::ExpectedNumber, 2, "%1: %2: expected a number", "%1：%2 应为数字"},
     {Id::FileInput, 3, "%1: %2: %3", "%1：%2：%3"},
+    {Id::FieldValue, 2, "%1: %2", "%1：%2"},
 
     {Id::FontUnreadable, 3, "the font file '%1' cannot be read: %2 (Debian's package %3)",
      "无法读取字体文件 '%1'：%2（Debian 软件包 %3）"},

@@ -123,6 +123,9 @@ enum class MessageId : uint16_t {
   ExpectedString,  // the file, the key
   ExpectedNumber,  // the file, the key
   FileInput,       // the file, the input's name, the reason (a message above)
+  // A value a window's field holds: the field's label as the window shows it
+  // ("弯矩值MK"), the reason (a message above).
+  FieldValue,
   // The fonts the documents are set in (book/pdf_font.cpp).
   FontUnreadable,  // the path, the operating system's reason or FontOverLimit, the Debian package
   FontOverLimit,
