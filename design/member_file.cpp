@@ -18,8 +18,14 @@ std::string MemberFileText(const FormState& state, const ProjectInfo& project) {
   const auto& names = InputNames();
   const std::vector<std::string> values = InputValues(state);
   const bool actions = ActionsTyped(state);
+  // The bar surface a clause edition takes from the steel grade is none the
+  // user set: the file leaves it out, and the established report reads the
+  // file with its own default.
+  static const int surface = FindInput("surface");
+  const bool derivedSurface = PlainBarsOf(state).has_value();
   for (size_t i = 0; i < names.size(); ++i) {
     if (!actions && IsActionInput(static_cast<int>(i))) continue;
+    if (derivedSurface && static_cast<int>(i) == surface) continue;
     text += ",\n  " + JsonStringLiteral(names[i]) + ": " + JsonStringLiteral(values[i]);
   }
   for (const ProjectField& field : ProjectFields()) {
