@@ -266,6 +266,11 @@ void WindowSession::ShowDerived(FormState& now) {
   for (const char* control : DeflectionRowControls()) {
     window_.SetVisible(control, std::string_view(control) == "EditMq" ? deflection.mq : deflection.shown);
   }
+  // The limit's row chosen, whole, where the list cuts it.
+  const std::vector<std::string>& limits = DeflectionLimitItems();
+  const int limit = now.ComboBoxDeflectionLimit;
+  window_.SetToolTip("ComboBoxDeflectionLimit",
+                     limit >= 0 && limit < static_cast<int>(limits.size()) ? limits[static_cast<size_t>(limit)] : "");
   const bool span = deflection.shown && now.ComboBox1 + 1 == Bending;
   window_.SetText(FieldOf("Edit13")->label, span ? texts::kSpanLabel : texts::kLengthLabel);
 }

@@ -44,6 +44,8 @@ inline constexpr const char* kWindowMaximized = "windowMaximized";
 // prefix and its key ("project-designer"); the folder of the last book.
 inline constexpr const char* kProjectPrefix = "project-";
 inline constexpr const char* kBookFolder = "bookFolder";
+// The report's zoom in steps from the form's size (layout::ClampedMemoZoom).
+inline constexpr const char* kMemoZoom = "memoZoom";
 }  // namespace settings
 
 // What a window remembers between runs (Qt's settings file, the Windows

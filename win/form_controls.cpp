@@ -390,16 +390,9 @@ void MainWindow::PlaceControls() {
   x += S(12);
   caption(kKindCaption);
   place(kKindList, S(kKindListWidth), true);
-  // The third row: the deflection.
-  x = S(10);
-  fieldTop = S(2 * kStripRowHeight + 3);
-  place(kDeflectionCheck, textWidth(Strip(kDeflectionCheck)) + S(24), false);
-  for (const DeflectionRowControl& c : kDeflectionRow) {
-    caption(c.captionId);
-    place(c.id, S(c.width), c.list);
-  }
   SelectObject(dc, oldFont);
   ReleaseDC(window_, dc);
+  PlaceDeflectionRow();
 
   if (tip_) SendMessageW(tip_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 
@@ -410,6 +403,49 @@ void MainWindow::PlaceControls() {
   PlaceStatusParts();
   SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(W(texts::kStatusCaption).c_str()));
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::PlaceDeflectionRow() {
+  // The third row: 验算挠度 and the controls shown now; a hidden one leaves
+  // no gap.
+  HDC dc = GetDC(window_);
+  HGDIOBJ oldFont = SelectObject(dc, font_);
+  const auto textWidth = [&](HWND control) {
+    const std::wstring text = TextOf(control);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  const int fieldHeight = S(kStripRowHeight - 6);
+  const auto place = [&](int id, int x, int row, int width, bool list) {
+    HWND control = Strip(id);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    if (list) {
+      SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight - 6);
+      SendMessageW(control, CB_SETITEMHEIGHT, 0, S(16));
+      SendMessageW(control, CB_SETMINVISIBLE, kListRows, 0);
+    }
+    SetWindowPos(control, nullptr, x, S(row * kStripRowHeight + 3), width,
+                 list ? fieldHeight + S(16) * kListRows + 2 : fieldHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  const int check = textWidth(Strip(kDeflectionCheck)) + S(24);
+  place(kDeflectionCheck, S(4), kDeflectionRowOfStrip, check, false);
+  int next = S(4) + check;
+  for (const DeflectionRowControl& c : kDeflectionRow) {
+    const bool shown = (GetWindowLongPtrW(Strip(c.id), GWL_STYLE) & WS_VISIBLE) != 0;
+    int at = next;
+    const int row = kDeflectionRowOfStrip;
+    at += S(6);
+    const int captionWidth = textWidth(Strip(c.captionId)) + S(3);
+    place(c.captionId, at, row, captionWidth, false);
+    at += captionWidth;
+    place(c.id, at, row, S(c.width), c.list);
+    at += S(c.width);
+    // A hidden control sits in its row where the next one goes.
+    if (shown) next = at;
+  }
+  SelectObject(dc, oldFont);
+  ReleaseDC(window_, dc);
 }
 
 void MainWindow::PlaceStatusParts() {
@@ -458,9 +494,14 @@ HWND MainWindow::Named(const std::string& control) const {
 }
 
 void MainWindow::SetVisible(const std::string& control, bool visible) {
-  ShowWindow(Named(control), visible ? SW_SHOWNA : SW_HIDE);
+  HWND target = Named(control);
+  const bool was = (GetWindowLongPtrW(target, GWL_STYLE) & WS_VISIBLE) != 0;
+  ShowWindow(target, visible ? SW_SHOWNA : SW_HIDE);
   for (const DeflectionRowControl& c : kDeflectionRow) {
-    if (control == c.name) ShowWindow(Strip(c.captionId), visible ? SW_SHOWNA : SW_HIDE);
+    if (control != c.name) continue;
+    ShowWindow(Strip(c.captionId), visible ? SW_SHOWNA : SW_HIDE);
+    // The row closes up over a hidden field.
+    if (was != visible) PlaceDeflectionRow();
   }
 }
 

@@ -43,9 +43,12 @@ struct FormControl {
 // at 96 dpi; the widths of its controls, of the status bar's panels and the
 // rows of an open list are both windows' (presenter/window_layout.h).
 // Three rows of 28: the edition, the class, the limit and the suggestions;
-// then the member type and the surface mesh; then 验算挠度 and its inputs.
+// then the member type and the surface mesh; then 验算挠度 and its inputs
+// (a fourth row would leave a 1024-pixel screen at 144 dpi too low for the
+// form).
 constexpr int kStripRowHeight = 28;
 constexpr int kStripHeight = 3 * kStripRowHeight;
+constexpr int kDeflectionRowOfStrip = 2;
 // The status bar's parts after 计算结果 (0) and the result (1): the report's
 // mark and the verdict, both drawn by the window; the room a part gives its
 // text beyond the text's width, at 96 dpi.
@@ -87,7 +90,7 @@ inline constexpr DeflectionRowControl kDeflectionRow[] = {
      layout::kDeflectionFieldWidth},
     {"EditMq", kMqEdit, kMqCaption, texts::kMqCaption, false, layout::kDeflectionFieldWidth},
     {"ComboBoxDeflectionLimit", kDeflectionLimitList, kDeflectionLimitCaption, texts::kDeflectionLimitCaption, true,
-     layout::kDeflectionLimitListWidth},
+     layout::kDeflectionLimitInRowWidth},
     {"EditCamber", kCamberEdit, kCamberCaption, texts::kCamberCaption, false, layout::kDeflectionFieldWidth},
 };
 
@@ -185,6 +188,8 @@ class MainWindow : public WindowPort {
   void PlaceControls();
   // The status bar's parts for the mark and the verdict shown now.
   void PlaceStatusParts();
+  // The strip's deflection row with the controls shown now.
+  void PlaceDeflectionRow();
   // The form's size at the window's DPI with its frame and menu: the size it
   // opens at and the smallest it can be made where the screen allows.
   SIZE FormFrameSize() const;
