@@ -130,6 +130,7 @@ enum class MessageId : uint16_t {
   ExpectedArray,         // the file, the key
   ExpectedObject,        // the file, the key
   TooManyMembers,        // the file, the members, the most
+  MemberIdUsed,          // the identifier another member of the project has
   // The fonts the documents are set in (book/pdf_font.cpp).
   FontUnreadable,  // the path, the operating system's reason or FontOverLimit, the Debian package
   FontOverLimit,
