@@ -304,7 +304,7 @@ class WindowSession : private FormView {
   void ClearMemo() override;
   void AppendLine(const std::string& line) override;
   void SetStatus(const std::string& text) override;
-  void SetVerdict(Verdict verdict, double wLim, const std::string& reason) override;
+  void SetVerdict(const DesignData& data) override;
 
   void DrawSection();
   // A core's message as this window shows it (runtime/messages.h), in the

@@ -73,6 +73,7 @@ constexpr std::array<MessageForms, static_cast<size_t>(Id::Count)> kTable = {{
     {Id::LimitTooSmall, 0, "ωlim is too small to compute with (at least 2.2e-308 mm)",
      "ωlim 过小，无法计算（不能小于 2.2e-308 mm）"},
     {Id::LimitTooLarge, 0, "ωlim is too large to compute with", "ωlim 过大，无法计算"},
+    Same(Id::NegativeCrackWidth, 1, "ωmax ＝ %1 mm ＜ 0"),
     Same(Id::DesignMomentMissing, 0, "承载力验算需要弯矩设计值 Md，请输入"),
     Same(Id::DesignMoment, 0, "弯矩设计值 Md 必须大于 0 kN·m"),
     Same(Id::ConcreteFc, 0, "混凝土强度等级不在本规范的轴心抗压强度设计值表中"),

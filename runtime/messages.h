@@ -69,6 +69,9 @@ enum class MessageId : uint16_t {
   // A typed ωlim above 0 that no double holds as a normal number.
   LimitTooSmall,
   LimitTooLarge,
+  // The established report's verdict on a negative ωmax: the width as the
+  // status bar shows it ("-1.095").
+  NegativeCrackWidth,
   // The capacity check's inputs.
   DesignMomentMissing,
   DesignMoment,
