@@ -148,9 +148,11 @@ void ReadDeflectionInputs(const FormState& state, const CodeEdition& edition, De
 // member in bending with 承载力验算 ticked.
 void ReadCapacityInputs(const FormState& state, const CodeEdition& edition, DesignData& data) {
   CapacityInputs in;
-  in.check = !edition.established && edition.capacity && data.loadCase == Bending && state.CheckBoxCapacity == 1;
+  in.check = !edition.established && edition.capacity && state.CheckBoxCapacity == 1;
   if (in.check) {
     in.md = OptionalFloat(state.EditMd);
+    in.nd = OptionalFloat(state.EditNd);
+    in.m1Ratio = OptionalFloat(state.EditM1Ratio).value_or(1.0);
     in.safetyClass = state.ComboBoxSafetyClass + 1;
     in.asCompArea = OptionalFloat(state.EditAsCompArea).value_or(0);
     in.fc = edition.Fc(state.ComboBox2);

@@ -227,6 +227,8 @@ class MemberWindowTest : public QObject {
                                            "  \"kind\": \"beam\",\n"
                                            "  \"capacity\": \"no\",\n"
                                            "  \"md\": \"\",\n"
+                                           "  \"nd\": \"\",\n"
+                                           "  \"m1-ratio\": \"\",\n"
                                            "  \"safety-class\": \"2\"\n"
                                            "}\n"));
   }
