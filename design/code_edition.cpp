@@ -512,7 +512,7 @@ std::optional<double> MemberTypeLimit(MemberType type) {
 double CrackWidthLimit(const DesignData& data, int32_t loadCase) {
   const TypedLimit& typed = data.typedLimit;
   if (typed.entered) {
-    if (typed.error) throw RunTimeError(*typed.error);
+    if (typed.error) throw RunTimeError::OfField(*typed.error, typed.field);
     // A limit that is not a normal positive double once stored (1e-400 becomes
     // 0, a subnormal or an infinity) is refused as a limit <= 0 is.
     const double limit = static_cast<double>(typed.value);

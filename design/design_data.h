@@ -59,6 +59,7 @@ struct TypedLimit {
   bool entered = false;
   long double value = 0;
   std::optional<Message> error;
+  std::string field;  // the control it was typed in, for the error
 };
 
 struct CodeEdition;

@@ -168,6 +168,7 @@ constexpr std::array<MessageForms, static_cast<size_t>(Id::Count)> kTable = {{
     {Id::ExpectedObject, 2, "%1: %2: expected an object", "%1：%2 应为对象"},
     {Id::TooManyMembers, 3, "%1 holds %2 members; a project holds at most %3", "%1 有 %2 个构件，一个项目最多 %3 个"},
     {Id::MemberIdUsed, 1, "another member of the project is '%1'", "项目中已有构件编号为“%1”的构件"},
+    {Id::FieldValue, 2, "%1: %2", "%1：%2"},
 
     {Id::FontUnreadable, 3, "the font file '%1' cannot be read: %2 (Debian's package %3)",
      "无法读取字体文件 '%1'：%2（Debian 软件包 %3）"},

@@ -140,6 +140,9 @@ enum class MessageId : uint16_t {
   ExpectedObject,        // the file, the key
   TooManyMembers,        // the file, the members, the most
   MemberIdUsed,          // the identifier another member of the project has
+  // A value a window's field holds: the field's label as the window shows it
+  // ("弯矩值MK"), the reason (a message above).
+  FieldValue,
   // The fonts the documents are set in (book/pdf_font.cpp).
   FontUnreadable,  // the path, the operating system's reason or FontOverLimit, the Debian package
   FontOverLimit,
