@@ -29,8 +29,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck-member.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME crackcheck.xml)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck RENAME copyright)
-# The window's 帮助 → 使用说明 opens it there (presenter/program_info.cpp).
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck)
+# The README, the user guide (the window's 帮助 → 使用说明 opens it there,
+# presenter/program_info.cpp) and the reference.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guide.md ${PROJECT_SOURCE_DIR}/docs/reference.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck)
 
 # The man pages and the changelog, compressed as Debian keeps them. The page of
 # crackcheck-cli is its --help, put into man format by help2man, so the two

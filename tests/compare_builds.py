@@ -215,14 +215,23 @@ def golden_members():
     return rows
 
 
+# The documents whose example command lines are compared, in this order.
+DOCUMENTS = ["README.md", "docs/guide.md", "docs/reference.md", "docs/development.md"]
+
+
 def readme_command_lines():
-    """The README's example command lines of crackcheck-cli, without pipes."""
-    with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:
-        lines = f.read().split("\n")
+    """The documents' example command lines of crackcheck-cli, without pipes: the
+    indented ones and the `$ ` lines of console blocks."""
+    lines = []
+    for name in DOCUMENTS:
+        with open(os.path.join(ROOT, name), encoding="utf-8") as f:
+            lines += f.read().split("\n")
     commands, i = [], 0
     while i < len(lines):
         line = lines[i]
         i += 1
+        if line.startswith("$ crackcheck-cli "):
+            line = "    " + line[2:]
         if not line.startswith("    crackcheck-cli "):
             continue
         text = line.strip()
