@@ -221,7 +221,7 @@ DOCUMENTS = ["README.md", "docs/guide.md", "docs/reference.md", "docs/developmen
 
 def readme_command_lines():
     """The documents' example command lines of crackcheck-cli, without pipes: the
-    indented ones and the `$ ` lines of console blocks."""
+    indented ones and the `$ ` lines of console blocks (cut before a pipe)."""
     lines = []
     for name in DOCUMENTS:
         with open(os.path.join(ROOT, name), encoding="utf-8") as f:
@@ -230,7 +230,8 @@ def readme_command_lines():
     while i < len(lines):
         line = lines[i]
         i += 1
-        if line.startswith("$ crackcheck-cli "):
+        console = line.startswith("$ crackcheck-cli ")
+        if console:
             line = "    " + line[2:]
         if not line.startswith("    crackcheck-cli "):
             continue
@@ -238,6 +239,10 @@ def readme_command_lines():
         while text.split("#")[0].rstrip().endswith("\\") and i < len(lines):
             text = text.split("#")[0].rstrip()[:-1] + " " + lines[i].strip()
             i += 1
+        if console:
+            # Without the pipe, redirection or next command that picks its lines
+            # out: its whole output is compared.
+            text = re.split(r"\s*[|>;]", text)[0]
         text = re.sub(r"\s+#.*$", "", text)
         if any(c in text for c in "|<>"):
             continue
