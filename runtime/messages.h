@@ -123,6 +123,13 @@ enum class MessageId : uint16_t {
   ExpectedString,  // the file, the key
   ExpectedNumber,  // the file, the key
   FileInput,       // the file, the input's name, the reason (a message above)
+  // Project files (a project's members in one file).
+  ProjectMember,         // the file, the member's place (1-based)
+  ProjectFileTooLarge,   // the file, the most bytes
+  ProjectOtherFormat,    // the file, the format found
+  ExpectedArray,         // the file, the key
+  ExpectedObject,        // the file, the key
+  TooManyMembers,        // the file, the members, the most
   // The fonts the documents are set in (book/pdf_font.cpp).
   FontUnreadable,  // the path, the operating system's reason or FontOverLimit, the Debian package
   FontOverLimit,
