@@ -112,7 +112,7 @@ struct FileMenuEntry {
 };
 const std::vector<FileMenuEntry>& FileMenuEntries();
 
-// The 帮助 menu, in its order: 使用说明 (the README) and 关于.
+// The 帮助 menu, in its order: 使用说明 (the user guide) and 关于.
 enum class HelpCommand { Manual, About };
 struct HelpMenuEntry {
   HelpCommand command;
@@ -270,7 +270,7 @@ class WindowSession : private FormView {
   void ExportBook();
   // 打印…: the same book on the printer.
   void Print();
-  // The 帮助 menu: the README shipped with the program, opened by the desktop
+  // The 帮助 menu: the user guide shipped with the program, opened by the desktop
   // (an error names the place looked at when there is none), and 关于.
   void ShowManual();
   void ShowAbout();

@@ -608,7 +608,7 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
           ("200", "", "裂缝验算程序\n", ""), "新建 shows the defaults, no file, no report",
           str((table[ids["Edit2"]]["text"], s.probe("title")[1])))
 
-    # 帮助 → 关于, and 使用说明 (F1) where no README lies beside the program.
+    # 帮助 → 关于, and 使用说明 (F1) where no user guide lies beside the program.
     keys("alt+h")
     keys("a")
     s.wait_for(lambda: s.probe("box")[0] == 0, "the 关于 box")
@@ -649,11 +649,11 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     s.wait_for(lambda: project_dialog() is None, "工程信息 to close by its close box")
     check(s.probe("title")[0] == 0, "the window stays after the dialog's close box")
 
-    readme = os.path.join(s.build, "README.txt")
-    if not os.path.exists(readme):
+    guide = os.path.join(s.build, "guide.txt")
+    if not os.path.exists(guide):
         keys("F1")
-        s.wait_for(lambda: s.probe("box")[0] == 0, "the missing README's message")
-        check(box_text(s).startswith("裂缝验算程序\n找不到使用说明：") and "README.txt" in box_text(s),
+        s.wait_for(lambda: s.probe("box")[0] == 0, "the missing guide's message")
+        check(box_text(s).startswith("裂缝验算程序\n找不到使用说明：") and "guide.txt" in box_text(s),
               "使用说明 says where it looked", box_text(s))
         close_box(s, "1", "the message")
 
