@@ -319,6 +319,7 @@ template <class Why>
 Verdict Exempt(Sheet& s, Why&& why) {
   s.r.Append([&] { return why() + "，可不验算裂缝宽度（混凝土规范第 " + s.eq.crackClause + " 条）"; });
   s.r.Mark(SheetBlockKind::Verdict);
+  if (ChecksCapacity(s.d, s.edition)) clause_sheet::CapacityStep(s);
   ScopeLine(s.r);
   if (s.r.text) s.r.view.SetStatus(" 可不验算裂缝宽度");
   return Verdict::Exempt;
@@ -659,7 +660,7 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
 }
 
 bool ChecksCapacity(const DesignData& d, const CodeEdition& edition) {
-  return d.capacityInputs.check && d.loadCase == Bending && edition.capacity;
+  return d.capacityInputs.check && edition.capacity && (d.loadCase == Bending || edition.axialCapacity);
 }
 
 bool ChecksDeflection(const DesignData& d, const CodeEdition& edition) {

@@ -131,10 +131,12 @@ const SummaryColumn kSummaryColumns[] = {
      [](const FormState&, const ComputeResult& r) {
        return std::string(VerdictWord(r.data.minimumSteel ? r.data.minimumSteel->verdict : Verdict::None));
      }},
-    // The normal-section flexural capacity, empty when it did not run.
+    // The normal-section flexural capacity, empty when it did not run or
+    // the member is under an axial force (its Nu is in --json).
     {"Mu",
      [](const FormState&, const ComputeResult& r) {
-       return r.data.capacity ? Number(r.data.capacity->Mu / 1.0e6) : std::string();
+       return r.data.capacity && r.data.capacity->loadCase == Bending ? Number(r.data.capacity->Mu / 1.0e6)
+                                                                      : std::string();
      }},
     {"capacityVerdict",
      [](const FormState&, const ComputeResult& r) {

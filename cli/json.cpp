@@ -52,13 +52,29 @@ std::string CapacityJson(const std::optional<CapacityResult>& capacity) {
   if (!capacity) return "null";
   const CapacityResult& r = *capacity;
   auto real = [](const char* name, double v) { return "\"" + std::string(name) + "\":" + JsonNumber(v); };
-  return "{" + real("Mu", r.Mu) + "," + real("x", r.x) + "," + real("xi", r.xi) + "," + real("xiB", r.xiB) + "," +
-         real("gamma0", r.gamma0) + "," + real("Md", r.Md) + "," + real("fc", r.fc) + "," + real("fy", r.fy) + "," +
-         real("fyPrime", r.fyPrime) + "," + real("alpha1", r.alpha1) + "," + real("beta1", r.beta1) +
-         ",\"overReinforced\":" + (r.overReinforced ? "true" : "false") +
-         ",\"belowTwoAs\":" + (r.belowTwoAs ? "true" : "false") +
-         ",\"flangeInWeb\":" + (r.zone == CapacityCase::FlangeInWeb ? "true" : "false") +
-         ",\"verdict\":" + JsonString(VerdictWord(r.verdict)) + "}";
+  auto optional = [](const char* name, const std::optional<double>& v) {
+    return ",\"" + std::string(name) + "\":" + (v ? JsonNumber(*v) : std::string("null"));
+  };
+  auto flag = [](const char* name, bool v) { return ",\"" + std::string(name) + "\":" + (v ? "true" : "false"); };
+  const bool bending = r.loadCase == Bending;
+  std::string out = "{" + (bending ? real("Mu", r.Mu) : std::string("\"Mu\":null")) + optional("Nu", bending ? std::nullopt : std::optional<double>(r.Nu)) +
+                    "," + real("x", r.x) + "," + real("xi", r.xi) + "," + real("xiB", r.xiB) + "," +
+                    real("gamma0", r.gamma0) + "," + real("Md", r.Md) + "," + real("fc", r.fc) + "," + real("fy", r.fy) +
+                    "," + real("fyPrime", r.fyPrime) + "," + real("alpha1", r.alpha1) + "," + real("beta1", r.beta1) +
+                    flag("overReinforced", r.overReinforced) + flag("belowTwoAs", r.belowTwoAs) +
+                    flag("flangeInWeb", r.zone == CapacityCase::FlangeInWeb) + optional("AsRequired", r.AsRequired) +
+                    optional("AsRequiredNoComp", r.AsRequiredNoComp) + optional("AsCompRequired", r.AsCompRequired);
+  if (!bending) {
+    out += "," + real("Nd", r.Nd) + "," + real("gammaN", r.gammaN) + "," + real("M", r.M) + "," + real("e0", r.e0) +
+           "," + real("e", r.e) + flag("largeEccentricity", r.largeEccentricity);
+  }
+  if (r.loadCase == EccentricCompression) {
+    out += flag("secondOrder", r.secondOrder) + "," + real("Cm", r.Cm) + "," + real("zetaC", r.zetaC) + "," +
+           real("etaNs", r.etaNs) + "," + real("CmEtaNs", r.CmEtaNs) + "," + real("ea", r.ea) + "," + real("ei", r.ei) +
+           "," + real("sigmaS", r.sigmaS) + "," + real("phi", r.phi) + "," + real("NuAxial", r.NuAxial) + "," +
+           real("NuFar", r.NuFar) + "," + real("gammaG", r.gammaG);
+  }
+  return out + ",\"verdict\":" + JsonString(VerdictWord(r.verdict)) + "}";
 }
 
 // The combinations of GB 55001-2021; null when the moments were typed

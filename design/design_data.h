@@ -59,6 +59,7 @@ struct TypedLimit {
   bool entered = false;
   long double value = 0;
   std::optional<Message> error;
+  std::string field;  // the control it was typed in, for the error
 };
 
 struct CodeEdition;
@@ -164,6 +165,12 @@ struct CrackResult {
 struct CapacityInputs {
   bool check = false;            // 承载力验算
   std::optional<double> md;      // the design moment Md; nothing when not given
+  std::optional<double> nd;      // the design axial force Nd in kN; nothing when not given
+  // The basic combination's second case, the permanent action favourable
+  // (γG = 1.0), which eccentric compression also tries; nothing when Md and
+  // Nd were typed.
+  std::optional<double> mdFavourable, ndFavourable;
+  double m1Ratio = 1.0;          // M1/M2 of the member's end moments (6.2.3, 6.2.4)
   int safetyClass = 2;           // 1, 2 or 3
   double asCompArea = 0;         // As′, at as′ from the compression edge
   std::optional<double> fc;      // N/mm², the edition's table by the concrete grade
@@ -191,6 +198,32 @@ struct CapacityResult {
   double Mu = 0;                  // N·mm
   double gammaM = 0;              // γ0 Md, N·mm
   Verdict verdict = Verdict::None;
+
+  // Members under an axial force (N in N, lengths in mm). Eccentric
+  // compression: e0 = M/N with M = Cm ηns M2 (6.2.4), ea, ei = e0 + ea, e =
+  // ei + h/2 − as; the capacity Nu at that eccentricity, large (ξ ≤ ξb) or
+  // small eccentricity with σs by 6.2.8; the axial capacity 0.9 φ (fc A + fy′
+  // As′) of 6.2.15. Tension: Nu of 6.2.22 or 6.2.23.
+  int32_t loadCase = 0;           // LoadCase the capacity was checked for
+  double Nd = 0;                  // on the strip
+  double M2 = 0, m1Ratio = 1, Cm = 0, etaNs = 1, CmEtaNs = 1, M = 0;
+  bool secondOrder = false;       // 6.2.3 did not let the second-order effect be ignored
+  double slenderness = 0;         // lc / i
+  double slendernessLimit = 0;    // 34 − 12 M1/M2
+  double axialRatio = 0;          // N / (fc A)
+  double zetaC = 0;
+  double e0 = 0, ea = 0, ei = 0, e = 0;
+  bool largeEccentricity = false;
+  double sigmaS = 0;              // N/mm², tension positive
+  double Nu = 0;
+  double gammaN = 0;              // γ0 Nd
+  double gammaG = 0;              // of the basic combination that governed; 0 when Md, Nd were typed
+  double phi = 0, NuAxial = 0;    // 6.2.15, eccentric compression
+  double NuFar = 0;               // 6.2.17-5 when it applies, else 0
+  // The steel the design values need (mm²): As with the compression bars
+  // given, As with none, and the compression bars a section needs whose
+  // concrete alone cannot reach (x = ξb h0); nothing where no As suffices.
+  std::optional<double> AsRequired, AsRequiredNoComp, AsCompRequired;
 };
 
 // Everything known about the member: inputs, looked-up material values, the
