@@ -87,7 +87,7 @@ void ZipWriter::Put(const std::string& bytes) {
   offset_ += bytes.size();
 }
 
-void ZipWriter::Begin(const std::string& name) {
+void ZipWriter::LocalHeader(const std::string& name) {
   Entry entry;
   entry.name = name;
   entry.offset = offset_;
@@ -105,10 +105,34 @@ void ZipWriter::Begin(const std::string& name) {
   Le(header, name.size(), 2);
   Le(header, 0, 2);
   Put(header + name);
+}
+
+void ZipWriter::Begin(const std::string& name) {
+  LocalHeader(name);
   current_ = std::make_unique<Deflater>(Deflater::Format::Raw, [this](const char* data, size_t size) {
     sink_(data, size);
     offset_ += size;
   });
+}
+
+ZipWriter::Deflated ZipWriter::Deflate(const std::string& data) {
+  Deflated out;
+  Deflater deflater(Deflater::Format::Raw, [&out](const char* bytes, size_t size) { out.data.append(bytes, size); });
+  deflater.Write(data);
+  deflater.Finish();
+  out.crc = deflater.crc();
+  out.size = deflater.bytesIn();
+  return out;
+}
+
+void ZipWriter::AddDeflated(const std::string& name, const Deflated& entry) {
+  LocalHeader(name);
+  Put(entry.data);
+  Entry& added = entries_.back();
+  added.crc = entry.crc;
+  added.compressed = entry.data.size();
+  added.size = entry.size;
+  Descriptor();
 }
 
 void ZipWriter::Write(const std::string& data) { current_->Write(data); }
@@ -120,6 +144,11 @@ void ZipWriter::End() {
   entry.compressed = current_->bytesOut();
   entry.size = current_->bytesIn();
   current_.reset();
+  Descriptor();
+}
+
+void ZipWriter::Descriptor() {
+  const Entry& entry = entries_.back();
   if (entry.size > 0xFFFFFFFFu || entry.compressed > 0xFFFFFFFFu) {
     throw std::length_error("zip entry '" + entry.name + "' beyond 4 GiB");
   }

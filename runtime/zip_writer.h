@@ -61,6 +61,16 @@ class ZipWriter {
     Write(data);
     End();
   }
+  // An entry deflated before it is added: a part made while another is
+  // being written (a book's pictures, made as its document streams) waits
+  // compressed, and goes in after it.
+  struct Deflated {
+    std::string data;
+    uint32_t crc = 0;
+    uint64_t size = 0;
+  };
+  static Deflated Deflate(const std::string& data);
+  void AddDeflated(const std::string& name, const Deflated& entry);
   // The central directory and its end record. Archives stay below the
   // 4 GiB and 65,535 entries of a ZIP without its 64-bit extension; beyond
   // them Finish throws std::length_error.
@@ -68,6 +78,8 @@ class ZipWriter {
 
  private:
   void Put(const std::string& bytes);
+  void LocalHeader(const std::string& name);
+  void Descriptor();
 
   struct Entry {
     std::string name;
