@@ -11,9 +11,10 @@ struct Deflater::State {
   z_stream z{};
 };
 
-Deflater::Deflater(Format format, ByteSink sink) : state_(std::make_unique<State>()), sink_(std::move(sink)) {
-  // Level 6, zlib's default; a window of 2^15; -15 for raw deflate.
-  if (deflateInit2(&state_->z, 6, Z_DEFLATED, format == Format::Raw ? -15 : 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+Deflater::Deflater(Format format, ByteSink sink, int level)
+    : state_(std::make_unique<State>()), sink_(std::move(sink)) {
+  // A window of 2^15; -15 for raw deflate.
+  if (deflateInit2(&state_->z, level, Z_DEFLATED, format == Format::Raw ? -15 : 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::bad_alloc();
   }
   crc_ = static_cast<uint32_t>(crc32(0L, Z_NULL, 0));
@@ -57,9 +58,10 @@ void Deflater::Finish() {
   Run(Z_FINISH);
 }
 
-std::string ZlibCompressed(const std::string& data) {
+std::string ZlibCompressed(const std::string& data, int level) {
   std::string out;
-  Deflater deflater(Deflater::Format::Zlib, [&out](const char* bytes, size_t size) { out.append(bytes, size); });
+  Deflater deflater(
+      Deflater::Format::Zlib, [&out](const char* bytes, size_t size) { out.append(bytes, size); }, level);
   deflater.Write(data);
   deflater.Finish();
   return out;

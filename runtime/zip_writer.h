@@ -22,7 +22,8 @@ using ByteSink = std::function<void(const char* data, size_t size)>;
 class Deflater {
  public:
   enum class Format { Raw, Zlib };
-  Deflater(Format format, ByteSink sink);
+  // `level` is zlib's, 1 (fastest) to 9 (smallest); 6 its default.
+  Deflater(Format format, ByteSink sink, int level = 6);
   ~Deflater();
   Deflater(const Deflater&) = delete;
   Deflater& operator=(const Deflater&) = delete;
@@ -45,8 +46,8 @@ class Deflater {
   uint32_t crc_ = 0;
 };
 
-// The zlib stream of `data`, whole.
-std::string ZlibCompressed(const std::string& data);
+// The zlib stream of `data`, whole, at zlib's `level`.
+std::string ZlibCompressed(const std::string& data, int level = 6);
 
 class ZipWriter {
  public:
