@@ -284,17 +284,20 @@ def run_cases(s, build):
     compare_report("3Φ20", "--bars1", "3Φ20")
     check(s.probe("status", "1")[1] == " ωmax ＝  0.438 mm\n", "ωmax 0.438 mm", s.probe("status", "1")[1])
 
-    # A field that is not a number: Return computes, the error box shows the
-    # message, the window goes on.
+    # A field that is not a number: Return computes, the error box names the
+    # field by its label, the window goes on with no report of other inputs
+    # and the focus in the field.
     set_field(ids["Edit2"], "20a")
     keys("Return")
     s.wait_for(lambda: s.probe("box")[0] == 0, "the error box")
-    check(s.probe("box")[1].startswith("裂缝验算程序\n'20a' is not a valid integer value\n"), "the error box",
+    check(s.probe("box")[1].startswith("裂缝验算程序\n截面宽度b：'20a' 不是有效的整数\n"), "the error box names the field",
           s.probe("box")[1])
     s.probe("press", "1")
     s.wait_for(lambda: s.probe("box")[0] != 0, "the error box to close")
-    check(s.probe("status", "1")[1] == "计算中止：'20a' is not a valid integer value\n",
+    check(s.probe("status", "1")[1] == "计算中止：截面宽度b：'20a' 不是有效的整数\n",
           "a compute stopped by an error says so in panel 1", s.probe("status", "1")[1])
+    check(s.probe("memo")[1].strip() == "", "an input error leaves no report of other inputs", s.probe("memo")[1][:80])
+    s.wait_for(lambda: s.probe("focus")[1] == f"{ids['Edit2']}\n", "the focus in the field that is no number")
     # b = 0 stops the report halfway: 保存文本 asks about the incomplete report.
     set_field(ids["Edit2"], "0")
     keys("Return")
