@@ -250,11 +250,7 @@ std::string RowsText(const std::vector<OptionRow>& rows) {
 }  // namespace
 
 std::string UsageText() {
-  return "Usage: crackcheck-cli [options]\n"
-         "Checks the maximum crack width of one reinforced concrete member and prints the\n"
-         "calculation as a step-by-step report in Chinese: GB 50010-2002 8.1.2 as the\n"
-         "established report (the default), or by their clauses GB/T 50010-2010 (2024\n"
-         "edition, the code in force), GB 50010-2010 (2015 edition) and GB 50010-2002.\n"
+  return std::string("Usage: crackcheck-cli [options]\n") + ProgramDescription() +
          "Without tension bars (--bars1) nothing is computed.\n"
          "\n"
          "Member options (the window's defaults in parentheses):\n" +
