@@ -304,6 +304,7 @@ CodeEdition Edition2010() {
   e.steelFyPrime = SteelFyPrime2010();
   e.capacityClauses = Capacity2010();
   e.capacity = true;
+  e.columnBarCentres = 300;
   return e;
 }
 

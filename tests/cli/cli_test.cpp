@@ -579,6 +579,8 @@ TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
   // The header counts every arrangement and those that meet the filters, all
   // checked; a member that cannot be computed whatever its bars gives its own
   // reason and no list, one whose section takes no arrangement the list's words.
+  // 14 diameters, one group each, at most 18 bars, no third diameter: 14 × 18
+  // single diameters and 91 pairs of 153 counts (n1 + n2 ≤ 18), 14175 in all.
   const struct {
     std::vector<std::string> args;
     int status;
@@ -586,9 +588,9 @@ TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
     std::string err;
   } headers[] = {
       {{"--code", "2010", "--suggest", "2"}, 0,
-       "Bar arrangements for GB 50010-2010（2015年版） (88704 arrangements; all 50 that meet the filters checked)\n", ""},
+       "Bar arrangements for GB 50010-2010（2015年版） (14175 arrangements; all 50 that meet the filters checked)\n", ""},
       {{"--code", "2010", "--b", "50", "--suggest", "3"}, 1,
-       "Bar arrangements for GB 50010-2010（2015年版） (88704 arrangements; none meets the filters)\n", ""},
+       "Bar arrangements for GB 50010-2010（2015年版） (14175 arrangements; none meets the filters)\n", ""},
       {{"--code", "2010", "--b", "-5", "--suggest", "3"}, 1, "", "b 必须大于 0 mm\n"},
       {{"--code", "2010", "--b", "-5", "--suggest", "3", "--json"}, 1, "", "b 必须大于 0 mm\n"},
   };

@@ -18,27 +18,38 @@ class NumbersView : public RecordingView {
   bool WantsText() const override { return false; }
 };
 
-// The filters written out from GB 50010-2010 9.2.1 and 8.5.1 as the search
-// states them; returns the first rule the arrangement breaks, or "".
-std::string BrokenRule(const Suggestion& s, const DesignData& d) {
+// The filters written out from GB 50010-2010 9.2.1, 9.3.1 and 8.5.1 as the
+// search states them; returns the first rule the arrangement breaks, or "".
+// `edition` is the list item: 0 and 1 GB 50010-2002 (10.3.1: a column's bars
+// at most 350 mm apart), 2 and 3 GB 50010-2010 (9.3.1: 300 mm).
+std::string BrokenRule(const Suggestion& s, const DesignData& d, int edition) {
   std::vector<std::pair<int32_t, int32_t>> kinds;  // diameter, count
   for (int g = 0; g < 3; ++g) {
     if (s.bars.count[g] == 0) continue;
-    if (!kinds.empty() && kinds.back().first == s.bars.diameter[g]) {
-      kinds.back().second += s.bars.count[g];
-    } else {
-      kinds.push_back({s.bars.diameter[g], s.bars.count[g]});
+    for (const auto& [diameter, count] : kinds) {
+      if (diameter == s.bars.diameter[g]) return "one diameter in two groups";
     }
+    kinds.push_back({s.bars.diameter[g], s.bars.count[g]});
   }
   const int32_t n = s.bars.Bars();
+  const bool column = d.loadCase == EccentricCompression;
   int64_t widths = 0;
   for (const auto& [diameter, count] : kinds) {
-    if (diameter < (d.h >= 300 ? 10 : 8)) return "smallest diameter";
+    if (diameter < (column ? 12 : d.h >= 300 ? 10 : 8)) return "smallest diameter";
     widths += int64_t{diameter} * count;
   }
   const int32_t dmax = kinds.front().first;
   const int faces = d.loadCase == AxialTension ? 2 : 1;
-  if (widths / faces + (n / faces - 1) * std::max(25, dmax) > d.b - 2 * d.c) return "one layer";
+  if (column) {
+    // The bars across the tension face, the bottom flange where there is one.
+    const bool flange = d.sectionType == 3 || d.sectionType == 4;
+    const int64_t clear = (flange ? d.bfBottom : d.b) - 2 * d.c;
+    if (n < 2) return "corners";
+    if ((clear - widths) / double(n - 1) < 50) return "clear spacing of a column";
+    if ((clear - dmax) / double(n - 1) > (edition < 2 ? 350 : 300)) return "centres of a column";
+  } else if (widths / faces + (n / faces - 1) * std::max(25, dmax) > d.b - 2 * d.c) {
+    return "one layer";
+  }
   if (kinds.size() > 2) return "two diameters";
   if (d.loadCase == AxialTension) {
     if (kinds.size() != 1 || n < 4 || n % 2 != 0) return "bars round the section";
@@ -83,7 +94,7 @@ TEST(SuggestBars, EverySuggestionMeetsTheFiltersAndComputesToItself) {
           EXPECT_EQ(d.wMax, suggestion.wMax);
           EXPECT_EQ(d.verdict, suggestion.verdict);
           EXPECT_TRUE(d.verdict == Verdict::Ok || d.verdict == Verdict::Exempt);
-          EXPECT_EQ(BrokenRule(suggestion, d), "");
+          EXPECT_EQ(BrokenRule(suggestion, d, edition), "");
           if (edition > 0) {  // the clause sheets print the same check
             EXPECT_EQ(d.rho, suggestion.rho);
             EXPECT_EQ(d.rhoMin, suggestion.rhoMin);
