@@ -175,6 +175,9 @@ struct CombinationResult {
   double psiC1 = 0, psiC2 = 0, psiQ1 = 0, psiQ2 = 0;
   double gammaL = 1;                 // of the design working life, table 3.1.16
   double gammaL1 = 1, gammaL2 = 1;  // as each variable action takes it (1.0 but for live loads)
+  // The variable actions each combination leaves out as favourable, their
+  // moment of the other sign (bit 1: Q1, bit 2: Q2; γQ = 0 in the basic).
+  int leftOutK = 0, leftOutQ = 0, leftOutD = 0;
   bool combinesN = false;
 };
 
