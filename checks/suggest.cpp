@@ -87,9 +87,10 @@ class Best {
   std::vector<Suggestion> kept_;
 };
 
-// Calls `visit` with every arrangement: one to three distinct diameters,
+// Calls `visit` with every arrangement: one or two distinct diameters,
 // largest first, each one group of 1 to `most` bars, at most
-// kMaxSuggestedBars in all; no third diameter when `two`.
+// kMaxSuggestedBars in all; unless `two`, three diameters of 1 to
+// kMaxBarsInGroup bars each.
 template <class Visit>
 void EachArrangement(int32_t most, bool two, Visit&& visit) {
   const std::vector<int32_t>& diameters = BarDiameters();
@@ -105,8 +106,11 @@ void EachArrangement(int32_t most, bool two, Visit&& visit) {
           a.count = {ni, nj, 0};
           a.diameter = {diameters[i], diameters[j], 0};
           visit(a);
-          for (int k = j - 1; !two && k >= 0; --k) {
-            for (int nk = 1; nk <= most && ni + nj + nk <= kMaxSuggestedBars; ++nk) {
+          // Three diameters, which no filtered search takes, keep the
+          // lists' six bars a group.
+          const bool third = !two && ni <= kMaxBarsInGroup && nj <= kMaxBarsInGroup;
+          for (int k = j - 1; third && k >= 0; --k) {
+            for (int nk = 1; nk <= kMaxBarsInGroup; ++nk) {
               a.count = {ni, nj, nk};
               a.diameter = {diameters[i], diameters[j], diameters[k]};
               visit(a);
@@ -236,6 +240,13 @@ void SetBars(DesignData& data, const BarArrangement& a, const DesignData& base) 
   SetTensionSteelDistance(data, AsForBars(a, base.asTens, base.c));
 }
 
+// All the longitudinal bars of a column at most 5 % of the section A (GB
+// 50010-2010 9.3.1-1, 2002 10.3.1): As, and As′ = As when symmetric.
+bool WithinColumnRatio(const DesignData& data, long double area) {
+  const long double all = data.symmetric ? 2.0L * data.steelArea : data.steelArea;
+  return all <= kColumnMaxRatio * area;
+}
+
 // "甲、乙与丙": the words joined as a list.
 std::string ListOf(const std::vector<const char*>& words) {
   std::string text;
@@ -262,7 +273,8 @@ std::string SuggestionBasis(const SuggestResult& result) {
   const SuggestFilters& f = result.filters;
   if (f.minimumSteel) words.push_back("最小配筋率");
   if (f.detailing || f.oneLayer || f.twoDiameters) words.push_back("构造要求");
-  return "仅按" + ListOf(words) + "筛选" + (result.capacity ? "" : "；承载力另行验算");
+  return "仅按" + ListOf(words) + "筛选" + (result.symmetric ? "；对称配筋，As′ ＝ As" : "") +
+         (result.capacity ? "" : "；承载力另行验算");
 }
 
 long double MaxBarSpacing(MemberKind kind, int32_t h) {
@@ -343,6 +355,7 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
   result.filters = filters;
   result.deflection = ChecksDeflection(base, edition);
   result.capacity = ChecksCapacity(base, edition);
+  result.symmetric = base.symmetric;
   Best passing(limit, Lighter);
   Best closest(limit, Closer);
   bool anyPasses = false;
@@ -368,8 +381,10 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
     MinimumSteel minimum;
     try {
       SteelAreaAndDeq(data);
+      MirrorTensionBars(data);
       minimum = MinimumSteelOf(data, loadCase);
       if (filters.minimumSteel && !minimum.Met()) return;
+      if (filters.detailing && loadCase == EccentricCompression && !WithinColumnRatio(data, minimum.area)) return;
       RunCheck(data, view);
     } catch (const RunTimeError& e) {
       // An arrangement whose compute stops is no suggestion; the first
@@ -410,6 +425,7 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
     SetBars(data, *first, base);
     try {
       SteelAreaAndDeq(data);
+      MirrorTensionBars(data);
       RunCheck(data, view);
     } catch (const RunTimeError& e) {
       result.memberError = e.message();

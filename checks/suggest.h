@@ -60,7 +60,9 @@ struct SuggestFilters {
   // group. A column (eccentric compression) as a beam, but by GB 50010-2010
   // 9.3.1 (2002 10.3.1): every diameter ≥ 12 mm, and the centres of its
   // bars across the tension face, (b − 2c − dmax)/(n − 1), at most
-  // ColumnBarCentres. A slab's or a wall's bars by spacing: StripDetailing.
+  // ColumnBarCentres; all its bars (As, 2 As when symmetric) at most 5 % of
+  // the section, checked with the compute. A slab's or a wall's bars by
+  // spacing: StripDetailing.
   bool detailing = true;
   // ρ ≥ ρmin (GB 50010-2010 8.5.1, 2002 9.5.1).
   bool minimumSteel = true;
@@ -94,6 +96,7 @@ struct SuggestResult {
   SuggestFilters filters;
   bool deflection = false;
   bool capacity = false;
+  bool symmetric = false;  // a column's symmetric bars: As′ = As
 };
 
 // The line under the list and the table naming exactly what filtered the
@@ -101,7 +104,8 @@ struct SuggestResult {
 // default filters and neither the deflection nor the capacity checked; 挠度 and
 // 正截面承载力 join the list when they are checked (the note on the capacity
 // then goes), a filter turned off leaves its words out (构造要求 stands for
-// the detailing, the one layer and the two diameters).
+// the detailing, the one layer and the two diameters); a column of symmetric
+// bars adds "；对称配筋，As′ ＝ As" before the note.
 std::string SuggestionBasis(const SuggestResult& result);
 
 // The spacings, mm, a slab's or a wall's suggestions take their bars at: the
@@ -122,6 +126,9 @@ int32_t MaxBarsOfADiameter(const CodeEdition& edition);
 // between centres on a face: 300 in GB 50010-2010, 350 in GB 50010-2002.
 inline constexpr int32_t kColumnMinDiameter = 12;
 inline constexpr int32_t kColumnMinClearSpacing = 50;
+// And all its longitudinal bars at most 5 % of the section (9.3.1-1): As, or
+// 2 As for symmetric bars.
+inline constexpr long double kColumnMaxRatio = 0.05L;
 int32_t ColumnBarCentres(const CodeEdition& edition);
 
 // The largest spacing of a slab's or a wall's bars of thickness h, mm:
@@ -155,9 +162,10 @@ int32_t AsForBars(const BarArrangement& bars, int32_t enteredAs, int32_t c);
 // fields were read by the search that found it.
 void ApplySuggestion(FormState& state, const BarArrangement& bars);
 
-// Every arrangement of one to three diameters of the bar list's 14, one group
+// Every arrangement of one or two diameters of the bar list's 14, one group
 // each, largest first (counts from 1 to MaxBarsOfADiameter, at most
-// kMaxSuggestedBars in all; with the two-diameter filter no third) — for a
+// kMaxSuggestedBars in all), and without the two-diameter filter of three
+// diameters of 1 to kMaxBarsInGroup bars each — for a
 // slab or a wall every diameter at each of kSuggestedSpacings, and each two
 // neighbouring diameters of the list alternating at it — for the member of
 // `state`, with all its other inputs, edition and limits as entered (the

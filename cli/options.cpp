@@ -98,6 +98,10 @@ const std::vector<OptionRow>& InputRows() {
        "6.2.11, 6.2.14; 2002 7.2.1, 7.2.2, 7.2.5): γ0 --md against Mu, with --as-comp-area As′ at --as-comp; "
        "clause editions only; given alone it means yes, or --capacity=yes|no"},
       {{"md"}, "--md", "KNM", "with --capacity: the design moment Md in kN·m (per metre for a slab or a wall)"},
+      {{"symmetric"}, "--symmetric", "",
+       "a column's symmetric bars (eccentric compression, clause editions): the compression bars are the "
+       "tension bars, As′ = As at as′ = as, for the report and --suggest; given alone it means yes, or "
+       "--symmetric=yes|no"},
       {{"safety-class"}, "--safety-class", "CLASS",
        "1 | 2 | 3: the structural safety class, γ0 = 1.1, 1.0, 0.9 (2)"},
       {{"kind"}, "--kind", "KIND",
@@ -464,7 +468,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     // The surface mesh is a check box: the option alone ticks it, and
     // --surface-mesh=no|yes sets it either way.
-    if (arg == "--surface-mesh" || arg == "--deflection" || arg == "--capacity") {
+    if (arg == "--surface-mesh" || arg == "--deflection" || arg == "--capacity" || arg == "--symmetric") {
       in.inputs.push_back(FindInputOption(arg.substr(2)));
       in.values.emplace_back("yes");
       in.sources.emplace_back();

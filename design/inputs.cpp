@@ -298,6 +298,8 @@ const Input kInputs[] = {
     LIST_INPUT("capacity", CheckBoxCapacity, MeshWords, MeshItems),
     TEXT_INPUT("md", EditMd),
     LIST_INPUT("safety-class", ComboBoxSafetyClass, SafetyClassWords, SafetyClassItems),
+    // Symmetric bars of a column: As′ = As at as′ = as.
+    LIST_INPUT("symmetric", CheckBoxSymmetric, MeshWords, MeshItems),
     // The actions GB 55001-2021 combines into Mk, Mq (Nk, Nq).
     TEXT_INPUT("mgk", EditMGk),
     TEXT_INPUT("ngk", EditNGk),

@@ -70,6 +70,8 @@ const FieldLook kLooks[] = {
     {"CheckBoxCapacity", nullptr, &FormState::CheckBoxCapacity, nullptr, "", false},
     {"EditMd", &FormState::EditMd, nullptr, nullptr, "", false},
     {"ComboBoxSafetyClass", nullptr, &FormState::ComboBoxSafetyClass, SafetyClassItems, "", false},
+    // A column's symmetric bars: read from member files and the command line.
+    {"CheckBoxSymmetric", nullptr, &FormState::CheckBoxSymmetric, nullptr, "", false},
 };
 
 #undef TEXT_FIELD

@@ -227,7 +227,8 @@ class MemberWindowTest : public QObject {
                                            "  \"kind\": \"beam\",\n"
                                            "  \"capacity\": \"no\",\n"
                                            "  \"md\": \"\",\n"
-                                           "  \"safety-class\": \"2\"\n"
+                                           "  \"safety-class\": \"2\",\n"
+                                           "  \"symmetric\": \"no\"\n"
                                            "}\n"));
   }
 

@@ -575,6 +575,20 @@ TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
   EXPECT_EQ(none.err, "as 必须不小于 0 mm 且小于 h\n");
   const CliRun basis = RunCli({"--suggest", "1"});
   EXPECT_TRUE(Contains(basis.out, "仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算\n")) << basis.out;
+  // The checks that are on join the note; a column's symmetric bars are named.
+  const CliRun checked = RunCli({"--code", "2024", "--b", "250", "--h", "500", "--concrete", "C30", "--steel",
+                                 "HRB400", "--mk", "120", "--bars1", "3Φ20", "--suggest", "5", "--capacity", "--md",
+                                 "200", "--deflection", "--length", "6000"});
+  EXPECT_TRUE(Contains(checked.out, "\n仅按裂缝宽度、挠度、正截面承载力、最小配筋率与构造要求筛选\n")) << checked.out;
+  EXPECT_TRUE(Contains(checked.out, "     f mm  f/flim  Mu kN·m  γ0M/Mu  n  verdict\n")) << checked.out;
+  const std::vector<std::string> column = {"--code", "2010", "--load-case", "eccentric-compression", "--b", "400",
+                                           "--h", "600", "--mk", "200", "--nk", "600", "--length", "4000",
+                                           "--suggest", "1"};
+  std::vector<std::string> symmetric = column;
+  symmetric.push_back("--symmetric");
+  EXPECT_TRUE(Contains(RunCli(symmetric).out, "筛选；对称配筋，As′ ＝ As；承载力另行验算\n"));
+  symmetric.back() = "--symmetric=no";
+  EXPECT_EQ(RunCli(symmetric).out, RunCli(column).out);
 
   // The header counts every arrangement and those that meet the filters, all
   // checked; a member that cannot be computed whatever its bars gives its own

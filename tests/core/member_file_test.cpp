@@ -96,7 +96,8 @@ TEST(MemberFileTest, BytesOfTheDefaultMember) {
             "  \"kind\": \"beam\",\n"
             "  \"capacity\": \"no\",\n"
             "  \"md\": \"\",\n"
-            "  \"safety-class\": \"2\"\n"
+            "  \"safety-class\": \"2\",\n"
+            "  \"symmetric\": \"no\"\n"
             "}\n");
 }
 

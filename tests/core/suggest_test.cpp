@@ -10,6 +10,7 @@
 
 #include "checks/suggest.h"
 #include "checks/verdict.h"
+#include "runtime/arith.h"
 #include "report_harness.h"
 
 namespace crackcheck::testing {
@@ -507,6 +508,15 @@ TEST(SuggestBars, OneDiameterOneGroup) {
     }
     EXPECT_EQ(many, std::string(code) == "2024");
   }
+  // Every arrangement, by hand: 14 single diameters and 91 pairs, one group
+  // each, at most 18 bars (14 × 18 + 91 × 153 = 14175), and 364 triples of
+  // 1 to 6 bars each (364 × 216 = 78624); the established report's groups of
+  // at most 6: 14 × 6 + 91 × 36 + 78624 = 81984.
+  const FormState clause = Given({{"code", "2010"}, {"mk", "150"}, {"bars1", "3Φ20"}});
+  EXPECT_EQ(SuggestBars(clause, {}, 1).candidates, 14175);
+  EXPECT_EQ(SuggestBars(clause, SuggestFilters::None(), 1).candidates, 14175 + 78624);
+  const FormState established = Given({{"code", "2002"}, {"mk", "150"}, {"bars1", "3Φ20"}});
+  EXPECT_EQ(SuggestBars(established, SuggestFilters::None(), 1).candidates, 81984);
 }
 
 // A slab's suggestions are at the spacings drawings use.
@@ -522,6 +532,44 @@ TEST(SuggestBars, SlabSpacingsFromTheDrawnSet) {
       EXPECT_EQ(drawn.count(s.bars.BarSpacing()), 1u) << s.bars.Text();
     }
   }
+}
+
+// A column of symmetric bars: as′ follows as (a Φ25 raises both to 30 + 12.5
+// → 43 mm), each suggestion entered back computes to itself, and all the
+// bars, 2 As, stay within 5 % of the section (9.3.1-1): on 250 × 250 (A =
+// 62500 mm²) As ≤ 1562.5 mm², where one side alone may take up to 3125.
+TEST(SuggestBars, SymmetricColumnBars) {
+  const std::vector<std::pair<std::string, std::string>> column = {
+      {"code", "2010"}, {"load-case", "eccentric-compression"}, {"b", "250"}, {"h", "250"}, {"cover", "30"},
+      {"as", "35"}, {"as-comp", "35"}, {"mk", "30"}, {"nk", "150"}, {"length", "3000"}, {"concrete", "C30"},
+      {"steel", "HRB400"}, {"bars1", "3Φ20"}};
+  auto symmetric = column;
+  symmetric.push_back({"symmetric", "yes"});
+  const SuggestResult one = SuggestBars(Given(column), {}, 1000);
+  const SuggestResult both = SuggestBars(Given(symmetric), {}, 1000);
+  ASSERT_FALSE(both.passing.empty());
+  EXPECT_TRUE(both.symmetric);
+  EXPECT_EQ(SuggestionBasis(both), "仅按裂缝宽度、最小配筋率与构造要求筛选；对称配筋，As′ ＝ As；承载力另行验算");
+  int32_t most = 0, mostOne = 0;
+  for (const Suggestion& s : one.passing) mostOne = std::max(mostOne, s.As);
+  bool raised = false;
+  for (const Suggestion& suggestion : both.passing) {
+    SCOPED_TRACE(suggestion.bars.Text());
+    most = std::max(most, suggestion.As);
+    FormState applied = Given(symmetric);
+    ApplySuggestion(applied, suggestion.bars);
+    DesignData d;
+    RecordingView view;
+    ASSERT_EQ(Press(applied, d, view), "");
+    EXPECT_EQ(d.asComp, d.asTens);
+    EXPECT_EQ(d.capacityInputs.asCompArea, StoreDouble(d.steelArea));
+    EXPECT_EQ(d.wMax, suggestion.wMax);
+    raised = raised || d.asComp == 43;
+  }
+  EXPECT_LE(most, 1562);
+  EXPECT_GT(mostOne, 1563);
+  EXPECT_LE(mostOne, 3125);
+  EXPECT_TRUE(raised);
 }
 
 }  // namespace
