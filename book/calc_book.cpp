@@ -134,6 +134,7 @@ void CalcBook::Add(const MemberResult& member) {
   BookSummaryRow row;
   row.edition = edition.item;
   const DesignData& d = member.data;
+  const std::optional<CrackResult>& crack = d.crack;
   if (!stopped.empty()) {
     row.cells = {MemberName(state), LoadCaseText(state), "", "", "", "", texts::kComputeStopped + stopped};
     row.fails = true;
@@ -144,8 +145,8 @@ void CalcBook::Add(const MemberResult& member) {
                  LoadCaseText(state),
                  SectionText(d, "\n"),
                  BarsText(state),
-                 HasWMax(d.verdict) ? FormatFixed(d.wMax, 0, 3) : std::string(),
-                 d.verdict == Verdict::None ? std::string() : FormatFixed(d.wLim, 0, 2),
+                 crack && HasWMax(crack->verdict) ? FormatFixed(crack->wMax, 0, 3) : std::string(),
+                 crack && crack->verdict != Verdict::None ? FormatFixed(crack->wLim, 0, 2) : std::string(),
                  SummaryWord(member.conclusion.overall)};
     row.fails = Fails(member.conclusion.overall);
     row.invalid = member.conclusion.overall == Verdict::Invalid;

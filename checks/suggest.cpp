@@ -259,10 +259,14 @@ std::string ListOf(const std::vector<const char*>& words) {
 
 }  // namespace
 
+bool AxialCapacity(const CapacityResult& c) { return c.loadCase != 0 && c.loadCase != Bending; }
+
+double CapacityRatio(const CapacityResult& c) { return AxialCapacity(c) ? c.gammaN / c.Nu : c.gammaM / c.Mu; }
+
 double GoverningRatio(const Suggestion& s) {
   double ratio = s.verdict == Verdict::Exempt ? 0 : s.wMax / s.wLim;
   if (s.deflection) ratio = std::max(ratio, s.deflection->f / s.deflection->fLim);
-  if (s.capacity) ratio = std::max(ratio, s.capacity->gammaM / s.capacity->Mu);
+  if (s.capacity) ratio = std::max(ratio, CapacityRatio(*s.capacity));
   return ratio;
 }
 
@@ -356,6 +360,7 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
   result.deflection = ChecksDeflection(base, edition);
   result.capacity = ChecksCapacity(base, edition);
   result.symmetric = base.symmetric;
+  result.loadCase = loadCase;
   Best passing(limit, Lighter);
   Best closest(limit, Closer);
   bool anyPasses = false;
@@ -392,15 +397,16 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
       if (!result.firstError) result.firstError = e.message();
       return;
     }
+    if (!data.crack) return;  // a load case outside the list: no check ran
     const Suggestion s{a,
                        data.As,
                        data.asTens,
                        data.asTens != base.asTens,
-                       data.wMax,
-                       data.wLim,
+                       data.crack->wMax,
+                       data.crack->wLim,
                        StoreDouble(minimum.rho),
                        StoreDouble(minimum.rhoMin),
-                       data.verdict,
+                       data.crack->verdict,
                        data.deflection,
                        data.capacity};
     if (PassesAll(s, result.deflection, result.capacity)) {

@@ -32,9 +32,17 @@ struct Suggestion {
   std::optional<CapacityResult> capacity;
 };
 
+// Whether a capacity is that of a member under an axial force (γ0 N against
+// Nu), else of one in bending (γ0 M against Mu).
+bool AxialCapacity(const CapacityResult& c);
+
+// The capacity's demand over its resistance: γ0 M/Mu, or γ0 N/Nu under an
+// axial force.
+double CapacityRatio(const CapacityResult& c);
+
 // The largest of the arrangement's ratios of a check to its limit: ωmax/ωlim
-// (0 when the crack width need not be checked), f/flim and γ0 M/Mu of the
-// checks that ran; above 1 when one of them fails.
+// (0 when the crack width need not be checked), f/flim and CapacityRatio of
+// the checks that ran; above 1 when one of them fails.
 double GoverningRatio(const Suggestion& s);
 
 // The practical filters of the search; all on by default, all off searches
@@ -97,6 +105,7 @@ struct SuggestResult {
   bool deflection = false;
   bool capacity = false;
   bool symmetric = false;  // a column's symmetric bars: As′ = As
+  int32_t loadCase = 0;    // the member's
 };
 
 // The line under the list and the table naming exactly what filtered the

@@ -81,15 +81,16 @@ const SummaryColumn kSummaryColumns[] = {
        return std::string(loadCase ? loadCase->word : "");
      }},
     {"As", [](const FormState&, const ComputeResult& r) { return std::to_string(r.data.As); }},
-    {"sigmaSk", [](const FormState&, const ComputeResult& r) { return Number(r.data.sigmaSk); }},
-    {"psi", [](const FormState&, const ComputeResult& r) { return Number(r.data.psi); }},
+    // σs and ψ as far as the crack width check got; 0 when it did not start.
+    {"sigmaSk", [](const FormState&, const ComputeResult& r) { return Number(r.data.crack ? r.data.crack->sigmaS : 0); }},
+    {"psi", [](const FormState&, const ComputeResult& r) { return Number(r.data.crack ? r.data.crack->psi : 0); }},
     // ωmax as the status bar shows it, when a check ran to its end and was
     // not exempt (an invalid member's report still gives one).
     {"wMax",
      [](const FormState&, const ComputeResult& r) {
-       const bool computed = r.data.verdict == Verdict::Ok || r.data.verdict == Verdict::Exceeds ||
-                             r.data.verdict == Verdict::Invalid;
-       return computed ? FormatFixed(r.data.wMax, 0, 3) : std::string();
+       const Verdict verdict = r.data.crack ? r.data.crack->verdict : Verdict::None;
+       const bool computed = verdict == Verdict::Ok || verdict == Verdict::Exceeds || verdict == Verdict::Invalid;
+       return computed ? FormatFixed(r.data.crack->wMax, 0, 3) : std::string();
      }},
     {"status",
      [](const FormState&, const ComputeResult& r) {
@@ -101,7 +102,7 @@ const SummaryColumn kSummaryColumns[] = {
      }},
     {"wLim",
      [](const FormState&, const ComputeResult& r) {
-       return r.data.verdict == Verdict::None ? std::string() : Number(r.data.wLim);
+       return r.data.crack && r.data.crack->verdict != Verdict::None ? Number(r.data.crack->wLim) : std::string();
      }},
     // The member's verdict, the worst of its checks' (each in a column of its
     // own: crackVerdict, minimumSteelVerdict and deflectionVerdict).
@@ -122,13 +123,20 @@ const SummaryColumn kSummaryColumns[] = {
      }},
     // The crack width's and the minimum reinforcement's own verdicts, empty
     // when the check did not run.
-    {"crackVerdict", [](const FormState&, const ComputeResult& r) { return std::string(VerdictWord(r.data.verdict)); }},
+    {"crackVerdict",
+     [](const FormState&, const ComputeResult& r) {
+       return std::string(VerdictWord(r.data.crack ? r.data.crack->verdict : Verdict::None));
+     }},
     {"minimumSteelVerdict",
-     [](const FormState&, const ComputeResult& r) { return std::string(VerdictWord(r.data.minimumSteelVerdict)); }},
-    // The normal-section flexural capacity, empty when it did not run.
+     [](const FormState&, const ComputeResult& r) {
+       return std::string(VerdictWord(r.data.minimumSteel ? r.data.minimumSteel->verdict : Verdict::None));
+     }},
+    // The normal-section flexural capacity, empty when it did not run or
+    // the member is under an axial force (its Nu is in --json).
     {"Mu",
      [](const FormState&, const ComputeResult& r) {
-       return r.data.capacity ? Number(r.data.capacity->Mu / 1.0e6) : std::string();
+       return r.data.capacity && r.data.capacity->loadCase == Bending ? Number(r.data.capacity->Mu / 1.0e6)
+                                                                      : std::string();
      }},
     {"capacityVerdict",
      [](const FormState&, const ComputeResult& r) {

@@ -20,12 +20,13 @@ std::string Pad(const std::string& text, size_t width) {
 // The checks besides the crack width that the member has on: their columns.
 struct Shown {
   bool deflection = false, capacity = false;
+  bool axial = false;  // the capacity is Nu, of a member under an axial force
 };
 
 std::string Rows(const std::vector<Suggestion>& list, Shown shown) {
   std::string text = "   #  bars                   As mm²  as mm  ωmax mm  ωmax/ωlim";
   if (shown.deflection) text += "     f mm  f/flim";
-  if (shown.capacity) text += "  Mu kN·m  γ0M/Mu";
+  if (shown.capacity) text += shown.axial ? "    Nu kN  γ0N/Nu" : "  Mu kN·m  γ0M/Mu";
   text += "  n  verdict\n";
   for (size_t i = 0; i < list.size(); ++i) {
     const Suggestion& s = list[i];
@@ -39,7 +40,8 @@ std::string Rows(const std::vector<Suggestion>& list, Shown shown) {
                            : std::string(17, ' ');
     }
     if (shown.capacity) {
-      text += s.capacity ? FormatFixed(s.capacity->Mu / 1.0e6, 9, 1) + FormatFixed(s.capacity->gammaM / s.capacity->Mu, 8, 2)
+      const double resistance = s.capacity && AxialCapacity(*s.capacity) ? s.capacity->Nu / 1.0e3 : s.capacity ? s.capacity->Mu / 1.0e6 : 0;
+      text += s.capacity ? FormatFixed(resistance, 9, 1) + FormatFixed(CapacityRatio(*s.capacity), 8, 2)
                          : std::string(17, ' ');
     }
     // Bars by spacing have no count: their spacing is in the text.
@@ -69,8 +71,10 @@ std::string List(const std::vector<Suggestion>& list) {
              ",\"verdict\":" + JsonString(VerdictWord(s.deflection->verdict)) + "}";
     }
     if (s.capacity) {
-      out += ",\"capacity\":{\"Mu\":" + JsonNumber(s.capacity->Mu) + ",\"gammaM\":" + JsonNumber(s.capacity->gammaM) +
-             ",\"verdict\":" + JsonString(VerdictWord(s.capacity->verdict)) + "}";
+      const CapacityResult& c = *s.capacity;
+      out += AxialCapacity(c) ? ",\"capacity\":{\"Nu\":" + JsonNumber(c.Nu) + ",\"gammaN\":" + JsonNumber(c.gammaN)
+                              : ",\"capacity\":{\"Mu\":" + JsonNumber(c.Mu) + ",\"gammaM\":" + JsonNumber(c.gammaM);
+      out += ",\"verdict\":" + JsonString(VerdictWord(c.verdict)) + "}";
     }
     out += "}";
   }
@@ -89,7 +93,7 @@ std::string SuggestionsTable(const FormState& state, const SuggestResult& result
   std::string text = std::string("Bar arrangements for ") + EditionAt(state.ComboBoxCode).item + " (" +
                      std::to_string(result.candidates) + " arrangements; " + checked + ")\n" +
                      SuggestionBasis(result) + "\n";
-  const Shown shown{result.deflection, result.capacity};
+  const Shown shown{result.deflection, result.capacity, result.capacity && result.loadCase != Bending};
   if (!result.passing.empty()) return text + Rows(result.passing, shown);
   const bool others = result.deflection || result.capacity;
   text += others ? "No arrangement meets every check" : "No arrangement meets the limit";

@@ -67,6 +67,10 @@ struct FormState {
   // compression face mirror the tension bars, As′ = As at as′ = as.
   int CheckBoxSymmetric = 0;
   std::string EditMd;
+  // The design axial force Nd (kN, per metre on a strip) and M1/M2 of the
+  // end moments of a member in eccentric compression (1.0 when blank).
+  std::string EditNd;
+  std::string EditM1Ratio;
   int ComboBoxSafetyClass = 1;
 
   // The member kind (MemberKind order: beam, slab, wall), read by the clause

@@ -297,6 +297,8 @@ const Input kInputs[] = {
     // The normal-section flexural capacity (clause editions, bending).
     LIST_INPUT("capacity", CheckBoxCapacity, MeshWords, MeshItems),
     TEXT_INPUT("md", EditMd),
+    TEXT_INPUT("nd", EditNd),
+    TEXT_INPUT("m1-ratio", EditM1Ratio),
     LIST_INPUT("safety-class", ComboBoxSafetyClass, SafetyClassWords, SafetyClassItems),
     // Symmetric bars of a column: As′ = As at as′ = as.
     LIST_INPUT("symmetric", CheckBoxSymmetric, MeshWords, MeshItems),
@@ -447,7 +449,7 @@ void CheckClauseOnlyInputs(const FormState& state) {
     e.position = static_cast<size_t>(-1);
     throw e;
   }
-  if (state.CheckBoxCapacity == 1 && state.ComboBox1 + 1 != Bending) {
+  if (state.CheckBoxCapacity == 1 && state.ComboBox1 + 1 != Bending && !edition.axialCapacity) {
     InputError e("capacity", Message(MessageId::CapacityNotInBending, {ItemAt(LoadCaseWords(), state.ComboBox1),
                                                                        ItemAt(LoadCaseTexts(), state.ComboBox1)}));
     e.position = static_cast<size_t>(-1);

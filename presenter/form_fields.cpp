@@ -69,6 +69,8 @@ const FieldLook kLooks[] = {
     // command line; the windows have no control for it yet.
     {"CheckBoxCapacity", nullptr, &FormState::CheckBoxCapacity, nullptr, "", false},
     {"EditMd", &FormState::EditMd, nullptr, nullptr, "", false},
+    {"EditNd", &FormState::EditNd, nullptr, nullptr, "", false},
+    {"EditM1Ratio", &FormState::EditM1Ratio, nullptr, nullptr, "", false},
     {"ComboBoxSafetyClass", nullptr, &FormState::ComboBoxSafetyClass, SafetyClassItems, "", false},
     // A column's symmetric bars: read from member files and the command line.
     {"CheckBoxSymmetric", nullptr, &FormState::CheckBoxSymmetric, nullptr, "", false},

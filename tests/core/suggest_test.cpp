@@ -95,12 +95,13 @@ TEST(SuggestBars, EverySuggestionMeetsTheFiltersAndComputesToItself) {
           ASSERT_EQ(Press(applied, d, view), "");
           EXPECT_EQ(d.As, suggestion.As);
           EXPECT_EQ(d.wMax, suggestion.wMax);
-          EXPECT_EQ(d.verdict, suggestion.verdict);
-          EXPECT_TRUE(d.verdict == Verdict::Ok || d.verdict == Verdict::Exempt);
+          EXPECT_EQ(CrackVerdictOf(d), suggestion.verdict);
+          EXPECT_TRUE(CrackVerdictOf(d) == Verdict::Ok || CrackVerdictOf(d) == Verdict::Exempt);
           EXPECT_EQ(BrokenRule(suggestion, d, edition), "");
           if (edition > 0) {  // the clause sheets print the same check
-            EXPECT_EQ(d.rho, suggestion.rho);
-            EXPECT_EQ(d.rhoMin, suggestion.rhoMin);
+            ASSERT_TRUE(d.minimumSteel);
+            EXPECT_EQ(d.minimumSteel->rho, suggestion.rho);
+            EXPECT_EQ(d.minimumSteel->rhoMin, suggestion.rhoMin);
           }
           if (i > 0) {
             EXPECT_LE(result.passing[i - 1].As, suggestion.As);
@@ -143,7 +144,7 @@ TEST(SuggestBars, NothingLighterIsLeftOut) {
         t.Edit1 = std::to_string(std::max(35, 25 + (largest + 1) / 2));
         DesignData d;
         NumbersView view;
-        if (!Press(t, d, view).empty() || d.verdict != Verdict::Ok) continue;
+        if (!Press(t, d, view).empty() || CrackVerdictOf(d) != Verdict::Ok) continue;
         std::set<int32_t> diameters;
         int64_t widths = 0, bars = 0;
         int32_t dmax = 0;
@@ -348,7 +349,7 @@ TEST(SuggestBars, EveryCheckThatIsOnPassesEnteredBack) {
     RecordingView view;
     ASSERT_EQ(Press(applied, d, view), "");
     EXPECT_EQ(d.wMax, suggestion.wMax);
-    EXPECT_EQ(d.verdict, Verdict::Ok);
+    EXPECT_EQ(CrackVerdictOf(d), Verdict::Ok);
     ASSERT_TRUE(d.deflection && suggestion.deflection);
     EXPECT_EQ(d.deflection->f, suggestion.deflection->f);
     EXPECT_EQ(d.deflection->verdict, Verdict::Ok);
@@ -367,7 +368,7 @@ TEST(SuggestBars, EveryCheckThatIsOnPassesEnteredBack) {
   DesignData d;
   RecordingView view;
   ASSERT_EQ(Press(lighter, d, view), "");
-  EXPECT_EQ(d.verdict, Verdict::Ok);
+  EXPECT_EQ(CrackVerdictOf(d), Verdict::Ok);
   EXPECT_EQ(d.deflection->verdict, Verdict::Exceeds);
   EXPECT_EQ(d.capacity->verdict, Verdict::Exceeds);
 }
@@ -394,8 +395,8 @@ TEST(SuggestBars, NothingLighterPassesEveryCheck) {
           ApplySuggestion(t, bars);
           DesignData d;
           NumbersView view;
-          if (!Press(t, d, view).empty() || d.minimumSteelVerdict != Verdict::Ok) continue;
-          if (d.verdict != Verdict::Ok || d.deflection->verdict != Verdict::Ok || d.capacity->verdict != Verdict::Ok) {
+          if (!Press(t, d, view).empty() || !(d.minimumSteel && d.minimumSteel->verdict == Verdict::Ok)) continue;
+          if (CrackVerdictOf(d) != Verdict::Ok || d.deflection->verdict != Verdict::Ok || d.capacity->verdict != Verdict::Ok) {
             continue;
           }
           if (lightest < 0 || d.As < lightest) lightest = d.As;
@@ -570,6 +571,48 @@ TEST(SuggestBars, SymmetricColumnBars) {
   EXPECT_GT(mostOne, 1563);
   EXPECT_LE(mostOne, 3125);
   EXPECT_TRUE(raised);
+}
+
+// A column whose capacity decides (γ0 N against Nu, 6.2.17): every suggestion
+// entered back carries Nd with Nu to the bit, symmetric bars or not; without
+// compression bars the lightest by the crack width alone does not, and with
+// symmetric bars (As′ = As in 6.2.17) it does.
+TEST(SuggestBars, ColumnCapacityEnteredBack) {
+  const std::vector<std::pair<std::string, std::string>> column = {
+      {"code", "2024"}, {"load-case", "eccentric-compression"}, {"b", "400"}, {"h", "600"}, {"cover", "30"},
+      {"as", "40"}, {"as-comp", "40"}, {"mk", "200"}, {"nk", "600"}, {"length", "4000"}, {"concrete", "C30"},
+      {"steel", "HRB400"}, {"bars1", "4Φ20"}, {"capacity", "yes"}, {"md", "300"}, {"nd", "1200"}};
+  for (const char* symmetric : {"no", "yes"}) {
+    SCOPED_TRACE(symmetric);
+    auto inputs = column;
+    inputs.push_back({"symmetric", symmetric});
+    const FormState s = Given(inputs);
+    const SuggestResult result = SuggestBars(s, {}, 10);
+    ASSERT_TRUE(result.capacity);
+    ASSERT_FALSE(result.passing.empty());
+    for (const Suggestion& suggestion : result.passing) {
+      SCOPED_TRACE(suggestion.bars.Text());
+      FormState applied = s;
+      ApplySuggestion(applied, suggestion.bars);
+      DesignData d;
+      RecordingView view;
+      ASSERT_EQ(Press(applied, d, view), "");
+      ASSERT_TRUE(d.capacity && suggestion.capacity);
+      EXPECT_TRUE(AxialCapacity(*d.capacity));
+      EXPECT_EQ(d.capacity->Nu, suggestion.capacity->Nu);
+      EXPECT_EQ(d.capacity->verdict, Verdict::Ok);
+      EXPECT_LE(CapacityRatio(*suggestion.capacity), 1.0);
+    }
+    auto crackOnly = inputs;
+    crackOnly.push_back({"capacity", "no"});
+    const SuggestResult lighter = SuggestBars(Given(crackOnly), {}, 1);
+    ASSERT_FALSE(lighter.passing.empty());
+    if (std::string(symmetric) == "no") {
+      EXPECT_LT(lighter.passing.front().As, result.passing.front().As);
+    } else {
+      EXPECT_EQ(lighter.passing.front().As, result.passing.front().As);
+    }
+  }
 }
 
 }  // namespace

@@ -138,6 +138,10 @@ def minimum_steel_ok(bars, member, as_used):
     case = member["load-case"]
     As = area(bars, member["code"])
     if case == "eccentric-compression":
+        # All the bars at most 5 % of the section (9.3.1-1): As, and As′ = As
+        # when symmetric.
+        if As * (2 if member.get("symmetric") == "yes" else 1) > 0.05 * whole:
+            return False
         return As / whole >= 0.002 - 1e-12    # one side of a compressed member, whole section
     rho_min = max(0.002, 0.45 * FT[member["concrete"]] / fy_of(member["code"], member["steel"]))
     if case == "axial-tension":
@@ -176,7 +180,7 @@ def run(cli, args, stdin=None):
 
 
 # The checks a member may have on besides the crack width, as batch columns.
-CHECK_COLUMNS = ["deflection", "length", "capacity", "md"]
+CHECK_COLUMNS = ["deflection", "length", "capacity", "md", "nd", "symmetric", "as-comp"]
 
 
 def member_columns(member):
@@ -224,7 +228,7 @@ def program_faults(cli, columns, member, shown, passing):
     args = []
     for c in columns:
         # A check's switch is given as --deflection=yes.
-        args += ["--%s=%s" % (c, member[c])] if c in ("deflection", "capacity") else ["--" + c, str(member[c])]
+        args += ["--%s=%s" % (c, member[c])] if c in ("deflection", "capacity", "symmetric") else ["--" + c, str(member[c])]
     found = run(cli, args + ["--suggest", str(shown), "--json"])
     suggestions = json.loads(found.stdout)["suggestions"]
     faults = []
@@ -274,6 +278,12 @@ def members():
     yield dict(column, code="2010", steel="HRB400")
     yield dict(column, code="2002-strict", steel="HRB335")
     yield dict(column, code="2002", steel="HRB335", b=800, mk=400)
+    # A column whose capacity decides (γ0 N against Nu), with and without
+    # symmetric bars.
+    yield dict(column, code="2024", steel="HRB400", b=400, mk=200, nk=600, length=4000, capacity="yes", md=300,
+               nd=1200, **{"as-comp": 40})
+    yield dict(column, code="2024", steel="HRB400", b=400, mk=200, nk=600, length=4000, capacity="yes", md=300,
+               nd=1500, symmetric="yes", **{"as-comp": 40})
 
 
 # Slabs and walls: bars by spacing on the strip, from the rules.
