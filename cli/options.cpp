@@ -104,6 +104,10 @@ const std::vector<OptionRow>& InputRows() {
       {{"nd"}, "--nd", "KN", "with --capacity: the design axial force Nd in kN (per metre for a slab or a wall)"},
       {{"m1-ratio"}, "--m1-ratio", "RATIO",
        "with --capacity, eccentric compression: M1/M2 of the end moments, -1 to 1 (1.0)"},
+      {{"symmetric"}, "--symmetric", "",
+       "a column's symmetric bars (eccentric compression, clause editions): the compression bars are the "
+       "tension bars, As′ = As at as′ = as, for the report and --suggest; given alone it means yes, or "
+       "--symmetric=yes|no"},
       {{"safety-class"}, "--safety-class", "CLASS",
        "1 | 2 | 3: the structural safety class, γ0 = 1.1, 1.0, 0.9 (2)"},
       {{"kind"}, "--kind", "KIND",
@@ -466,7 +470,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     // The surface mesh is a check box: the option alone ticks it, and
     // --surface-mesh=no|yes sets it either way.
-    if (arg == "--surface-mesh" || arg == "--deflection" || arg == "--capacity") {
+    if (arg == "--surface-mesh" || arg == "--deflection" || arg == "--capacity" || arg == "--symmetric") {
       in.inputs.push_back(FindInputOption(arg.substr(2)));
       in.values.emplace_back("yes");
       in.sources.emplace_back();
