@@ -20,6 +20,7 @@ std::string MemberFileText(const FormState& state, const ProjectInfo& project) {
   const bool actions = ActionsTyped(state);
   for (size_t i = 0; i < names.size(); ++i) {
     if (!actions && IsActionInput(static_cast<int>(i))) continue;
+    if (values[i].empty() && IsWrittenWhenGiven(static_cast<int>(i))) continue;
     text += ",\n  " + JsonStringLiteral(names[i]) + ": " + JsonStringLiteral(values[i]);
   }
   for (const ProjectField& field : ProjectFields()) {

@@ -70,6 +70,12 @@ const FieldLook kLooks[] = {
     {"CheckBoxCapacity", nullptr, &FormState::CheckBoxCapacity, nullptr, "", false},
     {"EditMd", &FormState::EditMd, nullptr, nullptr, "", false},
     {"ComboBoxSafetyClass", nullptr, &FormState::ComboBoxSafetyClass, SafetyClassItems, "", false},
+    // The section's position (the book's headings and summary) and the
+    // concrete cover c with the stirrup behind cs: read from member files and
+    // the command line.
+    {"EditPosition", &FormState::EditPosition, nullptr, nullptr, "", false},
+    {"EditCoverC", &FormState::EditCoverC, nullptr, nullptr, "", false},
+    {"EditStirrup", &FormState::EditStirrup, nullptr, nullptr, "", false},
 };
 
 #undef TEXT_FIELD
