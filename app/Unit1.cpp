@@ -272,6 +272,17 @@ class TForm1::Port : public crackcheck::WindowPort {
     form_.StaleMark->setVisible(!mark.empty());
   }
 
+  void FocusField(const std::string& control) override {
+    QWidget* field = Control(control);
+    if (field == nullptr || !field->isEnabled()) return;
+    // A form larger than the screen scrolls to it.
+    if (auto* scroll = qobject_cast<QScrollArea*>(form_.centralWidget())) scroll->ensureWidgetVisible(field);
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+    if (auto* list = qobject_cast<QComboBox*>(field); list != nullptr && list->isEditable()) {
+      list->lineEdit()->selectAll();
+    }
+  }
   void ShowError(const std::string& message) override { TForm1::ShowError(&form_, QString::fromStdString(message)); }
   void ShowInformation(const std::string& message) override {
     TForm1::ShowInformation(&form_, QString::fromStdString(message));

@@ -229,6 +229,7 @@ void CalcBook::Add(const MemberResult& member) {
   BookSummaryRow row;
   row.edition = edition.item;
   const DesignData& d = member.data;
+  const std::optional<CrackResult>& crack = d.crack;
   const std::vector<std::string> steel = SteelItemsOf(edition);
   const std::string materials = ItemOf(ConcreteItems(), state.ComboBox2) + "\n" + ItemOf(steel, state.ComboBox3);
   AddOnce(lives_, ItemOf(WorkingLifeWords(), state.ComboBoxWorkingLife) + " 年");
@@ -251,8 +252,8 @@ void CalcBook::Add(const MemberResult& member) {
                  SectionText(d, "\n"),
                  BarsText(state),
                  MomentCell(d, edition),
-                 HasWMax(d.verdict) ? FormatFixed(d.wMax, 0, 3) : std::string(),
-                 d.verdict == Verdict::None ? std::string() : FormatFixed(d.wLim, 0, 2)};
+                 crack && HasWMax(crack->verdict) ? FormatFixed(crack->wMax, 0, 3) : std::string(),
+                 crack && crack->verdict != Verdict::None ? FormatFixed(crack->wLim, 0, 2) : std::string()};
     row.conclusion = ConclusionCell(member.conclusion);
     row.fails = Fails(member.conclusion.overall);
     row.invalid = member.conclusion.overall == Verdict::Invalid;

@@ -90,7 +90,7 @@ void LayerLines(Sheet& s) {
   const std::string need = "钢筋一排放不下：需 " + Mm(layout.oneRowWidth) + " mm，可用 " + Mm(layout.available) + " mm";
   if (!layout.fits) {
     const std::string warning = s.r.Named(need + "，两排也放不下，应调整配筋或截面" + clause);
-    d.warnings.push_back(warning);
+    s.crack.warnings.push_back(warning);
     s.r.Append(warning);
     s.r.Mark(SheetBlockKind::Warning);
     return;
@@ -100,7 +100,7 @@ void LayerLines(Sheet& s) {
   if (layout.as > d.asTens) {
     const std::string warning = "按两排布置的 as ＝ " + FormatFixed(layout.as, 1, 1) + " mm 大于计算所取 as ＝ " +
                                 std::to_string(d.asTens) + " mm，h0 偏大，应复核";
-    d.warnings.push_back(warning);
+    s.crack.warnings.push_back(warning);
     s.r.Append(warning);
     s.r.Mark(SheetBlockKind::Warning);
   }
@@ -240,6 +240,7 @@ void CodeAndLimitLines(Sheet& s) {
   const LinesOfKind given(r, SheetBlockKind::InputLine);
   const DesignData& d = s.d;
   const SourceTables& t = s.edition.sources;
+  const double wLim = s.crack.wLim;
   CodeLines(r);
   // A superseded edition says so under its title; the code in force names
   // the general codes whose articles the sheet applies, and the combination.
@@ -254,10 +255,10 @@ void CodeAndLimitLines(Sheet& s) {
     r.Append([&] { return std::string("环境类别 ") + d.environment->item + "，按混凝土规范表 " + t.environment; });
   }
   if (d.typedLimit.entered) {
-    r.Append("裂缝控制等级为三级，最大裂缝宽度限值 ωlim ＝ %1.2f mm（用户指定）", {d.wLim});
+    r.Append("裂缝控制等级为三级，最大裂缝宽度限值 ωlim ＝ %1.2f mm（用户指定）", {wLim});
   } else if (d.environment) {
     const EnvironmentClass& c = *d.environment;
-    const std::string limit = "裂缝控制等级为三级，" + Format("ωlim ＝ %1.2f mm", {d.wLim});
+    const std::string limit = "裂缝控制等级为三级，" + Format("ωlim ＝ %1.2f mm", {wLim});
     if (c.classOne && MemberTypeLimit(d.memberType)) {
       r.Append([&] { return limit + "（混凝土规范" + t.memberNote + "）"; });
     } else if (c.flexuralOnly && s.loadCase.id != Bending) {
@@ -292,8 +293,8 @@ void StrengthLine(Sheet& s) {
 }
 
 // ρ = As/A against ρmin (2010 8.5.1 and table 8.5.1, 2002 9.5.1 and table
-// 9.5.1); stores both and the check's verdict, which the member's conclusion
-// takes in beside the crack width's.
+// 9.5.1); stores the check's result, which the member's conclusion takes in
+// beside the crack width's.
 void MinimumSteelStep(Sheet& s) {
   Report& r = s.r;
   DesignData& d = s.d;
@@ -348,9 +349,8 @@ void MinimumSteelStep(Sheet& s) {
     return values + percent(m.rho) + " ＜ ρmin ＝ " + rhoMin() + "，不满足最小配筋率要求";
   });
   r.MarkVerdict(m.Met());
-  d.rho = StoreDouble(m.rho);
-  d.rhoMin = StoreDouble(m.rhoMin);
-  d.minimumSteelVerdict = m.Met() ? Verdict::Ok : Verdict::Exceeds;
+  d.minimumSteel = MinimumSteelResult{StoreDouble(m.rho), StoreDouble(m.rhoMin), m.rule, s.eq.minSteelClause,
+                                      m.Met() ? Verdict::Ok : Verdict::Exceeds};
 }
 
 // No crack width check is needed: the reason, the clause, and the status.
@@ -359,6 +359,7 @@ template <class Why>
 Verdict Exempt(Sheet& s, const std::string& source, Why&& why) {
   s.r.Append([&] { return why() + "，可不验算裂缝宽度（混凝土规范" + source + "）"; });
   s.r.Mark(SheetBlockKind::Verdict);
+  if (ChecksCapacity(s.d, s.edition)) clause_sheet::CapacityStep(s);
   ScopeLine(s.r);
   if (s.r.text) s.r.view.SetStatus(" 可不验算裂缝宽度");
   return Verdict::Exempt;
@@ -470,8 +471,8 @@ LD CompressionEccentricity(Sheet& s) {
   const LD yc = clause::CentroidHeight(s.section);
   const LD ys = clause::Ys(yc, d.asTens);
   const LD e = clause::E(etaS, s.e0, ys);
-  s.d.clauseSteps.etaS = StoreDouble(etaS);
-  s.d.clauseSteps.e = StoreDouble(e);
+  s.crack.steps.etaS = StoreDouble(etaS);
+  s.crack.steps.e = StoreDouble(e);
   r.Append("截面重心至截面下边缘的距离 yc ＝ %1.1f mm", {yc});
   r.Append("截面重心至纵向受拉钢筋合力点的距离 ys ＝ yc - as ＝ %1.1f-%d ＝ %1.1f mm", {yc, d.asTens, ys});
   r.Append([&] {
@@ -515,7 +516,7 @@ LD LeverArmStep(Sheet& s, LD e) {
     r.Mark(SheetBlockKind::Note);
   }
   d.gammaF = StoreDouble(gammaF);
-  d.clauseSteps.z = StoreDouble(used);
+  s.crack.steps.z = StoreDouble(used);
   return used;
 }
 
@@ -555,7 +556,7 @@ LD StressStep(Sheet& s) {
   if (s.characteristic && sigmaS > s.characteristic->fyk) {
     const std::string warning = Format(s.Stress() + " ＝ %1.1f N/mm² ＞ fyk ＝ %1.0f N/mm²，钢筋应力已超过其强度标准值，应复核承载力",
                                        {sigmaS, s.characteristic->fyk});
-    s.d.warnings.push_back(warning);
+    s.crack.warnings.push_back(warning);
     s.r.Append(warning);
     s.r.Mark(SheetBlockKind::Warning);
   }
@@ -625,12 +626,13 @@ Verdict WMaxStep(Sheet& s, LD rhoTe, LD sigmaS, LD psi) {
     wMax = factored;
   }
   d.wMax = StoreDouble(wMax);
-  const Verdict verdict = VerdictOf(d.wMax, d.wLim);
+  const double wLim = s.crack.wLim;
+  const Verdict verdict = VerdictOf(d.wMax, wLim);
   r.Append([&] {
-    const int limitDigits = LimitDigits(d.wLim);
-    const std::string shown = "ωmax ＝ " + FormatFixed(d.wMax, 1, VerdictDigits(d.wMax, d.wLim, limitDigits)) +
+    const int limitDigits = LimitDigits(wLim);
+    const std::string shown = "ωmax ＝ " + FormatFixed(d.wMax, 1, VerdictDigits(d.wMax, wLim, limitDigits)) +
                               " mm" + (verdict == Verdict::Ok ? " ≤ " : " ＞ ") + "ωlim ＝ " +
-                              FormatFixed(d.wLim, 1, limitDigits) + " mm";
+                              FormatFixed(wLim, 1, limitDigits) + " mm";
     const std::string source = *t.checkEquation ? std::string("（混凝土规范式 ") + t.checkEquation + "）"
                                                 : std::string("（混凝土规范第 ") + t.checkClause + " 条）";
     return shown + (verdict == Verdict::Ok ? "，满足要求" : "，不满足要求") + source;
@@ -667,15 +669,9 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
 
   d.alphaCr = edition.AlphaCr(loadCase.id);
   d.Ate = d.rhoTe = d.sigmaSk = d.psi = d.wMax = 0;
-  d.warnings.clear();
-  d.rho = d.rhoMin = 0;
-  d.minimumSteelVerdict = Verdict::None;
-  d.deflection.reset();
-  d.capacity.reset();
   Sheet s(r, loadCase, steel);
-  d.clauseSteps = {};
-  d.clauseSteps.cs = StoreDouble(s.cs);
-  if (s.eccentric) d.clauseSteps.e0 = StoreDouble(s.e0);
+  s.crack.steps.cs = StoreDouble(s.cs);
+  if (s.eccentric) s.crack.steps.e0 = StoreDouble(s.e0);
 
   MemberLines(s);
   CoverLines(s);
@@ -704,7 +700,7 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
 }
 
 bool ChecksCapacity(const DesignData& d, const CodeEdition& edition) {
-  return d.capacityInputs.check && d.loadCase == Bending && edition.capacity;
+  return d.capacityInputs.check && edition.capacity && (d.loadCase == Bending || edition.axialCapacity);
 }
 
 bool ChecksDeflection(const DesignData& d, const CodeEdition& edition) {

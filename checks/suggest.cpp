@@ -289,15 +289,16 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
       if (!result.firstError) result.firstError = e.message();
       return;
     }
+    if (!data.crack) return;  // a load case outside the list: no check ran
     const Suggestion s{a,
                        data.As,
                        data.asTens,
                        data.asTens != base.asTens,
-                       data.wMax,
-                       data.wLim,
+                       data.crack->wMax,
+                       data.crack->wLim,
                        StoreDouble(minimum.rho),
                        StoreDouble(minimum.rhoMin),
-                       data.verdict};
+                       data.crack->verdict};
     if (Passes(s.verdict)) {
       anyPasses = true;
       passing.Offer(s);

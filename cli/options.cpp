@@ -104,10 +104,16 @@ const std::vector<OptionRow>& InputRows() {
        "l0/200 … l0/600 (floor)"},
       {{"camber"}, "--camber", "MM", "a camber subtracted from the deflection f (0)"},
       {{"capacity"}, "--capacity", "",
-       "also check the normal-section flexural capacity of a member in bending (GB 50010-2010 6.2.10, "
-       "6.2.11, 6.2.14; 2002 7.2.1, 7.2.2, 7.2.5): γ0 --md against Mu, with --as-comp-area As′ at --as-comp; "
-       "clause editions only; given alone it means yes, or --capacity=yes|no"},
-      {{"md"}, "--md", "KNM", "with --capacity: the design moment Md in kN·m (per metre for a slab or a wall)"},
+       "also check the normal-section capacity (GB 50010-2010 6.2.10, 6.2.11, 6.2.14; 2002 7.2.1, 7.2.2, "
+       "7.2.5): γ0 --md against Mu in bending; with --code 2010 or 2024 also γ0 --nd against Nu in "
+       "eccentric compression (6.2.3 to 6.2.5, 6.2.8, 6.2.17, and 6.2.15 with φ by --length/--b), axial "
+       "tension (6.2.22) and eccentric tension (6.2.23); with --as-comp-area As′ at --as-comp; prints the "
+       "As the design values need; clause editions only; given alone it means yes, or --capacity=yes|no"},
+      {{"md"}, "--md", "KNM", "with --capacity: the design moment Md in kN·m (per metre for a slab or a wall); "
+       "in eccentric compression the larger end moment M2"},
+      {{"nd"}, "--nd", "KN", "with --capacity: the design axial force Nd in kN (per metre for a slab or a wall)"},
+      {{"m1-ratio"}, "--m1-ratio", "RATIO",
+       "with --capacity, eccentric compression: M1/M2 of the end moments, -1 to 1 (1.0)"},
       {{"safety-class"}, "--safety-class", "CLASS",
        "1 | 2 | 3: the structural safety class, γ0 = 1.1, 1.0, 0.9 (2)"},
       {{"kind"}, "--kind", "KIND",

@@ -64,6 +64,10 @@ struct FormState {
   // The compression bars are EditAsCompArea at Edit14 (as′).
   int CheckBoxCapacity = 0;
   std::string EditMd;
+  // The design axial force Nd (kN, per metre on a strip) and M1/M2 of the
+  // end moments of a member in eccentric compression (1.0 when blank).
+  std::string EditNd;
+  std::string EditM1Ratio;
   int ComboBoxSafetyClass = 1;
 
   // The member kind (MemberKind order: beam, slab, wall), read by the clause

@@ -299,6 +299,8 @@ const Input kInputs[] = {
     // The normal-section flexural capacity (clause editions, bending).
     LIST_INPUT("capacity", CheckBoxCapacity, MeshWords, MeshItems),
     TEXT_INPUT("md", EditMd),
+    TEXT_INPUT("nd", EditNd),
+    TEXT_INPUT("m1-ratio", EditM1Ratio),
     LIST_INPUT("safety-class", ComboBoxSafetyClass, SafetyClassWords, SafetyClassItems),
     // Where the section lies; a word of SectionPositions() is kept as its item.
     {"position", "EditPosition",
@@ -464,7 +466,7 @@ void CheckClauseOnlyInputs(const FormState& state) {
     e.position = static_cast<size_t>(-1);
     throw e;
   }
-  if (state.CheckBoxCapacity == 1 && state.ComboBox1 + 1 != Bending) {
+  if (state.CheckBoxCapacity == 1 && state.ComboBox1 + 1 != Bending && !edition.axialCapacity) {
     InputError e("capacity", Message(MessageId::CapacityNotInBending, {ItemAt(LoadCaseWords(), state.ComboBox1),
                                                                        ItemAt(LoadCaseTexts(), state.ComboBox1)}));
     e.position = static_cast<size_t>(-1);

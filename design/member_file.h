@@ -84,4 +84,24 @@ FormState MemberState(const MemberInputs& member);
 std::optional<std::string> WriteMemberFile(const std::string& path, const FormState& state,
                                            const ProjectInfo& project = {});
 
+// The pieces project files share with member files (design/project_file.h).
+struct JsonValue;
+// The file as messages name it: its path in quotes, or standard input.
+MessageArg FileNamed(const std::string& path, bool standardInput);
+// The lines ",\n<indent>\"key\": \"value\"" of a member's inputs and of a
+// project's non-empty fields, in the order member files write them.
+std::string MemberKeysText(const FormState& state, const std::string& indent);
+std::string ProjectKeysText(const ProjectInfo& project, const std::string& indent);
+// The file's JSON object, with a string "format" (its value left to the
+// caller); refused as not JSON, not an object or without a format.
+JsonValue ParseFileObject(const MessageArg& file, const std::string& bytes);
+// Refuses a file whose "version" is missing or not `expected`.
+void CheckFileVersion(const MessageArg& file, const JsonValue& root, int expected);
+// The inputs of a member object named `file` in messages; with
+// `projectKeys`, the project fields and "format"/"version" are taken too
+// (a member file), else they are unknown keys (a member of a project).
+MemberInputs MemberOfObject(const MessageArg& file, const JsonValue& object, bool projectKeys);
+// A member file's object (format checked by the caller): version, inputs.
+MemberInputs MemberOfMemberFile(const MessageArg& file, const JsonValue& root);
+
 }  // namespace crackcheck

@@ -29,8 +29,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck-member.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME crackcheck.xml)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck RENAME copyright)
-# The window's 帮助 → 使用说明 opens it there (presenter/program_info.cpp).
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck)
+# The README, the user guide (the window's 帮助 → 使用说明 opens it there,
+# presenter/program_info.cpp) and the reference.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guide.md ${PROJECT_SOURCE_DIR}/docs/reference.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck)
 
 # The man pages and the changelog, compressed as Debian keeps them. The page of
 # crackcheck-cli is its --help, put into man format by help2man, so the two
@@ -66,8 +68,15 @@ if(CRACKCHECK_HELP2MAN AND CRACKCHECK_GZIP AND CRACKCHECK_PARSECHANGELOG)
   install(FILES ${_man}/crackcheck.1.gz ${_man}/crackcheck-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${_man}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck)
 else()
-  message(WARNING "help2man, gzip or dpkg-parsechangelog is missing (bash scripts/setup.sh): "
-                  "the package will lack its man pages and changelog")
+  # A build for running only (scripts/run.sh) has no use for them; one with
+  # the tests builds the package test's package.
+  if(CRACKCHECK_BUILD_TESTS)
+    set(_level WARNING)
+  else()
+    set(_level STATUS)
+  endif()
+  message(${_level} "help2man, gzip or dpkg-parsechangelog is missing (bash scripts/setup.sh test): "
+                    "the package will lack its man pages and changelog")
 endif()
 
 file(GLOB _font_licences ${PROJECT_SOURCE_DIR}/app/resources/*LICENSE* ${PROJECT_SOURCE_DIR}/app/resources/*LICENCE*)

@@ -69,6 +69,8 @@ const FieldLook kLooks[] = {
     // command line; the windows have no control for it yet.
     {"CheckBoxCapacity", nullptr, &FormState::CheckBoxCapacity, nullptr, "", false},
     {"EditMd", &FormState::EditMd, nullptr, nullptr, "", false},
+    {"EditNd", &FormState::EditNd, nullptr, nullptr, "", false},
+    {"EditM1Ratio", &FormState::EditM1Ratio, nullptr, nullptr, "", false},
     {"ComboBoxSafetyClass", nullptr, &FormState::ComboBoxSafetyClass, SafetyClassItems, "", false},
     // The section's position (the book's headings and summary) and the
     // concrete cover c with the stirrup behind cs: read from member files and

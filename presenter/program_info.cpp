@@ -31,8 +31,8 @@ std::vector<std::string> ManualCandidates(const std::string& programFolder) {
   // The system's own separator, the last of the ones it knows ('\\' on Windows).
   const std::string sep(1, os::kFolderSeparators[sizeof os::kFolderSeparators - 2]);
   const std::string up = FolderOf(programFolder);
-  return {programFolder + sep + "README.txt", programFolder + sep + "README.md",
-          up + sep + "share" + sep + "doc" + sep + "crackcheck" + sep + "README.md"};
+  return {programFolder + sep + "guide.txt", programFolder + sep + "guide.md", up + sep + "docs" + sep + "guide.md",
+          up + sep + "share" + sep + "doc" + sep + "crackcheck" + sep + "guide.md"};
 }
 
 }  // namespace crackcheck

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the windows say about the program: the 关于 box, the text of
-// --version, and where the README shipped with it lies. Its name and version
+// --version, and where the user guide shipped with it lies. Its name and version
 // are the runtime's (runtime/program.h).
 #pragma once
 
@@ -18,9 +18,10 @@ std::string AboutText();
 // editions, as crackcheck-cli --version lists them.
 std::string WindowVersionText();
 
-// Where the README can lie for a program in `programFolder` (absolute, no
-// separator at the end), in the order looked at: beside the program (the
-// Windows zip and installer, README.txt; a build tree, README.md), then the
+// Where the user guide (使用说明, docs/guide.md) can lie for a program in
+// `programFolder` (absolute, no separator at the end), in the order looked at:
+// beside the program (the Windows zip and installer, guide.txt; or guide.md),
+// the source tree's docs/ above a build tree (build/ → docs/guide.md), then the
 // Debian package's documentation folder (/usr/bin → /usr/share/doc/crackcheck).
 std::vector<std::string> ManualCandidates(const std::string& programFolder);
 

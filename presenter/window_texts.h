@@ -115,7 +115,7 @@ inline constexpr const char* kSaveAnswer = "保存";
 inline constexpr const char* kDiscardAnswer = "不保存";
 inline constexpr const char* kCancelAnswer = "取消";
 
-// The 帮助 menu: the README shipped with the program and the 关于 box.
+// The 帮助 menu: the user guide shipped with the program and the 关于 box.
 inline constexpr const char* kHelpMenu = "帮助(&H)";
 inline constexpr const char* kManualItem = "使用说明(&M)";
 inline constexpr const char* kAboutItem = "关于(&A)";
@@ -132,7 +132,7 @@ inline constexpr const char* kAboutDefaultEdition = "（默认）";
 inline constexpr const char* kAboutLicence = "许可证：MIT";
 // With the path looked at first for %1.
 inline constexpr const char* kManualMissing = "找不到使用说明：%1";
-// With the README's path for %1.
+// With the user guide's path for %1.
 inline constexpr const char* kManualNotOpened = "无法打开使用说明 %1：系统没有能打开它的程序。";
 
 // The bar suggestions (配筋建议).

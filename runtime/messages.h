@@ -69,11 +69,20 @@ enum class MessageId : uint16_t {
   // A typed ωlim above 0 that no double holds as a normal number.
   LimitTooSmall,
   LimitTooLarge,
+  // The established report's verdict on a negative ωmax: the width as the
+  // status bar shows it ("-1.095").
+  NegativeCrackWidth,
   // The capacity check's inputs.
   DesignMomentMissing,
   DesignMoment,
   ConcreteFc,
   SteelFyPrime,
+  DesignForceMissing,
+  DesignForce,
+  DesignMomentNegative,
+  M1Ratio,
+  CapacityRectangularOnly,  // the section type's item
+  SlendernessAboveTable,    // l0 / b
   // Bar groups as read from the form (design/): the group's name, the text.
   BarGroupText,
   // Bars by spacing: the group's name and the group (Φ12@150) first.
@@ -125,6 +134,17 @@ enum class MessageId : uint16_t {
   ExpectedString,  // the file, the key
   ExpectedNumber,  // the file, the key
   FileInput,       // the file, the input's name, the reason (a message above)
+  // Project files (a project's members in one file).
+  ProjectMember,         // the file, the member's place (1-based)
+  ProjectFileTooLarge,   // the file, the most bytes
+  ProjectOtherFormat,    // the file, the format found
+  ExpectedArray,         // the file, the key
+  ExpectedObject,        // the file, the key
+  TooManyMembers,        // the file, the members, the most
+  MemberIdUsed,          // the identifier another member of the project has
+  // A value a window's field holds: the field's label as the window shows it
+  // ("弯矩值MK"), the reason (a message above).
+  FieldValue,
   // The fonts the documents are set in (book/pdf_font.cpp).
   FontUnreadable,  // the path, the operating system's reason or FontOverLimit, the Debian package
   FontOverLimit,

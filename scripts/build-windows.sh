@@ -56,11 +56,13 @@ rm -rf build-windows/package
 mkdir -p "$stage/licenses"
 x86_64-w64-mingw32-strip -o "$stage/crackcheck-cli.exe" build-windows/crackcheck-cli.exe
 x86_64-w64-mingw32-strip -o "$stage/crackcheck.exe" build-windows/crackcheck.exe
-# Text files as Windows editors expect them: CR LF line ends, the README in
-# UTF-8 with a byte-order mark so that older Notepad reads its Chinese.
+# Text files as Windows editors expect them: CR LF line ends, the README and
+# the user guide (使用说明, which F1 and the Start menu open) in UTF-8 with a
+# byte-order mark so that older Notepad reads their Chinese.
 crlf() { sed 's/\r*$/\r/' "$1" > "$2"; }
 crlf LICENSE "$stage/LICENSE.txt"
 { printf '\xef\xbb\xbf'; sed "s/@VERSION@/$version/g; s/\r*\$/\r/" packaging/windows/README.txt; } > "$stage/README.txt"
+{ printf '\xef\xbb\xbf'; sed 's/\r*$/\r/' docs/guide.md; } > "$stage/guide.txt"
 crlf /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64.txt"
 crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime.txt"
 # The fonts the PDF files embed, read from the folder fonts beside the

@@ -115,6 +115,7 @@ class MainWindow : public WindowPort {
   void SetVerdict(const VerdictLook& look) override;
   void SetTitle(const std::string& title) override;
   void ShowReportMark(const std::string& mark) override;
+  void FocusField(const std::string& control) override;
   void ShowError(const std::string& message) override;
   void ShowInformation(const std::string& message) override;
   bool AskYesNo(const std::string& question) override;

@@ -5,7 +5,7 @@
 ;            -DICON=<crackcheck.ico> -DCOPYRIGHT=<LICENSE's line> -DOUTFILE=<setup.exe>
 ;            packaging/windows/crackcheck.nsi
 ; A 64-bit installer (the programs are 64-bit) for all users, in Chinese:
-; the two programs, README.txt and the licences into
+; the two programs, README.txt, the user guide guide.txt and the licences into
 ; C:\Program Files\crackcheck, Start-menu shortcuts under 裂缝验算程序, and
 ; the uninstaller in Add or Remove Programs. Its components: the programs
 ; (always), the member files *.crack.json opened by the window (on by
@@ -267,6 +267,7 @@ Section "${PRODUCT}" SecProgram
   File "${STAGE}\crackcheck.exe"
   File "${STAGE}\crackcheck-cli.exe"
   File "${STAGE}\README.txt"
+  File "${STAGE}\guide.txt"
   File "${STAGE}\LICENSE.txt"
   SetOutPath "$INSTDIR\licenses"
   File "${STAGE}\licenses\mingw-w64.txt"
@@ -284,7 +285,7 @@ Section "${PRODUCT}" SecProgram
   CreateDirectory "${MENU_FOLDER}"
   CreateShortcut "${MENU_FOLDER}\${PRODUCT}.lnk" "$INSTDIR\crackcheck.exe" "" "$INSTDIR\crackcheck.exe" 0 \
     SW_SHOWNORMAL "" "钢筋混凝土构件最大裂缝宽度验算"
-  CreateShortcut "${MENU_FOLDER}\使用说明.lnk" "$INSTDIR\README.txt"
+  CreateShortcut "${MENU_FOLDER}\使用说明.lnk" "$INSTDIR\guide.txt"
   ; A console in the program's folder (the working folder of the shortcut).
   CreateShortcut "${MENU_FOLDER}\命令行.lnk" "$SYSDIR\cmd.exe" '/k crackcheck-cli.exe --version' \
     "$SYSDIR\cmd.exe" 0 SW_SHOWNORMAL "" "在程序文件夹中打开命令提示符，运行 crackcheck-cli.exe"
@@ -456,6 +457,7 @@ Section "Uninstall"
   Delete "$INSTDIR\crackcheck.exe"
   Delete "$INSTDIR\crackcheck-cli.exe"
   Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\guide.txt"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\licenses\mingw-w64.txt"
   Delete "$INSTDIR\licenses\gcc-runtime.txt"

@@ -98,7 +98,7 @@ TEST(SectionDrawing, TwelveBarsInTwoLayers) {
   ASSERT_FALSE(r.error.has_value());
   EXPECT_TRUE(
       HasLine(r, "钢筋一排放不下：需 632 mm，可用 330 mm，按两排布置，as ＝ 65.0 mm（混凝土规范第 10.2.1 条）"));
-  EXPECT_TRUE(r.data.warnings.empty());
+  EXPECT_TRUE(r.data.crack->warnings.empty());
   const BookDrawing drawing = SectionDrawing(r.data);
   const std::vector<Bar> bars = BarsOf(drawing, r.data);
   ASSERT_EQ(bars.size(), 12u);
@@ -129,7 +129,7 @@ TEST(SectionDrawing, EightBarsInAFiveHundredWeb) {
     EXPECT_EQ(r.data.As, 4926);  // 8 × π × 28²/4 = 4926.0
     EXPECT_TRUE(
         HasLine(r, "钢筋一排放不下：需 420 mm，可用 380 mm，按两排布置，as ＝ 88.0 mm（混凝土规范第 9.2.1 条）"));
-    EXPECT_EQ(r.data.warnings.front(), "按两排布置的 as ＝ 88.0 mm 大于计算所取 as ＝ 40 mm，h0 偏大，应复核");
+    EXPECT_EQ(r.data.crack->warnings.front(), "按两排布置的 as ＝ 88.0 mm 大于计算所取 as ＝ 40 mm，h0 偏大，应复核");
     const std::vector<Bar> bars = BarsOf(SectionDrawing(r.data), r.data);
     ASSERT_EQ(bars.size(), 8u);
     ExpectRow(bars, 0, 6, 74, -176, 176);
@@ -175,8 +175,8 @@ TEST(SectionDrawing, BarsThatDoNotFitAtAll) {
                                    {"cover", "25"},
                                    {"mk", "100"}});
   ASSERT_FALSE(r.error.has_value());
-  ASSERT_EQ(r.data.warnings.size(), 1u);
-  EXPECT_EQ(r.data.warnings.front(),
+  ASSERT_EQ(r.data.crack->warnings.size(), 1u);
+  EXPECT_EQ(r.data.crack->warnings.front(),
             "钢筋一排放不下：需 644 mm，可用 150 mm，两排也放不下，应调整配筋或截面（混凝土规范第 9.2.1 条）");
 }
 

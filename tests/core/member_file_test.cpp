@@ -96,6 +96,8 @@ TEST(MemberFileTest, BytesOfTheDefaultMember) {
             "  \"kind\": \"beam\",\n"
             "  \"capacity\": \"no\",\n"
             "  \"md\": \"\",\n"
+            "  \"nd\": \"\",\n"
+            "  \"m1-ratio\": \"\",\n"
             "  \"safety-class\": \"2\"\n"
             "}\n");
 }

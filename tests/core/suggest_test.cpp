@@ -81,12 +81,13 @@ TEST(SuggestBars, EverySuggestionMeetsTheFiltersAndComputesToItself) {
           ASSERT_EQ(Press(applied, d, view), "");
           EXPECT_EQ(d.As, suggestion.As);
           EXPECT_EQ(d.wMax, suggestion.wMax);
-          EXPECT_EQ(d.verdict, suggestion.verdict);
-          EXPECT_TRUE(d.verdict == Verdict::Ok || d.verdict == Verdict::Exempt);
+          EXPECT_EQ(CrackVerdictOf(d), suggestion.verdict);
+          EXPECT_TRUE(CrackVerdictOf(d) == Verdict::Ok || CrackVerdictOf(d) == Verdict::Exempt);
           EXPECT_EQ(BrokenRule(suggestion, d), "");
           if (edition > 0) {  // the clause sheets print the same check
-            EXPECT_EQ(d.rho, suggestion.rho);
-            EXPECT_EQ(d.rhoMin, suggestion.rhoMin);
+            ASSERT_TRUE(d.minimumSteel);
+            EXPECT_EQ(d.minimumSteel->rho, suggestion.rho);
+            EXPECT_EQ(d.minimumSteel->rhoMin, suggestion.rhoMin);
           }
           if (i > 0) {
             EXPECT_LE(result.passing[i - 1].As, suggestion.As);
@@ -129,7 +130,7 @@ TEST(SuggestBars, NothingLighterIsLeftOut) {
         t.Edit1 = std::to_string(std::max(35, 25 + (largest + 1) / 2));
         DesignData d;
         NumbersView view;
-        if (!Press(t, d, view).empty() || d.verdict != Verdict::Ok) continue;
+        if (!Press(t, d, view).empty() || CrackVerdictOf(d) != Verdict::Ok) continue;
         std::set<int32_t> diameters;
         int64_t widths = 0, bars = 0;
         int32_t dmax = 0;

@@ -16,7 +16,7 @@ for path in ./usr/bin/crackcheck ./usr/bin/crackcheck-cli ./usr/share/applicatio
             ./usr/share/icons/hicolor/scalable/apps/crackcheck.svg ./usr/share/doc/crackcheck/copyright \
             ./usr/share/mime/packages/crackcheck.xml $icons \
             ./usr/share/man/man1/crackcheck.1.gz ./usr/share/man/man1/crackcheck-cli.1.gz \
-            ./usr/share/doc/crackcheck/changelog.gz ./usr/share/doc/crackcheck/README.md \
+            ./usr/share/doc/crackcheck/changelog.gz ./usr/share/doc/crackcheck/README.md ./usr/share/doc/crackcheck/guide.md \
             $metainfo ./usr/share/bash-completion/completions/crackcheck-cli; do
   grep -qx "$path" <<<"$contents" || { echo "missing from the package: $path"; fail=1; }
 done
