@@ -41,6 +41,7 @@ std::string MemberKeysText(const FormState& state, const std::string& indent) {
   for (size_t i = 0; i < names.size(); ++i) {
     if (!actions && IsActionInput(static_cast<int>(i))) continue;
     if (!InFirstRelease(names[i]) && values[i] == defaults[i]) continue;
+    if (values[i].empty() && IsWrittenWhenGiven(static_cast<int>(i))) continue;
     text += ",\n" + indent + JsonStringLiteral(names[i]) + ": " + JsonStringLiteral(values[i]);
   }
   return text;
