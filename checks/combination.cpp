@@ -307,7 +307,15 @@ void CombineActions(DesignData& data) {
   if (a.combinesN) data.Nk = quasiPermanent ? c.Nq : c.Nk;
   if (!quasiPermanent && data.deflectionInputs.check) data.deflectionInputs.mq = c.Mq;
   // The flexural capacity takes the basic combination's Md unless one was typed.
-  if (data.capacityInputs.check && !data.capacityInputs.md) data.capacityInputs.md = c.Md;
+  // Eccentric compression tries the combination with the permanent action
+  // favourable too when it takes both design values from it.
+  CapacityInputs& ci = data.capacityInputs;
+  if (ci.check && !ci.md && !ci.nd && c.combinesN && data.loadCase == EccentricCompression) {
+    ci.mdFavourable = c.MdFavourable;
+    ci.ndFavourable = c.NdFavourable;
+  }
+  if (ci.check && !ci.md) ci.md = c.Md;
+  if (ci.check && !ci.nd && c.combinesN) ci.nd = c.Nd;
 }
 
 }  // namespace crackcheck

@@ -554,10 +554,10 @@ void WindowSession::AppendLine(const std::string& line) {
 
 void WindowSession::SetStatus(const std::string& text) { window_.SetStatus(text); }
 
-void WindowSession::SetVerdict(Verdict, double wLim, const std::string&) {
+void WindowSession::SetVerdict(const DesignData& data) {
   // The compute has stored every check's result before it gives its verdict:
   // the panel shows the member's conclusion over all of them.
-  window_.SetVerdict(LookOf(ConclusionOf(data_), wLim));
+  window_.SetVerdict(LookOf(ConclusionOf(data), data.crack ? data.crack->wLim : 0));
 }
 
 // The 文件 menu.

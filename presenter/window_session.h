@@ -114,7 +114,7 @@ struct FileMenuEntry {
 };
 const std::vector<FileMenuEntry>& FileMenuEntries();
 
-// The 帮助 menu, in its order: 使用说明 (the README) and 关于.
+// The 帮助 menu, in its order: 使用说明 (the user guide) and 关于.
 enum class HelpCommand { Manual, About };
 struct HelpMenuEntry {
   HelpCommand command;
@@ -272,7 +272,7 @@ class WindowSession : private FormView {
   void ExportBook();
   // 打印…: the same book on the printer.
   void Print();
-  // The 帮助 menu: the README shipped with the program, opened by the desktop
+  // The 帮助 menu: the user guide shipped with the program, opened by the desktop
   // (an error names the place looked at when there is none), and 关于.
   void ShowManual();
   void ShowAbout();
@@ -310,7 +310,7 @@ class WindowSession : private FormView {
   void ClearMemo() override;
   void AppendLine(const std::string& line) override;
   void SetStatus(const std::string& text) override;
-  void SetVerdict(Verdict verdict, double wLim, const std::string& reason) override;
+  void SetVerdict(const DesignData& data) override;
 
   void DrawSection();
   // A core's message as this window shows it (runtime/messages.h), in the

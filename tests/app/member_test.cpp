@@ -224,10 +224,7 @@ class MemberWindowTest : public QObject {
                                            "  \"mq\": \"\",\n"
                                            "  \"deflection-limit\": \"floor\",\n"
                                            "  \"camber\": \"0\",\n"
-                                           "  \"kind\": \"beam\",\n"
-                                           "  \"capacity\": \"no\",\n"
-                                           "  \"md\": \"\",\n"
-                                           "  \"safety-class\": \"2\"\n"
+                                           "  \"kind\": \"beam\"\n"
                                            "}\n"));
   }
 
@@ -640,7 +637,7 @@ class MemberWindowTest : public QObject {
   }
 
   // 新建 (Ctrl+N) asks about unsaved inputs, then shows the defaults with no
-  // file and no report; 帮助 → 使用说明 (F1) hands the README to the desktop,
+  // file and no report; 帮助 → 使用说明 (F1) hands the user guide to the desktop,
   // 关于 names the program, its version, editions and licence.
   void newMemberAndHelp() {
     QCOMPARE(Files()->NewAction->text(), QStringLiteral("新建(&N)"));
@@ -673,12 +670,12 @@ class MemberWindowTest : public QObject {
       opened << path;
       return true;
     };
-    const QString readme = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("README.md"));
+    const QString readme = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("guide.md"));
     QFile::remove(readme);
     QTest::keyClick(form.get(), Qt::Key_F1);
     QCOMPARE(errors, QStringList{QStringLiteral("找不到使用说明：") +
                                  QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath())
-                                                              .filePath(QStringLiteral("README.txt")))});
+                                                              .filePath(QStringLiteral("guide.txt")))});
     WriteAll(readme, "# crackcheck\n");
     errors.clear();
     Files()->ManualAction->trigger();

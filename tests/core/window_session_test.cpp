@@ -288,7 +288,8 @@ TEST(FormFields, EveryInputOnceWithItsMemberThenTheOutput) {
       // surface mesh and the deflection check are check boxes.
       EXPECT_EQ(field.items == nullptr, field.control == "ComboBox3" || field.control == "CheckBoxMesh" ||
                                             field.control == "CheckBoxDeflection" ||
-                                            field.control == "CheckBoxCapacity");
+                                            field.control == "CheckBoxCapacity" ||
+                                            field.control == "CheckBoxSymmetric");
     }
   }
   EXPECT_EQ(fields.back().control, "Edit9");
@@ -984,9 +985,9 @@ TEST(WindowSession, NewMember) {
   }
 }
 
-// 使用说明 opens the README beside the program (the Windows folder), else the
-// Debian package's; none says where it looked first; a desktop that cannot
-// open it is told.
+// 使用说明 opens the user guide beside the program (the Windows folder), else the
+// source tree's above a build tree, else the Debian package's; none says where
+// it looked first; a desktop that cannot open it is told.
 TEST(WindowSession, ManualAndAbout) {
 #ifdef _WIN32
   const std::string sep = "\\";
@@ -1001,25 +1002,34 @@ TEST(WindowSession, ManualAndAbout) {
     Started s;
     s.window.programFolder = bin;
     s.session.ShowManual();
-    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 找不到使用说明：" + bin + sep + "README.txt"}));
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 找不到使用说明：" + bin + sep + "guide.txt"}));
   }
   ASSERT_TRUE(std::filesystem::create_directories(std::filesystem::u8path(doc)));
-  WriteAll(doc + sep + "README.md", "# crackcheck\n");
+  WriteAll(doc + sep + "guide.md", "# crackcheck\n");
   {
     Started s;
     s.window.programFolder = bin;
     s.session.ShowManual();
-    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + doc + sep + "README.md"}));
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + doc + sep + "guide.md"}));
   }
-  WriteAll(bin + sep + "README.txt", "crackcheck\r\n");
+  const std::string sources = root + sep + "docs";
+  ASSERT_TRUE(std::filesystem::create_directories(std::filesystem::u8path(sources)));
+  WriteAll(sources + sep + "guide.md", "# crackcheck\n");
+  {
+    Started s;
+    s.window.programFolder = bin;
+    s.session.ShowManual();
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + sources + sep + "guide.md"}));
+  }
+  WriteAll(bin + sep + "guide.txt", "crackcheck\r\n");
   {
     Started s;
     s.window.programFolder = bin;
     s.window.opens = false;
     s.session.ShowManual();
-    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + bin + sep + "README.txt",
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + bin + sep + "guide.txt",
                                                       "error: 无法打开使用说明 " + bin + sep +
-                                                          "README.txt：系统没有能打开它的程序。"}));
+                                                          "guide.txt：系统没有能打开它的程序。"}));
   }
   std::filesystem::remove_all(std::filesystem::u8path(root));
 
@@ -1434,7 +1444,7 @@ TEST(WindowSession, BarsTypedBySpacing) {
   ASSERT_TRUE(s.window.log.empty()) << s.window.log.front();
   const std::vector<std::string>& lines = s.session.ReportLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "受拉钢筋 Φ12@150，As ＝ 1000/150 × 113.1 ＝ 754 mm²/m"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "取 1 m 宽板带计算"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "构件形式：板，取 1 m 宽板带计算"), lines.end());
   EXPECT_EQ(s.window.texts["Edit9"], "754");
 
   // Saved and opened again: the field holds the group as the sheet writes it.

@@ -242,6 +242,9 @@ def run_cases(s, build):
     check(s.probe("title")[1] == "裂缝验算程序\n", "the title", s.probe("title")[1])
     check(s.probe("status", "0")[1] == "计算结果\n", "status panel 0")
     check(s.probe("cue")[1] == "0.30\n", "the ωlim field shows the class's limit", s.probe("cue")[1])
+    # 构件编号 takes no more than the 200 characters an identifier may have.
+    check(s.probe("limit", str(ids["Edit10"]))[1] == "200\n", "构件编号 takes 200 characters at most",
+          s.probe("limit", str(ids["Edit10"]))[1])
 
     # Tab visits the form column by column (受力方式 heads the right one), then
     # the strip; the read-only 纵筋面积 is no stop.
@@ -612,7 +615,7 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
           ("200", "", "裂缝验算程序\n", ""), "新建 shows the defaults, no file, no report",
           str((table[ids["Edit2"]]["text"], s.probe("title")[1])))
 
-    # 帮助 → 关于, and 使用说明 (F1) where no README lies beside the program.
+    # 帮助 → 关于, and 使用说明 (F1) where no user guide lies beside the program.
     keys("alt+h")
     keys("a")
     s.wait_for(lambda: s.probe("box")[0] == 0, "the 关于 box")
@@ -653,11 +656,11 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     s.wait_for(lambda: project_dialog() is None, "工程信息 to close by its close box")
     check(s.probe("title")[0] == 0, "the window stays after the dialog's close box")
 
-    readme = os.path.join(s.build, "README.txt")
-    if not os.path.exists(readme):
+    guide = os.path.join(s.build, "guide.txt")
+    if not os.path.exists(guide):
         keys("F1")
-        s.wait_for(lambda: s.probe("box")[0] == 0, "the missing README's message")
-        check(box_text(s).startswith("裂缝验算程序\n找不到使用说明：") and "README.txt" in box_text(s),
+        s.wait_for(lambda: s.probe("box")[0] == 0, "the missing guide's message")
+        check(box_text(s).startswith("裂缝验算程序\n找不到使用说明：") and "guide.txt" in box_text(s),
               "使用说明 says where it looked", box_text(s))
         close_box(s, "1", "the message")
 
