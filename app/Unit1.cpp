@@ -151,7 +151,7 @@ std::function<TForm1::SaveChoice(QWidget*, const QString&)> TForm1::AskSavePath 
 };
 
 std::function<std::optional<crackcheck::BarArrangement>(
-    QWidget*, const crackcheck::SuggestResult&,
+    QWidget*, const crackcheck::SuggestResult&, const std::string&,
     const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>&)>
     TForm1::ChooseSuggestion = crackcheck::SuggestionDialog;
 
@@ -339,9 +339,9 @@ class TForm1::Port : public crackcheck::WindowPort {
     return crackcheck::MemberFiles::AskProject(&form_, current);
   }
   std::optional<crackcheck::BarArrangement> ChooseSuggestion(
-      const crackcheck::SuggestResult& first,
+      const crackcheck::SuggestResult& first, const std::string& rules,
       const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>& search) override {
-    return TForm1::ChooseSuggestion(&form_, first, search);
+    return TForm1::ChooseSuggestion(&form_, first, rules, search);
   }
 
   std::string ProgramFolder() const override {

@@ -60,7 +60,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   // returns the arrangement the user takes; `search` searches again with other
   // filters. Tests replace it.
   static std::function<std::optional<crackcheck::BarArrangement>(
-      QWidget* parent, const crackcheck::SuggestResult& first,
+      QWidget* parent, const crackcheck::SuggestResult& first, const std::string& rules,
       const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>& search)>
       ChooseSuggestion;
 

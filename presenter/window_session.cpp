@@ -441,10 +441,12 @@ void WindowSession::Suggest() {
     // A field that is not a number stops here, before any list is shown. The
     // list's reasons are in the window's words; a row is taken only from a
     // list with passing rows.
-    SuggestResult first = SuggestBars(state, {}, 10);
+    SuggestResult first = SuggestBars(state, RememberedFilters(), 10);
     SuggestResult last = first;
-    const auto chosen = window_.ChooseSuggestion(first, [this, &state, &last](const SuggestFilters& filters) {
+    const std::string rules = SuggestionRules(state);
+    const auto chosen = window_.ChooseSuggestion(first, rules, [this, &state, &last](const SuggestFilters& filters) {
       try {
+        RememberFilters(filters);
         last = SuggestBars(state, filters, 10);
         return last;
       } catch (const RunTimeError& e) {
@@ -461,6 +463,30 @@ void WindowSession::Suggest() {
     window_.SetText("Edit1", state.Edit1);
     Compute();
   });
+}
+
+namespace {
+
+// The 配筋建议 boxes under their names in the settings.
+const std::pair<const char*, bool SuggestFilters::*> kFilterNames[] = {
+    {"twoDiameters", &SuggestFilters::twoDiameters},
+    {"oneLayer", &SuggestFilters::oneLayer},
+    {"detailing", &SuggestFilters::detailing},
+    {"minimumSteel", &SuggestFilters::minimumSteel},
+};
+
+}  // namespace
+
+SuggestFilters WindowSession::RememberedFilters() const {
+  SuggestFilters filters;
+  for (const auto& [name, member] : kFilterNames) {
+    filters.*member = settings_.ReadInt(std::string(settings::kSuggestFilterPrefix) + name, filters.*member ? 1 : 0) != 0;
+  }
+  return filters;
+}
+
+void WindowSession::RememberFilters(const SuggestFilters& filters) {
+  for (const auto& [name, member] : kFilterNames) Remember((std::string(settings::kSuggestFilterPrefix) + name).c_str(), filters.*member ? 1 : 0);
 }
 
 void WindowSession::SaveReport() {

@@ -121,8 +121,8 @@ bool MainWindow::MakeWindow() {
   return true;
 }
 
-HFONT MainWindow::MakeFont() const {
-  return CreateFontW(-MulDiv(kFormFontPoints, static_cast<int>(dpi_), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+HFONT MainWindow::MakeFont(int points) const {
+  return CreateFontW(-MulDiv(kFormFontPoints + points, static_cast<int>(dpi_), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                      DEFAULT_PITCH | FF_DONTCARE, fontFace_.c_str());
 }
@@ -170,7 +170,7 @@ void MainWindow::MakeControls() {
         control = make(WS_EX_CLIENTEDGE, L"EDIT", L"",
                        WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, id);
         SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
-        SetWindowSubclass(control, MemoProc, 1, 0);
+        SetWindowSubclass(control, MemoProc, 1, reinterpret_cast<DWORD_PTR>(this));
         break;
     }
     if (!c.enabled) EnableWindow(control, FALSE);
@@ -334,6 +334,8 @@ void MainWindow::PlaceControls() {
     SetWindowPos(control, nullptr, x, y, place.right, height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
+  ShowMemoFont();
+
   // The strip: caption, list, caption, list, caption, field, then the button.
   HDC dc = GetDC(window_);
   HGDIOBJ oldFont = SelectObject(dc, font_);
@@ -407,6 +409,23 @@ void MainWindow::PlaceControls() {
   PlaceStatusParts();
   SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(W(texts::kStatusCaption).c_str()));
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::ZoomMemo(int steps) {
+  const int zoom = steps == 0 ? 0 : layout::ClampedMemoZoom(memoZoom_ + steps);
+  if (zoom == memoZoom_) return;
+  memoZoom_ = zoom;
+  ShowMemoFont();
+  settings_.WriteInt(settings::kMemoZoom, zoom);
+}
+
+void MainWindow::ShowMemoFont() {
+  // The form's font at the form's size; a zoomed one of the memo's own, made
+  // again at the window's DPI.
+  HFONT zoomed = memoZoom_ == 0 ? nullptr : MakeFont(memoZoom_);
+  SendMessageW(Control(L"Memo1"), WM_SETFONT, reinterpret_cast<WPARAM>(zoomed ? zoomed : font_), TRUE);
+  if (memoFont_) DeleteObject(memoFont_);
+  memoFont_ = zoomed;
 }
 
 void MainWindow::PlaceDeflectionRow() {

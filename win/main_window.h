@@ -69,6 +69,7 @@ enum : int {
   kStatusBar = 950,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
   kMenuProjectInfo, kMenuExportBook, kMenuPrint,
+  kZoomIn, kZoomOut, kZoomReset,  // the report's zoom: Ctrl +, Ctrl −, Ctrl+0
   kMenuRecent = 2100,
 };
 
@@ -133,7 +134,8 @@ class MainWindow : public WindowPort {
   std::optional<ProjectInfo> AskProjectInfo(const ProjectInfo& current) override;
   std::optional<std::string> PrintBook(const CalcBook& book) override;
   std::optional<BarArrangement> ChooseSuggestion(
-      const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) override;
+      const SuggestResult& first, const std::string& rules,
+      const std::function<SuggestResult(const SuggestFilters&)>& search) override;
   void RecentFilesChanged() override { FillRecentMenu(); }
   std::string ProgramFolder() const override;
   bool OpenDocument(const std::string& path) override;
@@ -195,8 +197,16 @@ class MainWindow : public WindowPort {
   SIZE FormFrameSize() const;
   // A form control's place in the client area, in pixels at the window's DPI.
   RECT PlaceOf(const FormControl& c) const;
-  // The form's font at the window's DPI, or null when the system refuses.
-  HFONT MakeFont() const;
+  // The form's font at the window's DPI, or null when the system refuses;
+  // `points` more than the form's (the report's zoom).
+  HFONT MakeFont(int points = 0) const;
+  // The report's zoom by `steps` more (0: back to the form's size); its font
+  // made again, remembered.
+  void ZoomMemo(int steps);
+  void ShowMemoFont();
+  int memoZoom_ = 0;
+  int wheelZoom_ = 0;  // a wheel's turn not yet a whole step
+  HFONT memoFont_ = nullptr;
   int S(int value) const { return MulDiv(value, static_cast<int>(dpi_), 96); }
   // The extra room of the client area beyond the form's, at 96 dpi.
   int extraWidth_ = 0;

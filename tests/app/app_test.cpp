@@ -1420,14 +1420,20 @@ class WindowTest : public QObject {
   void suggestionDialogKeys() {
     crackcheck::FormState member;
     member.Edit2 = "250", member.Edit3 = "500", member.Edit8 = "150";
-    const crackcheck::SuggestResult passing = crackcheck::SuggestBars(member, {}, 10);
+    // Searched with the boxes last used: one layer and ρmin off.
+    crackcheck::SuggestFilters used;
+    used.oneLayer = false;
+    used.minimumSteel = false;
+    const crackcheck::SuggestResult passing = crackcheck::SuggestBars(member, used, 10);
     QVERIFY(passing.passing.size() >= 3);
+    const std::string rules = crackcheck::texts::kSuggestionStripHelp;
     const auto search = [](const crackcheck::SuggestFilters&) { return crackcheck::SuggestResult{}; };
     // What the open list shows, read inside it; the list is always closed.
     QWidget* focus = nullptr;
     QWidget* tableSeen = nullptr;
     int currentRow = -1;
-    QString basis;
+    QString basis, help;
+    QList<bool> boxes;
     bool takeEnabled = true, openAfterKeys = false;
     const auto inspect = [&](bool keys) {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -1437,6 +1443,14 @@ class WindowTest : public QObject {
       focus = dialog->focusWidget();
       currentRow = table ? table->currentRow() : -1;
       if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("SuggestionBasis"))) basis = label->text();
+      if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("SuggestionHelp"))) help = label->text();
+      boxes.clear();
+      for (const char* text : {crackcheck::texts::kDetailingFilter, crackcheck::texts::kMinimumSteelFilter,
+                               crackcheck::texts::kOneLayerFilter, crackcheck::texts::kTwoDiametersFilter}) {
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+          if (box->text() == QString::fromUtf8(text)) boxes << box->isChecked();
+        }
+      }
       for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (button->text() == QStringLiteral("采用")) takeEnabled = button->isEnabled();
       }
@@ -1454,12 +1468,15 @@ class WindowTest : public QObject {
       dialog->reject();
     };
     QTimer::singleShot(0, [&] { inspect(true); });
-    const auto taken = crackcheck::SuggestionDialog(nullptr, passing, search);
+    const auto taken = crackcheck::SuggestionDialog(nullptr, passing, rules, search);
     QVERIFY(tableSeen != nullptr);
+    // The boxes as the list was searched, the rules given.
+    QCOMPARE(boxes, QList<bool>({true, false, false, true}));
+    QCOMPARE(help, QString::fromStdString(rules));
     QCOMPARE(focus, tableSeen);
     QCOMPARE(currentRow, 0);
     QVERIFY(takeEnabled);
-    QCOMPARE(basis, QStringLiteral("仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算"));
+    QCOMPARE(basis, QStringLiteral("仅按裂缝宽度与构造要求筛选；承载力另行验算"));
     QVERIFY(taken.has_value());
     QCOMPARE(QString::fromStdString(taken->Text()), QString::fromStdString(passing.passing[2].bars.Text()));
 
@@ -1468,7 +1485,7 @@ class WindowTest : public QObject {
     QVERIFY(none.passing.empty() && !none.closest.empty());
     tableSeen = nullptr;
     QTimer::singleShot(0, [&] { inspect(false); });
-    QVERIFY(!crackcheck::SuggestionDialog(nullptr, none, search).has_value());
+    QVERIFY(!crackcheck::SuggestionDialog(nullptr, none, crackcheck::texts::kSuggestionHelp, search).has_value());
     QVERIFY(tableSeen != nullptr);
     QVERIFY(!takeEnabled);
     QVERIFY(openAfterKeys);  // Return and a double click left it open
@@ -1482,7 +1499,8 @@ class WindowTest : public QObject {
     form->Edit3->setText(QStringLiteral("500"));
     form->Edit8->setText(QStringLiteral("150"));
     crackcheck::SuggestResult shown, unfiltered;
-    TForm1::ChooseSuggestion = [&](QWidget*, const crackcheck::SuggestResult& result, const auto& search) {
+    TForm1::ChooseSuggestion = [&](QWidget*, const crackcheck::SuggestResult& result, const std::string&,
+                                   const auto& search) {
       shown = result;
       unfiltered = search(crackcheck::SuggestFilters::None());
       return std::optional<crackcheck::BarArrangement>(result.passing.at(1).bars);

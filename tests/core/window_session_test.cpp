@@ -82,6 +82,9 @@ class RecordWindow : public WindowPort {
   bool yes = true;
   UnsavedAnswer unsaved = UnsavedAnswer::Cancel;
   int pick = -1;  // the suggestion taken, -1 for none
+  std::optional<SuggestFilters> searchWith;  // the boxes the user switches to, if any
+  std::string suggestionRules;                // what the list showed
+  SuggestFilters suggestionFilters;
   std::string programFolder = "/nowhere/bin";
   bool opens = true;  // whether the desktop opens a document
   int recentChanges = 0;
@@ -165,7 +168,11 @@ class RecordWindow : public WindowPort {
     return projectAnswer;
   }
   std::optional<BarArrangement> ChooseSuggestion(
-      const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>&) override {
+      const SuggestResult& first, const std::string& rules,
+      const std::function<SuggestResult(const SuggestFilters&)>& search) override {
+    suggestionRules = rules;
+    suggestionFilters = first.filters;
+    if (searchWith) search(*searchWith);
     if (pick < 0 || pick >= static_cast<int>(first.passing.size())) return std::nullopt;
     return first.passing[pick].bars;
   }
@@ -1429,6 +1436,45 @@ TEST(WindowSession, SuggestionTakenIsSetAndComputed) {
 
 // A bar list's edit field holds a spacing group: the session reads it, the
 // sheet names it, and a member file brings it back into the field.
+// 配筋建议 opens with the boxes last used (all on the first time, again after
+// a restart) and shows the rules of the member's kind: a beam's bar groups, a
+// slab's or a wall's bars by spacing.
+TEST(WindowSession, SuggestionListRemembersItsBoxesAndShowsTheKindsRules) {
+  MemorySettings kept;
+  {
+    Started s;
+    s.ComputeBars();
+    s.session.Suggest();
+    EXPECT_EQ(s.window.suggestionRules, texts::kSuggestionHelp);
+    EXPECT_TRUE(s.window.suggestionFilters.oneLayer && s.window.suggestionFilters.twoDiameters &&
+                s.window.suggestionFilters.detailing && s.window.suggestionFilters.minimumSteel);
+    SuggestFilters changed;
+    changed.oneLayer = false;
+    changed.minimumSteel = false;
+    s.window.searchWith = changed;
+    s.session.Suggest();
+    s.window.searchWith.reset();
+    s.session.Suggest();
+    EXPECT_FALSE(s.window.suggestionFilters.oneLayer);
+    EXPECT_FALSE(s.window.suggestionFilters.minimumSteel);
+    EXPECT_TRUE(s.window.suggestionFilters.twoDiameters && s.window.suggestionFilters.detailing);
+    kept = s.settings;
+  }
+  // A new window (the settings as the last one left them), a slab in 2010.
+  Started t([&](MemorySettings& settings) { settings = kept; });
+  t.window.Pick("ComboBoxCode", EditionShown("GB 50010-2010（2015年版）"));
+  t.session.EditionChanged();
+  t.window.selected["ComboBoxKind"] = 1;
+  t.session.KindChanged();
+  t.session.Suggest();
+  EXPECT_FALSE(t.window.suggestionFilters.oneLayer);
+  EXPECT_FALSE(t.window.suggestionFilters.minimumSteel);
+  EXPECT_EQ(t.window.suggestionRules, texts::kSuggestionStripHelp);
+  t.window.selected["ComboBoxKind"] = 2;  // a wall
+  t.session.Suggest();
+  EXPECT_EQ(t.window.suggestionRules, texts::kSuggestionStripHelp);
+}
+
 TEST(WindowSession, BarsTypedBySpacing) {
   Started s;
   s.window.Pick("ComboBoxCode", EditionShown(EditionItems()[2]));

@@ -321,6 +321,8 @@ def run_cases(s, build):
     keys("Return")
     compare_report("3Φ20 again", "--bars1", "3Φ20")
     status_parts_case(s, " ωmax ＝  0.438 mm", False)
+    memo_zoom_case(s, ids, click, controls)
+    click(ids["Edit2"])  # where the cases after go on from
     # Tab goes on to the next field (Edit3), whose text it selects.
     keys("Tab")
     type_text("45")
@@ -712,6 +714,35 @@ def status_parts_case(s, status, marked):
     check(edges[3][1] - edges[3][0] >= 148, "the verdict's part is at least the verdict panel's width", str(edges))
 
 
+def memo_zoom_case(s, ids, click, controls):
+    """The report zooms with Ctrl + from a field and Ctrl + wheel over it, and
+    Ctrl+0 gives back the form's size; the zoom is remembered, and the keys
+    type nothing into the field."""
+    def line():
+        code, text = s.probe("memoline")
+        return int(text) if code == 0 else -1
+    base = line()
+    check(base > 0, "the memo's lines have a height", str(base))
+    moment = controls()[ids["Edit8"]]["text"]
+    click(ids["Edit8"])
+    s.xdo("key", "--delay", "60", "ctrl+plus", "ctrl+plus")
+    time.sleep(0.3)
+    bigger = line()
+    check(bigger > base, "Ctrl + twice zooms the report in", f"{base} then {bigger}")
+    left, top, right, bottom = controls()[ids["Memo1"]]["rect"]
+    s.xdo("mousemove", str((left + right) // 2), str((top + bottom) // 2), "click", "1")
+    s.xdo("keydown", "ctrl", "click", "4", "keyup", "ctrl")
+    time.sleep(0.3)
+    check(line() > bigger, "Ctrl + wheel over the report zooms it in", f"{bigger} then {line()}")
+    remembered = s.run("reg", "query", "HKCU\\Software\\crackcheck\\crackcheck", "/v", "memoZoom",
+                       check_rc=False).stdout
+    check(b"0x3" in remembered, "the report's zoom is remembered", remembered.decode(errors="replace"))
+    s.xdo("key", "--delay", "60", "ctrl+0")
+    time.sleep(0.3)
+    check(line() == base, "Ctrl+0 gives the report the form's size again", f"{base} then {line()}")
+    check(controls()[ids["Edit8"]]["text"] == moment, "the zoom's keys type nothing", controls()[ids["Edit8"]]["text"])
+
+
 def winpath(path):
     return "Z:" + path.replace("/", "\\")
 
@@ -960,6 +991,21 @@ def dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, cha
         check(tip == changed_tip, "the tool tip at 144 dpi is as large after a change of DPI as after a start",
               f"{changed_tip} after the change, {tip} after a start")
         report_with_3phi20(s, ids, pick_bars, compare_report, "144 dpi")
+        # The size is remembered at 96 dpi: closed at 144 dpi, the window
+        # opens at 96 dpi as large to the eye, not 1.5 times as large.
+        s.start()
+        left, top, right, bottom = map(int, s.probe("frame")[1].split())
+        s.xdo("key", "ctrl+q")
+        s.wait_for(lambda: s.probe("title")[0] != 0, "the window to close with 退出 at 144 dpi")
+        if s.app:
+            s.app.wait()
+            s.app = None
+        found = re.search(rb"windowWidth\s+REG_DWORD\s+0x([0-9a-fA-F]+)",
+                          s.run("reg", "query", "HKCU\\Software\\crackcheck\\crackcheck", "/v", "windowWidth",
+                                check_rc=False).stdout)
+        width = int(found.group(1), 16) if found else -1
+        check(abs(width - (right - left) * 96 // 144) <= 1, "the window's size is remembered at 96 dpi",
+              f"{width} remembered for a frame {right - left} wide at 144 dpi")
     finally:
         s.run("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96", "/f")
 
