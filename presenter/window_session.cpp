@@ -505,7 +505,9 @@ void WindowSession::SaveReport() {
   question.save = true;
   question.title = texts::kSaveReportDialogTitle;
   for (const ReportFileType& type : types) question.types.push_back(type.type);
-  question.folder = settings_.ReadText(settings::kSaveFolder);
+  // Beside the member's file; without one, where the last report went (the
+  // window's documents folder the first time).
+  question.folder = document_.Path().empty() ? settings_.ReadText(settings::kSaveFolder) : FolderOf(document_.Path());
   question.proposed = ProposedReportFileName(reportMemberId_, ReportFormat::Utf8Text);
   const FileAnswer answer = window_.AskFile(question);
   if (answer.path.empty()) return;

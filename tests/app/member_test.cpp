@@ -456,8 +456,14 @@ class MemberWindowTest : public QObject {
     emit Files()->RecentMenu->aboutToShow();
     const QList<QAction*> actions = Files()->RecentMenu->actions();
     QCOMPARE(actions.size(), 8);
-    QCOMPARE(actions[0]->text(), QStringLiteral("&1 r4.crack.json"));
-    QCOMPARE(actions[7]->text(), QStringLiteral("&8 r2.crack.json"));
+    // Each with its folder, whose end is shown.
+    const QString folderEnd = QFileInfo(paths[4]).dir().dirName() + QStringLiteral(")");
+    QVERIFY2(actions[0]->text().startsWith(QStringLiteral("&1 r4.crack.json  (")) &&
+                 actions[0]->text().endsWith(folderEnd),
+             qPrintable(actions[0]->text()));
+    QVERIFY2(actions[7]->text().startsWith(QStringLiteral("&8 r2.crack.json  (")) &&
+                 actions[7]->text().endsWith(folderEnd),
+             qPrintable(actions[7]->text()));
     actions[1]->trigger();
     QCOMPARE(form->Edit10->text(), QStringLiteral("R9"));
     QCOMPARE(form->windowTitle(), QStringLiteral("r9.crack.json - 裂缝验算程序"));
@@ -485,7 +491,9 @@ class MemberWindowTest : public QObject {
     emit Files()->RecentMenu->aboutToShow();
     QStringList texts;
     for (QAction* action : Files()->RecentMenu->actions()) texts << action->text();
-    QCOMPARE(texts, QStringList({QStringLiteral("&1 a.crack.json"), QStringLiteral("&2 b.crack.json")}));
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts[0].startsWith(QStringLiteral("&1 a.crack.json  (")), qPrintable(texts[0]));
+    QVERIFY2(texts[1].startsWith(QStringLiteral("&2 b.crack.json  (")), qPrintable(texts[1]));
   }
 
   // The 文件 menu's entries and keys; 打开… opens what its dialog answers.

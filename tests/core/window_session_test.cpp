@@ -1339,6 +1339,38 @@ TEST(WindowSession, ExportBookStartsInTheMembersFolder) {
   std::remove(member.c_str());
 }
 
+// 保存文本 opens beside the member file too; without one, where the last
+// report went; the first time, where the window likes (no folder).
+TEST(WindowSession, SaveReportStartsInTheMembersFolder) {
+  const std::string member = TempPath("r.crack.json");
+  const struct {
+    const char* row;
+    bool opened;
+    std::string remembered;  // the last report's folder
+    std::string folder;      // where the dialog opens
+  } cases[] = {
+      {"the first time", false, "", ""},
+      {"no file: the last report's folder", false, "/reports", "/reports"},
+      {"a member file open: its folder", true, "/reports", FolderOf(member)},
+  };
+  WriteAll(member, "{\"format\": \"crackcheck-member\", \"version\": 1, \"bars1\": \"3Φ20\"}");
+  for (const auto& c : cases) {
+    Started s([&c](MemorySettings& settings) {
+      if (!c.remembered.empty()) settings.texts[settings::kSaveFolder] = c.remembered;
+    });
+    if (c.opened) {
+      ASSERT_TRUE(s.session.Open(member)) << c.row;
+    } else {
+      s.ComputeBars();
+    }
+    s.window.fileAnswer = {};
+    s.session.SaveReport();
+    ASSERT_EQ(s.window.fileQuestions.size(), 1u) << c.row;
+    EXPECT_EQ(s.window.fileQuestions[0].folder, c.folder) << c.row;
+  }
+  std::remove(member.c_str());
+}
+
 // 导出计算书: the book of the inputs as they stand, Word or PDF by the type
 // chosen (or the name's suffix), its folder remembered; a failure says why.
 TEST(WindowSession, ExportBook) {
@@ -1394,7 +1426,7 @@ TEST(WindowSession, RecentListIsCleanedWhenRead) {
   ASSERT_EQ(menu.size(), files.size());
   EXPECT_EQ(menu[0].text, "&1 L1.crack.json  (/m)");
   EXPECT_EQ(menu[1].text, "&2 L1.crack.json  (/n)");
-  EXPECT_EQ(menu[2].text, "&3 a.crack.json");
+  EXPECT_EQ(menu[2].text, "&3 a.crack.json  (/m)");
   EXPECT_EQ(menu[2].path, "/m/a.crack.json");
   // The member dialogs open beside the latest.
   s.session.SaveAs();
