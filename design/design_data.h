@@ -163,7 +163,8 @@ struct CapacityResult {
   double e0 = 0, ea = 0, ei = 0, e = 0;
   bool largeEccentricity = false;
   double sigmaS = 0;              // N/mm², tension positive
-  double Nu = 0;
+  double Nu = 0;                  // the least of the capacities below
+  double NuSection = 0;           // of 6.2.17 (6.2.22, 6.2.23) at the eccentricity
   double gammaN = 0;              // γ0 Nd
   double gammaG = 0;              // of the basic combination that governed; 0 when Md, Nd were typed
   double phi = 0, NuAxial = 0;    // 6.2.15, eccentric compression
