@@ -35,7 +35,7 @@ CapacityDetail MaterialsOf(const DesignData& d) {
   v.in.as = d.asTens;
   v.in.asPrime = d.asComp;
   v.in.As = d.steelArea;
-  v.in.AsPrime = ci.asCompArea;
+  v.in.AsPrime = ci.barsCompArea ? *ci.barsCompArea : static_cast<LD>(ci.asCompArea);
   return v;
 }
 

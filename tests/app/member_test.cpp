@@ -229,6 +229,7 @@ class MemberWindowTest : public QObject {
                                            "  \"md\": \"\",\n"
                                            "  \"nd\": \"\",\n"
                                            "  \"m1-ratio\": \"\",\n"
+                                           "  \"bars-comp\": \"\",\n"
                                            "  \"safety-class\": \"2\"\n"
                                            "}\n"));
   }

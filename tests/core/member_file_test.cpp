@@ -98,6 +98,7 @@ TEST(MemberFileTest, BytesOfTheDefaultMember) {
             "  \"md\": \"\",\n"
             "  \"nd\": \"\",\n"
             "  \"m1-ratio\": \"\",\n"
+            "  \"bars-comp\": \"\",\n"
             "  \"safety-class\": \"2\"\n"
             "}\n");
 }
