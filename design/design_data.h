@@ -59,6 +59,7 @@ struct TypedLimit {
   bool entered = false;
   long double value = 0;
   std::optional<Message> error;
+  std::string field;  // the control it was typed in, for the error
 };
 
 struct CodeEdition;
@@ -105,6 +106,57 @@ struct DeflectionResult {
   double f = 0;         // S M l0² / B − camber
   double fLim = 0;
   Verdict verdict = Verdict::None;  // ok or exceeds
+};
+
+// Which row or note of the minimum reinforcement table gives ρmin
+// (GB 50010-2010 table 8.5.1, 2002 table 9.5.1).
+enum class MinimumSteelRule : int32_t {
+  OneSide,     // the first rows: 0.20 % (one side of a compressed member) or max(0.20 %, 45 ft/fy %)
+  Slab,        // a slab in bending with 400 or 500 MPa bars: max(0.15 %, 45 ft/fy %) (table note 2)
+  GroundSlab,  // a slab resting on the ground: 0.15 % (GB 50010-2010 8.5.2)
+};
+
+// The minimum reinforcement check's result (clause editions): ρ = As/A (half
+// of As for axial tension) against ρmin, each a fraction stored once from
+// its extended-precision value.
+struct MinimumSteelResult {
+  double rho = 0;
+  double rhoMin = 0;
+  MinimumSteelRule rule = MinimumSteelRule::OneSide;
+  const char* clause = "";          // the clause and table that give ρmin: "8.5.1", "9.5.1"
+  Verdict verdict = Verdict::None;  // ok when ρ ≥ ρmin, exceeds below it
+};
+
+// The clause editions' intermediate steps of the crack width, unrounded, as
+// far as the member gets: the cover cs (c in 2002) ωmax takes, e0, ηs, e and
+// the lever arm z as σs takes it (eccentric compression).
+struct ClauseSteps {
+  std::optional<double> cs, e0, etaS, e, z;
+};
+
+// The crack width check's result, in both reports, each value as the check
+// took it: the established report's stored doubles, the clause editions'
+// extended-precision values stored once. It is there from the moment the
+// check starts and holds what the check got to: a check that a run-time
+// error stopped has the values written before it and verdict none.
+struct CrackResult {
+  double As = 0;       // mm²: the established report's As, the clause editions' Σ ni π di² / 4
+  double deq = 0;      // mm
+  double alphaCr = 0;  // αcr of the load case
+  double Ate = 0;      // mm²
+  double rhoTe = 0;    // as ψ and ωmax took it, after the floor of 0.01
+  double sigmaS = 0;   // N/mm², σsk (σsq in GB 50010-2010)
+  double psi = 0;      // after its clamps, or 1.0 for directly repeated loads
+  double wMax = 0;     // mm, as compared with ωlim: after the factors of the notes
+  double wLim = 0;     // mm, the environment class's or the typed limit
+  Verdict verdict = Verdict::None;
+  // Why an established report's verdict is invalid: the clause editions'
+  // refusal of its inputs, or a negative ωmax (NegativeCrackWidth).
+  std::optional<Message> reason;
+  // Lines of a clause sheet a reviewer must not miss (σs above fyk, bars
+  // that one row does not take); the verdict does not depend on them.
+  std::vector<std::string> warnings;
+  ClauseSteps steps;  // the clause editions only
 };
 
 // What the normal-section flexural capacity reads besides the crack check's
@@ -238,9 +290,20 @@ struct DesignData {
   double Es = 0;         // elastic modulus of the steel
   double ftk = 0;        // characteristic tensile strength of the concrete
   int32_t asComp = 0;    // as': compression steel resultant to the near edge
+  // A column's symmetric bars (对称配筋; eccentric compression, clause
+  // editions): as′ and As′ are the tension bars' as and As (MirrorTensionBars).
+  bool symmetric = false;
   int32_t asTens = 0;    // as: tension steel resultant to the near edge
   int32_t h0 = 0;        // effective depth h - as
   int32_t c = 0;         // cover of the outermost tension bar
+  // The concrete cover c to the outermost bar (GB 50010-2010 8.2.1) and the
+  // diameter of that bar (a stirrup, or a slab's distribution bar), when
+  // they were typed in place of the tension bars' cover: then c above is
+  // their sum, cs.
+  std::optional<int32_t> coverC;
+  int32_t stirrup = 0;
+  // Where the section lies (跨中, 支座 …), as typed; "" when not given.
+  std::string position;
   double Mk = 0;         // characteristic moment
   double Nk = 0;         // characteristic axial force
   double nu = 0;         // relative bond coefficient υ
@@ -260,21 +323,8 @@ struct DesignData {
   double gammaF = 0;     // flange ratio γf' of the compression flange
   int32_t z = 0;         // lever arm
   double l0 = 0;         // effective length, read for the clause editions' eccentric compression
-  double wLim = 0;       // crack width limit ωlim of the environment class
   double ft = 0;         // design tensile strength of the concrete, for ρmin
   double fy = 0;         // design tensile strength of the steel, for ρmin
-  double rho = 0;        // ρ = As/A of the minimum reinforcement check (clause editions)
-  double rhoMin = 0;     // ρmin of that check; 0 when no check ran
-  Verdict minimumSteelVerdict = Verdict::None;  // ok when ρ ≥ ρmin, exceeds below it; none when no check ran
-  Verdict verdict = Verdict::None;
-  std::string verdictReason;  // the first reason of an invalid verdict, in Chinese
-
-  // The clause editions' intermediate steps, unrounded, as far as the member
-  // gets: the cover cs (c in 2002) ωmax takes, e0, ηs, e and the lever arm z
-  // as σs takes it (eccentric compression).
-  struct ClauseSteps {
-    std::optional<double> cs, e0, etaS, e, z;
-  } clauseSteps;
 
   // What the checks take from the lists and the typed limit, read with the
   // numbers above. The pointers lead into the editions', the classes' and the
@@ -289,9 +339,11 @@ struct DesignData {
   MemberType memberType = MemberType::General;  // read by the clause editions only
   bool surfaceMesh = false;                     // a surface mesh per GB 50010-2010 9.2.15
   MemberKind kind = MemberKind::Beam;           // read by the clause editions only
-  // Lines of a clause sheet a reviewer must not miss (σs above fyk); the
-  // verdict does not depend on them.
-  std::vector<std::string> warnings;
+  // The crack width check's result: there once the check of a load case
+  // started, nothing before (no bars, a load case outside the list).
+  std::optional<CrackResult> crack;
+  // The minimum reinforcement check of the clause sheets, when it ran.
+  std::optional<MinimumSteelResult> minimumSteel;
   // The deflection check (clause editions, bending): its inputs, and its
   // result when it ran; nothing when it was not asked for or did not run.
   DeflectionInputs deflectionInputs;

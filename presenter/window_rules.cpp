@@ -99,6 +99,22 @@ const std::vector<const char*>& DeflectionRowControls() {
   return controls;
 }
 
+std::string StripCaptionOf(const std::string& control) {
+  static const std::pair<const char*, const char*> captions[] = {
+      {"EditWLim", texts::kWLimCaption},
+      {"ComboBoxSupport", texts::kSupportCaption},
+      {"EditDeflectionCoefficient", texts::kCoefficientCaption},
+      {"EditAsCompArea", texts::kAsCompAreaCaption},
+      {"EditMq", texts::kMqCaption},
+      {"ComboBoxDeflectionLimit", texts::kDeflectionLimitCaption},
+      {"EditCamber", texts::kCamberCaption},
+  };
+  for (const auto& [name, caption] : captions) {
+    if (control == name) return caption;
+  }
+  return std::string();
+}
+
 std::string WLimPlaceholder(const FormState& state) {
   const CodeEdition& edition = EditionAt(state.ComboBoxCode);
   const auto& classes = edition.environments;

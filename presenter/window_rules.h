@@ -84,6 +84,10 @@ DeflectionControls DeflectionControlsOf(const FormState& state);
 // The controls of the deflection row besides its check box, in its order.
 const std::vector<const char*>& DeflectionRowControls();
 
+// The caption of a strip's field, which no label of the form captions
+// ("ωlim" for EditWLim, "起拱" for EditCamber); "" for a form's control.
+std::string StripCaptionOf(const std::string& control);
+
 // Every input value a report reads, in one list: two states give the same
 // report exactly when their lists are equal. The effective length counts only
 // in the clause editions' eccentric compression; Edit9 (the output) never.

@@ -185,14 +185,15 @@ void MainWindow::AppendReportLine(const std::string& line) {
 }
 
 void MainWindow::SetStatus(const std::string& text) {
-  SendMessageW(status_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(W(text).c_str()));
+  const std::wstring shown = W(text);
+  SendMessageW(status_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(shown.c_str()));
+  SendMessageW(status_, SB_SETTIPTEXTW, 1, reinterpret_cast<LPARAM>(shown.c_str()));
 }
 
 void MainWindow::SetVerdict(const VerdictLook& look) {
   verdictText_ = W(look.text);
   verdictColour_ = RGB((look.rgb >> 16) & 0xFF, (look.rgb >> 8) & 0xFF, look.rgb & 0xFF);
-  SendMessageW(status_, SB_SETTEXTW, 2 | SBT_OWNERDRAW, 0);
-  InvalidateRect(status_, nullptr, TRUE);
+  PlaceStatusParts();
 }
 
 void MainWindow::SetTitle(const std::string& title) { SetWindowTextW(window_, W(title).c_str()); }
@@ -201,7 +202,18 @@ void MainWindow::ShowReportMark(const std::string& mark) {
   const std::wstring shown = W(mark);
   if (shown == reportMark_) return;
   reportMark_ = shown;
-  InvalidateRect(status_, nullptr, TRUE);
+  PlaceStatusParts();
+}
+
+void MainWindow::FocusField(const std::string& control) {
+  HWND field = Named(control);
+  if (field == nullptr || !IsWindowEnabled(field) || !IsWindowVisible(field)) return;
+  SetFocus(field);
+  // The text selected, to be typed over: an edit's, or a list's edit field's.
+  wchar_t kind[16] = L"";
+  GetClassNameW(field, kind, static_cast<int>(std::size(kind)));
+  if (lstrcmpiW(kind, L"Edit") == 0) SendMessageW(field, EM_SETSEL, 0, -1);
+  if (lstrcmpiW(kind, L"ComboBox") == 0) SendMessageW(field, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
 }
 
 // WindowPort: the dialogs.
