@@ -358,3 +358,31 @@ TEST(AxialCapacity, PartFourLines) {
 
 }  // namespace
 }  // namespace crackcheck
+
+namespace crackcheck {
+namespace {
+
+// Published examples under an axial force: the book's answer, the program's
+// and why they differ.
+TEST(AxialCapacity, PublishedExamples) {
+  // m.qiqiwenku.com/doc/229891.html, 例 2: column 300 × 400, as = as′ = 40,
+  // l0 4.5 m, C30, HRB400, N 400 kN, M 220 kN·m; the book (GB 50010-2002's η
+  // = 1 + (l0/h)² ζ1 ζ2 / (1400 ei/h0)) designs As = As′ symmetric and
+  // chooses 5Φ20 (1570 mm²) a side. GB 50010-2010's Cm ηns (1.061 here, M1/M2
+  // 1) gives e = 763.8 mm: the book's 5Φ20 carries Nu 401.5 kN ≥ 400 kN, and
+  // the As it needs with As′ 5Φ20 is 1563 mm² ≤ 1570 mm².
+  const MemberResult c = Computed({{"code", "2010"}, {"load-case", "eccentric-compression"}, {"b", "300"},
+                                   {"h", "400"}, {"as", "40"}, {"as-comp", "40"}, {"concrete", "C30"},
+                                   {"steel", "HRB400"}, {"bars1", "5Φ20"}, {"bars-comp", "5Φ20"}, {"nk", "300"},
+                                   {"mk", "150"}, {"length", "4500"}, {"capacity", "yes"}, {"nd", "400"},
+                                   {"md", "220"}});
+  ASSERT_TRUE(c.data.capacity && c.data.capacity->AsRequired);
+  EXPECT_TRUE(c.data.capacity->largeEccentricity);
+  EXPECT_NEAR(c.data.capacity->CmEtaNs, 1.0615, 0.0005);
+  EXPECT_EQ(c.data.capacity->verdict, Verdict::Ok);
+  EXPECT_GE(c.data.capacity->Nu, 400e3);
+  EXPECT_LE(*c.data.capacity->AsRequired, 1570.8);
+}
+
+}  // namespace
+}  // namespace crackcheck
