@@ -175,6 +175,32 @@ void PickBarGroup(FormState& state, int group, const std::string& input, const s
   SelectBarItem(state, group, PickBarItem(input, value));
 }
 
+// The compression bars: "" for none, nΦd (nxd) of up to kMaxTypedBars bars
+// of a diameter of the list, or Φd@s across b; kept in the sheets' form.
+void PickCompressionBars(FormState& state, const std::string& input, const std::string& value) {
+  const auto listed = [](int32_t d) {
+    const auto& ds = BarDiameters();
+    return std::find(ds.begin(), ds.end(), d) != ds.end();
+  };
+  if (value.empty()) {
+    state.EditBarsComp.clear();
+    return;
+  }
+  if (const std::optional<BarSpacing> spacing = ParseBarSpacing(value);
+      spacing && spacing->spacing > 0 && listed(spacing->diameter)) {
+    state.EditBarsComp = BarSpacingText(spacing->diameter, spacing->spacing);
+    return;
+  }
+  if (const std::optional<BarCount> bars = ParseBarCount(value);
+      bars && bars->count >= 1 && bars->count <= kMaxTypedBars && listed(bars->diameter)) {
+    state.EditBarsComp = BarGroupText(bars->count, bars->diameter);
+    return;
+  }
+  std::string diameters;
+  for (const int32_t d : BarDiameters()) diameters += (diameters.empty() ? "" : " ") + std::to_string(d);
+  throw InputError{input, Message(MessageId::NotABarGroup, {Echoed(value), std::to_string(kMaxTypedBars), diameters})};
+}
+
 // The value of bar group `group` as PickBarGroup takes it back.
 std::string BarGroupValue(const FormState& state, int group) {
   const int lists[3] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};
@@ -302,6 +328,9 @@ const Input kInputs[] = {
     TEXT_INPUT("md", EditMd),
     TEXT_INPUT("nd", EditNd),
     TEXT_INPUT("m1-ratio", EditM1Ratio),
+    {"bars-comp", "EditBarsComp",
+     [](FormState& s, const std::string& n, const std::string& v) { PickCompressionBars(s, n, v); },
+     [](const FormState& s) { return s.EditBarsComp; }},
     LIST_INPUT("safety-class", ComboBoxSafetyClass, SafetyClassWords, SafetyClassItems),
     // Symmetric bars of a column: As′ = As at as′ = as.
     LIST_INPUT("symmetric", CheckBoxSymmetric, MeshWords, MeshItems),

@@ -185,6 +185,28 @@ void ReadCapacityInputs(const FormState& state, const CodeEdition& edition, Desi
 
 bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
+// The compression bars as a group (2Φ16, Φ10@200 across b): As′ of the
+// capacity and of the deflection's θ in place of the typed area.
+void ReadCompressionBars(const FormState& state, DesignData& data) {
+  CapacityInputs& in = data.capacityInputs;
+  in.barsCompText.clear();
+  in.barsCompArea.reset();
+  in.barsAndArea = false;
+  if (Blank(state.EditBarsComp) || data.edition == nullptr || data.edition->established) return;
+  long double area = 0;
+  if (const std::optional<BarSpacing> spacing = ParseBarSpacing(state.EditBarsComp)) {
+    area = Div(static_cast<long double>(data.b), static_cast<long double>(spacing->spacing)) * BarArea(spacing->diameter);
+  } else if (const std::optional<BarCount> bars = ParseBarCount(state.EditBarsComp)) {
+    area = static_cast<long double>(bars->count) * BarArea(bars->diameter);
+  } else {
+    return;
+  }
+  in.barsCompText = state.EditBarsComp;
+  in.barsCompArea = area;
+  in.barsAndArea = OptionalFloat("EditAsCompArea", state.EditAsCompArea).value_or(0) > 0;
+  if (data.deflectionInputs.check) data.deflectionInputs.asCompArea = StoreDouble(area);
+}
+
 const VariableActionKind* KindAt(int item) {
   const auto& kinds = VariableActionKinds();
   return item >= 0 && item < static_cast<int>(kinds.size()) ? &kinds[static_cast<size_t>(item)] : nullptr;
@@ -296,6 +318,7 @@ void ReadMember(const FormState& state, DesignData& data) {
   }
 
   SteelAreaAndDeq(data);
+  ReadCompressionBars(state, data);
   MirrorTensionBars(data);
 }
 
@@ -303,6 +326,9 @@ void MirrorTensionBars(DesignData& data) {
   if (!data.symmetric) return;
   data.asComp = data.asTens;
   data.capacityInputs.asCompArea = StoreDouble(data.steelArea);
+  // The mirror of the tension bars, whatever compression bars were given.
+  data.capacityInputs.barsCompArea.reset();
+  data.capacityInputs.barsAndArea = false;
 }
 
 void ReadInput(FormState& state, DesignData& data) {
