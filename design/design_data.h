@@ -290,6 +290,14 @@ struct DesignData {
   int32_t asTens = 0;    // as: tension steel resultant to the near edge
   int32_t h0 = 0;        // effective depth h - as
   int32_t c = 0;         // cover of the outermost tension bar
+  // The concrete cover c to the outermost bar (GB 50010-2010 8.2.1) and the
+  // diameter of that bar (a stirrup, or a slab's distribution bar), when
+  // they were typed in place of the tension bars' cover: then c above is
+  // their sum, cs.
+  std::optional<int32_t> coverC;
+  int32_t stirrup = 0;
+  // Where the section lies (跨中, 支座 …), as typed; "" when not given.
+  std::string position;
   double Mk = 0;         // characteristic moment
   double Nk = 0;         // characteristic axial force
   double nu = 0;         // relative bond coefficient υ

@@ -121,12 +121,6 @@ inline constexpr const char* kManualItem = "使用说明(&M)";
 inline constexpr const char* kAboutItem = "关于(&A)";
 inline constexpr const char* kAboutTitle = "关于裂缝验算程序";
 inline constexpr const char* kAboutVersion = "版本 ";
-// Every check the program makes; the installer's welcome page says the same
-// (packaging/windows/crackcheck.nsi).
-inline constexpr const char* kAboutPurpose =
-    "钢筋混凝土构件的最大裂缝宽度验算、挠度验算、最小配筋率验算和正截面受弯承载力验算（梁、板、墙；"
-    "GB 50010-2002、2010 及 GB/T 50010-2010（2024年版）），逐步写出计算书，"
-    "并可将一个工程的构件汇编为计算书（Word 或 PDF）。";
 inline constexpr const char* kAboutEditions = "可选规范：";
 inline constexpr const char* kAboutDefaultEdition = "（默认）";
 inline constexpr const char* kAboutLicence = "许可证：MIT";

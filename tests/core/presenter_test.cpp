@@ -628,12 +628,17 @@ TEST(ReportPdf, PagesAndCrossReferences) {
   // The title as the reader's window shows it: "L1 裂缝宽度验算" in UTF-16.
   EXPECT_NE(one.find("/Title <FEFF004C0031002088C27F1D5BBD5EA69A8C7B97>"), std::string::npos);
   // The sketch: a line between each two of the 13 corners, 3 pixels wide
-  // with round ends and joins; the title in a heavier stroke.
+  // with round ends and joins, the pen set once before the first; the title
+  // in a heavier stroke (filled and stroked, 0.40 pt), set back to plain
+  // filling for the lines after it.
   const std::string content = InflatedContents(one);
   EXPECT_EQ(content.rfind("1 J 1 j\n", 0), 0u);
   EXPECT_EQ(Occurrences(content, " l S\n"), 12u);
-  EXPECT_EQ(Occurrences(content, "2.25 w "), 12u);
-  EXPECT_EQ(Occurrences(content, "2 Tr 0.40 w\n"), 1u);
+  EXPECT_EQ(Occurrences(content, "2.25 w\n"), 1u);
+  const size_t pen = content.find("2.25 w\n");
+  EXPECT_EQ(Occurrences(content.substr(pen), " l S\n"), 12u);
+  EXPECT_EQ(Occurrences(content, "2 Tr\n0 0 0 RG\n0.40 w\n"), 1u);
+  EXPECT_EQ(Occurrences(content, "0 Tr\n"), 1u);
 
   std::vector<std::string> longer;
   for (int i = 0; i < 5; ++i) longer.insert(longer.end(), report.lines.begin(), report.lines.end());
