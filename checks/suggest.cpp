@@ -299,6 +299,21 @@ bool WithinColumnRatio(const DesignData& data, long double area) {
   return all <= kColumnMaxRatio * area;
 }
 
+// Why the member with the bars `a` cannot be computed; nothing when it can.
+std::optional<Message> StopOf(const DesignData& base, const BarArrangement& a) {
+  DesignData data = base;
+  SetBars(data, a, base);
+  NumbersOnly view;
+  try {
+    SteelAreaAndDeq(data);
+    MirrorTensionBars(data);
+    RunCheck(data, view);
+  } catch (const RunTimeError& e) {
+    return e.message();
+  }
+  return std::nullopt;
+}
+
 // "甲、乙与丙": the words joined as a list.
 std::string ListOf(const std::vector<const char*>& words) {
   std::string text;
@@ -481,17 +496,7 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
   // No arrangement met the filters: the first computed regardless tells a
   // member that cannot be computed (its section, its actions) from one whose
   // section takes none of the arrangements.
-  if (result.checked == 0 && first) {
-    DesignData data = base;
-    SetBars(data, *first, base);
-    try {
-      SteelAreaAndDeq(data);
-      MirrorTensionBars(data);
-      RunCheck(data, view);
-    } catch (const RunTimeError& e) {
-      result.memberError = e.message();
-    }
-  }
+  if (result.checked == 0 && first) result.memberError = StopOf(base, *first);
   return result;
 }
 
