@@ -118,9 +118,10 @@ struct SuggestResult {
 std::string SuggestionBasis(const SuggestResult& result);
 
 // The spacings, mm, a slab's or a wall's suggestions take their bars at: the
-// set drawings use, as the standard atlases' and handbooks' tables of bar
-// areas per metre width list them (steps of 10 to 20 mm up to 200 mm, 125
-// besides, then 220, 250 and 300).
+// set of drawing practice, 10 mm steps from 100 to 160 with 125, then 180,
+// 200, 220, 250 and 300. The handbooks' tables of bar areas per metre width
+// list more (70 to 300 mm, 110, 170, 175, 190 and 240 among them), which
+// drawings seldom show.
 inline constexpr int32_t kSuggestedSpacings[] = {100, 120, 125, 130, 140, 150, 160, 180, 200, 220, 250, 300};
 
 // The most bars of one arrangement, and of one diameter: one diameter is one

@@ -313,8 +313,8 @@ def members():
 
 
 # Slabs and walls: bars by spacing on the strip, from the rules.
-# The spacings drawings use (the standard atlases' and handbooks' tables of
-# bar areas per metre width).
+# The spacings of drawing practice (the handbooks' tables of bar areas per
+# metre width list more, from 70 to 300 mm).
 SPACINGS = [100, 120, 125, 130, 140, 150, 160, 180, 200, 220, 250, 300]
 
 
