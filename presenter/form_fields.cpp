@@ -72,10 +72,10 @@ const FieldLook kLooks[] = {
     {"EditNd", &FormState::EditNd, nullptr, nullptr, "", false},
     {"EditM1Ratio", &FormState::EditM1Ratio, nullptr, nullptr, "", false},
     {"ComboBoxSafetyClass", nullptr, &FormState::ComboBoxSafetyClass, SafetyClassItems, "", false},
-    // The section's position (the book's headings and summary) and the
-    // concrete cover c with the stirrup behind cs: read from member files and
-    // the command line.
-    {"EditPosition", &FormState::EditPosition, nullptr, nullptr, "", false},
+    // The section's position (the book's headings and summary), on the
+    // member row; the concrete cover c with the stirrup behind cs, read from
+    // member files and the command line.
+    TEXT_FIELD(EditPosition, ""),
     {"EditCoverC", &FormState::EditCoverC, nullptr, nullptr, "", false},
     {"EditStirrup", &FormState::EditStirrup, nullptr, nullptr, "", false},
 };

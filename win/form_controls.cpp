@@ -27,6 +27,7 @@ using layout::kEnvironmentListWidth;
 using layout::kListRows;
 using layout::kMemberTypeListWidth;
 using layout::kKindListWidth;
+using layout::kPositionEditWidth;
 using layout::kStatusCaptionWidth;
 using layout::kVerdictPanelWidth;
 using layout::kWLimEditWidth;
@@ -208,6 +209,8 @@ void MainWindow::MakeControls() {
   make(0, L"BUTTON", W(texts::kMeshCaption).c_str(), WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, kMeshCheck);
   make(0, L"STATIC", W(texts::kKindCaption).c_str(), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, kKindCaption);
   make(0, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kKindList);
+  make(0, L"STATIC", W(texts::kPositionCaption).c_str(), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, kPositionCaption);
+  make(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, kPositionEdit);
   // The third row: 验算挠度, then its inputs, which the session shows while it
   // is ticked.
   make(0, L"BUTTON", W(texts::kDeflectionCheck).c_str(), WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
@@ -233,6 +236,7 @@ void MainWindow::MakeControls() {
     tool.lpszText = tipText.data();
     SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  SetToolTip("EditPosition", texts::kPositionTip);
 
   status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBar)), instance, nullptr);
@@ -390,6 +394,9 @@ void MainWindow::PlaceControls() {
   x += S(12);
   caption(kKindCaption);
   place(kKindList, S(kKindListWidth), true);
+  x += S(12);
+  caption(kPositionCaption);
+  place(kPositionEdit, S(kPositionEditWidth), false);
   // The third row: the deflection.
   x = S(10);
   fieldTop = S(2 * kStripRowHeight + 3);
@@ -419,6 +426,7 @@ HWND MainWindow::Named(const std::string& control) const {
   const std::pair<const char*, int> strip[] = {
       {"ComboBoxCode", kCodeList}, {"ComboBoxEnvironment", kEnvironmentList}, {"EditWLim", kWLimEdit},
       {"ComboBoxMemberType", kMemberTypeList}, {"CheckBoxMesh", kMeshCheck}, {"ComboBoxKind", kKindList},
+      {"EditPosition", kPositionEdit},
       {"CheckBoxDeflection", kDeflectionCheck}};
   for (const auto& [name, id] : strip) {
     if (control == name) return Strip(id);

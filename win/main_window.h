@@ -54,7 +54,7 @@ constexpr int kFirstFormId = 1000;
 enum : int {
   kCodeCaption = 900, kCodeList, kEnvironmentCaption, kEnvironmentList, kWLimCaption, kWLimEdit, kSuggestButton,
   kMemberTypeCaption, kMemberTypeList, kMeshCheck,
-  kKindCaption, kKindList,
+  kKindCaption, kKindList, kPositionCaption, kPositionEdit,
   kDeflectionCheck, kSupportCaption, kSupportList, kCoefficientCaption, kCoefficientEdit, kAsCompAreaCaption,
   kAsCompAreaEdit, kMqCaption, kMqEdit, kDeflectionLimitCaption, kDeflectionLimitList, kCamberCaption, kCamberEdit,
   kStatusBar = 950,
