@@ -302,6 +302,8 @@ const Input kInputs[] = {
     TEXT_INPUT("nd", EditNd),
     TEXT_INPUT("m1-ratio", EditM1Ratio),
     LIST_INPUT("safety-class", ComboBoxSafetyClass, SafetyClassWords, SafetyClassItems),
+    // Symmetric bars of a column: As′ = As at as′ = as.
+    LIST_INPUT("symmetric", CheckBoxSymmetric, MeshWords, MeshItems),
     // Where the section lies; a word of SectionPositions() is kept as its item.
     {"position", "EditPosition",
      [](FormState& s, const std::string&, const std::string& v) { s.EditPosition = PositionText(v); },

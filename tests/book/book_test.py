@@ -262,11 +262,45 @@ def check_docx(cli, work):
     instructions = [i.text.strip() for i in footer._p.iter(
         "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}instrText")]
     assert instructions == ["PAGE", "NUMPAGES"], instructions
-    # The drawing of each member: a DrawingML group with its bars as circles.
-    assert xml.count("<wpg:wgp>") == len(computed)
+    # The drawing of each member: an inline picture of its own metafile,
+    # each drawing object with an id of its own.
+    assert xml.count("<pic:pic>") == len(computed)
+    ids = re.findall(r'<wp:docPr id="(\d+)"', xml)
+    assert len(ids) == len(computed) and len(set(ids)) == len(ids), ids
+    check_pictures(book, len(computed))
     print(f"docx: {len(headings)} headings, {len(rows)} summary rows, "
           f"{sum(len(s['lines']) for s in sections)} sheet lines")
     return check_docx_deflection(cli, work)
+
+
+def emf_texts(emf):
+    """The strings of a metafile's text records (EMR_EXTTEXTOUTW), in order."""
+    import struct
+    out, at = [], 0
+    while at < len(emf):
+        kind, size = struct.unpack_from("<II", emf, at)
+        if kind == 84:
+            count, offset = struct.unpack_from("<II", emf, at + 44)
+            out.append(emf[at + offset:at + offset + 2 * count].decode("utf-16-le"))
+        at += size
+    return out
+
+
+def check_pictures(book, count):
+    """Each section's picture is a metafile the relationships name, whose
+    header counts its bytes and whose labels give the scale back."""
+    import struct
+    import zipfile
+    with zipfile.ZipFile(book) as z:
+        rels = z.read("word/_rels/document.xml.rels").decode()
+        targets = re.findall(r'Target="(media/section\d+\.emf)"', rels)
+        assert targets == [f"media/section{i}.emf" for i in range(1, count + 1)], targets
+        for target in targets:
+            emf = z.read("word/" + target)
+            assert struct.unpack_from("<I", emf, 48)[0] == len(emf), target
+            assert emf[40:44] == b" EMF", target
+            labels = "".join(emf_texts(emf))
+            assert re.search(r"截面示意 1:\d+", labels), (target, labels)
 
 
 def check_docx_deflection(cli, work):

@@ -54,6 +54,19 @@ std::string File(const std::string& body) {
   return "{\n  \"format\": \"crackcheck-member\",\n  \"version\": 1" + body + "\n}\n";
 }
 
+// An input added since the first release is written when it is used, and
+// only then: a member that uses none opens in the first release too, which
+// refuses a key it does not know.
+TEST(MemberFileTest, LaterInputsOnlyWhenUsed) {
+  FormState state;
+  ApplyInputs(state, {FindInput("code"), FindInput("capacity"), FindInput("md")}, {"2024", "yes", "180"});
+  const std::string text = MemberFileText(state);
+  EXPECT_NE(text.find("  \"capacity\": \"yes\",\n  \"md\": \"180\""), std::string::npos) << text;
+  EXPECT_EQ(text.find("safety-class"), std::string::npos) << text;
+  EXPECT_EQ(InputValues(MemberState(ParseMemberFile("a.crack.json", text))), InputValues(state));
+  EXPECT_EQ(MemberFileText(FormState{}).find("capacity"), std::string::npos);
+}
+
 TEST(MemberFileTest, BytesOfTheDefaultMember) {
   EXPECT_EQ(MemberFileText(FormState{}),
             "{\n"
@@ -93,12 +106,7 @@ TEST(MemberFileTest, BytesOfTheDefaultMember) {
             "  \"mq\": \"\",\n"
             "  \"deflection-limit\": \"floor\",\n"
             "  \"camber\": \"0\",\n"
-            "  \"kind\": \"beam\",\n"
-            "  \"capacity\": \"no\",\n"
-            "  \"md\": \"\",\n"
-            "  \"nd\": \"\",\n"
-            "  \"m1-ratio\": \"\",\n"
-            "  \"safety-class\": \"2\"\n"
+            "  \"kind\": \"beam\"\n"
             "}\n");
 }
 
@@ -144,6 +152,37 @@ TEST(MemberFileTest, StatesComeBackFromTheirFile) {
     const FormState back = MemberState(ParseMemberFile("x.crack.json", text));
     EXPECT_EQ(Fields(back), Fields(state));
     EXPECT_EQ(MemberFileText(back), text);
+  }
+}
+
+// The bar surface is an input of the established report only: a clause
+// edition takes it from the steel grade, and a file saved there does not store
+// the surface shown as if the user had set it.
+TEST(MemberFileTest, ABarSurfaceTheEditionTakesFromTheGradeIsNotStored) {
+  const struct {
+    const char* row;
+    int edition;
+    int steel;    // the edition's item
+    int surface;  // as the window shows it
+    bool stored;
+  } rows[] = {
+      {"the established report, plain bars", 0, 1, 0, true},
+      {"the established report, ribbed bars", 0, 1, 1, true},
+      {"GB 50010-2010, HRB400 ribbed", 2, 2, 1, false},
+      {"GB 50010-2010, HPB300 plain", 2, 0, 0, false},
+      {"GB 50010-2002, HRB335 ribbed", 1, 1, 1, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.row);
+    FormState state;
+    state.ComboBoxCode = row.edition;
+    state.ComboBox3 = row.steel;
+    state.ComboBox5 = row.surface;
+    const std::string text = MemberFileText(state);
+    EXPECT_EQ(text.find("\"surface\":") != std::string::npos, row.stored) << text;
+    // Read back, the established report gets its default where none is stored.
+    const FormState back = MemberState(ParseMemberFile("x.crack.json", text));
+    EXPECT_EQ(back.ComboBox5, row.stored ? row.surface : FormState{}.ComboBox5);
   }
 }
 
