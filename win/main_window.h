@@ -60,9 +60,11 @@ constexpr int kFirstFormId = 1000;
 enum : int {
   kCodeCaption = 900, kCodeList, kEnvironmentCaption, kEnvironmentList, kWLimCaption, kWLimEdit, kSuggestButton,
   kMemberTypeCaption, kMemberTypeList, kMeshCheck,
-  kKindCaption, kKindList, kPositionCaption, kPositionEdit,
+  kKindCaption, kKindList,
   kDeflectionCheck, kSupportCaption, kSupportList, kCoefficientCaption, kCoefficientEdit, kAsCompAreaCaption,
   kAsCompAreaEdit, kMqCaption, kMqEdit, kDeflectionLimitCaption, kDeflectionLimitList, kCamberCaption, kCamberEdit,
+  // The member row's 截面位置, after the ids the tests know by number.
+  kPositionCaption, kPositionEdit,
   kStatusBar = 950,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
   kMenuProjectInfo, kMenuExportBook, kMenuPrint,
