@@ -122,7 +122,7 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   auto* memberRow = new QHBoxLayout(member);
   memberRow->setContentsMargins(0, 0, 0, 0);
   memberRow->setSpacing(0);
-  strip.memberType = List(MemberTypeItems(), "ComboBoxMemberType", member);
+  strip.memberType = List(MemberTypeItems(), "ComboBoxMemberType", member, true);
   strip.memberType->setFixedWidth(layout::kMemberTypeListWidth);
   strip.memberType->setToolTip(QString::fromUtf8(texts::kMemberTypeTip));
   strip.mesh = new QCheckBox(QString::fromUtf8(texts::kMeshCaption), member);
@@ -138,6 +138,13 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   memberRow->addSpacing(12);
   memberRow->addWidget(Caption(QString::fromUtf8(texts::kKindCaption), strip.kind, member));
   memberRow->addWidget(strip.kind);
+  strip.position = new QLineEdit(member);
+  strip.position->setObjectName(QStringLiteral("EditPosition"));
+  strip.position->setFixedWidth(layout::kPositionEditWidth);
+  strip.position->setToolTip(QString::fromUtf8(texts::kPositionTip));
+  memberRow->addSpacing(12);
+  memberRow->addWidget(Caption(QString::fromUtf8(texts::kPositionCaption), strip.position, member));
+  memberRow->addWidget(strip.position);
   memberRow->addStretch(1);
   strip.memberBar->addWidget(member);
   window->addToolBarBreak(Qt::TopToolBarArea);

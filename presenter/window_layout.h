@@ -10,8 +10,10 @@ namespace crackcheck::layout {
 inline constexpr int kEditionListWidth = 168;
 inline constexpr int kEnvironmentListWidth = 84;  // opens as wide as its longest class
 inline constexpr int kWLimEditWidth = 40;
-// The member type list, as wide as its longest type.
-inline constexpr int kMemberTypeListWidth = 250;
+// The member type list: closed as wide as the row leaves it beside the mesh,
+// the kind and the position (its tool tip holds the type chosen), open as
+// wide as its longest type.
+inline constexpr int kMemberTypeListWidth = 128;
 // The deflection row: the support list, the limit list (both open as wide as
 // their longest item; the limit's tool tip is the row chosen) and the fields
 // for S, As′, Mq and the camber. The limit's closed list is as wide as its
@@ -23,6 +25,8 @@ inline constexpr int kDeflectionLimitInRowWidth = 96;
 inline constexpr int kDeflectionFieldWidth = 34;
 // The member kind list: 梁, 板, 墙.
 inline constexpr int kKindListWidth = 52;
+// The section's position (跨中, 支座 … or free text).
+inline constexpr int kPositionEditWidth = 80;
 
 // The status bar: panel 0 ("计算结果") and the verdict panel at the right end.
 inline constexpr int kStatusCaptionWidth = 60;

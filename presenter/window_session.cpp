@@ -266,6 +266,13 @@ void WindowSession::ShowDerived(FormState& now) {
   for (const char* control : DeflectionRowControls()) {
     window_.SetVisible(control, std::string_view(control) == "EditMq" ? deflection.mq : deflection.shown);
   }
+  // The member type chosen, whole, where the list cuts it, before what the
+  // list is for.
+  const std::vector<std::string>& types = MemberTypeItems();
+  const int type = now.ComboBoxMemberType;
+  window_.SetToolTip("ComboBoxMemberType", type >= 0 && type < static_cast<int>(types.size())
+                                               ? types[static_cast<size_t>(type)] + "\n" + texts::kMemberTypeTip
+                                               : std::string(texts::kMemberTypeTip));
   // The limit's row chosen, whole, where the list cuts it.
   const std::vector<std::string>& limits = DeflectionLimitItems();
   const int limit = now.ComboBoxDeflectionLimit;
