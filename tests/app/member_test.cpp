@@ -632,6 +632,16 @@ class MemberWindowTest : public QObject {
     };
     const QString read = squeezed(QString::fromUtf8(process.readAllStandardOutput()));
     QVERIFY2(read.contains(squeezed(QStringLiteral("混凝土构件裂缝宽度验算计算书"))), qPrintable(read.left(400)));
+    const auto pagesOf = [](const QString& file) {
+      QProcess info;
+      info.start(QStringLiteral("pdfinfo"), {file});
+      info.waitForFinished(30000);
+      const QRegularExpressionMatch m =
+          QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+      return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    const int all = pagesOf(path);
+    QVERIFY(all >= 3);
     // The cover is counted, not numbered.
     QVERIFY(!read.contains(QStringLiteral("第1页共")) && read.contains(QStringLiteral("第2页共")));
     qsizetype at = 0;
@@ -642,6 +652,26 @@ class MemberWindowTest : public QObject {
       QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing or out of order: ") + line));
       at = found;
     }
+
+    // The page range the dialog chose: pages 2 to 3 alone.
+    const QString range = InDir(QStringLiteral("range.pdf"));
+    crackcheck::AskPrinter = [&](QWidget*, QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(range);
+      printer.setPrintRange(QPrinter::PageRange);
+      printer.setFromTo(2, 3);
+      return true;
+    };
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QCOMPARE(pagesOf(range), 2);
+    QProcess ranged;
+    ranged.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                              range, QStringLiteral("-")});
+    QVERIFY(ranged.waitForFinished(30000) && ranged.exitCode() == 0);
+    const QString rangedText = squeezed(QString::fromUtf8(ranged.readAllStandardOutput()));
+    QVERIFY2(rangedText.contains(QStringLiteral("第2页共")) && !rangedText.contains(QStringLiteral("第4页共")),
+             qPrintable(rangedText.left(400)));
   }
 
   // 新建 (Ctrl+N) asks about unsaved inputs, then shows the defaults with no
