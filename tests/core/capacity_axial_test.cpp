@@ -172,6 +172,14 @@ TEST(AxialCapacity, SecondOrderEffectAndTheAxialCheck) {
       ExpectClose(r.data.capacity->CmEtaNs, cm * eta, "Cm ηns");
     }
   }
+  // The line of Cm ηns taken as 1.0.
+  const MemberResult low = Computed(Column({{"nd", "500"}, {"md", "150"}, {"m1-ratio", "-0.5"}, {"length", "6000"}}));
+  bool line = false;
+  for (const std::string& l : low.Lines()) {
+    line = line || l == "Cm ηns ＝ 0.700×1.159 ＝ 0.811 ＜ 1.0，取 1.0，M ＝ Cm ηns M2 ＝ 1.000×150.00 ＝ 150.00 kN·m"
+                        "（混凝土标准式 6.2.4－1）";
+  }
+  EXPECT_TRUE(line);
   // 6.2.15: l0/b = 12000/400 = 30: φ 0.52; 6000/400 = 15: φ 0.895 between
   // 0.92 and 0.87; As′ all the bars.
   const MemberResult l = Computed(Column({{"nd", "500"}, {"md", "10"}, {"length", "12000"}}));
