@@ -783,6 +783,23 @@ TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
   EXPECT_TRUE(Contains(RunCli(symmetric).out, "筛选；对称配筋，As′ ＝ As；承载力另行验算\n"));
   symmetric.back() = "--symmetric=no";
   EXPECT_EQ(RunCli(symmetric).out, RunCli(column).out);
+  // Symmetric bars are a column's, of a clause edition.
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } refusals[] = {
+      {{"--symmetric"},
+       "crackcheck-cli: --symmetric: --code 2002 (the established report) takes no symmetric bars; use --code "
+       "2002-strict, 2010 or 2024\n"},
+      {{"--code", "2010", "--load-case", "eccentric-tension", "--symmetric=yes"},
+       "crackcheck-cli: --symmetric: only members in eccentric compression (columns) take symmetric bars, not "
+       "--load-case eccentric-tension\n"},
+  };
+  for (const auto& row : refusals) {
+    const CliRun run = RunCli(row.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), row.err);
+  }
 
   // The header counts every arrangement and those that meet the filters, all
   // checked; a member that cannot be computed whatever its bars gives its own
