@@ -40,6 +40,10 @@ bool AxialCapacity(const CapacityResult& c);
 // axial force.
 double CapacityRatio(const CapacityResult& c);
 
+// The arrangement's verdict over its checks: the crack width's, unless the
+// deflection or the capacity exceeds its limit.
+Verdict OverallVerdict(const Suggestion& s);
+
 // The largest of the arrangement's ratios of a check to its limit: ωmax/ωlim
 // (0 when the crack width need not be checked), f/flim and CapacityRatio of
 // the checks that ran; above 1 when one of them fails.

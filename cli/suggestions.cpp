@@ -46,9 +46,9 @@ std::string Rows(const std::vector<Suggestion>& list, Shown shown) {
     }
     // Bars by spacing have no count: their spacing is in the text.
     if (s.bars.BarSpacing() > 0) {
-      std::snprintf(row, sizeof row, "%3s  %s\n", "-", VerdictWord(s.verdict));
+      std::snprintf(row, sizeof row, "%3s  %s\n", "-", VerdictWord(OverallVerdict(s)));
     } else {
-      std::snprintf(row, sizeof row, "%3d  %s\n", s.bars.Bars(), VerdictWord(s.verdict));
+      std::snprintf(row, sizeof row, "%3d  %s\n", s.bars.Bars(), VerdictWord(OverallVerdict(s)));
     }
     text += row;
   }

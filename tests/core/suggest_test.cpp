@@ -462,6 +462,8 @@ TEST(SuggestBars, ClosestWhenTheCapacityCannotBeMet) {
   for (size_t i = 0; i < r.closest.size(); ++i) {
     ASSERT_TRUE(r.closest[i].capacity);
     EXPECT_EQ(r.closest[i].capacity->verdict, Verdict::Exceeds);
+    EXPECT_EQ(r.closest[i].verdict, Verdict::Ok);  // the crack width alone would pass
+    EXPECT_EQ(OverallVerdict(r.closest[i]), Verdict::Exceeds);
     EXPECT_GT(GoverningRatio(r.closest[i]), 1.0);
     if (i > 0) {
       EXPECT_LE(GoverningRatio(r.closest[i - 1]), GoverningRatio(r.closest[i]));
