@@ -71,6 +71,7 @@ const FieldLook kLooks[] = {
     {"EditMd", &FormState::EditMd, nullptr, nullptr, "", false},
     {"EditNd", &FormState::EditNd, nullptr, nullptr, "", false},
     {"EditM1Ratio", &FormState::EditM1Ratio, nullptr, nullptr, "", false},
+    {"EditBarsComp", &FormState::EditBarsComp, nullptr, nullptr, "", false},
     {"ComboBoxSafetyClass", nullptr, &FormState::ComboBoxSafetyClass, SafetyClassItems, "", false},
     // A column's symmetric bars: read from member files and the command line.
     {"CheckBoxSymmetric", nullptr, &FormState::CheckBoxSymmetric, nullptr, "", false},
