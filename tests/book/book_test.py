@@ -38,7 +38,7 @@ def missing(what):
 
 # id, load-case, section, code, bars1, bars2, h, extra columns
 CASES = [
-    {"id": "L1", "load-case": "bending", "section": "rectangular", "bars1": "3Φ20"},
+    {"id": "L1", "load-case": "bending", "section": "rectangular", "bars1": "3Φ20", "position": "跨中"},
     {"id": "KL-2", "load-case": "eccentric-tension", "section": "t", "code": "2010", "steel": "HRB400",
      "bars1": "4Φ25", "bars2": "2Φ16", "h": "600"},
     {"id": "Z3", "load-case": "eccentric-compression", "section": "i", "code": "2002-strict",
@@ -141,7 +141,9 @@ def expected_headings(summary):
     for row in summary:
         if row["status"] == "ok":
             n += 1
-            headings.append(f"3.{n} {NOUNS[row['load-case']]} {row['id'] or '（无编号）'}")
+            position = next((c.get("position", "") for c in CASES if c["id"] == row["id"]), "")
+            headings.append(f"3.{n} {NOUNS[row['load-case']]} {row['id'] or '（无编号）'}" +
+                            (f"（{position}）" if position else ""))
     return headings
 
 
@@ -149,6 +151,7 @@ def check_summary_row(cells, row):
     """One row of the book's summary table against the batch summary's: the
     columns of SUMMARY_HEADER, then 结论."""
     assert cells[0] == (row["id"] or "（无编号）") + "\n" + NOUNS[row["load-case"]], (cells, row)
+    assert cells[1] == next((c.get("position", "") for c in CASES if c["id"] == row["id"]), ""), (cells, row)
     if row["status"] == "ok":
         assert cells[8] == row["wMax"], (cells, row)
         assert (cells[9] == "") == (row["wLim"] == ""), (cells, row)

@@ -336,6 +336,23 @@ TEST(CliTest, MemberFactsAReviewerAsksFor) {
   EXPECT_EQ(field(cs.out, "position"), "null");
   EXPECT_EQ(field(cs.out, "concreteCover"), "null");
   EXPECT_EQ(field(cs.out, "stirrup"), "null");
+  // A member file keeps the position, c and the stirrup, and gives them back;
+  // a member without them writes no such key.
+  const CliRun saved = RunCli({"--code", "2010", "--bars1", "3Φ20", "--position", "support", "--c", "20", "--stirrup",
+                               "8", "--save-member", "-"});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  for (const char* key : {"\"position\": \"支座\"", "\"c\": \"20\"", "\"stirrup\": \"8\""}) {
+    EXPECT_TRUE(Contains(saved.out, key)) << key;
+  }
+  const CliRun plain = RunCli({"--code", "2010", "--bars1", "3Φ20", "--save-member", "-"});
+  for (const char* key : {"\"position\"", "\"c\"", "\"stirrup\""}) EXPECT_FALSE(Contains(plain.out, key)) << key;
+  CliSetup input;
+  input.hasInput = true;
+  input.input = saved.out;
+  const CliRun read = RunCli({"--member", "-"}, input);
+  ASSERT_EQ(read.status, 0) << read.err;
+  EXPECT_TRUE(Contains(read.out, "\n验算截面位置：支座\n")) << read.out;
+  EXPECT_TRUE(Contains(read.out, "\ncs ＝ c + dv ＝ 20 + 8 ＝ 28 mm")) << read.out;
 }
 
 // --json carries the member type, the warnings and ωmax as compared (after the

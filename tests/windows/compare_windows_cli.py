@@ -129,7 +129,9 @@ def members(count, seed):
                     continue  # a usage error would stop the whole batch
             m["code"] = edition
             m["id"] = member_ids(rng, len(rows) + 1)
-            rows.append([m.get(c, FILL.get(c, "")) for c in COLUMNS])
+            # A member with the concrete cover c leaves cs blank: both are refused together.
+            fill = dict(FILL, cover="") if m.get("c") else FILL
+            rows.append([m.get(c, fill.get(c, "")) for c in COLUMNS])
             made += 1
     return rows
 
