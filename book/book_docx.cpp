@@ -222,7 +222,9 @@ void Blocks(const std::vector<BookBlock>& blocks, const CalcBook& book, const Bo
         ++body.headings;
         break;
       }
-      case Kind::Paragraph: out += Paragraph("", block.text, {}, keep); break;
+      case Kind::Paragraph:
+        out += Paragraph("", block.text, block.marked ? "<w:color w:val=\"" + Hex6(kRed) + "\"/>" : "", keep);
+        break;
       case Kind::SheetLine:
         out += Paragraph("SheetLine", block.text, block.marked ? "<w:color w:val=\"" + Hex6(kRed) + "\"/>" : "", keep);
         break;

@@ -216,7 +216,7 @@ class Pager {
         y_ += size * 0.9;
         break;
       }
-      case Kind::Paragraph: Lines(Decoded(block.text), kBody, 0); break;
+      case Kind::Paragraph: Lines(Decoded(block.text), kBody, block.marked ? kRed : 0); break;
       case Kind::SheetLine: Lines(Decoded(block.text), kSheet, block.marked ? kRed : 0); break;
       case Kind::Verdict:
         y_ += 4;

@@ -170,8 +170,14 @@ TEST(BookPages, ABookTakenMemberByMemberHasTheSamePages) {
 TEST(BookPages, AMemberSectionBeginsANewPageWhenLessThanAThirdIsLeft) {
   const double lowest = kBottom - (kBottom - kTop) / 3 + 12 * 1.8;  // the heading's baseline below its spacing
   int breaks = 0;
-  for (const int count : {3, 13, 40}) {
-    const CalcBook book(Project("工程"), Mixed(count));
+  for (const int count : {3, 13, 40, -13, -40}) {
+    // A negative count: the clause editions' members alone, which carry no
+    // note over their sheets and so keep less with their headings.
+    std::vector<FormState> members = Mixed(std::abs(count));
+    if (count < 0) {
+      for (FormState& s : members) s.ComboBoxCode = 1 + s.ComboBoxCode % 2;
+    }
+    const CalcBook book(Project("工程"), members);
     const BookPagination counted = LayOutBook(book, nullptr, [](const BookPage&) {});
     ASSERT_EQ(counted.breaksBefore.size(), book.Headings().size()) << count;
     breaks += static_cast<int>(std::count(counted.breaksBefore.begin(), counted.breaksBefore.end(), true));

@@ -218,12 +218,22 @@ def check_docx(cli, work):
         elif sections and not sections[-1]["lines"] and sections[-1]["verdict"] is None:
             sections[-1]["keeps"].append(keep)  # the facts and the drawing
     computed = [l for l, row in zip(lines, summary) if row["status"] == "ok"]
+    codes = [dict(DEFAULTS, **c)["code"] for c, row in zip(CASES, summary) if row["status"] == "ok"]
     assert len(sections) == len(computed)
-    for section, member_lines in zip(sections, computed):
+    # An established-format sheet stands under a note of what it is, kept
+    # with it, and is followed by the verdict line it does not print itself.
+    notes = [p.text for p in paragraphs if p.text.startswith("注：以下为《混凝土结构设计规范》GB 50010-2002（已废止）的原报告格式")]
+    assert len(notes) == codes.count("2002"), notes
+    verdict_lines = [p.text for p in paragraphs if p.style.name == "Normal" and p.text.startswith("ωmax ＝ ")]
+    assert len(verdict_lines) == codes.count("2002"), verdict_lines
+    for line in verdict_lines:
+        assert re.fullmatch(r"ωmax ＝ \d+\.\d{3} mm (≤|＞) ωlim ＝ 0\.\d\d mm，(不)?满足要求", line), line
+    for section, member_lines, code in zip(sections, computed, codes):
         assert section["lines"] == [shown(l) for l in member_lines], (section["lines"], member_lines)
         assert section["verdict"].startswith("结论："), section
         n = len(member_lines)
-        assert section["keeps"] == [True, True, True] + [False] * (n - 2) + [True, True], section["keeps"]
+        front = [True, True, True] + ([True] if code == "2002" else [])
+        assert section["keeps"] == front + [False] * (n - 2) + [True, True], section["keeps"]
     # The superscript two is a raised 2, not a character of the font's.
     xml = d.element.xml
     assert "w:vertAlign" in xml and "\ue010" not in xml
