@@ -327,6 +327,7 @@ CodeEdition Edition2010() {
   e.capacityClauses = Capacity2010();
   e.capacity = true;
   e.axialCapacity = true;
+  e.columnBarCentres = 300;
   return e;
 }
 

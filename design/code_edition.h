@@ -295,6 +295,9 @@ struct CodeEdition {
   CapacityClauses capacityClauses;
   bool capacity = false;  // the edition's sheet has the capacity check
   bool axialCapacity = false;  // and that of members under an axial force (6.2.15 to 6.2.23)
+  // The most centres, mm, of a column's longitudinal bars on a face: GB
+  // 50010-2002 10.3.1 350 mm, GB 50010-2010 9.3.1-5 300 mm.
+  int32_t columnBarCentres = 350;
 
   // αcr of a load case (1 to 4).
   double AlphaCr(int32_t loadCase) const;

@@ -284,6 +284,9 @@ struct DesignData {
   double Es = 0;         // elastic modulus of the steel
   double ftk = 0;        // characteristic tensile strength of the concrete
   int32_t asComp = 0;    // as': compression steel resultant to the near edge
+  // A column's symmetric bars (对称配筋; eccentric compression, clause
+  // editions): as′ and As′ are the tension bars' as and As (MirrorTensionBars).
+  bool symmetric = false;
   int32_t asTens = 0;    // as: tension steel resultant to the near edge
   int32_t h0 = 0;        // effective depth h - as
   int32_t c = 0;         // cover of the outermost tension bar

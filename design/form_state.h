@@ -63,6 +63,9 @@ struct FormState {
   // a wall's strip) and the structural safety class (0 to 2: 一级, 二级, 三级).
   // The compression bars are EditAsCompArea at Edit14 (as′).
   int CheckBoxCapacity = 0;
+  // 对称配筋: a column's (eccentric compression, clause editions) bars on the
+  // compression face mirror the tension bars, As′ = As at as′ = as.
+  int CheckBoxSymmetric = 0;
   std::string EditMd;
   // The design axial force Nd (kN, per metre on a strip) and M1/M2 of the
   // end moments of a member in eccentric compression (1.0 when blank).

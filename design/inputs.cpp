@@ -300,6 +300,8 @@ const Input kInputs[] = {
     TEXT_INPUT("nd", EditNd),
     TEXT_INPUT("m1-ratio", EditM1Ratio),
     LIST_INPUT("safety-class", ComboBoxSafetyClass, SafetyClassWords, SafetyClassItems),
+    // Symmetric bars of a column: As′ = As at as′ = as.
+    LIST_INPUT("symmetric", CheckBoxSymmetric, MeshWords, MeshItems),
     // The actions GB 55001-2021 combines into Mk, Mq (Nk, Nq).
     TEXT_INPUT("mgk", EditMGk),
     TEXT_INPUT("ngk", EditNGk),

@@ -268,6 +268,7 @@ void ReadMember(const FormState& state, DesignData& data) {
   }
   ReadDeflectionInputs(state, edition, data);
   ReadCapacityInputs(state, edition, data);
+  data.symmetric = !edition.established && data.loadCase == EccentricCompression && state.CheckBoxSymmetric == 1;
   data.typedLimit = ReadTypedLimit(state.EditWLim);
 
   const int lists[3] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};
@@ -278,6 +279,13 @@ void ReadMember(const FormState& state, DesignData& data) {
   }
 
   SteelAreaAndDeq(data);
+  MirrorTensionBars(data);
+}
+
+void MirrorTensionBars(DesignData& data) {
+  if (!data.symmetric) return;
+  data.asComp = data.asTens;
+  data.capacityInputs.asCompArea = StoreDouble(data.steelArea);
 }
 
 void ReadInput(FormState& state, DesignData& data) {

@@ -72,6 +72,8 @@ const FieldLook kLooks[] = {
     {"EditNd", &FormState::EditNd, nullptr, nullptr, "", false},
     {"EditM1Ratio", &FormState::EditM1Ratio, nullptr, nullptr, "", false},
     {"ComboBoxSafetyClass", nullptr, &FormState::ComboBoxSafetyClass, SafetyClassItems, "", false},
+    // A column's symmetric bars: read from member files and the command line.
+    {"CheckBoxSymmetric", nullptr, &FormState::CheckBoxSymmetric, nullptr, "", false},
 };
 
 #undef TEXT_FIELD

@@ -5,12 +5,13 @@
 #include "presenter/window_texts.h"
 #include "presenter/member_document.h"
 #include "runtime/platform.h"
+#include "runtime/program.h"
 
 namespace crackcheck {
 
 std::string AboutText() {
   std::string text = std::string(texts::kProgramTitle) + "（crackcheck）\n" + texts::kAboutVersion +
-                     ProgramVersion() + "\n\n" + texts::kAboutPurpose + "\n\n" + texts::kAboutEditions + "\n";
+                     ProgramVersion() + "\n\n" + ProgramDescriptionChinese() + "\n\n" + texts::kAboutEditions + "\n";
   for (const CodeEdition& edition : CodeEditions()) {
     text += std::string("  ") + edition.item + (edition.established ? texts::kAboutDefaultEdition : "") + "\n";
   }

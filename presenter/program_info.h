@@ -14,7 +14,7 @@ namespace crackcheck {
 // The 关于 box: the program's name, version, code editions and licence.
 std::string AboutText();
 
-// What `crackcheck --version` prints: "crackcheck 0.1.0" and the code
+// What `crackcheck --version` prints: "crackcheck 0.2.0" and the code
 // editions, as crackcheck-cli --version lists them.
 std::string WindowVersionText();
 

@@ -121,12 +121,6 @@ inline constexpr const char* kManualItem = "使用说明(&M)";
 inline constexpr const char* kAboutItem = "关于(&A)";
 inline constexpr const char* kAboutTitle = "关于裂缝验算程序";
 inline constexpr const char* kAboutVersion = "版本 ";
-// Every check the program makes; the installer's welcome page says the same
-// (packaging/windows/crackcheck.nsi).
-inline constexpr const char* kAboutPurpose =
-    "钢筋混凝土构件的最大裂缝宽度验算、挠度验算、最小配筋率验算和正截面受弯承载力验算（梁、板、墙；"
-    "GB 50010-2002、2010 及 GB/T 50010-2010（2024年版）），逐步写出计算书，"
-    "并可将一个工程的构件汇编为计算书（Word 或 PDF）。";
 inline constexpr const char* kAboutEditions = "可选规范：";
 inline constexpr const char* kAboutDefaultEdition = "（默认）";
 inline constexpr const char* kAboutLicence = "许可证：MIT";
@@ -141,12 +135,11 @@ inline constexpr const char* kOneLayerFilter = "一排放置（净距按 9.2.1 �
 inline constexpr const char* kTwoDiametersFilter = "至多两种直径";
 inline constexpr const char* kDetailingFilter = "构造要求（9.2.1 条）";
 inline constexpr const char* kMinimumSteelFilter = "最小配筋率（8.5.1 条）";
-// What the search checks and what it leaves to the engineer (the command line's table says it too).
-inline constexpr const char* kSuggestionBasis = messages::kSuggestionBasis;
 // The filters and the as rule, with their clauses (GB 50010-2010; 2002 in brackets).
 inline constexpr const char* kSuggestionHelp =
     "构造要求：至少 2 根，角部 2 根为最大直径；h ≥ 300 mm 时直径不小于 10 mm，h ＜ 300 mm 时不小于 8 mm；"
-    "两种直径相差不超过两级；沿腹板中线对称布置（第 9.2.1 条，2002 版第 10.2.1 条）。"
+    "两种直径相差不超过两级；同一直径为一组；沿腹板中线对称布置（第 9.2.1 条，2002 版第 10.2.1 条）。"
+    "柱（偏心受压）：d ≥ 12 mm，净距 ≥ 50 mm，中距 ≤ 300 mm（第 9.3.1 条，2002 版第 10.3.1 条 350 mm）。"
     "轴心受拉：沿周边布置，至少 4 根同一直径，根数为偶数。"
     "一排放置：钢筋净距不小于 25 mm 和 d（第 9.2.1 条）。"
     "最小配筋率：ρ ≥ ρmin（第 8.5.1 条及表 8.5.1，2002 版第 9.5.1 条）。"

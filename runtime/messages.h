@@ -148,6 +148,45 @@ enum class MessageId : uint16_t {
   FontOverLimit,
   FontHoldsNoFace,  // the path
   FontNotSubset,    // the path
+  // The command line's usage errors (cli/): an option is named without its
+  // dashes, a value as it was typed (echoed).
+  UnexpectedArgument,       // the argument
+  UnknownOption,            // the option
+  TakesNoValue,             // the option
+  NeedsValue,               // the option
+  OptionNotUtf8,            // the option
+  FileNameEmpty,            // the option
+  FolderNameEmpty,          // the option
+  StandardInputTaken,       //
+  NotAnEncoding,            // the option, the value
+  SuggestCount,             // the value
+  OptionInput,              // the option, the reason (a message)
+  SaveMemberWithBatch,      //
+  SaveMemberToOutput,       //
+  BookWithOthers,           //
+  ReportDirNeedsBatch,      //
+  OverwriteNeedsReportDir,  //
+  BomNeedsBatch,            //
+  BomWithJson,              //
+  BomWithGbk,               //
+  InputEncodingNeedsBatch,  //
+  BookSuffix,               // the path, the suffixes ("a .docx nor a .pdf")
+  BookIsMemberFile,         // the path
+  ReportDirNotEmpty,        // the folder
+  ReportDirInUse,           // the folder
+  // A batch file's usage errors: the line, then what is wrong with it.
+  BatchLine,          // the line, the reason (a message below or an option's)
+  NoHeaderLine,       // the file shown
+  Utf16Batch,         // the file shown
+  ColumnTwice,        // the column
+  UnknownColumn,      // the column
+  FieldNotGbk,        // the column
+  FieldNotUtf8,       // the column
+  FieldCount,         // the fields, the header's
+  RecordTooLong,      // the most bytes
+  UnterminatedQuote,  //
+  TextAfterQuote,     //
+  QuoteInUnquoted,    //
 
   Count  // not a message: the number of ids
 };

@@ -575,10 +575,26 @@ TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
   EXPECT_EQ(none.err, "as 必须不小于 0 mm 且小于 h\n");
   const CliRun basis = RunCli({"--suggest", "1"});
   EXPECT_TRUE(Contains(basis.out, "仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算\n")) << basis.out;
+  // The checks that are on join the note; a column's symmetric bars are named.
+  const CliRun checked = RunCli({"--code", "2024", "--b", "250", "--h", "500", "--concrete", "C30", "--steel",
+                                 "HRB400", "--mk", "120", "--bars1", "3Φ20", "--suggest", "5", "--capacity", "--md",
+                                 "200", "--deflection", "--length", "6000"});
+  EXPECT_TRUE(Contains(checked.out, "\n仅按裂缝宽度、挠度、正截面承载力、最小配筋率与构造要求筛选\n")) << checked.out;
+  EXPECT_TRUE(Contains(checked.out, "     f mm  f/flim  Mu kN·m  γ0M/Mu  n  verdict\n")) << checked.out;
+  const std::vector<std::string> column = {"--code", "2010", "--load-case", "eccentric-compression", "--b", "400",
+                                           "--h", "600", "--mk", "200", "--nk", "600", "--length", "4000",
+                                           "--suggest", "1"};
+  std::vector<std::string> symmetric = column;
+  symmetric.push_back("--symmetric");
+  EXPECT_TRUE(Contains(RunCli(symmetric).out, "筛选；对称配筋，As′ ＝ As；承载力另行验算\n"));
+  symmetric.back() = "--symmetric=no";
+  EXPECT_EQ(RunCli(symmetric).out, RunCli(column).out);
 
   // The header counts every arrangement and those that meet the filters, all
   // checked; a member that cannot be computed whatever its bars gives its own
   // reason and no list, one whose section takes no arrangement the list's words.
+  // 14 diameters, one group each, at most 18 bars, no third diameter: 14 × 18
+  // single diameters and 91 pairs of 153 counts (n1 + n2 ≤ 18), 14175 in all.
   const struct {
     std::vector<std::string> args;
     int status;
@@ -586,9 +602,9 @@ TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
     std::string err;
   } headers[] = {
       {{"--code", "2010", "--suggest", "2"}, 0,
-       "Bar arrangements for GB 50010-2010（2015年版） (88704 arrangements; all 50 that meet the filters checked)\n", ""},
+       "Bar arrangements for GB 50010-2010（2015年版） (14175 arrangements; all 50 that meet the filters checked)\n", ""},
       {{"--code", "2010", "--b", "50", "--suggest", "3"}, 1,
-       "Bar arrangements for GB 50010-2010（2015年版） (88704 arrangements; none meets the filters)\n", ""},
+       "Bar arrangements for GB 50010-2010（2015年版） (14175 arrangements; none meets the filters)\n", ""},
       {{"--code", "2010", "--b", "-5", "--suggest", "3"}, 1, "", "b 必须大于 0 mm\n"},
       {{"--code", "2010", "--b", "-5", "--suggest", "3", "--json"}, 1, "", "b 必须大于 0 mm\n"},
   };

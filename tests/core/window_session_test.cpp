@@ -288,7 +288,8 @@ TEST(FormFields, EveryInputOnceWithItsMemberThenTheOutput) {
       // surface mesh and the deflection check are check boxes.
       EXPECT_EQ(field.items == nullptr, field.control == "ComboBox3" || field.control == "CheckBoxMesh" ||
                                             field.control == "CheckBoxDeflection" ||
-                                            field.control == "CheckBoxCapacity");
+                                            field.control == "CheckBoxCapacity" ||
+                                            field.control == "CheckBoxSymmetric");
     }
   }
   EXPECT_EQ(fields.back().control, "Edit9");
