@@ -109,6 +109,14 @@ void SetText(BookPage& page, const std::u32string& text, double x, double y, dou
 }
 
 std::vector<std::u32string> WrappedText(const std::u32string& line, double size, double width) {
+  // Most lines fit whole: a line without a line feed that is no wider than
+  // the width is what breaking it would give, found without looking for
+  // its breaks.
+  if (line.find(U'\n') == std::u32string::npos) {
+    double used = 0;
+    for (const char32_t c : line) used += BookAdvance(c, size);
+    if (used <= width + 1e-9) return {line};
+  }
   return BrokenLines(line, width, [size](char32_t c) { return BookAdvance(c, size); });
 }
 
