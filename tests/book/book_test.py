@@ -229,7 +229,11 @@ def check_docx(cli, work):
     for line in verdict_lines:
         assert re.fullmatch(r"ωmax ＝ \d+\.\d{3} mm (≤|＞) ωlim ＝ 0\.\d\d mm，(不)?满足要求", line), line
     for section, member_lines, code in zip(sections, computed, codes):
-        assert section["lines"] == [shown(l) for l in member_lines], (section["lines"], member_lines)
+        # A clause sheet's part headings are set as headings, without the
+        # blank that ends them in the report.
+        expected = [shown(l).rstrip("\u3000") if code != "2002" and re.match(r"\(\d\)\.", l) else shown(l)
+                    for l in member_lines]
+        assert section["lines"] == expected, (section["lines"], member_lines)
         assert section["verdict"].startswith("结论："), section
         n = len(member_lines)
         front = [True, True, True] + ([True] if code == "2002" else [])
@@ -237,6 +241,10 @@ def check_docx(cli, work):
     # The superscript two is a raised 2, not a character of the font's.
     xml = d.element.xml
     assert "w:vertAlign" in xml and "\ue010" not in xml
+    # A clause sheet's symbols have their subscripts lowered: "ω" then "max".
+    lowered = [(p.runs[i - 1].text, r.text) for p in paragraphs if p.style.name == "Sheet Line"
+               for i, r in enumerate(p.runs) if i > 0 and r.font.subscript]
+    assert any(before.endswith("ω") and after == "max" for before, after in lowered), lowered[:10]
 
     # Header and footer on every page: the project and the title; 第 PAGE 页 共 NUMPAGES 页.
     section = d.sections[0]
