@@ -126,12 +126,19 @@ constexpr long kTextTwips = 11906 - 1417 - 1134;
 // Text as it is made goes to the archive a piece at a time.
 using Out = std::function<void(const std::string&)>;
 
+// A table in a smaller face (the summary) takes narrower cell margins,
+// 1 mm a side as the PDF's, so that its columns hold what they hold there.
+std::string SmallCellMargins(const BookTable& table) {
+  if (!(table.fontSize > 0)) return "";
+  return "<w:tblCellMar><w:left w:w=\"57\" w:type=\"dxa\"/><w:right w:w=\"57\" w:type=\"dxa\"/></w:tblCellMar>";
+}
+
 // The table a row at a time (the summary has a row a member).
 void Table(const BookTable& table, bool cover, const Out& write) {
   const long width = cover ? kTextTwips * 8 / 10 : kTextTwips;
   std::string out = "<w:tbl><w:tblPr><w:tblStyle w:val=\"BookTable\"/><w:tblW w:w=\"" + std::to_string(width) +
                     "\" w:type=\"dxa\"/>" + (cover ? "<w:jc w:val=\"center\"/>" : "") +
-                    "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
+                    "<w:tblLayout w:type=\"fixed\"/>" + SmallCellMargins(table) + "</w:tblPr><w:tblGrid>";
   for (const double share : table.widths) out += "<w:gridCol w:w=\"" + Twips(share, width) + "\"/>";
   out += "</w:tblGrid>";
   const std::string rowHeight = cover ? "<w:trHeight w:val=\"440\"/>" : "";
@@ -144,6 +151,10 @@ void Table(const BookTable& table, bool cover, const Out& write) {
       out += "<w:tc><w:tcPr><w:tcW w:w=\"" + Twips(table.widths[c], width) +
              "\" w:type=\"dxa\"/><w:vAlign w:val=\"center\"/></w:tcPr>";
       std::string props = header ? "<w:b/>" : "";
+      if (table.fontSize > 0) {
+        const std::string half = std::to_string(std::lround(table.fontSize * 2));
+        props += "<w:sz w:val=\"" + half + "\"/><w:szCs w:val=\"" + half + "\"/>";
+      }
       if (marked) props += "<w:color w:val=\"" + Hex6(kRed) + "\"/>";
       out += Paragraph("TableText", text, props) + "</w:tc>";
     }
@@ -287,7 +298,7 @@ std::string Styles() {
          "w:after=\"0\" w:line=\"300\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>"
          "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/>"
          "</w:style>" +
-         paragraphStyle("Title", "Title", "<w:jc w:val=\"center\"/><w:spacing w:before=\"1800\" w:after=\"960\"/>",
+         paragraphStyle("Title", "Title", "<w:jc w:val=\"center\"/><w:spacing w:before=\"1000\" w:after=\"720\"/>",
                         "<w:b/><w:sz w:val=\"52\"/><w:szCs w:val=\"52\"/>") +
          paragraphStyle("Heading1", "heading 1",
                         "<w:keepNext/><w:spacing w:before=\"360\" w:after=\"120\"/><w:outlineLvl w:val=\"0\"/>",

@@ -221,9 +221,11 @@ class Pager {
     switch (block.kind) {
       case Kind::PageBreak: NewPage(); break;
       case Kind::Title:
-        y_ = kTop + 150;
+        // High enough that the cover's eleven project rows, the sign-off
+        // table and a note under the program line stay on the page.
+        y_ = kTop + 100;
         Text(Decoded(block.text), Centred(Decoded(block.text), kTitleSize), y_, kTitleSize, 0, true);
-        y_ += 90;
+        y_ += 70;
         break;
       case Kind::Centred: {
         y_ += 40;
@@ -343,7 +345,7 @@ class Pager {
     const bool cover = page_.number == 1;
     const double width = cover ? kWidth * 0.8 : kWidth;
     const double left = kLeft + (kWidth - width) / 2;
-    const double size = cover ? kBody : kSmall;
+    const double size = cover ? kBody : table.fontSize > 0 ? table.fontSize : kSmall;
     const double pad = 3;
     const double minimum = cover ? 26 : 0;
     std::vector<double> xs = {left};

@@ -65,7 +65,7 @@ std::string CapacityJson(const std::optional<CapacityResult>& capacity) {
                     flag("flangeInWeb", r.zone == CapacityCase::FlangeInWeb) + optional("AsRequired", r.AsRequired) +
                     optional("AsRequiredNoComp", r.AsRequiredNoComp) + optional("AsCompRequired", r.AsCompRequired);
   if (!bending) {
-    out += "," + real("Nd", r.Nd) + "," + real("gammaN", r.gammaN) + "," + real("M", r.M) + "," + real("e0", r.e0) +
+    out += "," + real("NuSection", r.NuSection) + "," + real("Nd", r.Nd) + "," + real("gammaN", r.gammaN) + "," + real("M", r.M) + "," + real("e0", r.e0) +
            "," + real("e", r.e) + flag("largeEccentricity", r.largeEccentricity);
   }
   if (r.loadCase == EccentricCompression) {
@@ -219,6 +219,12 @@ std::string ToJson(const ComputeResult& r) {
   out += ",\"capacity\":" + CapacityJson(r.data.capacity);
   out += ",\"combination\":" + CombinationJson(r.data.combination);
   out += ",\"kind\":" + JsonString(MemberKindWords()[static_cast<size_t>(r.data.kind)]);
+  // The member as the sheet names it, where its section lies, and the
+  // concrete cover c and the stirrup behind cs when they were typed.
+  out += ",\"memberWord\":" + JsonString(MemberWord(static_cast<int>(r.data.kind), r.data.loadCase));
+  out += ",\"position\":" + (r.data.position.empty() ? std::string("null") : JsonString(r.data.position));
+  out += ",\"concreteCover\":" + (r.data.coverC ? std::to_string(*r.data.coverC) : std::string("null"));
+  out += ",\"stirrup\":" + (r.data.coverC ? std::to_string(r.data.stirrup) : std::string("null"));
   out += ",\"warnings\":" + WarningsJson(crack);
   out += ",\"sketch\":" + SketchJson(r.sketch);
   return out + ",\"data\":" + DataJson(r.data) + "}";

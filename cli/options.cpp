@@ -63,7 +63,17 @@ const std::vector<OptionRow>& InputRows() {
        "for t, inverted-t and i sections (1000, 100, 1000, 100)"},
       {{"mk", "nk"}, "--mk KNM, --nk", "KN",
        "characteristic (quasi-permanent in 2010 and 2024) moment in kN·m and axial force in kN (90, 90)"},
-      {{"cover"}, "--cover", "MM", "concrete cover c (25)"},
+      {{"cover"}, "--cover", "MM",
+       "the cover of the tension bars: c in the 2002 editions, cs (to the outermost tension bar) in 2010 "
+       "and 2024 (25)"},
+      {{"c", "stirrup"}, "--c MM, --stirrup", "MM",
+       "2010 and 2024, in place of --cover: the concrete cover c to the outermost bar (GB 50010-2010 "
+       "8.2.1) and the diameter of the stirrup (a slab's or a wall's distribution bar outside the "
+       "tension bars; 0 or not given for none, which a beam must say), cs = c + the diameter"},
+      {{"position"}, "--position", "TEXT",
+       "where the section lies, shown in the book: midspan (跨中) | support (支座) | cantilever-root "
+       "(悬挑根部) | soil-face (迎土面) | inner-face (背土面) or any text; a support section or a "
+       "cantilever's root is drawn with its tension bars on top"},
       {{"length"}, "--length", "MM", "effective length l0, eccentric compression in the clause editions (1000)"},
       {{"environment"}, "--environment", "CLASS",
        "1 | 1-dry | 2a | 2b | 3a | 3b: the environment class, which sets the limit ωlim (1); with "
@@ -102,6 +112,9 @@ const std::vector<OptionRow>& InputRows() {
       {{"md"}, "--md", "KNM", "with --capacity: the design moment Md in kN·m (per metre for a slab or a wall); "
        "in eccentric compression the larger end moment M2"},
       {{"nd"}, "--nd", "KN", "with --capacity: the design axial force Nd in kN (per metre for a slab or a wall)"},
+      {{"bars-comp"}, "--bars-comp", "BARS",
+       "with --capacity: the compression bars at --as-comp as a bar group, nΦd or Φd@s across b, in place "
+       "of --as-comp-area (also for the deflection's θ)"},
       {{"m1-ratio"}, "--m1-ratio", "RATIO",
        "with --capacity, eccentric compression: M1/M2 of the end moments, -1 to 1 (1.0)"},
       {{"symmetric"}, "--symmetric", "",
@@ -327,6 +340,7 @@ void ApplyInputOptions(FormState& state, const std::vector<int>& options, const 
     CheckSurfaceAgainstGrade(state, options);
     CheckClauseOnlyInputs(state);
     CheckActionInputs(state, options);
+    CheckCoverInputs(state, options);
   } catch (const InputError& e) {
     throw OptionError(e);
   }
@@ -423,6 +437,7 @@ void ApplyGatheredInputs(Options& o, const GatheredInputs& in) {
     CheckSurfaceAgainstGrade(o.state, typed);
     CheckClauseOnlyInputs(o.state);
     CheckActionInputs(o.state, typed);
+    CheckCoverInputs(o.state, typed);
   } catch (const InputError& e) {
     if (e.position >= in.sources.size() || in.sources[e.position].empty()) throw OptionError(e);
     const std::string& file = in.sources[e.position];

@@ -20,6 +20,8 @@ std::string ItemAt(const std::vector<std::string>& items, int index) {
   return index >= 0 && static_cast<size_t>(index) < items.size() ? items[index] : std::string();
 }
 
+bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
 // A whole number as input reading converts it, or nothing for a text it
 // refuses (the compute names that error in its place).
 std::optional<int32_t> IntegerOf(const std::string& text) {
@@ -163,13 +165,40 @@ void PickBarGroup(FormState& state, int group, const std::string& input, const s
     return;
   }
   // More bars than the lists hold (8Φ28), which the clause editions take.
-  if (const std::optional<BarCount> bars = ParseBarCount(value)) {
-    if (TakesTypedBarCount(*bars, EditionAt(state.ComboBoxCode))) {
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  if (const std::optional<BarCount> bars = edition.established ? std::nullopt : ParseBarCount(value)) {
+    if (TakesTypedBarCount(*bars, edition)) {
       SelectBarText(state, group, BarGroupText(bars->count, bars->diameter));
       return;
     }
   }
   SelectBarItem(state, group, PickBarItem(input, value));
+}
+
+// The compression bars: "" for none, nΦd (nxd) of up to kMaxTypedBars bars
+// of a diameter of the list, or Φd@s across b; kept in the sheets' form.
+void PickCompressionBars(FormState& state, const std::string& input, const std::string& value) {
+  const auto listed = [](int32_t d) {
+    const auto& ds = BarDiameters();
+    return std::find(ds.begin(), ds.end(), d) != ds.end();
+  };
+  if (value.empty()) {
+    state.EditBarsComp.clear();
+    return;
+  }
+  if (const std::optional<BarSpacing> spacing = ParseBarSpacing(value);
+      spacing && spacing->spacing > 0 && listed(spacing->diameter)) {
+    state.EditBarsComp = BarSpacingText(spacing->diameter, spacing->spacing);
+    return;
+  }
+  if (const std::optional<BarCount> bars = ParseBarCount(value);
+      bars && bars->count >= 1 && bars->count <= kMaxTypedBars && listed(bars->diameter)) {
+    state.EditBarsComp = BarGroupText(bars->count, bars->diameter);
+    return;
+  }
+  std::string diameters;
+  for (const int32_t d : BarDiameters()) diameters += (diameters.empty() ? "" : " ") + std::to_string(d);
+  throw InputError{input, Message(MessageId::NotABarGroup, {Echoed(value), std::to_string(kMaxTypedBars), diameters})};
 }
 
 // The value of bar group `group` as PickBarGroup takes it back.
@@ -299,9 +328,20 @@ const Input kInputs[] = {
     TEXT_INPUT("md", EditMd),
     TEXT_INPUT("nd", EditNd),
     TEXT_INPUT("m1-ratio", EditM1Ratio),
+    {"bars-comp", "EditBarsComp",
+     [](FormState& s, const std::string& n, const std::string& v) { PickCompressionBars(s, n, v); },
+     [](const FormState& s) { return s.EditBarsComp; }},
     LIST_INPUT("safety-class", ComboBoxSafetyClass, SafetyClassWords, SafetyClassItems),
     // Symmetric bars of a column: As′ = As at as′ = as.
     LIST_INPUT("symmetric", CheckBoxSymmetric, MeshWords, MeshItems),
+    // Where the section lies; a word of SectionPositions() is kept as its item.
+    {"position", "EditPosition",
+     [](FormState& s, const std::string&, const std::string& v) { s.EditPosition = PositionText(v); },
+     [](const FormState& s) { return s.EditPosition; }},
+    // The concrete cover to the outermost bar and that bar's diameter, from
+    // which cs follows (GB 50010-2010 8.2.1).
+    TEXT_INPUT("c", EditCoverC),
+    TEXT_INPUT("stirrup", EditStirrup),
     // The actions GB 55001-2021 combines into Mk, Mq (Nk, Nq).
     TEXT_INPUT("mgk", EditMGk),
     TEXT_INPUT("ngk", EditNGk),
@@ -385,6 +425,12 @@ void ApplyInputs(FormState& state, const std::vector<int>& inputs, const std::ve
   }
 }
 
+bool IsWrittenWhenGiven(int index) {
+  static const int first = FindInput("position");
+  static const int last = FindInput("stirrup");
+  return index >= first && index <= last;
+}
+
 bool IsActionInput(int index) {
   static const int first = FindInput("mgk");
   static const int last = FindInput("working-life");
@@ -420,22 +466,26 @@ void CheckClauseOnlyInputs(const FormState& state) {
   // whose cover exceeds 50 mm (GB 50010-2010 7.1.2 note 2 and 9.2.15), the
   // crane factor for the flexural beams that carry cranes (note 1).
   const bool beam = state.ComboBoxKind == static_cast<int>(MemberKind::Beam);
-  const std::string kind = ItemAt(MemberKindWords(), state.ComboBoxKind);
-  const std::string kindItem = ItemAt(MemberKindItems(), state.ComboBoxKind);
+  // The kind's word and item, named only by a refusal.
+  const auto kind = [&state] { return ItemAt(MemberKindWords(), state.ComboBoxKind); };
+  const auto kindItem = [&state] { return ItemAt(MemberKindItems(), state.ComboBoxKind); };
   if (state.CheckBoxMesh == 1 && !beam) {
-    InputError e("surface-mesh", Message(MessageId::MeshNotForKind, {kind, kindItem}));
+    InputError e("surface-mesh", Message(MessageId::MeshNotForKind, {kind(), kindItem()}));
     e.position = static_cast<size_t>(-1);
     throw e;
   }
   if (state.CheckBoxMesh == 1) {
-    if (const std::optional<int32_t> cover = IntegerOf(state.Edit12); cover && !(*cover > 50)) {
-      InputError e("surface-mesh", Message(MessageId::MeshCoverOption, {state.Edit12}));
+    // 9.2.15 speaks of the concrete cover: c where it is typed, else cs.
+    const std::string& typed = Blank(state.EditCoverC) ? state.Edit12 : state.EditCoverC;
+    if (const std::optional<int32_t> cover = IntegerOf(typed); cover && !(*cover > 50)) {
+      InputError e("surface-mesh",
+                   Message(MessageId::MeshCoverOption, {typed, Blank(state.EditCoverC) ? "--cover" : "--c"}));
       e.position = static_cast<size_t>(-1);
       throw e;
     }
   }
   if (state.ComboBoxMemberType == static_cast<int>(MemberType::Crane) && !beam && !edition.established) {
-    InputError e("member-type", Message(MessageId::CraneNotForKind, {kind, kindItem}));
+    InputError e("member-type", Message(MessageId::CraneNotForKind, {kind(), kindItem()}));
     e.position = static_cast<size_t>(-1);
     throw e;
   }
@@ -485,8 +535,6 @@ bool Typed(const std::vector<int>& inputs, const char* name) {
   return std::find(inputs.begin(), inputs.end(), index) != inputs.end();
 }
 
-bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
 InputError ActionError(const char* input, Message why) {
   InputError e(input, std::move(why));
   e.position = static_cast<size_t>(-1);
@@ -514,7 +562,7 @@ void CheckActionInputs(const FormState& state, const std::vector<int>& inputs) {
     const char* action;
   } pairs[] = {{"mk", ActionsTyped(state), moment}, {"mq", ActionsTyped(state), moment}, {"nk", forces, force}};
   for (const auto& pair : pairs) {
-    if (Typed(inputs, pair.combined) && pair.actions) {
+    if (pair.actions && Typed(inputs, pair.combined)) {
       throw ActionError(pair.action + 2, Message(MessageId::CombinedAndActions,
                                                  {std::string("--") + pair.combined, pair.action}));
     }
@@ -546,6 +594,21 @@ void CheckActionInputs(const FormState& state, const std::vector<int>& inputs) {
     if (psi.need && Blank(psi.text)) {
       throw ActionError(psi.input, Message(MessageId::ActionNeedsInput, {psi.use, std::string("--") + psi.input}));
     }
+  }
+}
+
+void CheckCoverInputs(const FormState& state, const std::vector<int>& inputs) {
+  const bool c = !Blank(state.EditCoverC);
+  const bool stirrup = !Blank(state.EditStirrup);
+  if (c && Typed(inputs, "cover")) throw ActionError("c", Message(MessageId::CoverAndConcreteCover));
+  if (stirrup && !c) throw ActionError("stirrup", Message(MessageId::ActionNeedsInput, {"--stirrup", "--c"}));
+  if (!c) return;
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  if (std::string(edition.coverSymbol) == "c") {
+    throw ActionError("c", Message(MessageId::ConcreteCoverInEdition, {edition.word, edition.item}));
+  }
+  if (!stirrup && state.ComboBoxKind == static_cast<int>(MemberKind::Beam)) {
+    throw ActionError("c", Message(MessageId::ActionNeedsInput, {"--c", "--stirrup"}));
   }
 }
 

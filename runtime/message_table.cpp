@@ -85,6 +85,7 @@ constexpr std::array<MessageForms, static_cast<size_t>(Id::Count)> kTable = {{
     Same(Id::CapacityRectangularOnly, 1,
          "偏心受力构件的正截面承载力按矩形截面验算（混凝土规范第 6.2.17、6.2.23 条），%1请按矩形截面 b×h 输入"),
     Same(Id::SlendernessAboveTable, 1, "l0 / b ＝ %1 超出混凝土规范表 6.2.15 的范围（不大于 50）"),
+    Same(Id::CompressionBarsAndArea, 0, "受压钢筋请按钢筋组或按面积 As′ 输入其中之一"),
 
     Same(Id::BarGroupText, 2, "%1 “%2”不是钢筋组：请从列表中选择，或按间距输入，如 Φ12@150"),
     Same(Id::SpacingEdition, 4, "%1 %2：“%3”不接受按间距输入的钢筋，请改用%4"),
@@ -106,8 +107,8 @@ constexpr std::array<MessageForms, static_cast<size_t>(Id::Count)> kTable = {{
     {Id::MeshNotForKind, 2,
      "the surface mesh factor (GB 50010-2010 7.1.2 note 2) is for beams with the mesh of 9.2.15, not for --kind %1",
      "表层钢筋网片的折减（GB 50010-2010 第 7.1.2 条注 2）只用于配有第 9.2.15 条表层钢筋网片的梁，%2不取"},
-    {Id::MeshCoverOption, 1,
-     "the surface mesh factor is for beams whose cover exceeds 50 mm (GB 50010-2010 9.2.15); --cover is %1",
+    {Id::MeshCoverOption, 2,
+     "the surface mesh factor is for beams whose cover exceeds 50 mm (GB 50010-2010 9.2.15); %2 is %1",
      "表层钢筋网片的折减只用于混凝土保护层厚度大于 50 mm 的梁（GB 50010-2010 第 9.2.15 条），保护层厚度为 %1 mm"},
     {Id::CraneNotForKind, 2,
      "crane (ωmax × 0.85) is for the flexural beams that carry cranes (GB 50010-2010 7.1.2 note 1, GB 50010-2002 "
@@ -126,6 +127,14 @@ constexpr std::array<MessageForms, static_cast<size_t>(Id::Count)> kTable = {{
      "按 GB 50010-2002 条文只验算受弯构件的正截面承载力，%2请选用 GB 50010-2010（第 6.2.15～6.2.23 条）"},
     {Id::KindNotInEdition, 2, "--code %1 (the established report) takes no member kind; use --code 2002-strict or 2010",
      "“%2”不区分梁、板、墙，请选用按条文的规范"},
+    {Id::CoverAndConcreteCover, 0,
+     "--cover and --c cannot both be given: --cover is cs, to the tension bars; --c the concrete cover to the "
+     "stirrup (GB 50010-2010 8.2.1), from which cs = c + --stirrup",
+     "保护层 cs 与混凝土保护层厚度 c 不能同时输入：cs ＝ c ＋ 箍筋直径（GB 50010-2010 第 8.2.1 条）"},
+    {Id::ConcreteCoverInEdition, 2,
+     "--code %1 measures its cover c to the tension bars (GB 50010-2002 9.2.1): give it as --cover; --c and "
+     "--stirrup are for --code 2010 and 2024",
+     "“%2”的保护层厚度 c 量至纵向受拉钢筋（GB 50010-2002 第 9.2.1 条），请直接输入保护层厚度"},
     {Id::MemberTypeNotInEdition, 2,
      "--code %1 (the established report) takes no member type; use --code 2002-strict or 2010",
      "“%2”不区分构件类型，请选用按条文的规范"},

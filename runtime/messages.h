@@ -83,6 +83,7 @@ enum class MessageId : uint16_t {
   M1Ratio,
   CapacityRectangularOnly,  // the section type's item
   SlendernessAboveTable,    // l0 / b
+  CompressionBarsAndArea,
   // Bar groups as read from the form (design/): the group's name, the text.
   BarGroupText,
   // Bars by spacing: the group's name and the group (Φ12@150) first.
@@ -98,12 +99,14 @@ enum class MessageId : uint16_t {
   RibbedBars,
   MeshNotInEdition,        // the edition's word and item
   MeshNotForKind,          // the kind's word and item
-  MeshCoverOption,         // the cover as typed
+  MeshCoverOption,         // the cover as typed, the option that holds it (--cover or --c)
   CraneNotForKind,         // the kind's word and item
   DeflectionNotInEdition,  // the edition's word and item
   CapacityNotInEdition,    // the edition's word and item
   CapacityNotInBending,    // the load case's word and item
   KindNotInEdition,        // the edition's word and item
+  CoverAndConcreteCover,   //
+  ConcreteCoverInEdition,  // the edition's word and item
   MemberTypeNotInEdition,  // the edition's word and item
   // The materials an edition refuses (GB/T 50010-2010 (2024 edition) 4.2.1
   // and 4.1.2), raised by the input and by the compute: the grade, the

@@ -221,7 +221,7 @@ TEST(BookDocx, PartsAndRelationships) {
   EXPECT_EQ(Joined(*text.Find("word/header2.xml")), "");
   EXPECT_EQ(Joined(*text.Find("word/footer2.xml")), "");
   const std::string body = Joined(*text.Find("word/document.xml"));
-  for (const char* heading : {"1 设计依据", "2 计算结果汇总", "3 构件计算", "3.1 构件 L1", "3.2 构件 L2"}) {
+  for (const char* heading : {"1 设计依据", "2 计算结果汇总", "3 构件计算", "3.1 梁 L1", "3.2 梁 L2"}) {
     EXPECT_NE(body.find(heading), std::string::npos) << heading;
   }
 }
@@ -262,7 +262,7 @@ TEST(BookDocx, EscapesEveryReservedAndControlCharacter) {
   EXPECT_EQ(core[2].text, escaped);  // dc:creator, the designer
   const std::string body = Joined(*text.Find("word/document.xml"));
   EXPECT_NE(body.find(shown), std::string::npos);  // the cover's 工程名称
-  EXPECT_NE(body.find("3.1 构件 " + id), std::string::npos);
+  EXPECT_NE(body.find("3.1 梁 " + id), std::string::npos);
   EXPECT_NE(body.find("裂缝宽度验算:" + id), std::string::npos);  // the sheet's second line
 }
 

@@ -126,7 +126,7 @@ TEST(CliTest, ClauseSheetsAReviewerCanSign) {
        {"*", "^2"}, ""},
       {"exempt sheets end with the scope too",
        {"--load-case", "eccentric-compression", "--bars1", "3Φ20", "--mk", "19.71", "--nk", "100"}, 0,
-       {"可不验算裂缝宽度（混凝土规范第 7.1.2 条）\n" + scope}, {}, ""},
+       {"可不验算裂缝宽度（混凝土规范第 7.1.2 条注 3）\n" + scope}, {}, ""},
       // The member types and the notes' factors.
       {"crane", {"--bars1", "3Φ20", "--member-type", "crane"}, 0,
        {"构件类型：承受吊车荷载但不需作疲劳验算的受弯构件\n",
@@ -218,6 +218,124 @@ TEST(CliTest, ClauseSheetsAReviewerCanSign) {
     for (const std::string& part : row.printed) EXPECT_TRUE(Contains(run.out, part)) << row.name << ": " << part;
     for (const std::string& part : row.absent) EXPECT_FALSE(Contains(run.out, part)) << row.name << ": " << part;
   }
+}
+
+// The facts a reviewer asks for beside the crack width: the member's form,
+// the section's position, ft and fy with their tables, cs from the concrete
+// cover c (8.2.1) and the stirrup, each on the sheet and in --json; the
+// cover's inputs that contradict each other or the edition are refused.
+TEST(CliTest, MemberFactsAReviewerAsksFor) {
+  const std::string usage = "\nTry 'crackcheck-cli --help'.\n";
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> printed;  // parts of the output, each present
+    std::vector<std::string> absent;   // parts that must not appear
+    std::string err;
+  };
+  const Row rows[] = {
+      // The member by its kind and load case.
+      {"beam", {"--code", "2010", "--bars1", "3Φ20"}, 0, {"\n构件形式：梁\n"}, {"验算截面位置"}, ""},
+      {"column", {"--code", "2010", "--load-case", "eccentric-compression", "--bars1", "3Φ20", "--length", "3000"}, 0,
+       {"\n构件形式：柱\n"}, {}, ""},
+      {"tie", {"--code", "2010", "--load-case", "axial-tension", "--bars1", "4Φ16"}, 0, {"\n构件形式：拉杆\n"}, {}, ""},
+      {"eccentric tension", {"--code", "2010", "--load-case", "eccentric-tension", "--bars1", "3Φ20"}, 0,
+       {"\n构件形式：受拉构件\n"}, {}, ""},
+      {"slab", {"--code", "2024", "--kind", "slab", "--h", "120", "--bars1", "Φ8@150", "--mk", "8"}, 0,
+       {"\n构件形式：板，取 1 m 宽板带计算\n"}, {"构件形式：梁"}, ""},
+      {"wall", {"--code", "2024", "--kind", "wall", "--h", "300", "--bars1", "Φ12@150", "--mk", "40"}, 0,
+       {"\n构件形式：墙，取 1 m 宽墙带计算\n"}, {"板带"}, ""},
+      {"ground slab", {"--code", "2010", "--kind", "ground-slab", "--h", "300", "--bars1", "Φ12@150", "--mk", "40"}, 0,
+       {"\n构件形式：地基上的板，取 1 m 宽板带计算\n"}, {}, ""},
+      // The section's position, a list word kept as its item, or free text.
+      {"position word", {"--code", "2010", "--bars1", "3Φ20", "--position", "support"}, 0, {"\n验算截面位置：支座\n"}, {},
+       ""},
+      {"position text", {"--code", "2010", "--bars1", "3Φ20", "--position", "3轴支座"}, 0,
+       {"\n验算截面位置：3轴支座\n"}, {}, ""},
+      // ft and fy with their tables: 2010 4.1.4-2 and 4.2.3-1, 2002 4.1.4 and
+      // 4.2.3-1 (C25: 1.27; HRB400: 360, HRB335: 300).
+      {"ft and fy, 2010", {"--code", "2010", "--concrete", "C25", "--steel", "HRB400", "--bars1", "3Φ20"}, 0,
+       {"\n混凝土轴心抗拉强度设计值 ft ＝ 1.27 N/mm²（混凝土规范表 4.1.4－2），钢筋抗拉强度设计值 fy ＝ 360 N/mm²"
+        "（混凝土规范表 4.2.3－1）\n"},
+       {}, ""},
+      {"ft and fy, 2002", {"--code", "2002-strict", "--concrete", "C25", "--bars1", "3Φ20"}, 0,
+       {"\n混凝土轴心抗拉强度设计值 ft ＝ 1.27 N/mm²（混凝土规范表 4.1.4），钢筋抗拉强度设计值 fy ＝ 300 N/mm²"
+        "（混凝土规范表 4.2.3－1）\n"},
+       {}, ""},
+      {"ft and fy, 2024", {"--code", "2024", "--bars1", "3Φ20"}, 0,
+       {"\n混凝土轴心抗拉强度设计值 ft ＝ 1.43 N/mm²（混凝土标准表 4.1.4－2），钢筋抗拉强度设计值 fy ＝ 360 N/mm²"
+        "（混凝土标准表 4.2.3－1）\n"},
+       {}, ""},
+      // cs = c + the stirrup's diameter.
+      {"c and stirrup", {"--code", "2010", "--b", "250", "--h", "500", "--bars1", "3Φ20", "--c", "20", "--stirrup", "8"},
+       0,
+       {"\n混凝土保护层厚度 c ＝ 20 mm（混凝土规范第 8.2.1 条）\n箍筋直径 dv ＝ 8 mm\n"
+        "cs ＝ c + dv ＝ 20 + 8 ＝ 28 mm（最外层纵向受拉钢筋外边缘至受拉区底边的距离）\n纵向受拉钢筋合力点"},
+       {"\ncs ＝ 28 mm"}, ""},
+      {"a beam without stirrup says 0", {"--code", "2010", "--bars1", "3Φ20", "--c", "30", "--stirrup", "0"}, 0,
+       {"\ncs ＝ c ＝ 30 mm（纵向受拉钢筋为最外层钢筋）\n"}, {"箍筋直径"}, ""},
+      {"a slab's bars outermost", {"--code", "2024", "--kind", "slab", "--h", "120", "--bars1", "Φ8@150", "--mk", "8",
+                                   "--c", "15"},
+       0, {"\n混凝土保护层厚度 c ＝ 15 mm（混凝土标准第 8.2.1 条）\ncs ＝ c ＝ 15 mm（纵向受拉钢筋为最外层钢筋）\n"
+           "当 cs ＜ 20 mm 时，取 cs ＝ 20 mm\n"},
+       {}, ""},
+      {"a wall's distribution bar outside", {"--code", "2024", "--kind", "wall", "--h", "300", "--bars1", "Φ12@150",
+                                             "--mk", "40", "--c", "20", "--stirrup", "10"},
+       0, {"\n分布钢筋直径 dv ＝ 10 mm\ncs ＝ c + dv ＝ 20 + 10 ＝ 30 mm"}, {}, ""},
+      // The mesh reads the concrete cover c where it is typed.
+      {"mesh over 50 by c", {"--code", "2010", "--bars1", "3Φ20", "--h", "600", "--c", "55", "--stirrup", "10",
+                             "--surface-mesh"},
+       0, {"\n配置表层钢筋网片的梁，ωmax ＝ 0.7×"}, {}, ""},
+      {"mesh at 50 by c", {"--code", "2010", "--bars1", "3Φ20", "--c", "50", "--stirrup", "10", "--surface-mesh"}, 2,
+       {}, {},
+       "crackcheck-cli: --surface-mesh: the surface mesh factor is for beams whose cover exceeds 50 mm (GB 50010-2010 "
+       "9.2.15); --c is 50" + usage},
+      {"cs and c", {"--code", "2010", "--bars1", "3Φ20", "--c", "20", "--stirrup", "8", "--cover", "28"}, 2, {}, {},
+       "crackcheck-cli: --c: --cover and --c cannot both be given: --cover is cs, to the tension bars; --c the concrete "
+       "cover to the stirrup (GB 50010-2010 8.2.1), from which cs = c + --stirrup" + usage},
+      {"stirrup alone", {"--code", "2010", "--bars1", "3Φ20", "--stirrup", "8"}, 2, {}, {},
+       "crackcheck-cli: --stirrup: --stirrup needs --c" + usage},
+      {"a beam's c without its stirrup", {"--code", "2010", "--bars1", "3Φ20", "--c", "20"}, 2, {}, {},
+       "crackcheck-cli: --c: --c needs --stirrup" + usage},
+      {"c in 2002", {"--code", "2002-strict", "--bars1", "3Φ20", "--c", "20", "--stirrup", "8"}, 2, {}, {},
+       "crackcheck-cli: --c: --code 2002-strict measures its cover c to the tension bars (GB 50010-2002 9.2.1): give "
+       "it as --cover; --c and --stirrup are for --code 2010 and 2024" + usage},
+      {"c in the established report", {"--bars1", "3Φ20", "--c", "20", "--stirrup", "8"}, 2, {}, {},
+       "crackcheck-cli: --c: --code 2002 measures its cover c to the tension bars (GB 50010-2002 9.2.1): give it as "
+       "--cover; --c and --stirrup are for --code 2010 and 2024" + usage},
+  };
+  for (const Row& row : rows) {
+    const CliRun run = RunCli(row.args);
+    EXPECT_EQ(run.status, row.status) << row.name;
+    EXPECT_EQ(run.err, row.err) << row.name;
+    for (const std::string& part : row.printed) EXPECT_TRUE(Contains(run.out, part)) << row.name << ": " << part;
+    for (const std::string& part : row.absent) EXPECT_FALSE(Contains(run.out, part)) << row.name << ": " << part;
+  }
+  // cs from c and the stirrup is cs typed: the same unrounded ωmax, and
+  // --json names the member, its position and the cover's inputs.
+  const std::vector<std::string> member = {"--code", "2010", "--b", "250", "--h", "500", "--bars1", "3Φ20", "--json"};
+  std::vector<std::string> byC = member, byCs = member;
+  byC.insert(byC.end(), {"--c", "20", "--stirrup", "8", "--position", "cantilever-root"});
+  byCs.insert(byCs.end(), {"--cover", "28"});
+  const CliRun c = RunCli(byC), cs = RunCli(byCs);
+  ASSERT_EQ(c.status, 0) << c.err;
+  ASSERT_EQ(cs.status, 0) << cs.err;
+  const auto field = [](const std::string& json, const std::string& name) {
+    const size_t at = json.find("\"" + name + "\":");
+    if (at == std::string::npos) return std::string("(none)");
+    const size_t from = at + name.size() + 3;
+    return json.substr(from, json.find_first_of(",}", from) - from);
+  };
+  EXPECT_EQ(field(c.out, "wMax"), field(cs.out, "wMax"));
+  EXPECT_EQ(field(c.out, "cs"), "28");
+  EXPECT_EQ(field(c.out, "memberWord"), "\"梁\"");
+  EXPECT_EQ(field(c.out, "position"), "\"悬挑根部\"");
+  EXPECT_EQ(field(c.out, "concreteCover"), "20");
+  EXPECT_EQ(field(c.out, "stirrup"), "8");
+  EXPECT_EQ(field(cs.out, "position"), "null");
+  EXPECT_EQ(field(cs.out, "concreteCover"), "null");
+  EXPECT_EQ(field(cs.out, "stirrup"), "null");
 }
 
 // --json carries the member type, the warnings and ωmax as compared (after the
@@ -541,6 +659,82 @@ TEST(CliTest, SuggestionsComputeToThemselves) {
   const CliRun bad = RunCli({"--suggest", "0"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_TRUE(Contains(bad.err, "--suggest: '0' is not a number of suggestions from 1 to 1000")) << bad.err;
+}
+
+// With the capacity and the deflection on, every listed arrangement entered
+// back as a batch row passes all three checks (and ρmin): the summary's
+// crackVerdict, deflectionVerdict, capacityVerdict and verdict are ok, with
+// the table's ωmax.
+TEST(CliTest, SuggestionsWithEveryCheckOnPassEveryCheck) {
+  const std::vector<std::string> member = {"--code", "2024", "--b", "250", "--h", "500", "--concrete", "C30",
+                                           "--steel", "HRB400", "--mk", "120", "--bars1", "3Φ20"};
+  std::vector<std::string> args = member;
+  args.insert(args.end(), {"--suggest", "5", "--capacity", "--md", "200", "--deflection", "--length", "6000"});
+  const CliRun run = RunCli(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string csv = "code,b,h,concrete,steel,mk,capacity,md,deflection,length,bars1,bars2,bars3,as\n";
+  std::vector<std::string> widths;
+  for (size_t at = run.out.find("\n   1  "); at != std::string::npos; at = run.out.find("\n   ", at + 1)) {
+    // "   1  3Φ20 + 2Φ18              1451     35    0.182 …": the bars, As, as, ωmax.
+    const std::string row = run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1);
+    std::vector<std::string> fields;
+    for (size_t p = 0; p < row.size();) {
+      const size_t start = row.find_first_not_of(' ', p);
+      if (start == std::string::npos) break;
+      const size_t stop = row.find("  ", start);
+      fields.push_back(row.substr(start, stop == std::string::npos ? std::string::npos : stop - start));
+      p = stop == std::string::npos ? row.size() : stop;
+    }
+    ASSERT_GE(fields.size(), 5u) << row;
+    std::vector<std::string> groups;
+    for (size_t p = 0;;) {
+      const size_t plus = fields[1].find(" + ", p);
+      groups.push_back(fields[1].substr(p, plus == std::string::npos ? std::string::npos : plus - p));
+      if (plus == std::string::npos) break;
+      p = plus + 3;
+    }
+    groups.resize(3);
+    csv += "2024,250,500,C30,HRB400,120,yes,200,yes,6000," + groups[0] + "," + groups[1] + "," + groups[2] + "," +
+           fields[3] + "\n";
+    widths.push_back(fields[4]);
+  }
+  ASSERT_EQ(widths.size(), 5u) << run.out;
+  CliSetup setup;
+  setup.hasInput = true;
+  setup.input = csv;
+  const CliRun batch = RunCli({"--batch", "-"}, setup);
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  std::vector<std::string> lines;
+  for (size_t p = 0; p < batch.out.size();) {
+    const size_t nl = batch.out.find('\n', p);
+    lines.push_back(batch.out.substr(p, nl - p));
+    p = nl + 1;
+  }
+  ASSERT_EQ(lines.size(), 6u) << batch.out;
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> out;
+    for (size_t p = 0;; ) {
+      const size_t comma = line.find(',', p);
+      out.push_back(line.substr(p, comma == std::string::npos ? std::string::npos : comma - p));
+      if (comma == std::string::npos) return out;
+      p = comma + 1;
+    }
+  };
+  const std::vector<std::string> header = cells(lines[0]);
+  const auto column = [&header](const char* name) {
+    return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+  };
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string> row = cells(lines[i]);
+    SCOPED_TRACE(lines[i]);
+    ASSERT_EQ(row.size(), header.size());
+    EXPECT_EQ(row[column("crackVerdict")], "ok");
+    EXPECT_EQ(row[column("deflectionVerdict")], "ok");
+    EXPECT_EQ(row[column("capacityVerdict")], "ok");
+    EXPECT_EQ(row[column("minimumSteelVerdict")], "ok");
+    EXPECT_EQ(row[column("verdict")], "ok");
+    EXPECT_EQ(row[column("wMax")], widths[i - 1]);
+  }
 }
 
 // The machine outputs of the suggestions: a batch's JSON rows carry them as
