@@ -18,9 +18,16 @@ const char32_t* const kSymbols[] = {
 };
 
 // Letters and digits that make a symbol (Σ is the sum's sign, not a letter).
-bool SymbolCharacter(char32_t c) {
-  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
-         (c >= 0x391 && c <= 0x3C9 && c != 0x3A3);
+bool Greek(char32_t c) { return c >= 0x391 && c <= 0x3C9 && c != 0x3A3; }
+bool LatinOrDigit(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+}
+bool SymbolCharacter(char32_t c) { return LatinOrDigit(c) || Greek(c); }
+
+// A symbol starts at a Greek letter wherever it stands (6αEρ is 6, αE and
+// ρ; 3.5γf′ is 3.5 and γf′), at a Latin letter after none of these.
+bool StartsSymbol(const std::u32string& line, size_t i) {
+  return Greek(line[i]) || (LatinOrDigit(line[i]) && (i == 0 || !SymbolCharacter(line[i - 1])));
 }
 
 // A superscript character as the digit or sign it raises, or 0.
@@ -59,10 +66,10 @@ std::vector<TypesetRun> TypesetRuns(const std::u32string& line, bool symbols) {
       ++i;
       continue;
     }
-    const bool starts = symbols && SymbolCharacter(c) && (i == 0 || !SymbolCharacter(line[i - 1]));
-    if (starts) {
-      size_t end = i;
-      while (end < line.size() && SymbolCharacter(line[end])) ++end;
+    if (symbols && StartsSymbol(line, i)) {
+      // The letter, then the Latin letters and digits after it.
+      size_t end = i + 1;
+      while (end < line.size() && LatinOrDigit(line[end])) ++end;
       const std::u32string token = line.substr(i, end - i);
       if (IsSymbol(token)) {
         Append(runs, token[0], Script::Normal);

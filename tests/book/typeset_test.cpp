@@ -36,6 +36,9 @@ TEST(Typeset, RunsOfASheetLine) {
       {U"×10⁻⁹", true, {{U"×10", N}, {U"-9", Sup}}},
       // Only a symbol standing apart: not inside a word or a number, not a word of its own table.
       {U"mm Asx 2As max", true, {{U"mm Asx 2As max", N}}},
+      // A Greek letter starts a symbol after a number or another symbol.
+      {U"6αEρ/(1+3.5γf′)", true, {{U"6α", N}, {U"E", Sub}, {U"ρ/(1+3.5γ", N}, {U"f", Sub}, {U"′)", N}}},
+      {U"ψ ＝ 1.1 - 0.65 × ftk", true, {{U"ψ ＝ 1.1 - 0.65 × f", N}, {U"tk", Sub}}},
       {U"flim ＝ l0/200", true, {{U"f", N}, {U"lim", Sub}, {U" ＝ l", N}, {U"0", Sub}, {U"/200", N}}},
       // The established report's plain lines: only the superscript two.
       {U"ωmax ＝ αcr * ψ", false, {{U"ωmax ＝ αcr * ψ", N}}},
