@@ -31,6 +31,7 @@
 #include <map>
 #include <utility>
 
+#include "design/inputs.h"
 #include "app/application.h"
 #include "app/edition_strip.h"
 #include "app/suggestion_dialog.h"
@@ -368,6 +369,9 @@ class TForm1::Port : public crackcheck::WindowPort {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   LoadApplicationFonts();
   setupUi(this);
+  // An identifier longer than this is refused when computed; the field takes
+  // no more, so that a pasted cell does not fill it.
+  Edit10->setMaxLength(static_cast<int>(crackcheck::kMaxIdCharacters));
 
   // A window that can be resized and maximised; at the form's size every
   // control has the form's place, a larger one gives the room to the memo and

@@ -85,7 +85,8 @@ Requirement BendingRequirement(const FlexureInputs& in, LD M) {
   Requirement q;
   q.As = BendingAs(in, M, in.AsPrime);
   q.AsNoComp = BendingAs(in, M, 0);
-  if (!q.AsNoComp) q.AsComp = BendingAsPrime(in, M);
+  // Compression bars count only above the tension bars (h0 − as′ > 0).
+  if (!q.AsNoComp && in.h0 > in.asPrime) q.AsComp = BendingAsPrime(in, M);
   return q;
 }
 

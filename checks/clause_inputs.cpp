@@ -110,6 +110,8 @@ void CheckCapacityInputs(const DesignData& d) {
     CheckAxialCapacityInputs(d);
   }
   if (!(in.asCompArea >= 0) || !std::isfinite(in.asCompArea)) Refuse(MessageId::CompressionSteelArea);
+  // The compression bars' lever arm h0 − as′ must be positive where they count.
+  if (in.asCompArea > 0 && static_cast<long double>(d.asTens) + d.asComp >= d.h) Refuse(MessageId::SteelDistances);
   if (!in.fc) Refuse(MessageId::ConcreteFc);
   if (!in.fyPrime || !(d.fy > 0)) Refuse(MessageId::SteelFyPrime);
 }

@@ -119,15 +119,21 @@ void MemberLines(Sheet& s) {
     if (d.surfaceMesh) line += std::string("，按混凝土规范第 ") + t.meshClause + " 条配置表层钢筋网片";
     return line;
   });
-  if (clause::Strip(d.kind)) {
-    if (d.b == 1000) {
-      r.Append("取 1 m 宽板带计算");
-      r.Mark(SheetBlockKind::Note);
-    } else {
-      r.Append([&] { return Format("取 b ＝ %d mm 宽板带计算，每米宽的内力乘以 b / 1000 ＝ %1.3f", {d.b, clause::StripWidthInMetres(d.b)}); });
-      r.Mark(SheetBlockKind::Note);
-    }
+  const std::string strip = d.kind == MemberKind::Wall ? "墙带" : "板带";
+  if (!clause::Strip(d.kind)) {
+    r.Append([&] { return "构件形式：" + MemberWord(static_cast<int>(d.kind), d.loadCase); });
+  } else if (d.b == 1000) {
+    r.Append([&] { return "构件形式：" + MemberKindItems()[static_cast<size_t>(d.kind)] + "，取 1 m 宽" + strip + "计算"; });
+    r.Mark(SheetBlockKind::Note);
+  } else {
+    r.Append([&] {
+      return "构件形式：" + MemberKindItems()[static_cast<size_t>(d.kind)] +
+             Format("，取 b ＝ %d mm 宽" + strip + "计算，每米宽的内力乘以 b / 1000 ＝ %1.3f",
+                    {d.b, clause::StripWidthInMetres(d.b)});
+    });
+    r.Mark(SheetBlockKind::Note);
   }
+  if (!d.position.empty()) r.Append([&] { return "验算截面位置：" + d.position; });
   r.Append([&] {
     std::string line = Format("截面尺寸 b×h ＝ %d×%d mm", {d.b, d.h});
     if (s.section.flanges.top) line += Format("，上翼缘 bf′×hf′ ＝ %d×%d mm", {d.bfTop, d.hfTop});
@@ -159,6 +165,26 @@ void MemberLines(Sheet& s) {
   });
 }
 
+// cs from the concrete cover c of 8.2.1, which is measured to the outermost
+// bar: a beam's stirrup, or a slab's or a wall's distribution bar where it
+// lies outside the tension bars; without one cs is c.
+void ConcreteCoverLines(Sheet& s) {
+  Report& r = s.r;
+  const DesignData& d = s.d;
+  const std::string clause = std::string("（混凝土规范第 ") + s.edition.sources.cover + " 条）";
+  r.Append([&] { return Format("混凝土保护层厚度 c ＝ %d mm", {*d.coverC}) + clause; });
+  if (d.stirrup == 0) {
+    r.Append([&] { return Format("cs ＝ c ＝ %d mm（纵向受拉钢筋为最外层钢筋）", {d.c}); });
+    return;
+  }
+  const std::string bar = clause::Strip(d.kind) ? "分布钢筋" : "箍筋";
+  r.Append([&] { return Format(bar + "直径 dv ＝ %d mm", {d.stirrup}); });
+  r.Append([&] {
+    return Format("cs ＝ c + dv ＝ %d + %d ＝ %d mm（最外层纵向受拉钢筋外边缘至受拉区底边的距离）",
+                  {*d.coverC, d.stirrup, d.c});
+  });
+}
+
 // The cover as the edition names it: in GB 50010-2010 cs, to the outermost
 // tension bar (the concrete cover c of 8.2.1 is to the stirrups), in
 // GB 50010-2002 c; then the clamps that keep it within 20 … 65 mm.
@@ -169,6 +195,8 @@ void CoverLines(Sheet& s) {
   const std::string symbol = s.edition.coverSymbol;
   if (symbol == "c") {
     r.Append("最外层纵向受拉钢筋外边缘至受拉区底边的距离 c ＝ %d mm", {d.c});
+  } else if (d.coverC) {
+    ConcreteCoverLines(s);
   } else {
     r.Append([&] { return Format(symbol + " ＝ %d mm（最外层纵向受拉钢筋外边缘至受拉区底边的距离）", {d.c}); });
   }
@@ -247,8 +275,21 @@ void CodeAndLimitLines(Sheet& s) {
 
 // The sheet's last line.
 void ScopeLine(Report& r) {
-  r.Append("本计算书适用于钢筋混凝土构件，不适用于预应力混凝土构件");
+  r.Append(kReinforcedOnly);
   r.Mark(SheetBlockKind::Note);
+}
+
+// ft and fy of ρmin with their tables (2010 tables 4.1.4-2 and 4.2.3-1,
+// 2002 tables 4.1.4 and 4.2.3-1; the 2024 edition keeps the numbers).
+void StrengthLine(Sheet& s) {
+  const DesignData& d = s.d;
+  const std::string ft = Table(s.edition.sources.ft);
+  const std::string fy = Table(s.edition.capacityClauses.fyTable);
+  s.r.Append([&] {
+    return Format("混凝土轴心抗拉强度设计值 ft ＝ %1.2f N/mm²", {d.ft}) + ft +
+           Format("，钢筋抗拉强度设计值 fy ＝ %1.0f N/mm²", {d.fy}) + fy;
+  });
+  s.r.Mark(SheetBlockKind::InputLine);
 }
 
 // ρ = As/A against ρmin (2010 8.5.1 and table 8.5.1, 2002 9.5.1 and table
@@ -274,8 +315,7 @@ void MinimumSteelStep(Sheet& s) {
     r.Append([&] { return std::string("卧置于地基上的板，受拉钢筋 ρmin ＝ 0.15%（混凝土规范第 ") + t.groundSlab + " 条）"; });
     r.Mark(SheetBlockKind::Note);
   } else if (m.rule == MinimumSteelRule::Slab) {
-    r.Append("混凝土轴心抗拉强度设计值 ft ＝ %1.2f N/mm²，钢筋抗拉强度设计值 fy ＝ %1.0f N/mm²", {d.ft, d.fy});
-    r.Mark(SheetBlockKind::InputLine);
+    StrengthLine(s);
     r.Append([&] { return t.slabNote + noteSource; });
     r.Mark(SheetBlockKind::Note);
     r.Append([&] {
@@ -283,8 +323,7 @@ void MinimumSteelStep(Sheet& s) {
              FormatFixed(d.fy, 1, 0) + "%) ＝ " + rhoMin();
     });
   } else if (m.fromStrengths) {
-    r.Append("混凝土轴心抗拉强度设计值 ft ＝ %1.2f N/mm²，钢筋抗拉强度设计值 fy ＝ %1.0f N/mm²", {d.ft, d.fy});
-    r.Mark(SheetBlockKind::InputLine);
+    StrengthLine(s);
     r.Append([&] {
       return "一侧受拉钢筋 ρmin ＝ max(0.20%, 45 × ft / fy %) ＝ max(0.20%, 45×" + FormatFixed(d.ft, 1, 2) + "/" +
              FormatFixed(d.fy, 1, 0) + "%) ＝ " + percent(m.rhoMin);
@@ -315,9 +354,10 @@ void MinimumSteelStep(Sheet& s) {
 }
 
 // No crack width check is needed: the reason, the clause, and the status.
+// `source` is the clause as cited after 混凝土规范 ("第 7.1.2 条注 3").
 template <class Why>
-Verdict Exempt(Sheet& s, Why&& why) {
-  s.r.Append([&] { return why() + "，可不验算裂缝宽度（混凝土规范第 " + s.eq.crackClause + " 条）"; });
+Verdict Exempt(Sheet& s, const std::string& source, Why&& why) {
+  s.r.Append([&] { return why() + "，可不验算裂缝宽度（混凝土规范" + source + "）"; });
   s.r.Mark(SheetBlockKind::Verdict);
   if (ChecksCapacity(s.d, s.edition)) clause_sheet::CapacityStep(s);
   ScopeLine(s.r);
@@ -644,13 +684,13 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   if (loadCase.id == EccentricCompression) {
     const LD ratio = clause::E0OverH0(s.e0, d.h0);
     if (clause::ExemptEccentricCompression(ratio)) {
-      return Exempt(s, [&] { return Format("e0 / h0 ＝ %1.1f/%d ＝ %1.3f ≤ 0.55", {s.e0, d.h0, ratio}); });
+      return Exempt(s, s.eq.exemptNote, [&] { return Format("e0 / h0 ＝ %1.1f/%d ＝ %1.3f ≤ 0.55", {s.e0, d.h0, ratio}); });
     }
     r.Append("e0 / h0 ＝ %1.1f/%d ＝ %1.3f ＞ 0.55，应验算裂缝宽度", {s.e0, d.h0, ratio});
   }
   const LD rhoTe = RhoTeStep(s);
   const LD sigmaS = StressStep(s);
-  if (!(sigmaS > 0)) return Exempt(s, [&] { return s.Stress() + " ≤ 0，纵向受拉钢筋不受拉"; });
+  if (!(sigmaS > 0)) return Exempt(s, std::string("第 ") + s.eq.crackClause + " 条", [&] { return s.Stress() + " ≤ 0，纵向受拉钢筋不受拉"; });
   const LD psi = PsiStep(s, rhoTe, sigmaS);
   const Verdict verdict = WMaxStep(s, rhoTe, sigmaS, psi);
   if (ChecksDeflection(d, edition)) DeflectionStep(s, psi);

@@ -27,8 +27,8 @@
 namespace crackcheck::cli {
 namespace {
 
-[[noreturn]] void Malformed(uint64_t line, const std::string& what) {
-  throw UsageError{"line " + std::to_string(line) + ": " + what};
+[[noreturn]] void Malformed(uint64_t line, Message what) {
+  throw UsageError(Message(MessageId::BatchLine, {std::to_string(line), std::move(what)}));
 }
 
 // SIGINT, SIGTERM or SIGHUP during a batch: the row being computed is finished
@@ -259,14 +259,14 @@ bool Utf16Header(const CsvRecord& header) {
 
 Columns ReadHeader(CsvReader& reader, const std::string& shown) {
   CsvRecord header;
-  if (!reader.Next(header)) throw UsageError{shown + " has no header line"};
+  if (!reader.Next(header)) throw UsageError(Message(MessageId::NoHeaderLine, {shown}));
   if (Utf16Header(header)) {
-    throw UsageError{shown + " is UTF-16 text, which is not read: save it as CSV (UTF-8 or GBK)"};
+    throw UsageError(Message(MessageId::Utf16Batch, {shown}));
   }
   Columns columns;
   for (const auto& name : header.fields) {
     for (const std::string& seen : columns.names) {
-      if (seen == name) Malformed(header.line, "column '" + Echoed(name) + "' appears twice");
+      if (seen == name) Malformed(header.line, Message(MessageId::ColumnTwice, {Echoed(name)}));
     }
     if (const ProjectField* field = FindProjectField(name)) {
       columns.projectColumns.emplace_back(columns.names.size(), field);
@@ -276,9 +276,9 @@ Columns ReadHeader(CsvReader& reader, const std::string& shown) {
     // The columns of the member type and the surface mesh are also known by
     // their JSON names.
     const int option = FindInputOption(name == "memberType" ? "member-type" : name == "surfaceMesh" ? "surface-mesh" : name);
-    if (option < 0) Malformed(header.line, "unknown column '" + Echoed(name) + "'");
+    if (option < 0) Malformed(header.line, Message(MessageId::UnknownColumn, {Echoed(name)}));
     for (int seen : columns.options) {
-      if (seen == option) Malformed(header.line, "column '" + Echoed(name) + "' appears twice");
+      if (seen == option) Malformed(header.line, Message(MessageId::ColumnTwice, {Echoed(name)}));
     }
     columns.inputColumns.push_back(columns.names.size());
     columns.options.push_back(option);
@@ -316,10 +316,10 @@ class FieldText {
     }
     if (encoding_ == Options::Encoding::Gbk) {
       auto text = os::Gb18030ToUtf8(field);
-      if (!text) Malformed(line, column + ": not valid GBK (GB 18030)");
+      if (!text) Malformed(line, Message(MessageId::FieldNotGbk, {column}));
       return std::move(*text);
     }
-    if (!IsValidUtf8(field)) Malformed(line, column + ": not valid UTF-8");
+    if (!IsValidUtf8(field)) Malformed(line, Message(MessageId::FieldNotUtf8, {column}));
     return field;
   }
 
@@ -356,8 +356,8 @@ FormState RowState(const FormState& base, const Columns& columns, const CsvRecor
                    ProjectInfo* project = nullptr, std::string* missing = nullptr,
                    std::optional<Message>* refused = nullptr) {
   if (record.fields.size() != columns.names.size()) {
-    Malformed(record.line, std::to_string(record.fields.size()) + " fields where the header has " +
-                               std::to_string(columns.names.size()));
+    Malformed(record.line, Message(MessageId::FieldCount,
+                                   {std::to_string(record.fields.size()), std::to_string(columns.names.size())}));
   }
   FormState state = base;
   std::vector<int> given;
@@ -392,7 +392,7 @@ FormState RowState(const FormState& base, const Columns& columns, const CsvRecor
   try {
     ApplyInputOptions(state, given, values);
   } catch (const UsageError& e) {
-    Malformed(record.line, e.message);
+    Malformed(record.line, e.reason);
   }
   for (const size_t c : empty) {
     const std::string& column = columns.names[c];
@@ -426,7 +426,7 @@ void CheckReportFolder(const Options& options) {
     case Kind::Folder: break;
   }
   if (!folder.empty && !options.overwrite) {
-    throw UsageError{"--report-dir: '" + dir + "' is not empty (--overwrite writes into it)"};
+    throw UsageError(Message(MessageId::ReportDirNotEmpty, {dir}));
   }
 }
 
@@ -441,7 +441,7 @@ void TakeReportFolder(const Options& options) {
   if (ec) throw RunError{"cannot create '" + dir + "': " + ec.message()};
   switch (os::HoldFolder(dir)) {
     case os::FolderHold::Taken: break;
-    case os::FolderHold::InUse: throw UsageError{"report folder '" + dir + "' is in use by another run", false};
+    case os::FolderHold::InUse: throw UsageError(Message(MessageId::ReportDirInUse, {dir}), false);
     case os::FolderHold::Failed:
       throw RunError{"cannot use '" + dir + "' as the report folder: " + ErrnoText(errno)};
   }
@@ -510,7 +510,7 @@ int CsvReader::Take(size_t& bytes, uint64_t recordLine) {
   const int ch = Peek();
   if (ch < 0) return ch;
   if (++bytes > kMaxRecordBytes) {
-    Malformed(recordLine, "record longer than " + std::to_string(kMaxRecordBytes) + " bytes");
+    Malformed(recordLine, Message(MessageId::RecordTooLong, {std::to_string(kMaxRecordBytes)}));
   }
   ++at_;
   return ch;
@@ -529,7 +529,7 @@ bool CsvReader::Next(CsvRecord& record) {
         Take(bytes, record.line);
         for (;;) {
           const int ch = Take(bytes, record.line);
-          if (ch < 0) Malformed(record.line, "unterminated quoted field");
+          if (ch < 0) Malformed(record.line, Message(MessageId::UnterminatedQuote));
           if (ch == '"') {
             if (Peek() == '"') {
               Take(bytes, record.line);
@@ -543,7 +543,7 @@ bool CsvReader::Next(CsvRecord& record) {
         }
         const int next = Peek();
         if (next >= 0 && next != ',' && next != '\n' && next != '\r') {
-          Malformed(record.line, "text after a closing quote");
+          Malformed(record.line, Message(MessageId::TextAfterQuote));
         }
       } else {
         // An unquoted field is taken a run of bytes at a time.
@@ -555,12 +555,12 @@ bool CsvReader::Next(CsvRecord& record) {
           const size_t n = static_cast<size_t>(p - begin);
           bytes += n;
           if (bytes > kMaxRecordBytes) {
-            Malformed(record.line, "record longer than " + std::to_string(kMaxRecordBytes) + " bytes");
+            Malformed(record.line, Message(MessageId::RecordTooLong, {std::to_string(kMaxRecordBytes)}));
           }
           field.append(begin, n);
           at_ += n;
           if (p == end) continue;
-          if (*p == '"') Malformed(record.line, "quote inside an unquoted field");
+          if (*p == '"') Malformed(record.line, Message(MessageId::QuoteInUnquoted));
           break;
         }
       }

@@ -219,6 +219,12 @@ std::string ToJson(const ComputeResult& r) {
   out += ",\"capacity\":" + CapacityJson(r.data.capacity);
   out += ",\"combination\":" + CombinationJson(r.data.combination);
   out += ",\"kind\":" + JsonString(MemberKindWords()[static_cast<size_t>(r.data.kind)]);
+  // The member as the sheet names it, where its section lies, and the
+  // concrete cover c and the stirrup behind cs when they were typed.
+  out += ",\"memberWord\":" + JsonString(MemberWord(static_cast<int>(r.data.kind), r.data.loadCase));
+  out += ",\"position\":" + (r.data.position.empty() ? std::string("null") : JsonString(r.data.position));
+  out += ",\"concreteCover\":" + (r.data.coverC ? std::to_string(*r.data.coverC) : std::string("null"));
+  out += ",\"stirrup\":" + (r.data.coverC ? std::to_string(r.data.stirrup) : std::string("null"));
   out += ",\"warnings\":" + WarningsJson(crack);
   out += ",\"sketch\":" + SketchJson(r.sketch);
   return out + ",\"data\":" + DataJson(r.data) + "}";

@@ -40,6 +40,7 @@ EquationNumbers Numbers2002() {
   n.gammaF = "";
   n.etaS = "";
   n.crackClause = "8.1.2";
+  n.exemptNote = "第 8.1.2 条注 2";
   n.stressClause = "8.1.3";
   n.minSteelClause = "9.5.1";
   n.shortStiffness = "8.2.3－1";
@@ -65,6 +66,7 @@ EquationNumbers Numbers2010() {
   n.gammaF = "7.1.4－7";
   n.etaS = "7.1.4－8";
   n.crackClause = "7.1.2";
+  n.exemptNote = "第 7.1.2 条注 3";
   n.stressClause = "7.1.4";
   n.minSteelClause = "8.5.1";
   n.shortStiffness = "7.2.3－1";
@@ -181,6 +183,7 @@ std::vector<EnvironmentClass> Environments2010() {
 SourceTables Sources2002() {
   SourceTables t;
   t.ftk = "4.1.3";
+  t.ft = "4.1.4";
   t.es = "4.2.4";
   t.fyk = "4.2.2－1";
   t.alphaCr = "8.1.2－1";
@@ -206,6 +209,8 @@ SourceTables Sources2002() {
 SourceTables Sources2010() {
   SourceTables t;
   t.ftk = "4.1.3－2";
+  t.ft = "4.1.4－2";
+  t.cover = "8.2.1";
   t.es = "4.2.5";
   t.fyk = "4.2.2－1";
   t.alphaCr = "7.1.2－1";
@@ -327,6 +332,7 @@ CodeEdition Edition2010() {
   e.capacityClauses = Capacity2010();
   e.capacity = true;
   e.axialCapacity = true;
+  e.columnBarCentres = 300;
   return e;
 }
 

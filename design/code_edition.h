@@ -46,6 +46,7 @@ struct EquationNumbers {
   const char* gammaF = nullptr;          // γf′ = (bf′ − b) hf′/(b h0)
   const char* etaS = nullptr;            // ηs = 1 + (l0/h)²/(4000 e0/h0)
   const char* crackClause = nullptr;     // the clause of ωmax, e.g. "7.1.2"
+  const char* exemptNote = nullptr;      // its note that exempts e0/h0 ≤ 0.55, e.g. "第 7.1.2 条注 3"
   const char* stressClause = nullptr;    // the clause of σs, e.g. "7.1.4"
   const char* minSteelClause = nullptr;  // the clause of ρmin, e.g. "8.5.1" (its table has the same number)
   // The deflection of flexural members (2010 7.2, 2002 8.2).
@@ -127,6 +128,8 @@ struct EnvironmentClass {
 // none of them.
 struct SourceTables {
   const char* ftk = "";           // 混凝土轴心抗拉强度标准值
+  const char* ft = "";            // 混凝土轴心抗拉强度设计值 (fy's table: CapacityClauses::fyTable)
+  const char* cover = "";         // the clause of the concrete cover c; "" where c is the tension bars' cover
   const char* es = "";            // 钢筋弹性模量
   const char* fyk = "";           // 普通钢筋强度标准值
   const char* alphaCr = "";       // 构件受力特征系数
@@ -295,6 +298,9 @@ struct CodeEdition {
   CapacityClauses capacityClauses;
   bool capacity = false;  // the edition's sheet has the capacity check
   bool axialCapacity = false;  // and that of members under an axial force (6.2.15 to 6.2.23)
+  // The most centres, mm, of a column's longitudinal bars on a face: GB
+  // 50010-2002 10.3.1 350 mm, GB 50010-2010 9.3.1-5 300 mm.
+  int32_t columnBarCentres = 350;
 
   // αcr of a load case (1 to 4).
   double AlphaCr(int32_t loadCase) const;

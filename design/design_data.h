@@ -284,9 +284,20 @@ struct DesignData {
   double Es = 0;         // elastic modulus of the steel
   double ftk = 0;        // characteristic tensile strength of the concrete
   int32_t asComp = 0;    // as': compression steel resultant to the near edge
+  // A column's symmetric bars (对称配筋; eccentric compression, clause
+  // editions): as′ and As′ are the tension bars' as and As (MirrorTensionBars).
+  bool symmetric = false;
   int32_t asTens = 0;    // as: tension steel resultant to the near edge
   int32_t h0 = 0;        // effective depth h - as
   int32_t c = 0;         // cover of the outermost tension bar
+  // The concrete cover c to the outermost bar (GB 50010-2010 8.2.1) and the
+  // diameter of that bar (a stirrup, or a slab's distribution bar), when
+  // they were typed in place of the tension bars' cover: then c above is
+  // their sum, cs.
+  std::optional<int32_t> coverC;
+  int32_t stirrup = 0;
+  // Where the section lies (跨中, 支座 …), as typed; "" when not given.
+  std::string position;
   double Mk = 0;         // characteristic moment
   double Nk = 0;         // characteristic axial force
   double nu = 0;         // relative bond coefficient υ

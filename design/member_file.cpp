@@ -11,13 +11,37 @@
 
 namespace crackcheck {
 
+namespace {
+
+// The keys of the first release's member files, which that release requires
+// to be all it finds: an input added since is written only when it differs
+// from the window's default, so that a member that does not use it opens in
+// the first release too.
+bool InFirstRelease(const std::string& name) {
+  static const char* const kKeys[] = {
+      "id",      "load-case",  "concrete",     "steel",       "section", "surface",  "bars1",
+      "bars2",   "bars3",      "psi",          "as",          "as-comp", "b",        "h",
+      "bf-top",  "hf-top",     "bf-bottom",    "hf-bottom",   "mk",      "nk",       "cover",
+      "length",  "code",       "environment",  "wlim",        "member-type", "surface-mesh", "deflection",
+      "support", "deflection-coefficient", "as-comp-area", "mq", "deflection-limit", "camber", "kind"};
+  for (const char* key : kKeys) {
+    if (name == key) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string MemberKeysText(const FormState& state, const std::string& indent) {
   std::string text;
   const auto& names = InputNames();
   const std::vector<std::string> values = InputValues(state);
+  static const std::vector<std::string> defaults = InputValues(FormState{});
   const bool actions = ActionsTyped(state);
   for (size_t i = 0; i < names.size(); ++i) {
     if (!actions && IsActionInput(static_cast<int>(i))) continue;
+    if (!InFirstRelease(names[i]) && values[i] == defaults[i]) continue;
+    if (values[i].empty() && IsWrittenWhenGiven(static_cast<int>(i))) continue;
     text += ",\n" + indent + JsonStringLiteral(names[i]) + ": " + JsonStringLiteral(values[i]);
   }
   return text;

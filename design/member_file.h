@@ -13,7 +13,9 @@
 //
 // Every input of the table in design/inputs.h under its name, in the table's
 // order, each as a JSON string: text fields exactly as typed (so "20a" stays
-// "20a"), lists as their command-line word or item text. Then the project
+// "20a"), lists as their command-line word or item text. The inputs added
+// since the first release (the capacity's, the actions', …) only where they
+// differ from the window's default. Then the project
 // information (design/project_info.h), each field under its key and only when
 // it holds text: a file without project information has exactly the keys of
 // the first releases, which refuse a key they do not know.

@@ -217,6 +217,21 @@ ActionInputs ReadActions(const FormState& state) {
   return a;
 }
 
+// The cover of the tension bars: typed as it is (cs, or c in GB 50010-2002),
+// or, with the concrete cover c of 8.2.1 typed, c plus the diameter of the
+// stirrup or distribution bar outside the tension bars (none: 0).
+void ReadCover(const FormState& state, DesignData& data) {
+  data.coverC.reset();
+  data.stirrup = 0;
+  if (Blank(state.EditCoverC)) {
+    data.c = IntIn("Edit12", state.Edit12);
+    return;
+  }
+  data.coverC = IntIn("EditCoverC", state.EditCoverC);
+  data.stirrup = Blank(state.EditStirrup) ? 0 : IntIn("EditStirrup", state.EditStirrup);
+  data.c = Add32(*data.coverC, data.stirrup);
+}
+
 }  // namespace
 
 bool ActionsTyped(const FormState& state) { return !Blank(state.EditMGk) || !Blank(state.EditMQk); }
@@ -245,7 +260,8 @@ void ReadMember(const FormState& state, DesignData& data) {
   data.asComp = IntIn("Edit14", state.Edit14);
   SetTensionSteelDistance(data, data.asTens);
   data.sectionType = state.ComboBox4 + 1;
-  data.c = IntIn("Edit12", state.Edit12);
+  ReadCover(state, data);
+  data.position = state.EditPosition;
   // Moments combined from actions are formed before the checks
   // (checks/combination.cpp); the typed fields are not read then.
   data.actions.reset();
@@ -268,6 +284,7 @@ void ReadMember(const FormState& state, DesignData& data) {
   }
   ReadDeflectionInputs(state, edition, data);
   ReadCapacityInputs(state, edition, data);
+  data.symmetric = !edition.established && data.loadCase == EccentricCompression && state.CheckBoxSymmetric == 1;
   data.typedLimit = ReadTypedLimit(state.EditWLim);
 
   const int lists[3] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};
@@ -278,6 +295,13 @@ void ReadMember(const FormState& state, DesignData& data) {
   }
 
   SteelAreaAndDeq(data);
+  MirrorTensionBars(data);
+}
+
+void MirrorTensionBars(DesignData& data) {
+  if (!data.symmetric) return;
+  data.asComp = data.asTens;
+  data.capacityInputs.asCompArea = StoreDouble(data.steelArea);
 }
 
 void ReadInput(FormState& state, DesignData& data) {

@@ -72,6 +72,14 @@ const FieldLook kLooks[] = {
     {"EditNd", &FormState::EditNd, nullptr, nullptr, "", false},
     {"EditM1Ratio", &FormState::EditM1Ratio, nullptr, nullptr, "", false},
     {"ComboBoxSafetyClass", nullptr, &FormState::ComboBoxSafetyClass, SafetyClassItems, "", false},
+    // A column's symmetric bars: read from member files and the command line.
+    {"CheckBoxSymmetric", nullptr, &FormState::CheckBoxSymmetric, nullptr, "", false},
+    // The section's position (the book's headings and summary) and the
+    // concrete cover c with the stirrup behind cs: read from member files and
+    // the command line.
+    {"EditPosition", &FormState::EditPosition, nullptr, nullptr, "", false},
+    {"EditCoverC", &FormState::EditCoverC, nullptr, nullptr, "", false},
+    {"EditStirrup", &FormState::EditStirrup, nullptr, nullptr, "", false},
 };
 
 #undef TEXT_FIELD

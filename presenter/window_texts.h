@@ -135,12 +135,11 @@ inline constexpr const char* kOneLayerFilter = "一排放置（净距按 9.2.1 �
 inline constexpr const char* kTwoDiametersFilter = "至多两种直径";
 inline constexpr const char* kDetailingFilter = "构造要求（9.2.1 条）";
 inline constexpr const char* kMinimumSteelFilter = "最小配筋率（8.5.1 条）";
-// What the search checks and what it leaves to the engineer (the command line's table says it too).
-inline constexpr const char* kSuggestionBasis = messages::kSuggestionBasis;
 // The filters and the as rule, with their clauses (GB 50010-2010; 2002 in brackets).
 inline constexpr const char* kSuggestionHelp =
     "构造要求：至少 2 根，角部 2 根为最大直径；h ≥ 300 mm 时直径不小于 10 mm，h ＜ 300 mm 时不小于 8 mm；"
-    "两种直径相差不超过两级；沿腹板中线对称布置（第 9.2.1 条，2002 版第 10.2.1 条）。"
+    "两种直径相差不超过两级；同一直径为一组；沿腹板中线对称布置（第 9.2.1 条，2002 版第 10.2.1 条）。"
+    "柱（偏心受压）：d ≥ 12 mm，净距 ≥ 50 mm，中距 ≤ 300 mm（第 9.3.1 条，2002 版第 10.3.1 条 350 mm）。"
     "轴心受拉：沿周边布置，至少 4 根同一直径，根数为偶数。"
     "一排放置：钢筋净距不小于 25 mm 和 d（第 9.2.1 条）。"
     "最小配筋率：ρ ≥ ρmin（第 8.5.1 条及表 8.5.1，2002 版第 9.5.1 条）。"

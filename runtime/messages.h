@@ -98,12 +98,14 @@ enum class MessageId : uint16_t {
   RibbedBars,
   MeshNotInEdition,        // the edition's word and item
   MeshNotForKind,          // the kind's word and item
-  MeshCoverOption,         // the cover as typed
+  MeshCoverOption,         // the cover as typed, the option that holds it (--cover or --c)
   CraneNotForKind,         // the kind's word and item
   DeflectionNotInEdition,  // the edition's word and item
   CapacityNotInEdition,    // the edition's word and item
   CapacityNotInBending,    // the load case's word and item
   KindNotInEdition,        // the edition's word and item
+  CoverAndConcreteCover,   //
+  ConcreteCoverInEdition,  // the edition's word and item
   MemberTypeNotInEdition,  // the edition's word and item
   // The materials an edition refuses (GB/T 50010-2010 (2024 edition) 4.2.1
   // and 4.1.2), raised by the input and by the compute: the grade, the
@@ -148,6 +150,45 @@ enum class MessageId : uint16_t {
   FontOverLimit,
   FontHoldsNoFace,  // the path
   FontNotSubset,    // the path
+  // The command line's usage errors (cli/): an option is named without its
+  // dashes, a value as it was typed (echoed).
+  UnexpectedArgument,       // the argument
+  UnknownOption,            // the option
+  TakesNoValue,             // the option
+  NeedsValue,               // the option
+  OptionNotUtf8,            // the option
+  FileNameEmpty,            // the option
+  FolderNameEmpty,          // the option
+  StandardInputTaken,       //
+  NotAnEncoding,            // the option, the value
+  SuggestCount,             // the value
+  OptionInput,              // the option, the reason (a message)
+  SaveMemberWithBatch,      //
+  SaveMemberToOutput,       //
+  BookWithOthers,           //
+  ReportDirNeedsBatch,      //
+  OverwriteNeedsReportDir,  //
+  BomNeedsBatch,            //
+  BomWithJson,              //
+  BomWithGbk,               //
+  InputEncodingNeedsBatch,  //
+  BookSuffix,               // the path, the suffixes ("a .docx nor a .pdf")
+  BookIsMemberFile,         // the path
+  ReportDirNotEmpty,        // the folder
+  ReportDirInUse,           // the folder
+  // A batch file's usage errors: the line, then what is wrong with it.
+  BatchLine,          // the line, the reason (a message below or an option's)
+  NoHeaderLine,       // the file shown
+  Utf16Batch,         // the file shown
+  ColumnTwice,        // the column
+  UnknownColumn,      // the column
+  FieldNotGbk,        // the column
+  FieldNotUtf8,       // the column
+  FieldCount,         // the fields, the header's
+  RecordTooLong,      // the most bytes
+  UnterminatedQuote,  //
+  TextAfterQuote,     //
+  QuoteInUnquoted,    //
 
   Count  // not a message: the number of ids
 };

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/inputs.h"
 #include "design/form_items.h"
 #include "presenter/window_layout.h"
 #include "presenter/window_placement.h"
@@ -173,6 +174,9 @@ void MainWindow::MakeControls() {
         break;
     }
     if (!c.enabled) EnableWindow(control, FALSE);
+    // An identifier longer than the longest one refused when computed is
+    // never typed in (a pasted cell).
+    if (lstrcmpW(c.name, L"Edit10") == 0) SendMessageW(control, EM_SETLIMITTEXT, kMaxIdCharacters, 0);
     controls_[c.name] = control;
   }
 

@@ -566,6 +566,16 @@ class WindowTest : public QObject {
   }
 
   // A cancelled save and a change of the effective length change nothing.
+  // 构件编号 takes 200 characters at most, typed or pasted.
+  void memberIdKeepsToItsLimit() {
+    form->Edit10->clear();
+    QTest::keyClicks(form->Edit10, QString(201, QLatin1Char('L')));
+    QCOMPARE(form->Edit10->text().size(), 200);
+    form->Edit10->clear();
+    form->Edit10->insert(QString(150, QChar(0x6881)) + QString(60, QLatin1Char('1')));  // 梁…
+    QCOMPARE(form->Edit10->text().size(), 200);
+  }
+
   void cancelledSaveAndEffectiveLengthChangeNothing() {
     SelectBars(0, QStringLiteral("3Φ20"));
     form->Button1->click();

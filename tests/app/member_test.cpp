@@ -224,12 +224,7 @@ class MemberWindowTest : public QObject {
                                            "  \"mq\": \"\",\n"
                                            "  \"deflection-limit\": \"floor\",\n"
                                            "  \"camber\": \"0\",\n"
-                                           "  \"kind\": \"beam\",\n"
-                                           "  \"capacity\": \"no\",\n"
-                                           "  \"md\": \"\",\n"
-                                           "  \"nd\": \"\",\n"
-                                           "  \"m1-ratio\": \"\",\n"
-                                           "  \"safety-class\": \"2\"\n"
+                                           "  \"kind\": \"beam\"\n"
                                            "}\n"));
   }
 

@@ -242,8 +242,7 @@ const std::string kMemberFileMk100 =
     "  \"cover\": \"25\",\n  \"length\": \"1000\",\n  \"code\": \"2002\",\n  \"environment\": \"1\",\n"
     "  \"wlim\": \"\",\n  \"member-type\": \"general\",\n  \"surface-mesh\": \"no\",\n  \"deflection\": \"no\",\n  \"support\": \"simple-uniform\",\n"
     "  \"deflection-coefficient\": \"\",\n  \"as-comp-area\": \"0\",\n  \"mq\": \"\",\n  \"deflection-limit\": \"floor\",\n"
-    "  \"camber\": \"0\",\n  \"kind\": \"beam\",\n  \"capacity\": \"no\",\n  \"md\": \"\",\n  \"nd\": \"\",\n  \"m1-ratio\": \"\",\n"
-    "  \"safety-class\": \"2\"\n}\n";
+    "  \"camber\": \"0\",\n  \"kind\": \"beam\"\n}\n";
 const std::string kNoSpace = "crackcheck-cli: write error: No space left on device\n";
 const std::string kBadFd = "crackcheck-cli: write error: Bad file descriptor\n";
 

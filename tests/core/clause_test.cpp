@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                  s = ClauseMember(k2010, 1);
                  s.Edit8 = "19.71", s.Edit11 = "100";
                },
-               "e0 / h0 ＝ 197.1/365 ＝ 0.540 ≤ 0.55，可不验算裂缝宽度（混凝土规范第 7.1.2 条）", 0,
+               "e0 / h0 ＝ 197.1/365 ＝ 0.540 ≤ 0.55，可不验算裂缝宽度（混凝土规范第 7.1.2 条注 3）", 0,
                Verdict::Exempt},
         // e′ = 1000 + (400 − 200 − 35) = 1165, σsq = 90000·1165/(942.478·330) = 337.12.
         Branch{"eccentric tension",
@@ -300,7 +300,7 @@ TEST(ClauseEditions, MomentsBySign) {
     }
     if (row.verdict == Verdict::Exempt) {
       ASSERT_GE(view.memo.size(), 2u);
-      EXPECT_EQ(view.memo[view.memo.size() - 2], "e0 / h0 ＝ 0.0/365 ＝ 0.000 ≤ 0.55，可不验算裂缝宽度（混凝土规范第 7.1.2 条）");
+      EXPECT_EQ(view.memo[view.memo.size() - 2], "e0 / h0 ＝ 0.0/365 ＝ 0.000 ≤ 0.55，可不验算裂缝宽度（混凝土规范第 7.1.2 条注 3）");
     }
   }
 }

@@ -87,7 +87,11 @@ TEST(MemberResult, TheBookReadsTheResults) {
     lines.push_back(block.text);
     if (block.marked) marked.push_back(block.text);
   }
-  EXPECT_EQ(lines, results[1].Lines());
+  // The sheet's lines but its scope, which the book states once in 1 设计依据.
+  std::vector<std::string> sheet = results[1].Lines();
+  ASSERT_EQ(sheet.back(), kReinforcedOnly);
+  sheet.pop_back();
+  EXPECT_EQ(lines, sheet);
   // Each sheet line keeps its kind and a formula its reference.
   for (const BookBlock& block : l2) {
     if (block.kind != BookBlock::Kind::SheetLine) continue;
@@ -100,9 +104,9 @@ TEST(MemberResult, TheBookReadsTheResults) {
   // The summary: L2 and the slab fail, the refused member and the one without
   // bars stop with their reasons and have no section.
   std::vector<std::string> conclusions;
-  for (const BookSummaryRow& row : book.Summary()) conclusions.push_back(row.cells[6]);
-  EXPECT_EQ(conclusions[1], "不满足");
-  EXPECT_EQ(conclusions[2], "不满足");
+  for (const BookSummaryRow& row : book.Summary()) conclusions.push_back(row.conclusion);
+  EXPECT_EQ(conclusions[1], "挠度不满足");
+  EXPECT_EQ(conclusions[2], "配筋率不满足");
   EXPECT_EQ(conclusions[3].rfind("计算中止：", 0), 0u) << conclusions[3];
   EXPECT_EQ(conclusions[4].rfind("计算中止：", 0), 0u) << conclusions[4];
   EXPECT_TRUE(book.MemberSection(3).empty());

@@ -288,7 +288,8 @@ TEST(FormFields, EveryInputOnceWithItsMemberThenTheOutput) {
       // surface mesh and the deflection check are check boxes.
       EXPECT_EQ(field.items == nullptr, field.control == "ComboBox3" || field.control == "CheckBoxMesh" ||
                                             field.control == "CheckBoxDeflection" ||
-                                            field.control == "CheckBoxCapacity");
+                                            field.control == "CheckBoxCapacity" ||
+                                            field.control == "CheckBoxSymmetric");
     }
   }
   EXPECT_EQ(fields.back().control, "Edit9");
@@ -1443,7 +1444,7 @@ TEST(WindowSession, BarsTypedBySpacing) {
   ASSERT_TRUE(s.window.log.empty()) << s.window.log.front();
   const std::vector<std::string>& lines = s.session.ReportLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "受拉钢筋 Φ12@150，As ＝ 1000/150 × 113.1 ＝ 754 mm²/m"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "取 1 m 宽板带计算"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "构件形式：板，取 1 m 宽板带计算"), lines.end());
   EXPECT_EQ(s.window.texts["Edit9"], "754");
 
   // Saved and opened again: the field holds the group as the sheet writes it.

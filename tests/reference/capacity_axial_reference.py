@@ -284,7 +284,7 @@ def bending_as_prime(p, M, section, bf, hf):
 def requirement_bending(p, M, section, bf, hf):
     out = {"AsRequired": bending_as(p, M, p["AsPrime"], section, bf, hf),
            "AsRequiredNoComp": bending_as(p, M, F(0), section, bf, hf), "AsCompRequired": None}
-    if out["AsRequiredNoComp"] is None:
+    if out["AsRequiredNoComp"] is None and p["h0"] > p["asComp"]:
         out["AsCompRequired"] = bending_as_prime(p, M, section, bf, hf)
     return out
 

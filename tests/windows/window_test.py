@@ -241,6 +241,9 @@ def run_cases(s, build):
     check(s.probe("title")[1] == "裂缝验算程序\n", "the title", s.probe("title")[1])
     check(s.probe("status", "0")[1] == "计算结果\n", "status panel 0")
     check(s.probe("cue")[1] == "0.30\n", "the ωlim field shows the class's limit", s.probe("cue")[1])
+    # 构件编号 takes no more than the 200 characters an identifier may have.
+    check(s.probe("limit", str(ids["Edit10"]))[1] == "200\n", "构件编号 takes 200 characters at most",
+          s.probe("limit", str(ids["Edit10"]))[1])
 
     # Tab visits the form column by column (受力方式 heads the right one), then
     # the strip; the read-only 纵筋面积 is no stop.
