@@ -151,9 +151,13 @@ if command -v pdffonts >/dev/null && [ -f "$out/book.pdf" ]; then
 fi
 
 # lintian, pedantic: nothing but the placeholder address (no public one yet),
-# in the control file and in the changelog.
+# in the control file and in the changelog. The override of the spelling
+# check's hit in machine code (packaging/crackcheck.lintian-overrides) is
+# unused in a build whose code moves those bytes apart: not a finding.
 lintian -I --pedantic --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$deb" 2>&1 |
-  grep -v '^running with root privileges is not recommended!$' >"$out/lintian" || true
+  grep -v -e '^running with root privileges is not recommended!$' \
+          -e '^I: crackcheck: unused-override spelling-error-in-binary ' \
+          -e '^N: 0 hints overridden; 1 unused override$' >"$out/lintian" || true
 if [ -s "$out/lintian" ]; then
   echo "lintian:"
   cat "$out/lintian"
