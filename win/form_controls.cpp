@@ -238,10 +238,10 @@ void MainWindow::MakeControls() {
     SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
 
-  status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
+  // A panel's tool tip holds its whole text where the panel cuts it.
+  status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_TOOLTIPS, 0, 0, 0, 0, window_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBar)), instance, nullptr);
   SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  SetWindowSubclass(status_, StatusProc, 1, reinterpret_cast<DWORD_PTR>(this));
 
   // The session fills the lists (WindowSession::Start); typing into a bar
   // list searches its groups.
@@ -411,12 +411,40 @@ void MainWindow::PlaceControls() {
   SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   SendMessageW(status_, SB_SETMINHEIGHT, static_cast<WPARAM>(S(kStatusBarHeight)), 0);
   SendMessageW(status_, WM_SIZE, 0, 0);
-  GetClientRect(window_, &client);
-  int parts[3] = {S(kStatusCaptionWidth), client.right - S(kVerdictPanelWidth), -1};
-  SendMessageW(status_, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(parts));
+  PlaceStatusParts();
   SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(W(texts::kStatusCaption).c_str()));
-  SendMessageW(status_, SB_SETTEXTW, 2 | SBT_OWNERDRAW, 0);
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::PlaceStatusParts() {
+  // 计算结果, the result, the report's mark as wide as its text (none without
+  // one), the verdict as wide as its text within the verdict panel's least
+  // and most: each its own room, never drawn over another's.
+  HDC dc = GetDC(status_);
+  HGDIOBJ oldFont = SelectObject(dc, font_);
+  const auto widthOf = [dc](const std::wstring& text) {
+    SIZE size{};
+    if (!text.empty()) GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  const int mark = reportMark_.empty() ? 0 : widthOf(reportMark_) + S(kStatusTextPadding);
+  const int verdict = std::clamp(widthOf(verdictText_) + S(kStatusTextPadding), S(kVerdictPanelWidth),
+                                 S(layout::kVerdictPanelMaxWidth));
+  SelectObject(dc, oldFont);
+  ReleaseDC(status_, dc);
+  RECT client{};
+  GetClientRect(window_, &client);
+  // The grip of a window that can be resized takes the bar's height at its
+  // right end.
+  const int right = client.right - GetSystemMetrics(SM_CXVSCROLL);
+  const int caption = S(kStatusCaptionWidth);
+  const int verdictLeft = std::max(caption + S(50) + mark, right - verdict);
+  int parts[4] = {caption, verdictLeft - mark, verdictLeft, -1};
+  SendMessageW(status_, SB_SETPARTS, 4, reinterpret_cast<LPARAM>(parts));
+  SendMessageW(status_, SB_SETTEXTW, kMarkPart | SBT_OWNERDRAW, 0);
+  SendMessageW(status_, SB_SETTEXTW, kVerdictPart | SBT_OWNERDRAW, 0);
+  SendMessageW(status_, SB_SETTIPTEXTW, kVerdictPart, reinterpret_cast<LPARAM>(verdictText_.c_str()));
+  InvalidateRect(status_, nullptr, TRUE);
 }
 
 HWND MainWindow::Named(const std::string& control) const {

@@ -46,6 +46,12 @@ struct FormControl {
 // then the member type and the surface mesh; then 验算挠度 and its inputs.
 constexpr int kStripRowHeight = 28;
 constexpr int kStripHeight = 3 * kStripRowHeight;
+// The status bar's parts after 计算结果 (0) and the result (1): the report's
+// mark and the verdict, both drawn by the window; the room a part gives its
+// text beyond the text's width, at 96 dpi.
+constexpr int kMarkPart = 2;
+constexpr int kVerdictPart = 3;
+constexpr int kStatusTextPadding = 16;
 // Keys typed into a bar-group list within this time make one search.
 constexpr DWORD kTypingInterval = 1000;
 
@@ -134,7 +140,6 @@ class MainWindow : public WindowPort {
  private:
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK SketchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK StatusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
   static LRESULT CALLBACK BarListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                       DWORD_PTR);
   static LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
@@ -178,6 +183,8 @@ class MainWindow : public WindowPort {
   // area given to the memo and the sketch (presenter/window_layout.h); the
   // status bar's panels.
   void PlaceControls();
+  // The status bar's parts for the mark and the verdict shown now.
+  void PlaceStatusParts();
   // The form's size at the window's DPI with its frame and menu: the size it
   // opens at and the smallest it can be made where the screen allows.
   SIZE FormFrameSize() const;

@@ -301,6 +301,7 @@ def run_cases(s, build):
           "a compute stopped by an error says so in panel 1", s.probe("status", "1")[1])
     check(s.probe("memo")[1].strip() == "", "an input error leaves no report of other inputs", s.probe("memo")[1][:80])
     s.wait_for(lambda: s.probe("focus")[1] == f"{ids['Edit2']}\n", "the focus in the field that is no number")
+    status_parts_case(s, "计算中止：截面宽度b：'20a' 不是有效的整数", True)
     # b = 0 stops the report halfway: 保存文本 asks about the incomplete report.
     set_field(ids["Edit2"], "0")
     keys("Return")
@@ -318,6 +319,7 @@ def run_cases(s, build):
     set_field(ids["Edit2"], "200")
     keys("Return")
     compare_report("3Φ20 again", "--bars1", "3Φ20")
+    status_parts_case(s, " ωmax ＝  0.438 mm", False)
     # Tab goes on to the next field (Edit3), whose text it selects.
     keys("Tab")
     type_text("45")
@@ -690,6 +692,25 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     s.app = None
     # The cases that follow measure the form's places at the form's size.
     forget_placement(s)
+
+
+def status_parts_case(s, status, marked):
+    """The status bar gives 计算结果, the result, the report's mark and the
+    verdict each its own part, left to right, none over another; the result's
+    tool tip holds its whole text, the verdict's part is at least the verdict
+    panel's width and its tip holds the verdict."""
+    parts = [line.split("\t") for line in s.probe("parts")[1].splitlines()]
+    check(len(parts) == 4, "the status bar has four parts", str(parts))
+    if len(parts) != 4:
+        return
+    edges = [(int(p[0]), int(p[1])) for p in parts]
+    ordered = all(edges[i][1] <= edges[i + 1][0] + 1 for i in range(3)) and all(l <= r for l, r in edges)
+    check(ordered, f"the status bar's parts lie side by side ({status.strip()})", str(edges))
+    mark = edges[2][1] - edges[2][0]
+    check((mark > 40) == marked, "the report's mark has a part of its own only while it is shown", str(edges))
+    check(parts[1][2] == status, "panel 1's tool tip holds the whole result", repr(parts[1][2]))
+    # At 96 dpi, where the cases run.
+    check(edges[3][1] - edges[3][0] >= 148, "the verdict's part is at least the verdict panel's width", str(edges))
 
 
 def winpath(path):
