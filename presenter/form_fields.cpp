@@ -71,13 +71,14 @@ const FieldLook kLooks[] = {
     {"EditMd", &FormState::EditMd, nullptr, nullptr, "", false},
     {"EditNd", &FormState::EditNd, nullptr, nullptr, "", false},
     {"EditM1Ratio", &FormState::EditM1Ratio, nullptr, nullptr, "", false},
+    {"EditBarsComp", &FormState::EditBarsComp, nullptr, nullptr, "", false},
     {"ComboBoxSafetyClass", nullptr, &FormState::ComboBoxSafetyClass, SafetyClassItems, "", false},
     // A column's symmetric bars: read from member files and the command line.
     {"CheckBoxSymmetric", nullptr, &FormState::CheckBoxSymmetric, nullptr, "", false},
-    // The section's position (the book's headings and summary) and the
-    // concrete cover c with the stirrup behind cs: read from member files and
-    // the command line.
-    {"EditPosition", &FormState::EditPosition, nullptr, nullptr, "", false},
+    // The section's position (the book's headings and summary), on the
+    // member row; the concrete cover c with the stirrup behind cs, read from
+    // member files and the command line.
+    TEXT_FIELD(EditPosition, ""),
     {"EditCoverC", &FormState::EditCoverC, nullptr, nullptr, "", false},
     {"EditStirrup", &FormState::EditStirrup, nullptr, nullptr, "", false},
 };

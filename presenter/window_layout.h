@@ -19,6 +19,8 @@ inline constexpr int kDeflectionLimitListWidth = 104;
 inline constexpr int kDeflectionFieldWidth = 40;
 // The member kind list: 梁, 板, 墙.
 inline constexpr int kKindListWidth = 52;
+// The section's position (跨中, 支座 … or free text).
+inline constexpr int kPositionEditWidth = 80;
 
 // The status bar: panel 0 ("计算结果") and the verdict panel at the right end.
 inline constexpr int kStatusCaptionWidth = 60;

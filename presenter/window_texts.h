@@ -44,6 +44,9 @@ inline constexpr const char* kMemberTypeTip = "按混凝土规范裂缝宽度条
 inline constexpr const char* kMeshCaption = "表层钢筋网片";
 // The member kind: a slab or a wall is checked on a strip of width b.
 inline constexpr const char* kKindCaption = "构件形式";
+inline constexpr const char* kPositionCaption = "截面位置";
+inline constexpr const char* kPositionTip =
+    "验算截面所在位置，如 跨中、支座、悬挑根部、迎土面、背土面，或任意文字；列于计算书的构件标题及汇总表。支座、悬挑根部的截面按受拉钢筋在上部绘图";
 inline constexpr const char* kKindTip = "板、墙取 1 m 宽板带计算，弯矩、轴力按每米宽输入，钢筋可按间距输入，如 Φ12@150（按条文计算时适用）";
 // What the bar lists take besides their items.
 inline constexpr const char* kBarListTip = "选择列表中的一项，或按间距输入，如 Φ12@150（也可输入 12@150；按条文计算时适用）";

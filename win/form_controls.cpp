@@ -28,6 +28,7 @@ using layout::kEnvironmentListWidth;
 using layout::kListRows;
 using layout::kMemberTypeListWidth;
 using layout::kKindListWidth;
+using layout::kPositionEditWidth;
 using layout::kStatusCaptionWidth;
 using layout::kVerdictPanelWidth;
 using layout::kWLimEditWidth;
@@ -212,6 +213,8 @@ void MainWindow::MakeControls() {
   make(0, L"BUTTON", W(texts::kMeshCaption).c_str(), WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, kMeshCheck);
   make(0, L"STATIC", W(texts::kKindCaption).c_str(), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, kKindCaption);
   make(0, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kKindList);
+  make(0, L"STATIC", W(texts::kPositionCaption).c_str(), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, kPositionCaption);
+  make(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, kPositionEdit);
   // The third row: 验算挠度, then its inputs, which the session shows while it
   // is ticked.
   make(0, L"BUTTON", W(texts::kDeflectionCheck).c_str(), WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
@@ -237,6 +240,7 @@ void MainWindow::MakeControls() {
     tool.lpszText = tipText.data();
     SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  SetToolTip("EditPosition", texts::kPositionTip);
 
   // A panel's tool tip holds its whole text where the panel cuts it.
   status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_TOOLTIPS, 0, 0, 0, 0, window_,
@@ -394,6 +398,9 @@ void MainWindow::PlaceControls() {
   x += S(12);
   caption(kKindCaption);
   place(kKindList, S(kKindListWidth), true);
+  x += S(12);
+  caption(kPositionCaption);
+  place(kPositionEdit, S(kPositionEditWidth), false);
   // The third row: the deflection.
   x = S(10);
   fieldTop = S(2 * kStripRowHeight + 3);
@@ -451,6 +458,7 @@ HWND MainWindow::Named(const std::string& control) const {
   const std::pair<const char*, int> strip[] = {
       {"ComboBoxCode", kCodeList}, {"ComboBoxEnvironment", kEnvironmentList}, {"EditWLim", kWLimEdit},
       {"ComboBoxMemberType", kMemberTypeList}, {"CheckBoxMesh", kMeshCheck}, {"ComboBoxKind", kKindList},
+      {"EditPosition", kPositionEdit},
       {"CheckBoxDeflection", kDeflectionCheck}};
   for (const auto& [name, id] : strip) {
     if (control == name) return Strip(id);

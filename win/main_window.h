@@ -63,6 +63,8 @@ enum : int {
   kKindCaption, kKindList,
   kDeflectionCheck, kSupportCaption, kSupportList, kCoefficientCaption, kCoefficientEdit, kAsCompAreaCaption,
   kAsCompAreaEdit, kMqCaption, kMqEdit, kDeflectionLimitCaption, kDeflectionLimitList, kCamberCaption, kCamberEdit,
+  // The member row's 截面位置, after the ids the tests know by number.
+  kPositionCaption, kPositionEdit,
   kStatusBar = 950,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
   kMenuProjectInfo, kMenuExportBook, kMenuPrint,

@@ -148,6 +148,7 @@ std::optional<int> StripChangeOf(int id) {
     std::vector<StripInput> list = {{kCodeList, CBN_SELCHANGE},       {kEnvironmentList, CBN_SELCHANGE},
                                     {kWLimEdit, EN_CHANGE},           {kMemberTypeList, CBN_SELCHANGE},
                                     {kKindList, CBN_SELCHANGE},       {kMeshCheck, BN_CLICKED},
+                                    {kPositionEdit, EN_CHANGE},
                                     {kDeflectionCheck, BN_CLICKED}};
     for (const DeflectionRowControl& row : kDeflectionRow) list.push_back({row.id, row.list ? CBN_SELCHANGE : EN_CHANGE});
     return list;

@@ -1063,6 +1063,9 @@ class WindowTest : public QObject {
     form->Edit10->setFocus(Qt::TabFocusReason);
     QStringList visited = {QApplication::focusWidget()->objectName()};
     QWidget* strip = form->findChild<QWidget*>(QStringLiteral("EditionStrip"));
+    // The member row's 截面位置 is an input of every edition.
+    QWidget* memberStrip = form->findChild<QWidget*>(QStringLiteral("MemberStrip"));
+    QVERIFY(memberStrip);
     for (int i = 0; i < 60; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* now = QApplication::focusWidget();
@@ -1071,7 +1074,7 @@ class WindowTest : public QObject {
       visited << now->objectName();
       // Past the form only the strip's controls, each in view.
       if (visited.size() > form_.size()) {
-        QVERIFY2(strip->isAncestorOf(now), qPrintable(now->objectName()));
+        QVERIFY2(strip->isAncestorOf(now) || memberStrip->isAncestorOf(now), qPrintable(now->objectName()));
         QVERIFY2(now->isVisible(), qPrintable(now->objectName()));
       }
     }

@@ -137,6 +137,39 @@ TEST(SectionDrawing, EightBarsInAFiveHundredWeb) {
   }
 }
 
+// One row under a cover typed to the stirrup: c 25 + Φ8 + 22/2 puts 4Φ22's
+// centre at 44 mm, below the 35 of the default as (h0 565 would be 9 mm too
+// large): the sheet warns. With as 44 typed, or the cover typed as cs (no
+// stirrup known), nothing.
+TEST(SectionDrawing, OneRowBelowTheTypedAs) {
+  const struct {
+    std::vector<std::pair<std::string, std::string>> extra;
+    const char* warning;
+  } rows[] = {
+      {{{"c", "25"}, {"stirrup", "8"}},
+       "受拉钢筋一排布置，合力点至截面近边的距离 as ＝ 44.0 mm（c ＋ 箍筋直径 ＋ d/2），大于计算所取 as ＝ 35 mm，h0 偏大，"
+       "应复核"},
+      {{{"c", "25"}, {"stirrup", "8"}, {"as", "44"}}, nullptr},
+      {{{"cover", "33"}}, nullptr},
+  };
+  for (const auto& row : rows) {
+    std::vector<std::pair<std::string, std::string>> inputs = {{"code", "2024"},    {"b", "250"},
+                                                               {"h", "600"},        {"mk", "150"},
+                                                               {"concrete", "C30"}, {"steel", "HRB400"},
+                                                               {"bars1", "4Φ22"}};
+    inputs.insert(inputs.end(), row.extra.begin(), row.extra.end());
+    const MemberResult r = Computed(inputs);
+    ASSERT_FALSE(r.error.has_value());
+    if (row.warning == nullptr) {
+      EXPECT_TRUE(r.data.crack->warnings.empty()) << r.data.crack->warnings.front();
+    } else {
+      ASSERT_EQ(r.data.crack->warnings.size(), 1u);
+      EXPECT_EQ(r.data.crack->warnings.front(), row.warning);
+      EXPECT_TRUE(HasLine(r, row.warning));
+    }
+  }
+}
+
 // The established report keeps its lists: 8Φ28 is no group of them, refused
 // as before; a clause edition takes up to 99 bars of a listed diameter.
 TEST(SectionDrawing, TypedGroupsBeyondTheLists) {
@@ -204,15 +237,25 @@ TEST(SectionDrawing, SupportSectionsDrawTheirBarsOnTop) {
   const struct {
     const char* position;
     bool top;
-  } rows[] = {{"支座", true},    {"support", true},  {"悬挑根部", true},  {"cantilever-root", true},
-              {"3轴支座", true}, {"跨中", false},    {"midspan", false},  {"迎土面", false},
-              {"", false}};
+    const char* caption;  // after the drawing's scale
+  } rows[] = {{"支座", true, "（支座）"},          {"support", true, "（支座）"},
+              {"悬挑根部", true, "（悬挑根部）"},  {"cantilever-root", true, "（悬挑根部）"},
+              {"3轴支座", true, "（3轴支座）"},    {"跨中", false, "（跨中）"},
+              {"midspan", false, "（跨中）"},      {"迎土面", false, "（受拉侧：迎土面）"},
+              {"", false, ""}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.position);
     const MemberResult r = Computed({{"code", "2010"}, {"bars1", "3Φ20"}, {"cover", "25"}, {"mk", "30"},
                                      {"position", row.position}});
     ASSERT_FALSE(r.error.has_value());
     EXPECT_EQ(LayOutTensionBars(r.data).onTop, row.top);
+    // The caption says where the section lies, a face as the tension side.
+    const BookDrawing drawing = SectionDrawing(r.data);
+    const auto caption = std::find_if(drawing.labels.begin(), drawing.labels.end(),
+                                      [](const BookDrawing::Label& l) { return l.text.rfind("截面示意 1:", 0) == 0; });
+    ASSERT_NE(caption, drawing.labels.end());
+    const std::string scale = caption->text.substr(0, caption->text.find_first_not_of("0123456789", 15));
+    EXPECT_EQ(caption->text.substr(scale.size()), row.caption);
     const std::vector<Bar> bars = BarsOf(SectionDrawing(r.data), r.data);
     ASSERT_EQ(bars.size(), 3u);
     ExpectRow(bars, 0, 3, row.top ? r.data.h - 35 : 35, -65, 65);

@@ -1429,6 +1429,27 @@ TEST(WindowSession, SuggestionTakenIsSetAndComputed) {
 
 // A bar list's edit field holds a spacing group: the session reads it, the
 // sheet names it, and a member file brings it back into the field.
+// The member row's 截面位置 is read with the form: the sheet names it, and a
+// support section's tension bars are drawn on top.
+TEST(WindowSession, PositionFieldReachesTheSheet) {
+  Started s;
+  s.window.Pick("ComboBoxCode", EditionShown(EditionItems()[2]));
+  s.session.EditionChanged();
+  s.window.Pick("ComboBox6", "3Φ20");
+  s.window.texts["EditPosition"] = "支座";
+  s.session.InputChanged();
+  EXPECT_EQ(s.session.CurrentState().EditPosition, "支座");
+  s.session.Compute();
+  ASSERT_TRUE(s.window.log.empty()) << s.window.log.front();
+  const std::vector<std::string>& lines = s.session.ReportLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "验算截面位置：支座"), lines.end());
+  EXPECT_FALSE(s.session.IsStale());
+  // The sheet prints the position, so another one makes the report stale.
+  s.window.texts["EditPosition"] = "跨中";
+  s.session.InputChanged();
+  EXPECT_TRUE(s.session.IsStale());
+}
+
 TEST(WindowSession, BarsTypedBySpacing) {
   Started s;
   s.window.Pick("ComboBoxCode", EditionShown(EditionItems()[2]));

@@ -231,7 +231,8 @@ def run_cases(s, build):
     # and 验算挠度 stays in the third.
     x, y = map(int, s.probe("client")[1].split())
     table = controls()
-    rows = {900: 0, 901: 0, 902: 0, 903: 0, 904: 0, 905: 0, 906: 0, 907: 1, 908: 1, 909: 1, 910: 1, 911: 1, 912: 2}
+    rows = {900: 0, 901: 0, 902: 0, 903: 0, 904: 0, 905: 0, 906: 0, 907: 1, 908: 1, 909: 1, 910: 1, 911: 1, 912: 2,
+            925: 1, 926: 1}
     outside = [(cid, table[cid]["rect"][1] - y, table[cid]["rect"][3] - y) for cid, row in rows.items()
                if cid in table and not (28 * row <= table[cid]["rect"][1] - y
                                         and table[cid]["rect"][3] - y <= 28 * (row + 1))]
@@ -986,9 +987,10 @@ def short_screen_case(s, reg, ids, controls, pick_bars, compare_report):
         check(status and memo[3] <= status[0][1] + 1 and status[0][3] <= bottom and memo[3] - memo[1] >= 40,
               "on the short screen the status bar lies below the memo, inside the window, the memo still readable",
               f"memo {memo}, status {status}, window bottom {bottom}")
-        strip = [cid for cid in range(900, 913) if cid in table]
+        # The strip's first controls and the member row's 截面位置.
+        strip = [cid for cid in list(range(900, 913)) + [925, 926] if cid in table]
         outside = [cid for cid in strip if table[cid]["rect"][2] > right or table[cid]["rect"][3] > bottom]
-        check(len(strip) == 13 and not outside, "on the short screen every strip control lies inside the window",
+        check(len(strip) == 15 and not outside, "on the short screen every strip control lies inside the window",
               str(outside))
         pick_bars(ids["ComboBox6"], "320")
         s.xdo("key", "Return")
