@@ -88,8 +88,8 @@ void LayerLines(Sheet& s) {
   if (layout.rows == 1 && d.coverC && layout.as > d.asTens) {
     // The cover typed to the stirrup puts the bars' centre lower than the
     // as the sheet computes with: h0 would be taken too large.
-    const std::string warning = "受拉钢筋一排布置，合力点至截面近边的距离 as ＝ " + FormatFixed(layout.as, 1, 1) +
-                                " mm（c ＋ 箍筋直径 ＋ d/2），大于计算所取 as ＝ " +
+    const std::string warning = "受拉钢筋一排布置，按 cs 与钢筋直径，合力点至截面近边的距离 as ＝ " +
+                                FormatFixed(layout.as, 1, 1) + " mm，大于计算所取 as ＝ " +
                                 std::to_string(d.asTens) + " mm，h0 偏大，应复核";
     s.crack.warnings.push_back(warning);
     s.r.Append(warning);

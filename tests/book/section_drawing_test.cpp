@@ -147,8 +147,7 @@ TEST(SectionDrawing, OneRowBelowTheTypedAs) {
     const char* warning;
   } rows[] = {
       {{{"c", "25"}, {"stirrup", "8"}},
-       "受拉钢筋一排布置，合力点至截面近边的距离 as ＝ 44.0 mm（c ＋ 箍筋直径 ＋ d/2），大于计算所取 as ＝ 35 mm，h0 偏大，"
-       "应复核"},
+       "受拉钢筋一排布置，按 cs 与钢筋直径，合力点至截面近边的距离 as ＝ 44.0 mm，大于计算所取 as ＝ 35 mm，h0 偏大，应复核"},
       {{{"c", "25"}, {"stirrup", "8"}, {"as", "44"}}, nullptr},
       {{{"cover", "33"}}, nullptr},
   };
