@@ -339,6 +339,11 @@ def read_shared(m, surface):
     texts = {"Edit1": m["as"], "Edit14": m["as-comp"], "Edit2": m["b"], "Edit3": m["h"],
              "Edit4": m["bf-top"], "Edit5": m["hf-top"], "Edit6": m["bf-bottom"],
              "Edit7": m["hf-bottom"], "Edit8": m["mk"], "Edit11": m["nk"], "Edit12": m["cover"]}
+    if m.get("c"):
+        # GB 50010-2010 8.2.1 measures the concrete cover c to the outermost
+        # bar, the stirrup (a strip's distribution bar outside the tension
+        # bars); cs of 7.1.2 is to the outermost tension bar: c + its diameter.
+        texts["Edit12"] = str(int(m["c"]) + int(m.get("stirrup") or 0))
     items = {"ComboBox5": SURFACES.index(surface)}
     spaced = [bar_spacing(m["bars%d" % (g + 1)]) for g in range(3)]
     for g in range(3):
@@ -560,8 +565,9 @@ def width_factor(m, code, features):
     # beams. Slabs, walls and thinner covers are usage errors.
     if mesh and m.get("kind", "beam") != "beam":
         raise Usage("--surface-mesh on a %s" % m["kind"])
-    if mesh and int(m["cover"]) <= 50:
-        raise Usage("--surface-mesh with a cover of %s mm" % m["cover"])
+    cover = m["c"] if m.get("c") else m["cover"]  # 9.2.15's concrete cover
+    if mesh and int(cover) <= 50:
+        raise Usage("--surface-mesh with a cover of %s mm" % cover)
     if member_type == "crane" and m.get("kind", "beam") != "beam":
         raise Usage("--member-type crane on a %s" % m["kind"])
     # Both notes speak of flexural members (beams): on another member the
