@@ -117,7 +117,7 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   auto* memberRow = new QHBoxLayout(member);
   memberRow->setContentsMargins(0, 0, 0, 0);
   memberRow->setSpacing(0);
-  strip.memberType = List(MemberTypeItems(), "ComboBoxMemberType", member);
+  strip.memberType = List(MemberTypeItems(), "ComboBoxMemberType", member, true);
   strip.memberType->setFixedWidth(layout::kMemberTypeListWidth);
   strip.memberType->setToolTip(QString::fromUtf8(texts::kMemberTypeTip));
   strip.mesh = new QCheckBox(QString::fromUtf8(texts::kMeshCaption), member);

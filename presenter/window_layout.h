@@ -10,8 +10,9 @@ namespace crackcheck::layout {
 inline constexpr int kEditionListWidth = 168;
 inline constexpr int kEnvironmentListWidth = 84;  // opens as wide as its longest class
 inline constexpr int kWLimEditWidth = 40;
-// The member type list, as wide as its longest type.
-inline constexpr int kMemberTypeListWidth = 250;
+// The member type list shows 一般构件 and opens as wide as its longest type,
+// leaving the member row room for 截面位置.
+inline constexpr int kMemberTypeListWidth = 140;
 // The deflection row: the support list, the limit list (both open as wide as
 // their longest item) and the fields for S, As′, Mq and the camber.
 inline constexpr int kSupportListWidth = 104;
@@ -20,7 +21,7 @@ inline constexpr int kDeflectionFieldWidth = 40;
 // The member kind list: 梁, 板, 墙.
 inline constexpr int kKindListWidth = 52;
 // The section's position (跨中, 支座 … or free text).
-inline constexpr int kPositionEditWidth = 80;
+inline constexpr int kPositionEditWidth = 60;
 
 // The status bar: panel 0 ("计算结果") and the verdict panel at the right end.
 inline constexpr int kStatusCaptionWidth = 60;

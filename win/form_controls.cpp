@@ -371,7 +371,7 @@ void MainWindow::PlaceControls() {
   caption(kEnvironmentCaption);
   place(kEnvironmentList, S(kEnvironmentListWidth), true);
   // The lists open as wide as their longest item: the editions with the
-  // superseded ones' marks, the classes.
+  // superseded ones' marks, the classes, the member types.
   const auto openWide = [&](int id, const std::vector<std::string>& items) {
     int widest = 0;
     for (const std::string& item : items) {
@@ -384,6 +384,7 @@ void MainWindow::PlaceControls() {
   };
   openWide(kCodeList, EditionListItems());
   openWide(kEnvironmentList, EnvironmentItems());
+  openWide(kMemberTypeList, MemberTypeItems());
   caption(kWLimCaption);
   place(kWLimEdit, S(kWLimEditWidth), false);
   x += S(12);
