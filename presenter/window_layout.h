@@ -26,7 +26,7 @@ inline constexpr int kDeflectionFieldWidth = 34;
 // The member kind list: 梁, 板, 墙.
 inline constexpr int kKindListWidth = 52;
 // The section's position (跨中, 支座 … or free text).
-inline constexpr int kPositionEditWidth = 80;
+inline constexpr int kPositionEditWidth = 60;
 
 // The status bar: panel 0 ("计算结果") and the verdict panel at the right end.
 inline constexpr int kStatusCaptionWidth = 60;

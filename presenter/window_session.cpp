@@ -487,13 +487,16 @@ const std::pair<const char*, bool SuggestFilters::*> kFilterNames[] = {
 SuggestFilters WindowSession::RememberedFilters() const {
   SuggestFilters filters;
   for (const auto& [name, member] : kFilterNames) {
-    filters.*member = settings_.ReadInt(std::string(settings::kSuggestFilterPrefix) + name, filters.*member ? 1 : 0) != 0;
+    const std::string key = std::string(settings::kSuggestFilterPrefix) + name;
+    filters.*member = settings_.ReadInt(key, filters.*member ? 1 : 0) != 0;
   }
   return filters;
 }
 
 void WindowSession::RememberFilters(const SuggestFilters& filters) {
-  for (const auto& [name, member] : kFilterNames) Remember((std::string(settings::kSuggestFilterPrefix) + name).c_str(), filters.*member ? 1 : 0);
+  for (const auto& [name, member] : kFilterNames) {
+    Remember((std::string(settings::kSuggestFilterPrefix) + name).c_str(), filters.*member ? 1 : 0);
+  }
 }
 
 void WindowSession::SaveReport() {

@@ -373,7 +373,7 @@ void MainWindow::PlaceControls() {
   caption(kEnvironmentCaption);
   place(kEnvironmentList, S(kEnvironmentListWidth), true);
   // The lists open as wide as their longest item: the editions with the
-  // superseded ones' marks, the classes.
+  // superseded ones' marks, the classes, the member types.
   const auto openWide = [&](int id, const std::vector<std::string>& items) {
     int widest = 0;
     for (const std::string& item : items) {

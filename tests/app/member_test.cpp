@@ -642,6 +642,10 @@ class MemberWindowTest : public QObject {
     };
     const int all = pagesOf(path);
     QVERIFY(all >= 3);
+    // The characters themselves, whatever CJK face the printer took: no
+    // Kangxi radical (U+2F00 …) for the 一 or 土 of the text.
+    QVERIFY2(!read.contains(QRegularExpression(QStringLiteral("[\\x{2F00}-\\x{2FDF}\\x{2E80}-\\x{2EFF}]"))),
+             qPrintable(read.left(400)));
     // The cover is counted, not numbered.
     QVERIFY(!read.contains(QStringLiteral("第1页共")) && read.contains(QStringLiteral("第2页共")));
     qsizetype at = 0;

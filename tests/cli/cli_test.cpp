@@ -274,7 +274,7 @@ TEST(CliTest, MemberFactsAReviewerAsksFor) {
         "cs ＝ c + dv ＝ 20 + 8 ＝ 28 mm（最外层纵向受拉钢筋外边缘至受拉区底边的距离）\n纵向受拉钢筋合力点"},
        {"\ncs ＝ 28 mm"}, ""},
       {"a beam without stirrup says 0", {"--code", "2010", "--bars1", "3Φ20", "--c", "30", "--stirrup", "0"}, 0,
-       {"\ncs ＝ c ＝ 30 mm（纵向受拉钢筋为最外层钢筋）\n"}, {"箍筋直径"}, ""},
+       {"\ncs ＝ c ＝ 30 mm（纵向受拉钢筋为最外层钢筋）\n"}, {"箍筋直径 dv"}, ""},
       {"a slab's bars outermost", {"--code", "2024", "--kind", "slab", "--h", "120", "--bars1", "Φ8@150", "--mk", "8",
                                    "--c", "15"},
        0, {"\n混凝土保护层厚度 c ＝ 15 mm（混凝土标准第 8.2.1 条）\ncs ＝ c ＝ 15 mm（纵向受拉钢筋为最外层钢筋）\n"

@@ -297,6 +297,13 @@ def layer_warnings(m, s, code):
 
     need = width(bars)
     if need <= available:
+        # One row at c + dmax/2: with the concrete cover c typed (8.2.1, c =
+        # cs − the stirrup) the row's centre is known, and an as below it
+        # takes h0 too large.
+        one_row = c + F(bars[0], 2)
+        if m.get("c") and one_row > s["as"]:
+            return ["受拉钢筋一排布置，合力点至截面近边的距离 as ＝ %s mm（c ＋ 箍筋直径 ＋ d/2），大于计算所取 as ＝ %d mm，"
+                    "h0 偏大，应复核" % (one_decimal(one_row), s["as"])]
         return []
     lower = 0
     while lower < len(bars) and width(bars[:lower + 1]) <= available:

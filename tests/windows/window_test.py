@@ -658,12 +658,18 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     s.wait_for(lambda: project_dialog() is None, "工程信息 to close by its close box")
     check(s.probe("title")[0] == 0, "the window stays after the dialog's close box")
 
+    # A build tree inside the sources finds docs/guide.md above it, which the
+    # prefix has no program to open; elsewhere the guide is missing.
     guide = os.path.join(s.build, "guide.txt")
+    sources_guide = os.path.join(os.path.dirname(os.path.abspath(s.build)), "docs", "guide.md")
     if not os.path.exists(guide):
         keys("F1")
-        s.wait_for(lambda: s.probe("box")[0] == 0, "the missing guide's message")
-        check(box_text(s).startswith("裂缝验算程序\n找不到使用说明：") and "guide.txt" in box_text(s),
-              "使用说明 says where it looked", box_text(s))
+        s.wait_for(lambda: s.probe("box")[0] == 0, "the guide's message")
+        if os.path.exists(sources_guide):
+            wanted = "裂缝验算程序\n无法打开使用说明 " + winpath(sources_guide) + "：系统没有能打开它的程序。"
+        else:
+            wanted = "裂缝验算程序\n找不到使用说明：" + winpath(os.path.abspath(guide))
+        check(box_text(s).startswith(wanted), "使用说明 names the guide it looked for", box_text(s))
         close_box(s, "1", "the message")
 
     # 保存文本 with a full path typed in the name field: written there, and its
