@@ -43,9 +43,12 @@ struct FormControl {
 // at 96 dpi; the widths of its controls, of the status bar's panels and the
 // rows of an open list are both windows' (presenter/window_layout.h).
 // Three rows of 28: the edition, the class, the limit and the suggestions;
-// then the member type and the surface mesh; then 验算挠度 and its inputs.
+// then the member type and the surface mesh; then 验算挠度 and its inputs
+// (a fourth row would leave a 1024-pixel screen at 144 dpi too low for the
+// form).
 constexpr int kStripRowHeight = 28;
 constexpr int kStripHeight = 3 * kStripRowHeight;
+constexpr int kDeflectionRowOfStrip = 2;
 // The status bar's parts after 计算结果 (0) and the result (1): the report's
 // mark and the verdict, both drawn by the window; the room a part gives its
 // text beyond the text's width, at 96 dpi.
@@ -68,6 +71,7 @@ enum : int {
   kStatusBar = 950,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
   kMenuProjectInfo, kMenuExportBook, kMenuPrint,
+  kZoomIn, kZoomOut, kZoomReset,  // the report's zoom: Ctrl +, Ctrl −, Ctrl+0
   kMenuRecent = 2100,
 };
 
@@ -89,7 +93,7 @@ inline constexpr DeflectionRowControl kDeflectionRow[] = {
      layout::kDeflectionFieldWidth},
     {"EditMq", kMqEdit, kMqCaption, texts::kMqCaption, false, layout::kDeflectionFieldWidth},
     {"ComboBoxDeflectionLimit", kDeflectionLimitList, kDeflectionLimitCaption, texts::kDeflectionLimitCaption, true,
-     layout::kDeflectionLimitListWidth},
+     layout::kDeflectionLimitInRowWidth},
     {"EditCamber", kCamberEdit, kCamberCaption, texts::kCamberCaption, false, layout::kDeflectionFieldWidth},
 };
 
@@ -132,7 +136,8 @@ class MainWindow : public WindowPort {
   std::optional<ProjectInfo> AskProjectInfo(const ProjectInfo& current) override;
   std::optional<std::string> PrintBook(const CalcBook& book) override;
   std::optional<BarArrangement> ChooseSuggestion(
-      const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) override;
+      const SuggestResult& first, const std::string& rules,
+      const std::function<SuggestResult(const SuggestFilters&)>& search) override;
   void RecentFilesChanged() override { FillRecentMenu(); }
   std::string ProgramFolder() const override;
   bool OpenDocument(const std::string& path) override;
@@ -187,13 +192,23 @@ class MainWindow : public WindowPort {
   void PlaceControls();
   // The status bar's parts for the mark and the verdict shown now.
   void PlaceStatusParts();
+  // The strip's deflection row with the controls shown now.
+  void PlaceDeflectionRow();
   // The form's size at the window's DPI with its frame and menu: the size it
   // opens at and the smallest it can be made where the screen allows.
   SIZE FormFrameSize() const;
   // A form control's place in the client area, in pixels at the window's DPI.
   RECT PlaceOf(const FormControl& c) const;
-  // The form's font at the window's DPI, or null when the system refuses.
-  HFONT MakeFont() const;
+  // The form's font at the window's DPI, or null when the system refuses;
+  // `points` more than the form's (the report's zoom).
+  HFONT MakeFont(int points = 0) const;
+  // The report's zoom by `steps` more (0: back to the form's size); its font
+  // made again, remembered.
+  void ZoomMemo(int steps);
+  void ShowMemoFont();
+  int memoZoom_ = 0;
+  int wheelZoom_ = 0;  // a wheel's turn not yet a whole step
+  HFONT memoFont_ = nullptr;
   int S(int value) const { return MulDiv(value, static_cast<int>(dpi_), 96); }
   // The extra room of the client area beyond the form's, at 96 dpi.
   int extraWidth_ = 0;
