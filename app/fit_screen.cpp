@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "presenter/window_layout.h"
+
 namespace crackcheck {
 
 bool FitToScreen(QMainWindow* window, const QRect& available) {
@@ -65,7 +67,10 @@ bool FitToScreen(QMainWindow* window, const QRect& available) {
   bool horizontal = wide > room.width();
   if (vertical && !horizontal) horizontal = wide + bar > room.width();
   if (horizontal && !vertical) vertical = high + bar > room.height();
-  const int width = std::min(wide + (vertical ? bar : 0), room.width());
+  // A short screen wide enough for the report beside the form gets it there,
+  // as high as the window allows, in place of a memo scrolled out of view.
+  const int beside = wide + (vertical ? bar : 0) + layout::kReportBesideExtraWidth;
+  const int width = beside <= room.width() ? room.width() : std::min(wide + (vertical ? bar : 0), room.width());
   const int height = std::min(high + (horizontal ? bar : 0), room.height());
   window->setMinimumSize(std::min(window->minimumWidth(), width), std::min(window->minimumHeight(), height));
   window->resize(width, height);

@@ -65,13 +65,24 @@ inline constexpr int kSketchShareOfHeight = 4;  // one quarter
 // leave no more on a 1366 × 768 screen at 125 %).
 inline constexpr int kSmallestMemoHeight = 32;
 
+// A window this much wider than the form shows the report beside the form,
+// as high as the form's panel, in place of below it: the form column then
+// keeps its width and its sketch takes the memo's place.
+inline constexpr int kReportBesideExtraWidth = 400;
+// The form's panel (Panel1) and the memo's place in it (Unit1.ui).
+inline constexpr Place kFormPanel{0, 0, 569, 525};
+inline constexpr Place kFormMemo{8, 400, 553, 121};
+
 // Where control `name` of the form goes when the form's client area is
 // `extraWidth` (≥ 0) and `extraHeight` larger than the documented one: the
 // memo takes the room, the sketch's box (Panel2 and Image1) the width and a
 // quarter of the height, the buttons below it move with it, Panel1 covers it
 // all; every other control keeps `atDefault`. A negative `extraHeight` comes
-// off the memo alone, down to kSmallestMemoHeight.
+// off the memo alone, down to kSmallestMemoHeight. From
+// kReportBesideExtraWidth on, BesidePlace.
+inline Place BesidePlace(const char* name, Place atDefault, int extraWidth, int extraHeight);
 inline Place GrownPlace(const char* name, Place atDefault, int extraWidth, int extraHeight) {
+  if (extraWidth >= kReportBesideExtraWidth) return BesidePlace(name, atDefault, extraWidth, extraHeight);
   const auto is = [name](const char* other) {
     const char* a = name;
     const char* b = other;
@@ -94,6 +105,37 @@ inline Place GrownPlace(const char* name, Place atDefault, int extraWidth, int e
     p.width += extraWidth;
     p.height += extraHeight - sketchExtra;
     if (extraHeight < 0 && p.height < kSmallestMemoHeight) p.height = kSmallestMemoHeight;
+  }
+  return p;
+}
+
+// The report beside the form: the memo right of the form column, from the
+// panel's top to its bottom, as wide as the extra width leaves; the sketch's
+// box takes the memo's place below it and the extra height, the buttons move
+// down with it; Panel1 covers it all.
+inline Place BesidePlace(const char* name, Place atDefault, int extraWidth, int extraHeight) {
+  const auto is = [name](const char* other) {
+    const char* a = name;
+    const char* b = other;
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+  };
+  const int down = kFormMemo.height + (kFormPanel.height - kFormMemo.y - kFormMemo.height) + (extraHeight > 0 ? extraHeight : 0);
+  const int gap = kFormMemo.x;
+  Place p = atDefault;
+  if (is("Panel1")) {
+    p.width += extraWidth;
+    p.height += extraHeight > 0 ? extraHeight : 0;
+  } else if (is("Panel2") || is("Image1")) {
+    p.height += down;
+  } else if (is("Button1") || is("Button2")) {
+    p.y += down;
+  } else if (is("Memo1")) {
+    p.x = kFormPanel.width;
+    p.y = gap;
+    p.width = extraWidth - gap;
+    p.height = kFormPanel.height + extraHeight - 2 * gap;
+    if (p.height < kSmallestMemoHeight) p.height = kSmallestMemoHeight;
   }
   return p;
 }

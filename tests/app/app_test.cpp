@@ -1229,6 +1229,35 @@ class WindowTest : public QObject {
     QCOMPARE(form->Edit9->text(), QStringLiteral("942"));
   }
 
+  // A laptop at 125 %: 1366 × 768 gives 1093 × 614 device-independent pixels,
+  // 584 above the task bar. The form does not fit the height; the window
+  // takes the width, with the report beside the form as high as the window,
+  // at least 12 of its lines in view with the form scrolled to its top.
+  void reportBesideOnAShortWideScreen() {
+    const QRect available(0, 0, 1093, 584);
+    QVERIFY(crackcheck::FitToScreen(form.get(), available));
+    QApplication::processEvents();
+    QVERIFY(form->width() <= available.width() - crackcheck::kFrameAllowanceWidth);
+    QVERIFY(form->height() <= available.height() - crackcheck::kFrameAllowanceHeight);
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Button1->click();
+    QApplication::processEvents();
+    auto* scroll = qobject_cast<QScrollArea*>(form->centralWidget());
+    QVERIFY(scroll);
+    QCOMPARE(form->Memo1->x(), 569);
+    QVERIFY(form->Memo1->width() >= 300);
+    const QRect memo(form->Memo1->viewport()->mapTo(scroll->viewport(), QPoint(0, 0)), form->Memo1->viewport()->size());
+    const int shown = memo.intersected(scroll->viewport()->rect()).height();
+    const int lines = shown / QFontMetrics(form->Memo1->font()).lineSpacing();
+    QVERIFY2(lines >= 12, qPrintable(QString::number(lines)));
+    // Every control of the form column lies left of the report.
+    for (QWidget* control : {static_cast<QWidget*>(form->Button1), static_cast<QWidget*>(form->Button2),
+                             static_cast<QWidget*>(form->Panel2), static_cast<QWidget*>(form->GroupBox3)}) {
+      QVERIFY2(control->geometry().right() < form->Memo1->x(), qPrintable(control->objectName()));
+      QVERIFY2(!control->geometry().intersects(form->Memo1->geometry()), qPrintable(control->objectName()));
+    }
+  }
+
   // At scale 2 on an 800 × 600 screen (400 × 300 left) the strip is wider than
   // the room: it scrolls with the form instead of hiding its last controls
   // behind an overflow button; each is shown, reached by Tab and scrolled into
