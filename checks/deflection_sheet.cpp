@@ -98,8 +98,9 @@ void ShortTermStiffness(Sheet& s, Deflection& v) {
   r.Append(" Bs ＝ Es × As × h0² / [1.15ψ + 0.2 + 6αEρ / (1 + 3.5γf′)]");
   r.MarkFormula(s.eq.shortStiffness, s.eq.stiffnessClause);
   v.Bs = clause::ShortTermStiffness(d.Es, d.steelArea, d.h0, v.psi, v.alphaE, v.rho, v.gammaF);
-  r.Append("      ＝ %1.0f×%1.0f×%d²/[1.15×%1.3f+0.2+6×%1.3f×%1.5f/(1+3.5×%1.3f)] ＝ %1.1f kN·m²",
-           {d.Es, d.steelArea, d.h0, v.psi, v.alphaE, v.rho, v.gammaF, v.Bs / 1.0e9L});
+  // Substituted in N and mm, Bs comes out in N·mm²; 10⁹ N·mm² is 1 kN·m².
+  r.Append("      ＝ %1.0f×%1.0f×%d²/[1.15×%1.3f+0.2+6×%1.3f×%1.5f/(1+3.5×%1.3f)] ＝ %1.1f×10⁹ N·mm² ＝ %1.1f kN·m²",
+           {d.Es, d.steelArea, d.h0, v.psi, v.alphaE, v.rho, v.gammaF, v.Bs / 1.0e9L, v.Bs / 1.0e9L});
 }
 
 // θ by ρ′ (2010 7.2.5, 2002 8.2.5), × 1.2 for a flange in the tension zone.

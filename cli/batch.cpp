@@ -438,10 +438,13 @@ void CheckReportFolder(const Options& options) {
   switch (folder.kind) {
     case Kind::Missing: return;  // made after the rows are checked
     case Kind::DanglingLink:
-      throw RunError{"cannot create '" + dir + "': a symbolic link to '" + folder.detail + "', which does not exist"};
-    case Kind::Unusable: throw RunError{"cannot use '" + dir + "' as the report folder: " + folder.detail};
-    case Kind::NotFolder: throw RunError{"cannot use '" + dir + "' as the report folder: " + ErrnoText(ENOTDIR)};
-    case Kind::Unreadable: throw RunError{"cannot read '" + dir + "': " + folder.detail};
+      throw RunError(Message(MessageId::DanglingFolderLink, {dir, folder.detail}));
+    case Kind::Unusable:
+      throw RunError(Message(MessageId::ReportFolderUnusable, {dir, MessageArg::Reason(folder.detail)}));
+    case Kind::NotFolder:
+      throw RunError(Message(MessageId::ReportFolderUnusable, {dir, MessageArg::Reason(ErrnoText(ENOTDIR))}));
+    case Kind::Unreadable:
+      throw RunError(Message(MessageId::CannotRead, {"'" + dir + "'", MessageArg::Reason(folder.detail)}));
     case Kind::Folder: break;
   }
   if (!folder.empty && !options.overwrite) {
@@ -457,12 +460,12 @@ void TakeReportFolder(const Options& options) {
   const std::string& dir = options.reportDir;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
-  if (ec) throw RunError{"cannot create '" + dir + "': " + ec.message()};
+  if (ec) throw RunError(Message(MessageId::CannotCreate, {"'" + dir + "'", MessageArg::Reason(ec.message())}));
   switch (os::HoldFolder(dir)) {
     case os::FolderHold::Taken: break;
     case os::FolderHold::InUse: throw UsageError(Message(MessageId::ReportDirInUse, {dir}), false);
     case os::FolderHold::Failed:
-      throw RunError{"cannot use '" + dir + "' as the report folder: " + ErrnoText(errno)};
+      throw RunError(Message(MessageId::ReportFolderUnusable, {dir, MessageArg::Reason(ErrnoText(errno))}));
   }
   if (!options.overwrite) CheckReportFolder(options);
 }
@@ -472,7 +475,7 @@ void TakeReportFolder(const Options& options) {
 void SyncReportFolder(const Options& options) {
   if (options.reportDir.empty()) return;
   if (const auto failure = os::SyncFolder(options.reportDir)) {
-    throw RunError{"cannot write '" + options.reportDir + "': " + *failure};
+    throw RunError(Message(MessageId::CannotWrite, {"'" + options.reportDir + "'", MessageArg::Reason(*failure)}));
   }
 }
 
@@ -506,7 +509,7 @@ bool CsvReader::Fill() {
       if (g_interrupted) throw Interrupted{};
       continue;
     }
-    throw RunError{"cannot read " + shown_ + ": " + ErrnoText(errno)};
+    throw RunError(Message(MessageId::CannotRead, {shown_, MessageArg::Reason(ErrnoText(errno))}));
   }
 }
 
@@ -668,7 +671,7 @@ void WriteRowReport(const Options& options, uint64_t row, const FormState& state
   const std::string path = (std::filesystem::u8path(options.reportDir) / std::filesystem::u8path(name)).u8string();
   const std::string bytes = ReportFileText(result.lines, options.outputEncoding, "'" + path + "'");
   if (const auto failure = WriteFileReplacing(path, bytes, /*syncFolder=*/false)) {
-    throw RunError{"cannot write '" + path + "': " + *failure};
+    throw RunError(Message(MessageId::CannotWrite, {"'" + path + "'", MessageArg::Reason(*failure)}));
   }
 }
 
@@ -685,7 +688,7 @@ class BatchOutput {
     } else {
       summary_.Write(text);  // in the --encoding chosen; JSON lines are UTF-8 always
     }
-    if ((flushEachRow_ && !out_.Flush()) || out_.error() != 0) throw RunError{"write error: " + ErrnoText(out_.error())};
+    if ((flushEachRow_ && !out_.Flush()) || out_.error() != 0) throw RunError(Message(MessageId::WriteError, {MessageArg::Reason(ErrnoText(out_.error()))}));
   }
 
  private:
@@ -757,7 +760,7 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
   const bool standardInput = options.batch == "-";
   const std::string shown = standardInput ? std::string("standard input") : "'" + options.batch + "'";
   const int fd = standardInput ? 0 : os::OpenForReading(options.batch);
-  if (fd < 0) throw RunError{"cannot read " + shown + ": " + ErrnoText(errno)};
+  if (fd < 0) throw RunError(Message(MessageId::CannotRead, {shown, MessageArg::Reason(ErrnoText(errno))}));
   FileCloser closer{standardInput ? -1 : fd};
 
   g_interrupted = 0;
@@ -779,11 +782,13 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
       for (CsvRecord record; !g_interrupted && reader.Next(record); ++total) {
         RowState(options.state, columns, record, text);
       }
-      if (!os::SeekTo(fd, start)) throw RunError{"cannot read " + shown + ": " + ErrnoText(errno)};
+      if (!os::SeekTo(fd, start)) {
+        throw RunError(Message(MessageId::CannotRead, {shown, MessageArg::Reason(ErrnoText(errno))}));
+      }
       // An editor saving the file between the two passes would have the rows
       // computed from text that was never checked.
       if (!g_interrupted && before && os::StampOf(fd) != before) {
-        throw RunError{shown + " changed while it was checked; nothing was computed: run the batch again"};
+        throw RunError(Message(MessageId::BatchChanged, {shown}));
       }
     }
 

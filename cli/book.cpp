@@ -45,7 +45,7 @@ void WriteBook(const std::string& path, const CalcBook& book) {
   } catch (const FontFileError& e) {
     failure = e.what();
   }
-  if (failure) throw RunError{"cannot write '" + path + "': " + *failure};
+  if (failure) throw RunError(Message(MessageId::CannotWrite, {"'" + path + "'", MessageArg::Reason(*failure)}));
 }
 
 void WriteBook(const std::string& path, const ProjectInfo& project, std::vector<FormState> members) {

@@ -31,7 +31,7 @@ std::string GbkMissText(const GbkText& gbk, size_t firstLine) {
 std::string ReportFileText(const std::vector<std::string>& lines, TextEncoding encoding, const std::string& shown) {
   if (encoding == TextEncoding::Utf8) return ReportFileBytes(lines);
   GbkText gbk = ReportGbkFileBytes(lines, os::Cp936Of);
-  if (!gbk.ok()) throw RunError{"cannot write " + shown + ": " + GbkMissText(gbk, 1)};
+  if (!gbk.ok()) throw RunError(Message(MessageId::CannotWrite, {shown, GbkMissText(gbk, 1)}));
   return std::move(gbk.bytes);
 }
 
@@ -42,7 +42,7 @@ void TextOutput::Write(const std::string& text) {
     out_.Write(text);
   } else {
     GbkText gbk = GbkOf(text, os::Cp936Of);
-    if (!gbk.ok()) throw RunError{"standard output, " + GbkMissText(gbk, line_)};
+    if (!gbk.ok()) throw RunError(Message(MessageId::StandardOutputText, {GbkMissText(gbk, line_)}));
     out_.Write(gbk.bytes);
   }
   line_ += lines;

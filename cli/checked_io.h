@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/checked_file.h"
+#include "runtime/messages.h"
 #include "runtime/utf8.h"
 
 namespace crackcheck::cli {
@@ -25,10 +26,11 @@ using crackcheck::WriteFileReplacing;
 // A run-time failure of the operating system (a read or write error, a report
 // folder that cannot be made): exit status 1, the message on stderr.
 struct RunError : std::exception {
-  explicit RunError(std::string text) : message(std::move(text)) {}
+  explicit RunError(Message why) : reason(std::move(why)), message(CommandLineText(reason)) {}
   const char* what() const noexcept override { return message.c_str(); }
 
-  std::string message;
+  Message reason;
+  std::string message;  // the reason in the command line's words
 };
 
 // Standard input, output and error that the caller closed are opened on

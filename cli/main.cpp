@@ -31,7 +31,8 @@ void Complain(const std::string& message, bool usage = false) {
 // a full disk, a closed descriptor or a pipe whose reader has gone.
 int Finish(crackcheck::cli::FdOutput& out, int status) {
   if (!out.Close()) {
-    Complain("write error: " + crackcheck::cli::ErrnoText(out.error()));
+    Complain(crackcheck::CommandLineText(crackcheck::Message(
+        crackcheck::MessageId::WriteError, {crackcheck::MessageArg::Reason(crackcheck::cli::ErrnoText(out.error()))})));
     return status >= 128 ? status : 1;
   }
   return status;
@@ -84,7 +85,8 @@ std::optional<int> RunBeforeCompute(const std::vector<std::string>& args, Option
   // The inputs are saved before the compute, whatever it gives.
   if (!options.saveMember.empty()) {
     if (const auto error = crackcheck::WriteMemberFile(options.saveMember, options.state, options.project)) {
-      throw RunError{"cannot write '" + options.saveMember + "': " + *error};
+      throw RunError(crackcheck::Message(crackcheck::MessageId::CannotWrite,
+                                         {"'" + options.saveMember + "'", crackcheck::MessageArg::Reason(*error)}));
     }
   }
   return std::nullopt;
@@ -146,7 +148,8 @@ bool WriteReport(const Options& options, const ComputeResult& result, FdOutput& 
     }
   }
   if (!out.Close()) {
-    Complain("write error: " + ErrnoText(out.error()));
+    Complain(crackcheck::CommandLineText(
+        crackcheck::Message(crackcheck::MessageId::WriteError, {crackcheck::MessageArg::Reason(ErrnoText(out.error()))})));
     return false;
   }
   return true;

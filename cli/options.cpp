@@ -377,7 +377,7 @@ void TakeMemberFile(Options& o, const std::string& value, GatheredInputs& in) {
   try {
     member = ReadMemberFile(value);
   } catch (const MemberFileError& e) {
-    if (e.unreadable) throw RunError{e.what()};
+    if (e.unreadable) throw RunError(e.message);
     throw UsageError(e.message);
   }
   o.project = Overlaid(o.project, member.project);

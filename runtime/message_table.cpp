@@ -237,6 +237,15 @@ constexpr std::array<MessageForms, static_cast<size_t>(Id::Count)> kTable = {{
     {Id::UnterminatedQuote, 0, "unterminated quoted field", "引号内的字段没有结束"},
     {Id::TextAfterQuote, 0, "text after a closing quote", "右引号后有文字"},
     {Id::QuoteInUnquoted, 0, "quote inside an unquoted field", "未加引号的字段中有引号"},
+    {Id::CannotWrite, 2, "cannot write %1: %2", "无法写入 %1：%2"},
+    {Id::WriteError, 1, "write error: %1", "写入错误：%1"},
+    {Id::CannotCreate, 2, "cannot create %1: %2", "无法创建 %1：%2"},
+    {Id::DanglingFolderLink, 2, "cannot create '%1': a symbolic link to '%2', which does not exist",
+     "无法创建 '%1'：它是指向不存在的 '%2' 的符号链接"},
+    {Id::ReportFolderUnusable, 2, "cannot use '%1' as the report folder: %2", "不能将 '%1' 用作报告文件夹：%2"},
+    {Id::BatchChanged, 1, "%1 changed while it was checked; nothing was computed: run the batch again",
+     "%1 在检查后被修改，未计算任何构件：请重新运行"},
+    {Id::StandardOutputText, 1, "standard output, %1", "标准输出：%1"},
 }};
 
 constexpr bool InIdOrder() {

@@ -192,6 +192,15 @@ enum class MessageId : uint16_t {
   UnterminatedQuote,  //
   TextAfterQuote,     //
   QuoteInUnquoted,    //
+  // The command line's failures to read or write (cli/): the file as shown
+  // (in quotes, or standard input), the operating system's reason.
+  CannotWrite,           // the file, the reason
+  WriteError,            // the reason (standard output)
+  CannotCreate,          // the folder, the reason
+  DanglingFolderLink,    // the folder, the link's target
+  ReportFolderUnusable,  // the folder, the reason
+  BatchChanged,          // the file
+  StandardOutputText,    // what standard output cannot take (a character without GBK form)
 
   Count  // not a message: the number of ids
 };

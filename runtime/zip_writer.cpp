@@ -163,7 +163,10 @@ void ZipWriter::Descriptor() {
 }
 
 void ZipWriter::Finish() {
-  if (entries_.size() > 0xFFFF || offset_ > 0xFFFFFFFFu) throw std::length_error("zip archive beyond 4 GiB");
+  // A Word book holds a picture a member's section: one of more than
+  // 65,523 members is refused here.
+  if (entries_.size() > 0xFFFF) throw std::length_error("zip archive of more than 65,535 parts");
+  if (offset_ > 0xFFFFFFFFu) throw std::length_error("zip archive beyond 4 GiB");
   const uint64_t start = offset_;
   for (const Entry& entry : entries_) {
     std::string record;

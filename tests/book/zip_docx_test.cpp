@@ -176,7 +176,12 @@ TEST(ZipWriter, AtMostFiveAndSixtyFiveThousandEntries) {
   EXPECT_EQ(ReadBack(bytes).Find("entries")->items.size(), 65535u);
   ZipWriter zip([](const char*, size_t) {});
   for (int i = 0; i < 65536; ++i) zip.Add(std::to_string(i), "");
-  EXPECT_THROW(zip.Finish(), std::length_error);
+  try {
+    zip.Finish();
+    ADD_FAILURE() << "65,536 entries written";
+  } catch (const std::length_error& e) {
+    EXPECT_STREQ(e.what(), "zip archive of more than 65,535 parts");
+  }
 }
 
 std::string BookDocx(const ProjectInfo& project, const std::vector<FormState>& members) {

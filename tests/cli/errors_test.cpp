@@ -77,5 +77,22 @@ TEST(CliErrorTypes, UsageErrorsCarryTheirIdAndValues) {
   }
 }
 
+#ifndef _WIN32  // the reason is the system's own text
+// A failure to read or write is an id with its values too: the file and the
+// system's reason, which the Chinese form words in Chinese.
+TEST(CliErrorTypes, RunErrorsCarryTheirIdAndValues) {
+  try {
+    ParseOptions({"--member", "/nonexistent-crackcheck-folder/a.crack.json"});
+    ADD_FAILURE() << "no run error";
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.reason.id, MessageId::CannotRead);
+    EXPECT_EQ(WindowText(e.reason, false), "无法读取 '/nonexistent-crackcheck-folder/a.crack.json'：文件或文件夹不存在");
+  }
+  const RunError write(Message(MessageId::CannotWrite, {"'a.pdf'", MessageArg::Reason("No space left on device")}));
+  EXPECT_STREQ(write.what(), "cannot write 'a.pdf': No space left on device");
+  EXPECT_EQ(WindowText(write.reason, false), "无法写入 'a.pdf'：磁盘已满");
+}
+#endif
+
 }  // namespace
 }  // namespace crackcheck::cli

@@ -283,6 +283,16 @@ TEST(Deflection, SheetPart) {
   }
   EXPECT_GE(FindLine(view.memo, "短期刚度 Bs，按混凝土规范式 7.2.3－1 计算"), 0);
   EXPECT_GE(FindLine(view.memo, "长期刚度 B ＝ Bs / θ ＝ "), 0);
+  // Bs substituted in N and mm: its N·mm² and the kN·m² carried on, the
+  // same digits 10⁹ apart.
+  const int bs = FindLine(view.memo, " Bs ＝ Es × As × h0²");
+  ASSERT_GE(bs, 0);
+  const std::string values = view.memo[bs + 1];
+  const size_t step = values.find("×10⁹ N·mm² ＝ ");
+  ASSERT_NE(step, std::string::npos) << values;
+  const size_t before = values.rfind("＝ ", step) + std::string("＝ ").size();
+  const std::string inNmm = values.substr(before, step - before);
+  EXPECT_EQ(values.substr(step + std::string("×10⁹ N·mm² ＝ ").size()), inNmm + " kN·m²") << values;
   const int verdict = FindLine(view.memo, "f ＝ ");
   ASSERT_GE(verdict, 0);
   EXPECT_NE(view.memo.back().find("本计算书"), std::string::npos);

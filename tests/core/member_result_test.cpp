@@ -95,8 +95,12 @@ TEST(MemberResult, TheBookReadsTheResults) {
   // Each sheet line keeps its kind and a formula its reference.
   for (const BookBlock& block : l2) {
     if (block.kind != BookBlock::Kind::SheetLine) continue;
-    if (block.text == "(3).挠度验算") EXPECT_EQ(block.sheetKind, SheetBlockKind::PartHeading);
-    if (block.text.rfind(" Bs ＝ Es", 0) == 0) EXPECT_EQ(block.reference, "式 7.2.3－1");
+    if (block.text == "(3).挠度验算") {
+      EXPECT_EQ(block.sheetKind, SheetBlockKind::PartHeading);
+    }
+    if (block.text.rfind(" Bs ＝ Es", 0) == 0) {
+      EXPECT_EQ(block.reference, "式 7.2.3－1");
+    }
   }
   EXPECT_EQ(marked, std::vector<std::string>{"f ＝ 35.8 mm ＞ flim ＝ l0/200 ＝ 34.5 mm，不满足要求"});
   EXPECT_EQ(l2.back().text, "结论：裂缝宽度满足要求；挠度不满足要求");

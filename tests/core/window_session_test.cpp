@@ -1341,7 +1341,9 @@ TEST(WindowSession, ExportBookStartsInTheMembersFolder) {
     Started s([&c](MemorySettings& settings) {
       if (!c.remembered.empty()) settings.texts[settings::kBookFolder] = c.remembered;
     });
-    if (c.opened) ASSERT_TRUE(s.session.Open(member)) << c.row;
+    if (c.opened) {
+      ASSERT_TRUE(s.session.Open(member)) << c.row;
+    }
     s.window.fileAnswer = {};
     s.session.ExportBook();
     ASSERT_EQ(s.window.fileQuestions.size(), 1u) << c.row;

@@ -302,7 +302,7 @@ def layer_warnings(m, s, code):
         # takes h0 too large.
         one_row = c + F(bars[0], 2)
         if m.get("c") and one_row > s["as"]:
-            return ["受拉钢筋一排布置，合力点至截面近边的距离 as ＝ %s mm（c ＋ 箍筋直径 ＋ d/2），大于计算所取 as ＝ %d mm，"
+            return ["受拉钢筋一排布置，按 cs 与钢筋直径，合力点至截面近边的距离 as ＝ %s mm，大于计算所取 as ＝ %d mm，"
                     "h0 偏大，应复核" % (one_decimal(one_row), s["as"])]
         return []
     lower = 0
