@@ -166,8 +166,8 @@ const VariableActionKind* KindAt(int item) {
   return item >= 0 && item < static_cast<int>(kinds.size()) ? &kinds[static_cast<size_t>(item)] : nullptr;
 }
 
-// The actions of GB 55001-2021 as typed: a custom use takes the ψ typed, the
-// others their kind's.
+}  // namespace
+
 ActionInputs ReadActions(const FormState& state) {
   ActionInputs a;
   a.MGk = OptionalFloat(state.EditMGk).value_or(0);
@@ -193,8 +193,6 @@ ActionInputs ReadActions(const FormState& state) {
                                                               : &lives[kDefaultWorkingLife];
   return a;
 }
-
-}  // namespace
 
 bool ActionsTyped(const FormState& state) { return !Blank(state.EditMGk) || !Blank(state.EditMQk); }
 

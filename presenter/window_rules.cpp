@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "checks/clause_report.h"
 #include "design/design_data.h"
 #include "design/form_items.h"
 #include "design/inputs.h"
@@ -94,8 +95,38 @@ DeflectionControls DeflectionControlsOf(const FormState& state) {
 }
 
 const std::vector<const char*>& DeflectionRowControls() {
-  static const std::vector<const char*> controls = {"ComboBoxSupport", "EditDeflectionCoefficient", "EditAsCompArea",
-                                                    "EditMq", "ComboBoxDeflectionLimit", "EditCamber"};
+  static const std::vector<const char*> controls = {"ComboBoxSupport", "EditDeflectionCoefficient", "EditMq",
+                                                    "ComboBoxDeflectionLimit", "EditCamber"};
+  return controls;
+}
+
+CapacityControls CapacityControlsOf(const FormState& state) {
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  CapacityControls c;
+  c.box = edition.capacity && !edition.established;
+  c.shown = c.box && state.CheckBoxCapacity == 1;
+  c.asComp = c.shown || DeflectionControlsOf(state).shown;
+  return c;
+}
+
+std::string DeflectionStatus(const DeflectionResult& deflection) {
+  const int digits = DeflectionDigits(deflection.f, deflection.fLim);
+  return "　f ＝ " + FormatFixed(deflection.f, 0, digits) + " mm，flim ＝ " + FormatFixed(deflection.fLim, 0, 1) + " mm";
+}
+
+bool LoadCaseReads(const std::string& control, const FormState& state) {
+  if (EditionAt(state.ComboBoxCode).established) return true;
+  const int loadCase = state.ComboBox1 + 1;
+  if (control == "Edit11") return loadCase != Bending;
+  if (control == "Edit8") return loadCase != AxialTension;
+  if (control == "Edit13") {
+    return loadCase == EccentricCompression || (loadCase == Bending && DeflectionControlsOf(state).shown);
+  }
+  return true;
+}
+
+const std::vector<const char*>& CapacityRowControls() {
+  static const std::vector<const char*> controls = {"EditMd", "ComboBoxSafetyClass"};
   return controls;
 }
 

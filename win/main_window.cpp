@@ -18,6 +18,7 @@
 #include "win/cp936.h"
 #include "win/book_print.h"
 #include "win/dialogs.h"
+#include "win/actions_dialog.h"
 #include "win/project_dialog.h"
 #include "win/suggestion_dialog.h"
 #include "win/wide.h"
@@ -69,6 +70,7 @@ int MenuId(FileCommand command) {
     case FileCommand::ProjectInfo: return kMenuProjectInfo;
     case FileCommand::ExportBook: return kMenuExportBook;
     case FileCommand::Print: return kMenuPrint;
+    case FileCommand::PrintPreview: return kMenuPrintPreview;
     case FileCommand::Quit: return kMenuQuit;
     case FileCommand::Recent: break;
   }
@@ -109,6 +111,8 @@ void MainWindow::MakeMenu() {
     if (entry.separatorBefore) AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
     std::wstring text = W(entry.text);
     if (entry.keys[0]) text += L"\t" + W(entry.keys);
+    // No preview here: the exported PDF book is the preview.
+    if (entry.command == FileCommand::PrintPreview && !CanPreview()) continue;
     if (entry.command == FileCommand::Recent) {
       AppendMenuW(file, MF_POPUP, reinterpret_cast<UINT_PTR>(recentMenu_), text.c_str());
       continue;
@@ -220,6 +224,14 @@ std::optional<std::string> MainWindow::PrintBook(const CalcBook& book) { return 
 
 std::optional<ProjectInfo> MainWindow::AskProjectInfo(const ProjectInfo& current) {
   return win::AskProjectInfo(window_, font_, dpi_, current);
+}
+
+std::optional<FormState> MainWindow::AskActions(const FormState& dialog) {
+  return win::AskActions(window_, font_, dpi_, dialog);
+}
+
+WindowPort::AfterExport MainWindow::AskAfterExport(const std::string& message) {
+  return win::AskAfterExport(window_, font_, dpi_, message);
 }
 
 std::optional<BarArrangement> MainWindow::ChooseSuggestion(

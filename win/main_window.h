@@ -42,10 +42,12 @@ struct FormControl {
 // The strip above the documented form (the Qt window's tool bar): its height
 // at 96 dpi; the widths of its controls, of the status bar's panels and the
 // rows of an open list are both windows' (presenter/window_layout.h).
-// Three rows of 28: the edition, the class, the limit and the suggestions;
-// then the member type and the surface mesh; then 验算挠度 and its inputs.
+// Rows of 28: the edition, the class, the limit and the suggestions; then
+// the member type and the surface mesh; then 验算挠度 and its inputs; then,
+// in the editions that have the check, 承载力验算 and its inputs (the
+// established report's window keeps the three rows it had).
 constexpr int kStripRowHeight = 28;
-constexpr int kStripHeight = 3 * kStripRowHeight;
+constexpr int kStripRows = 3;
 // Keys typed into a bar-group list within this time make one search.
 constexpr DWORD kTypingInterval = 1000;
 
@@ -57,9 +59,12 @@ enum : int {
   kKindCaption, kKindList,
   kDeflectionCheck, kSupportCaption, kSupportList, kCoefficientCaption, kCoefficientEdit, kAsCompAreaCaption,
   kAsCompAreaEdit, kMqCaption, kMqEdit, kDeflectionLimitCaption, kDeflectionLimitList, kCamberCaption, kCamberEdit,
+  kCapacityCheck, kDesignMomentCaption, kDesignMomentEdit, kSafetyClassCaption, kSafetyClassList,
   kStatusBar = 950,
+  // The unit after a strip field: the field's identifier plus this.
+  kUnitOffset = 3000,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
-  kMenuProjectInfo, kMenuExportBook, kMenuPrint,
+  kMenuProjectInfo, kMenuExportBook, kMenuPrint, kMenuPrintPreview,
   kMenuRecent = 2100,
 };
 
@@ -77,12 +82,21 @@ inline constexpr DeflectionRowControl kDeflectionRow[] = {
     {"ComboBoxSupport", kSupportList, kSupportCaption, texts::kSupportCaption, true, layout::kSupportListWidth},
     {"EditDeflectionCoefficient", kCoefficientEdit, kCoefficientCaption, texts::kCoefficientCaption, false,
      layout::kDeflectionFieldWidth},
-    {"EditAsCompArea", kAsCompAreaEdit, kAsCompAreaCaption, texts::kAsCompAreaCaption, false,
-     layout::kDeflectionFieldWidth},
     {"EditMq", kMqEdit, kMqCaption, texts::kMqCaption, false, layout::kDeflectionFieldWidth},
     {"ComboBoxDeflectionLimit", kDeflectionLimitList, kDeflectionLimitCaption, texts::kDeflectionLimitCaption, true,
      layout::kDeflectionLimitListWidth},
     {"EditCamber", kCamberEdit, kCamberCaption, texts::kCamberCaption, false, layout::kDeflectionFieldWidth},
+};
+
+// The capacity row's fields and lists after its check box, as the
+// deflection row's; As′, which both checks read, last.
+inline constexpr DeflectionRowControl kCapacityRow[] = {
+    {"EditMd", kDesignMomentEdit, kDesignMomentCaption, texts::kDesignMomentCaption, false,
+     layout::kDesignMomentFieldWidth},
+    {"ComboBoxSafetyClass", kSafetyClassList, kSafetyClassCaption, texts::kSafetyClassCaption, true,
+     layout::kSafetyClassListWidth},
+    {"EditAsCompArea", kAsCompAreaEdit, kAsCompAreaCaption, texts::kAsCompAreaCaption, false,
+     layout::kDeflectionFieldWidth},
 };
 
 inline const wchar_t* const kMainClass = L"CrackcheckForm";
@@ -105,6 +119,7 @@ class MainWindow : public WindowPort {
   void SetEnabled(const std::string& control, bool enabled) override;
   void SetVisible(const std::string& control, bool visible) override;
   void SetPlaceholder(const std::string& control, const std::string& text) override;
+  void SetUnit(const std::string& control, const std::string& unit) override;
   void SetToolTip(const std::string& control, const std::string& text) override;
   int SketchWidth() const override { return pictureWidth_; }
   int SketchHeight() const override { return pictureHeight_; }
@@ -121,6 +136,8 @@ class MainWindow : public WindowPort {
   UnsavedAnswer AskUnsaved(const std::string& question) override;
   FileAnswer AskFile(const FileQuestion& question) override;
   std::optional<ProjectInfo> AskProjectInfo(const ProjectInfo& current) override;
+  std::optional<FormState> AskActions(const FormState& dialog) override;
+  AfterExport AskAfterExport(const std::string& message) override;
   std::optional<std::string> PrintBook(const CalcBook& book) override;
   std::optional<BarArrangement> ChooseSuggestion(
       const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) override;
@@ -137,6 +154,13 @@ class MainWindow : public WindowPort {
   static LRESULT CALLBACK BarListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                       DWORD_PTR);
   static LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+  // A form field with a unit draws it grey at its right end, in the margin
+  // kept for it.
+  static LRESULT CALLBACK UnitFieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR);
+  // The units the form's fields show, by field; the margin each keeps.
+  std::map<HWND, std::wstring> units_;
+  void KeepUnitMargin(HWND field);
   // The form's messages, each to its handler; what a handler leaves (no
   // result) goes to the system's default.
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -185,6 +209,9 @@ class MainWindow : public WindowPort {
   // The form's font at the window's DPI, or null when the system refuses.
   HFONT MakeFont() const;
   int S(int value) const { return MulDiv(value, static_cast<int>(dpi_), 96); }
+  // The strip's height at 96 dpi: three rows, four with the capacity's.
+  int StripHeight() const { return kStripRowHeight * (kStripRows + (capacityRow_ ? 1 : 0)); }
+  bool capacityRow_ = false;
   // The extra room of the client area beyond the form's, at 96 dpi.
   int extraWidth_ = 0;
   int extraHeight_ = 0;

@@ -115,6 +115,7 @@ void MainWindow::FormCommand(const FormControl& c, int code) {
       if (code != BN_CLICKED) break;
       if (lstrcmpW(c.name, L"Button1") == 0) session_.Compute();
       if (lstrcmpW(c.name, L"Button2") == 0) session_.SaveReport();
+      if (lstrcmpW(c.name, L"ButtonActions") == 0) session_.EditActions();
       break;
     case ControlKind::Sketch:
       if (code == STN_CLICKED) session_.SketchClicked();
@@ -148,8 +149,9 @@ std::optional<int> StripChangeOf(int id) {
     std::vector<StripInput> list = {{kCodeList, CBN_SELCHANGE},       {kEnvironmentList, CBN_SELCHANGE},
                                     {kWLimEdit, EN_CHANGE},           {kMemberTypeList, CBN_SELCHANGE},
                                     {kKindList, CBN_SELCHANGE},       {kMeshCheck, BN_CLICKED},
-                                    {kDeflectionCheck, BN_CLICKED}};
+                                    {kDeflectionCheck, BN_CLICKED},   {kCapacityCheck, BN_CLICKED}};
     for (const DeflectionRowControl& row : kDeflectionRow) list.push_back({row.id, row.list ? CBN_SELCHANGE : EN_CHANGE});
+    for (const DeflectionRowControl& row : kCapacityRow) list.push_back({row.id, row.list ? CBN_SELCHANGE : EN_CHANGE});
     return list;
   }();
   for (const StripInput& input : inputs) {
@@ -185,6 +187,7 @@ bool MainWindow::MenuCommand(int id) {
     case kMenuSaveAs: session_.SaveAs(); break;
     case kMenuProjectInfo: session_.EditProjectInfo(); break;
     case kMenuPrint: session_.Run([this] { session_.Print(); }); break;
+    case kMenuPrintPreview: session_.Run([this] { session_.PrintPreview(); }); break;
     case kMenuExportBook: session_.Run([this] { session_.ExportBook(); }); break;
     case kMenuQuit: SendMessageW(window_, WM_CLOSE, 0, 0); break;
     default:
@@ -228,7 +231,7 @@ LRESULT MainWindow::OnPaint() {
   // A line under the strip.
   RECT client{};
   GetClientRect(window_, &client);
-  RECT line{0, S(kStripHeight) - 2, client.right, S(kStripHeight)};
+  RECT line{0, S(StripHeight()) - 2, client.right, S(StripHeight())};
   DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
   EndPaint(window_, &paint);
   return 0;
@@ -428,6 +431,29 @@ LRESULT CALLBACK MainWindow::BarListProc(HWND window, UINT message, WPARAM wPara
     }
     return LRESULT{0};  // the key belongs to the search
   });
+}
+
+LRESULT CALLBACK MainWindow::UnitFieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                           DWORD_PTR data) {
+  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+  if (message != WM_PAINT) return result;
+  auto* self = reinterpret_cast<MainWindow*>(data);
+  const auto found = self->units_.find(window);
+  if (found == self->units_.end() || found->second.empty()) return result;
+  // The unit in the margin the field keeps at its right, grey.
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, self->font_);
+  SetTextColor(dc, RGB((texts::kStaleMarkRgb >> 16) & 0xFF, (texts::kStaleMarkRgb >> 8) & 0xFF,
+                       texts::kStaleMarkRgb & 0xFF));
+  SetBkMode(dc, TRANSPARENT);
+  RECT client{};
+  GetClientRect(window, &client);
+  client.right -= self->S(2);
+  DrawTextW(dc, found->second.c_str(), static_cast<int>(found->second.size()), &client,
+            DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return result;
 }
 
 LRESULT CALLBACK MainWindow::MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
