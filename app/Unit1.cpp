@@ -34,6 +34,7 @@
 #include <utility>
 
 #include "app/actions_dialog.h"
+#include "design/inputs.h"
 #include "app/application.h"
 #include "app/edition_strip.h"
 #include "app/suggestion_dialog.h"
@@ -333,6 +334,17 @@ class TForm1::Port : public crackcheck::WindowPort {
     form_.StaleMark->setVisible(!mark.empty());
   }
 
+  void FocusField(const std::string& control) override {
+    QWidget* field = Control(control);
+    if (field == nullptr || !field->isEnabled()) return;
+    // A form larger than the screen scrolls to it.
+    if (auto* scroll = qobject_cast<QScrollArea*>(form_.centralWidget())) scroll->ensureWidgetVisible(field);
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+    if (auto* list = qobject_cast<QComboBox*>(field); list != nullptr && list->isEditable()) {
+      list->lineEdit()->selectAll();
+    }
+  }
   void ShowError(const std::string& message) override { TForm1::ShowError(&form_, QString::fromStdString(message)); }
   void ShowInformation(const std::string& message) override {
     TForm1::ShowInformation(&form_, QString::fromStdString(message));
@@ -430,6 +442,9 @@ class TForm1::Port : public crackcheck::WindowPort {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   LoadApplicationFonts();
   setupUi(this);
+  // An identifier longer than this is refused when computed; the field takes
+  // no more, so that a pasted cell does not fill it.
+  Edit10->setMaxLength(static_cast<int>(crackcheck::kMaxIdCharacters));
 
   // A window that can be resized and maximised; at the form's size every
   // control has the form's place, a larger one gives the room to the memo and

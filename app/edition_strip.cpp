@@ -216,6 +216,10 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   capacityRow->addWidget(strip.capacity);
   AddCaptioned(capacityRow, Field("EditMd", layout::kDesignMomentFieldWidth, capacity), texts::kDesignMomentCaption,
                texts::kDesignMomentTip);
+  AddCaptioned(capacityRow, Field("EditNd", layout::kDesignMomentFieldWidth, capacity), texts::kDesignForceCaption,
+               texts::kDesignForceTip);
+  AddCaptioned(capacityRow, Field("EditM1Ratio", layout::kM1RatioFieldWidth, capacity), texts::kM1RatioCaption,
+               texts::kM1RatioTip);
   QComboBox* safety = List(SafetyClassItems(), "ComboBoxSafetyClass", capacity);
   safety->setFixedWidth(layout::kSafetyClassListWidth);
   AddCaptioned(capacityRow, safety, texts::kSafetyClassCaption, texts::kSafetyClassTip);

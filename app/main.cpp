@@ -11,6 +11,7 @@
 #include "app/application.h"
 #include "app/member_menu.h"
 #include "presenter/program_info.h"
+#include "runtime/program.h"
 
 namespace {
 
@@ -36,11 +37,12 @@ int main(int argc, char** argv) {
   if (argc > 1 && argv[1][0] == '-') {
     const std::string option = argv[1];
     if (option == "--help" || option == "-h") {
-      std::fputs("Usage: crackcheck [FILE.crack.json]\n"
-                 "       crackcheck --version\n"
-                 "Opens the crack width check window; FILE, a member file, is opened in it.\n"
-                 "The same computations without a window: crackcheck-cli --help\n",
-                 stdout);
+      const std::string usage = std::string("Usage: crackcheck [FILE.crack.json]\n"
+                                            "       crackcheck --version\n") +
+                                crackcheck::ProgramDescription() +
+                                "Opens the window; FILE, a member file, is opened in it.\n"
+                                "The same computations without a window: crackcheck-cli --help\n";
+      std::fputs(usage.c_str(), stdout);
       return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
     if (option == "--version") {

@@ -68,7 +68,7 @@ std::optional<BarArrangement> SuggestionDialog(QWidget* parent, const SuggestRes
   help->setObjectName(QStringLiteral("SuggestionHelp"));
   help->setWordWrap(true);
   layout->addWidget(help);
-  auto* basis = new QLabel(Text(texts::kSuggestionBasis), &dialog);
+  auto* basis = new QLabel(Text(SuggestionNote(result)), &dialog);
   basis->setObjectName(QStringLiteral("SuggestionBasis"));
   layout->addWidget(basis);
 
@@ -104,6 +104,7 @@ std::optional<BarArrangement> SuggestionDialog(QWidget* parent, const SuggestRes
     result = search(SuggestFilters{twoDiameters->isChecked(), oneLayer->isChecked(), detailing->isChecked(),
                                    minimumSteel->isChecked()});
     heading->setText(Text(SuggestionHeading(result)));
+    basis->setText(Text(SuggestionNote(result)));
     Fill(table, shown());
     take->setEnabled(CanTakeSuggestion(result));
   };

@@ -6,10 +6,12 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/checks.h"
 #include "checks/suggest.h"
+#include "design/inputs.h"
 #include "design/form_state.h"
 #include "runtime/format.h"
 
@@ -92,6 +94,36 @@ void BM_SuggestBars(benchmark::State& st) {
   st.SetItemsProcessed(candidates);
 }
 BENCHMARK(BM_SuggestBars)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->ArgNames({"load", "filters"})->Unit(benchmark::kMillisecond);
+
+// The window's search with every check on for a beam of the code in force
+// (250 × 500, C30, HRB400, Mq 120 kN·m, 3Φ20 entered): the crack width, the
+// deflection over 6 m and the capacity for Md 200 kN·m, the default filters;
+// the window's goal is 50 ms. checks=0 is the same beam with the crack width
+// alone.
+void BM_SuggestBarsEveryCheck(benchmark::State& st) {
+  std::vector<std::pair<std::string, std::string>> inputs = {
+      {"code", "2024"}, {"b", "250"}, {"h", "500"}, {"as", "35"}, {"cover", "25"},
+      {"concrete", "C30"}, {"steel", "HRB400"}, {"mk", "120"}, {"bars1", "3Φ20"}};
+  if (st.range(0) != 0) {
+    inputs.insert(inputs.end(), {{"deflection", "yes"}, {"length", "6000"}, {"capacity", "yes"}, {"md", "200"}});
+  }
+  std::vector<int> names;
+  std::vector<std::string> values;
+  for (const auto& [name, value] : inputs) {
+    names.push_back(crackcheck::FindInput(name));
+    values.push_back(value);
+  }
+  crackcheck::FormState form;
+  crackcheck::ApplyInputs(form, names, values);
+  int64_t checked = 0;
+  for (auto _ : st) {
+    const auto result = crackcheck::SuggestBars(form, crackcheck::SuggestFilters{}, 10);
+    checked += result.checked;
+    benchmark::DoNotOptimize(result.passing.data());
+  }
+  st.SetItemsProcessed(checked);
+}
+BENCHMARK(BM_SuggestBarsEveryCheck)->Arg(0)->Arg(1)->ArgName("checks")->Unit(benchmark::kMillisecond);
 
 const std::vector<long double>& Values() {
   static const std::vector<long double> values = {0.2873L, 236.167L, 50000.5L, 1.54L, 0.01884L, 200000.0L,

@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "book/book_pages.h"
+#include "book/drawing_emf.h"
 #include "runtime/program.h"
 #include "runtime/report_text.h"
 #include "runtime/utf8.h"
@@ -18,8 +20,7 @@ constexpr const char* kWordNamespaces =
     " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
     " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
     " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
-    " xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\""
-    " xmlns:wpg=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\""
+    " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\""
     " xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\""
     " xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\""
     " mc:Ignorable=\"w14\"";
@@ -100,12 +101,19 @@ constexpr long kTextTwips = 11906 - 1417 - 1134;
 // Text as it is made goes to the archive a piece at a time.
 using Out = std::function<void(const std::string&)>;
 
+// A table in a smaller face (the summary) takes narrower cell margins,
+// 1 mm a side as the PDF's, so that its columns hold what they hold there.
+std::string SmallCellMargins(const BookTable& table) {
+  if (!(table.fontSize > 0)) return "";
+  return "<w:tblCellMar><w:left w:w=\"57\" w:type=\"dxa\"/><w:right w:w=\"57\" w:type=\"dxa\"/></w:tblCellMar>";
+}
+
 // The table a row at a time (the summary has a row a member).
 void Table(const BookTable& table, bool cover, const Out& write) {
   const long width = cover ? kTextTwips * 8 / 10 : kTextTwips;
   std::string out = "<w:tbl><w:tblPr><w:tblStyle w:val=\"BookTable\"/><w:tblW w:w=\"" + std::to_string(width) +
                     "\" w:type=\"dxa\"/>" + (cover ? "<w:jc w:val=\"center\"/>" : "") +
-                    "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
+                    "<w:tblLayout w:type=\"fixed\"/>" + SmallCellMargins(table) + "</w:tblPr><w:tblGrid>";
   for (const double share : table.widths) out += "<w:gridCol w:w=\"" + Twips(share, width) + "\"/>";
   out += "</w:tblGrid>";
   const std::string rowHeight = cover ? "<w:trHeight w:val=\"440\"/>" : "";
@@ -118,6 +126,10 @@ void Table(const BookTable& table, bool cover, const Out& write) {
       out += "<w:tc><w:tcPr><w:tcW w:w=\"" + Twips(table.widths[c], width) +
              "\" w:type=\"dxa\"/><w:vAlign w:val=\"center\"/></w:tcPr>";
       std::string props = header ? "<w:b/>" : "";
+      if (table.fontSize > 0) {
+        const std::string half = std::to_string(std::lround(table.fontSize * 2));
+        props += "<w:sz w:val=\"" + half + "\"/><w:szCs w:val=\"" + half + "\"/>";
+      }
       if (marked) props += "<w:color w:val=\"" + Hex6(kRed) + "\"/>";
       out += Paragraph("TableText", text, props) + "</w:tc>";
     }
@@ -130,77 +142,30 @@ void Table(const BookTable& table, bool cover, const Out& write) {
 
 long Emu(double mm) { return std::lround(mm * kEmuPerMm); }
 
-// The drawing as one inline group: a shape of the outline's heavy lines, one
-// of the thin dimension lines, one of the bars (filled circles), and a text
-// box a label.
-std::string Drawing(const BookDrawing& d, int id, const std::string& paragraphProperties) {
-  const long cx = Emu(d.width), cy = Emu(d.height);
-  std::string shapes;
-  int child = 0;
-  const auto shape = [&](const std::string& path, bool filled, double lineMm) {
-    ++child;
-    shapes += "<wps:wsp><wps:cNvPr id=\"" + std::to_string(id * 1000 + child) + "\" name=\"线 " +
-              std::to_string(child) + "\"/><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" +
-              std::to_string(cx) + "\" cy=\"" + std::to_string(cy) +
-              "\"/></a:xfrm><a:custGeom><a:avLst/><a:gdLst/><a:ahLst/><a:cxnLst/><a:rect l=\"0\" t=\"0\" r=\"r\" "
-              "b=\"b\"/><a:pathLst><a:path w=\"" + std::to_string(cx) + "\" h=\"" + std::to_string(cy) + "\"" +
-              (filled ? "" : " fill=\"none\"") + ">" + path + "</a:path></a:pathLst></a:custGeom>" +
-              (filled ? "<a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill>" : "<a:noFill/>") +
-              (lineMm > 0 ? "<a:ln w=\"" + std::to_string(Emu(lineMm)) +
-                                "\" cap=\"rnd\"><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill><a:round/></a:ln>"
-                          : "<a:ln><a:noFill/></a:ln>") +
-              "</wps:spPr><wps:bodyPr/></wps:wsp>";
-  };
-  const auto point = [](double x, double y) {
-    return "<a:pt x=\"" + std::to_string(Emu(x)) + "\" y=\"" + std::to_string(Emu(y)) + "\"/>";
-  };
-  for (const bool thin : {false, true}) {
-    std::string path;
-    for (const BookDrawing::Line& l : d.lines) {
-      if (l.thin != thin) continue;
-      path += "<a:moveTo>" + point(l.x1, l.y1) + "</a:moveTo><a:lnTo>" + point(l.x2, l.y2) + "</a:lnTo>";
-    }
-    if (!path.empty()) shape(path, false, thin ? 0.15 : 0.5);
-  }
-  std::string bars;
-  for (const BookDrawing::Circle& c : d.circles) {
-    const std::string r = std::to_string(Emu(c.r));
-    bars += "<a:moveTo>" + point(c.x + c.r, c.y) + "</a:moveTo><a:arcTo wR=\"" + r + "\" hR=\"" + r +
-            "\" stAng=\"0\" swAng=\"21600000\"/><a:close/>";
-  }
-  if (!bars.empty()) shape(bars, true, 0);
-  const double size = d.labelSize;  // mm
-  for (const BookDrawing::Label& l : d.labels) {
-    double width = 1.5;
-    if (const auto points = CodePointsOf(l.text)) {
-      for (const char32_t c : *points) width += BookAdvance(c, size);
-    }
-    const double height = size * 1.6;
-    const double x = l.anchor == BookDrawing::Anchor::Left     ? l.x
-                     : l.anchor == BookDrawing::Anchor::Centre ? l.x - width / 2
-                                                               : l.x - width;
-    const char* jc = l.anchor == BookDrawing::Anchor::Left ? "left" : l.anchor == BookDrawing::Anchor::Centre ? "center" : "right";
-    ++child;
-    shapes += "<wps:wsp><wps:cNvPr id=\"" + std::to_string(id * 1000 + child) + "\" name=\"标注 " +
-              std::to_string(child) + "\"/><wps:cNvSpPr txBox=\"1\"/><wps:spPr><a:xfrm><a:off x=\"" +
-              std::to_string(Emu(x)) + "\" y=\"" + std::to_string(Emu(l.y - height / 2)) + "\"/><a:ext cx=\"" +
-              std::to_string(Emu(width)) + "\" cy=\"" + std::to_string(Emu(height)) +
-              "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/><a:ln><a:noFill/></a:ln>"
-              "</wps:spPr><wps:txbx><w:txbxContent>" +
-              Paragraph("DrawingLabel", l.text, {}, std::string("<w:jc w:val=\"") + jc + "\"/>") +
-              "</w:txbxContent></wps:txbx><wps:bodyPr rot=\"0\" wrap=\"none\" lIns=\"0\" tIns=\"0\" rIns=\"0\" "
-              "bIns=\"0\" anchor=\"ctr\"><a:noAutofit/></wps:bodyPr></wps:wsp>";
-  }
-  return "<w:p><w:pPr><w:pStyle w:val=\"Drawing\"/>" + paragraphProperties + "</w:pPr><w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" "
-         "distL=\"0\" distR=\"0\"><wp:extent cx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) +
-         "\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:docPr id=\"" + std::to_string(id) +
-         "\" name=\"截面示意 " + std::to_string(id) +
-         "\"/><wp:cNvGraphicFramePr/><a:graphic><a:graphicData "
-         "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\"><wpg:wgp><wpg:cNvGrpSpPr/>"
-         "<wpg:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + std::to_string(cx) + "\" cy=\"" +
-         std::to_string(cy) + "\"/><a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"" + std::to_string(cx) + "\" cy=\"" +
-         std::to_string(cy) + "\"/></a:xfrm></wpg:grpSpPr>" + shapes +
-         "</wpg:wgp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+// The section drawings as pictures: the n-th drawing of the book is the
+// metafile word/media/section<n>.emf, relationship rIdSection<n>, with the
+// drawing object id n (wp:docPr ids are unique in the document).
+std::string SectionPicture(int n) { return "media/section" + std::to_string(n) + ".emf"; }
+std::string SectionRelationship(int n) { return "rIdSection" + std::to_string(n); }
+
+// The drawing as an inline picture of its own size; its metafile waits,
+// deflated, for the end of the document.
+std::string Drawing(const BookDrawing& d, int id, const std::string& paragraphProperties,
+                    std::vector<ZipWriter::Deflated>& pictures) {
+  pictures.push_back(ZipWriter::Deflate(DrawingEmf(d)));
+  const std::string cx = std::to_string(Emu(d.width)), cy = std::to_string(Emu(d.height));
+  const std::string n = std::to_string(id);
+  return "<w:p><w:pPr><w:pStyle w:val=\"Drawing\"/>" + paragraphProperties +
+         "</w:pPr><w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" +
+         cx + "\" cy=\"" + cy + "\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:docPr id=\"" + n +
+         "\" name=\"截面示意 " + n +
+         "\"/><wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr><a:graphic>"
+         "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr>"
+         "<pic:cNvPr id=\"" + n + "\" name=\"section" + n + ".emf\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip "
+         "r:embed=\"" + SectionRelationship(id) + "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr>"
+         "<a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + cx + "\" cy=\"" + cy +
+         "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
+         "</a:graphic></wp:inline></w:drawing></w:r></w:p>";
 }
 
 // A complex field: its instruction and the result shown until it is updated.
@@ -235,8 +200,16 @@ void Contents(const CalcBook& book, const BookPagination& pages, const Out& writ
 
 std::string PageBreak() { return "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>"; }
 
-void Blocks(const std::vector<BookBlock>& blocks, const CalcBook& book, const BookPagination& pages, int& drawings,
-            size_t& headings, const Out& write) {
+// What the body's blocks carry from one to the next: the drawings so far
+// with their pictures, the headings so far.
+struct BodyState {
+  int drawings = 0;
+  size_t headings = 0;
+  std::vector<ZipWriter::Deflated> pictures;
+};
+
+void Blocks(const std::vector<BookBlock>& blocks, const CalcBook& book, const BookPagination& pages, BodyState& body,
+            const Out& write) {
   using Kind = BookBlock::Kind;
   std::string out;
   bool cover = true;
@@ -250,14 +223,14 @@ void Blocks(const std::vector<BookBlock>& blocks, const CalcBook& book, const Bo
       case Kind::Centred: out += Paragraph("Centred", block.text); break;
       case Kind::Heading1:
         out += Paragraph("Heading1", block.text);
-        ++headings;
+        ++body.headings;
         break;
       case Kind::Heading2: {
         // Where the pages begin a member's section on a new page (less than
         // a third of the page left), so does Word.
-        const bool breaks = headings < pages.breaksBefore.size() && pages.breaksBefore[headings];
+        const bool breaks = body.headings < pages.breaksBefore.size() && pages.breaksBefore[body.headings];
         out += Paragraph("Heading2", block.text, {}, breaks ? "<w:pageBreakBefore/>" : "");
-        ++headings;
+        ++body.headings;
         break;
       }
       case Kind::Paragraph: out += Paragraph("", block.text, {}, keep); break;
@@ -271,7 +244,7 @@ void Blocks(const std::vector<BookBlock>& blocks, const CalcBook& book, const Bo
         Table(block.table, cover, write);
         out += Paragraph("", "");
         break;
-      case Kind::Drawing: out += Drawing(block.drawing, ++drawings, keep); break;
+      case Kind::Drawing: out += Drawing(block.drawing, ++body.drawings, keep, body.pictures); break;
       case Kind::Contents: Contents(book, pages, write); break;
       case Kind::PageBreak:
         out += PageBreak();
@@ -296,7 +269,7 @@ std::string Styles() {
          "w:after=\"0\" w:line=\"300\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>"
          "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/>"
          "</w:style>" +
-         paragraphStyle("Title", "Title", "<w:jc w:val=\"center\"/><w:spacing w:before=\"1800\" w:after=\"960\"/>",
+         paragraphStyle("Title", "Title", "<w:jc w:val=\"center\"/><w:spacing w:before=\"1000\" w:after=\"720\"/>",
                         "<w:b/><w:sz w:val=\"52\"/><w:szCs w:val=\"52\"/>") +
          paragraphStyle("Heading1", "heading 1",
                         "<w:keepNext/><w:spacing w:before=\"360\" w:after=\"120\"/><w:outlineLvl w:val=\"0\"/>",
@@ -312,8 +285,6 @@ std::string Styles() {
          paragraphStyle("Verdict", "Verdict", "<w:spacing w:before=\"120\"/>", "<w:b/>") +
          paragraphStyle("TableText", "Table Text", "<w:jc w:val=\"center\"/>", "<w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/>") +
          paragraphStyle("Drawing", "Drawing", "<w:spacing w:before=\"120\" w:after=\"120\"/>", "") +
-         paragraphStyle("DrawingLabel", "Drawing Label", "<w:spacing w:line=\"240\" w:lineRule=\"auto\"/>",
-                        "<w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/>") +
          paragraphStyle("Header", "header", "<w:pBdr><w:bottom w:val=\"single\" w:sz=\"6\" w:space=\"1\" "
                         "w:color=\"000000\"/></w:pBdr><w:tabs><w:tab w:val=\"right\" w:pos=\"" +
                         std::to_string(kTextTwips) + "\"/></w:tabs>", "<w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/>") +
@@ -338,6 +309,7 @@ void AddPackageParts(ZipWriter& zip, const CalcBook& book) {
               "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
               "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
               "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+              "<Default Extension=\"emf\" ContentType=\"image/x-emf\"/>"
               "<Override PartName=\"/word/document.xml\" "
               "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
               "<Override PartName=\"/word/styles.xml\" "
@@ -382,6 +354,25 @@ void AddPackageParts(ZipWriter& zip, const CalcBook& book) {
               "<Application>crackcheck " + ProgramVersion() + "</Application></Properties>");
 }
 
+// The members with a section, each with its drawing.
+size_t SectionCount(const CalcBook& book) {
+  size_t count = 0;
+  for (const BookSummaryRow& row : book.Summary()) count += row.hasSection ? 1 : 0;
+  return count;
+}
+
+// A relationship for each section's picture, in the order they are drawn.
+std::string PictureRelationships(const CalcBook& book) {
+  std::string out;
+  for (size_t i = 1; i <= SectionCount(book); ++i) {
+    const int n = static_cast<int>(i);
+    out += "<Relationship Id=\"" + SectionRelationship(n) +
+           "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"" +
+           SectionPicture(n) + "\"/>";
+  }
+  return out;
+}
+
 // The document's own parts: its relationships, styles, settings, and the
 // page headers and footers (the cover's empty: it is counted, not numbered).
 void AddWordParts(ZipWriter& zip, const CalcBook& book) {
@@ -405,7 +396,7 @@ void AddWordParts(ZipWriter& zip, const CalcBook& book) {
               "Target=\"header2.xml\"/>"
               "<Relationship Id=\"rId6\" "
               "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" "
-              "Target=\"footer2.xml\"/></Relationships>");
+              "Target=\"footer2.xml\"/>" + PictureRelationships(book) + "</Relationships>");
   zip.Add("word/styles.xml", Styles());
   zip.Add("word/settings.xml", std::string(kXmlHeader) + "<w:settings" + kWordNamespaces +
                                    "><w:updateFields w:val=\"true\"/><w:defaultTabStop w:val=\"420\"/>"
@@ -427,16 +418,15 @@ void AddWordParts(ZipWriter& zip, const CalcBook& book) {
 // The body: the front, then each member's section as it is computed.
 void AddDocument(ZipWriter& zip, const CalcBook& book) {
   const BookPagination pages = LayOutBook(book, nullptr, [](const BookPage&) {});
-  int drawings = 0;
+  BodyState body;
   zip.Begin("word/document.xml");
   zip.Write(std::string(kXmlHeader) + "<w:document" + kWordNamespaces + "><w:body>");
   const Out write = [&zip](const std::string& text) {
     if (!text.empty()) zip.Write(text);
   };
-  size_t headings = 0;
-  Blocks(book.Front(), book, pages, drawings, headings, write);
+  Blocks(book.Front(), book, pages, body, write);
   for (size_t i = 0; i < book.MemberCount(); ++i) {
-    Blocks(book.MemberSection(i), book, pages, drawings, headings, write);
+    Blocks(book.MemberSection(i), book, pages, body, write);
   }
   // A4, margins 25 mm left and top, 20 mm right, 22 mm bottom; header and
   // footer 15 and 12 mm from the edges; the cover (the first page) without them.
@@ -446,6 +436,14 @@ void AddDocument(ZipWriter& zip, const CalcBook& book) {
             "<w:pgMar w:top=\"1417\" w:right=\"1134\" w:bottom=\"1247\" w:left=\"1417\" w:header=\"850\" "
             "w:footer=\"680\" w:gutter=\"0\"/><w:titlePg/></w:sectPr></w:body></w:document>");
   zip.End();
+  // The relationships named a picture for each section, written before them.
+  if (static_cast<size_t>(body.drawings) != SectionCount(book)) {
+    throw std::logic_error("the book drew " + std::to_string(body.drawings) + " sections of " +
+                           std::to_string(SectionCount(book)));
+  }
+  for (size_t i = 0; i < body.pictures.size(); ++i) {
+    zip.AddDeflated("word/" + SectionPicture(static_cast<int>(i) + 1), body.pictures[i]);
+  }
 }
 
 }  // namespace

@@ -112,6 +112,35 @@ std::vector<std::u32string> WrappedText(const std::u32string& line, double size,
   return BrokenLines(line, width, [size](char32_t c) { return BookAdvance(c, size); });
 }
 
+void SetDrawing(BookPage& page, const BookDrawing& d, double x0, double y0) {
+  for (const BookDrawing::Line& l : d.lines) {
+    PageItem item;
+    item.kind = PageItem::Kind::Line;
+    item.x = x0 + l.x1 * kMm;
+    item.y = y0 + l.y1 * kMm;
+    item.x2 = x0 + l.x2 * kMm;
+    item.y2 = y0 + l.y2 * kMm;
+    item.size = l.thin ? 0.4 : 1.4;
+    page.items.push_back(std::move(item));
+  }
+  for (const BookDrawing::Circle& c : d.circles) {
+    PageItem item;
+    item.kind = PageItem::Kind::Circle;
+    item.x = x0 + c.x * kMm;
+    item.y = y0 + c.y * kMm;
+    item.size = c.r * kMm;
+    page.items.push_back(std::move(item));
+  }
+  const double size = d.labelSize * kMm;
+  for (const BookDrawing::Label& l : d.labels) {
+    const std::u32string text = PageText(l.text);
+    const double w = TextWidth(text, size);
+    const double x = x0 + l.x * kMm -
+                     (l.anchor == BookDrawing::Anchor::Centre ? w / 2 : l.anchor == BookDrawing::Anchor::Right ? w : 0);
+    SetText(page, text, x, y0 + l.y * kMm + size * 0.35, size);
+  }
+}
+
 namespace {
 
 class Pager {
@@ -155,9 +184,11 @@ class Pager {
     switch (block.kind) {
       case Kind::PageBreak: NewPage(); break;
       case Kind::Title:
-        y_ = kTop + 150;
+        // High enough that the cover's eleven project rows, the sign-off
+        // table and a note under the program line stay on the page.
+        y_ = kTop + 100;
         Text(Decoded(block.text), Centred(Decoded(block.text), kTitleSize), y_, kTitleSize, 0, true);
-        y_ += 90;
+        y_ += 70;
         break;
       case Kind::Centred: {
         y_ += 40;
@@ -274,7 +305,7 @@ class Pager {
     const bool cover = page_.number == 1;
     const double width = cover ? kWidth * 0.8 : kWidth;
     const double left = kLeft + (kWidth - width) / 2;
-    const double size = cover ? kBody : kSmall;
+    const double size = cover ? kBody : table.fontSize > 0 ? table.fontSize : kSmall;
     const double pad = 3;
     const double minimum = cover ? 26 : 0;
     std::vector<double> xs = {left};
@@ -353,27 +384,7 @@ class Pager {
     const double height = d.height * kMm;
     if (y_ + height + 6 > kBottom) NewPage();
     const double x0 = kLeft + std::max(0.0, (kWidth - d.width * kMm) / 2), y0 = y_ + 6;
-    if (Emitting()) {
-      for (const BookDrawing::Line& l : d.lines) {
-        Line(x0 + l.x1 * kMm, y0 + l.y1 * kMm, x0 + l.x2 * kMm, y0 + l.y2 * kMm, l.thin ? 0.4 : 1.4);
-      }
-      for (const BookDrawing::Circle& c : d.circles) {
-        PageItem item;
-        item.kind = PageItem::Kind::Circle;
-        item.x = x0 + c.x * kMm;
-        item.y = y0 + c.y * kMm;
-        item.size = c.r * kMm;
-        page_.items.push_back(std::move(item));
-      }
-      const double size = d.labelSize * kMm;
-      for (const BookDrawing::Label& l : d.labels) {
-        const std::u32string text = Decoded(l.text);
-        const double w = Width(text, size);
-        const double x = x0 + l.x * kMm -
-                         (l.anchor == BookDrawing::Anchor::Centre ? w / 2 : l.anchor == BookDrawing::Anchor::Right ? w : 0);
-        Text(text, x, y0 + l.y * kMm + size * 0.35, size);
-      }
-    }
+    if (Emitting()) SetDrawing(page_, d, x0, y0);
     y_ = y0 + height;
   }
 

@@ -53,6 +53,12 @@ std::vector<std::u32string> WrappedText(const std::u32string& line, double size,
 void SetText(BookPage& page, const std::u32string& text, double x, double y, double size, uint32_t rgb = 0,
              bool heavy = false);
 
+// A section drawing set on `page` with its top-left corner at (x0, y0): its
+// lines (heavy 1.4 pt, thin 0.4 pt), its bars as filled circles and its
+// labels, every writer's drawing (the PDF's pages and the Word book's
+// picture) from this one placement.
+void SetDrawing(BookPage& page, const BookDrawing& d, double x0, double y0);
+
 // The report's sketch: its outline on a surface of width × height pixels at
 // 96 dpi, drawn at 72 / 96 points a pixel.
 struct PdfSketch {

@@ -7,6 +7,7 @@
 #include "book/book_pages.h"
 #include "book/document_texts.h"
 #include "checks/member_result.h"
+#include "checks/sheet_block.h"
 #include "checks/verdict.h"
 #include "design/actions.h"
 #include "design/code_edition.h"
@@ -75,8 +76,101 @@ std::string BarsText(const FormState& state) {
   return text;
 }
 
+// The member as the book names it: 梁, 柱, 拉杆, 受拉构件, or a slab's or a
+// wall's strip ("板（取 1 m 板带）", "墙（取 1500 mm 墙带）").
+std::string MemberWordOf(const FormState& state, int32_t b) {
+  const int32_t loadCase = state.ComboBox1 + 1;
+  if (state.ComboBoxKind == 0 || b == 1000 || b <= 0) return MemberWord(state.ComboBoxKind, loadCase);
+  const bool wall = state.ComboBoxKind == static_cast<int>(MemberKind::Wall);
+  return MemberNoun(state.ComboBoxKind, loadCase) + "（取 " + std::to_string(b) + " mm " + (wall ? "墙带" : "板带") + "）";
+}
+
+// An edition as the summary's 规范 column names it, the code's number kept
+// on one line ("GB/T 50010-2010" with a no-break space) and its year of
+// revision free to go to the next.
+std::string EditionCell(const CodeEdition& edition) {
+  std::string text = edition.item;
+  for (const char* prefix : {"GB/T 50010", "GB 50010"}) {
+    const size_t at = text.find(prefix);
+    if (at == std::string::npos) continue;
+    text.replace(at + std::string(prefix).find(' '), 1, "\u00A0");
+    break;
+  }
+  // The revision on a line of its own ("（2024年版）", "原报告").
+  for (const char* before : {"（", " "}) {
+    const size_t at = text.find(before);
+    if (at != std::string::npos) return text.substr(0, at) + "\n" + text.substr(at + (*before == ' ' ? 1 : 0));
+  }
+  return text;
+}
+
+// The moment the crack check took, as the summary's Mq column gives it (a
+// 2002 edition's Mk and an axial force named by their symbols; a strip's per
+// metre).
+std::string MomentCell(const DesignData& d, const CodeEdition& edition) {
+  const std::string perMetre = d.kind == MemberKind::Beam ? "" : "/m";
+  const bool moment = d.loadCase != AxialTension;
+  const bool force = d.loadCase != Bending;
+  const bool quasiPermanent = std::string(edition.momentSymbol) == "Mq";
+  std::string text;
+  if (moment) text = (quasiPermanent ? "" : std::string(edition.momentSymbol) + "＝") + FormatFixed(d.Mk, 0, 2) + perMetre;
+  if (force) {
+    text += (text.empty() ? "" : "\n") + std::string(edition.forceSymbol) + "＝" + FormatFixed(d.Nk, 0, 1) + perMetre;
+  }
+  return text;
+}
+
+// The summary's 结论: the member's word, or, when it fails, the checks that
+// fail ("挠度不满足", "裂缝、挠度不满足").
+std::string ConclusionCell(const Conclusion& conclusion) {
+  if (conclusion.overall != Verdict::Exceeds) return SummaryWord(conclusion.overall);
+  std::string failing;
+  for (const CheckVerdict& check : conclusion.checks) {
+    if (check.verdict != Verdict::Exceeds) continue;
+    const char* word = check.check == CheckKind::CrackWidth     ? "裂缝"
+                       : check.check == CheckKind::MinimumSteel ? "配筋率"
+                       : check.check == CheckKind::Deflection   ? "挠度"
+                                                                : "承载力";
+    failing += (failing.empty() ? "" : "、") + std::string(word);
+  }
+  return failing.empty() ? SummaryWord(conclusion.overall) : failing + "不满足";
+}
+
+// The values joined by "、".
+std::string Listed(const std::vector<std::string>& values) {
+  std::string text;
+  for (const std::string& value : values) text += (text.empty() ? "" : "、") + value;
+  return text;
+}
+
 void AddOnce(std::vector<std::string>& list, const std::string& value) {
   if (!value.empty() && std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+}
+
+// The shape of the section without 梁, which a slab, a wall or a column
+// is not ("矩形", "Ｔ形").
+std::string ShapeText(const FormState& state) {
+  std::string shape = ItemOf(SectionItems(), state.ComboBox4);
+  const std::string beam = "梁";
+  if (shape.size() > beam.size() && shape.compare(shape.size() - beam.size(), beam.size(), beam) == 0) {
+    shape.erase(shape.size() - beam.size());
+  }
+  return shape;
+}
+
+// A member's facts above its drawing: what it is, its load case, where the
+// section lies, its section, bars and cover.
+std::string FactsText(const MemberResult& member) {
+  const FormState& state = member.inputs;
+  const DesignData& d = member.data;
+  std::string text = "构件：" + MemberWordOf(state, d.b) + "；受力方式：" + LoadCaseText(state);
+  if (!d.position.empty()) text += "；位置：" + d.position;
+  text += "；截面：" + ShapeText(state) + " " + SectionText(d, "；") + " mm；配筋：" + BarsText(state);
+  if (d.coverC) {
+    text += "；保护层：c ＝ " + std::to_string(*d.coverC) + " mm";
+    if (d.stirrup > 0) text += std::string("，") + (d.kind == MemberKind::Beam ? "箍筋" : "分布钢筋") + " Φ" + std::to_string(d.stirrup);
+  }
+  return text + "。";
 }
 
 BookBlock Block(BookBlock::Kind kind, std::string text = {}) {
@@ -96,8 +190,9 @@ constexpr size_t kLinesWithVerdict = 2;
 // The columns of the summary. A deflection check adds f, flim and its own
 // 结论 after ωlim's 结论 (the title then reads 裂缝宽度及挠度).
 const std::vector<std::string>& SummaryHeader() {
-  static const std::vector<std::string> header = {"构件编号", "受力方式", "截面 b×h (mm)", "配筋",
-                                                  "ωmax (mm)", "ωlim (mm)", "结论"};
+  static const std::vector<std::string> header = {"构件",        "位置",      "规范",      "环境",
+                                                  "材料",        "截面 (mm)", "配筋",      "Mq (kN·m)",
+                                                  "ωmax (mm)", "ωlim (mm)"};
   return header;
 }
 
@@ -134,27 +229,40 @@ void CalcBook::Add(const MemberResult& member) {
   BookSummaryRow row;
   row.edition = edition.item;
   const DesignData& d = member.data;
+  const std::optional<CrackResult>& crack = d.crack;
+  const std::vector<std::string> steel = SteelItemsOf(edition);
+  const std::string materials = ItemOf(ConcreteItems(), state.ComboBox2) + "\n" + ItemOf(steel, state.ComboBox3);
+  AddOnce(lives_, ItemOf(WorkingLifeWords(), state.ComboBoxWorkingLife) + " 年");
+  AddOnce(safetyClasses_, ItemOf(SafetyClassItems(), state.ComboBoxSafetyClass));
   if (!stopped.empty()) {
-    row.cells = {MemberName(state), LoadCaseText(state), "", "", "", "", texts::kComputeStopped + stopped};
+    // A stopped row keeps the section and the bars as they were typed.
+    const std::string word = MemberNoun(state.ComboBoxKind, state.ComboBox1 + 1);
+    row.cells = {MemberName(state) + "\n" + word, state.EditPosition, EditionCell(edition), environment, materials,
+                 state.Edit2 + "×" + state.Edit3, BarsText(state), "", "", ""};
+    row.conclusion = texts::kComputeStopped + stopped;
     row.fails = true;
     row.stopped = true;
     sectionNumber_.push_back(0);
   } else {
-    row.cells = {MemberName(state),
-                 LoadCaseText(state),
+    row.cells = {MemberName(state) + "\n" + MemberNoun(state.ComboBoxKind, d.loadCase),
+                 d.position,
+                 EditionCell(edition),
+                 environment,
+                 materials,
                  SectionText(d, "\n"),
                  BarsText(state),
-                 HasWMax(d.verdict) ? FormatFixed(d.wMax, 0, 3) : std::string(),
-                 d.verdict == Verdict::None ? std::string() : FormatFixed(d.wLim, 0, 2),
-                 SummaryWord(member.conclusion.overall)};
+                 MomentCell(d, edition),
+                 crack && HasWMax(crack->verdict) ? FormatFixed(crack->wMax, 0, 3) : std::string(),
+                 crack && crack->verdict != Verdict::None ? FormatFixed(crack->wLim, 0, 2) : std::string()};
+    row.conclusion = ConclusionCell(member.conclusion);
     row.fails = Fails(member.conclusion.overall);
     row.invalid = member.conclusion.overall == Verdict::Invalid;
     if (d.deflection) {
       checksDeflection_ = true;
-      row.deflectionCells = {FormatFixed(d.deflection->f, 0, 1), FormatFixed(d.deflection->fLim, 0, 1),
-                             SummaryWord(d.deflection->verdict)};
+      row.deflectionCells = {FormatFixed(d.deflection->f, 0, 1), FormatFixed(d.deflection->fLim, 0, 1)};
     }
     if (d.combination) combinesActions_ = true;
+    if (d.capacity) checksCapacity_ = true;
     row.hasSection = true;
     sectionNumber_.push_back(++sections_);
   }
@@ -210,6 +318,11 @@ std::vector<BookBlock> CalcBook::Front() const {
     }
     const std::string value = key == "date" ? date_ : project_.*field.member;
     info.table.rows.push_back({field.label, value});
+    // The members' design working life and safety class after 设计阶段.
+    if (key == "stage") {
+      info.table.rows.push_back({"设计使用年限", Listed(lives_)});
+      info.table.rows.push_back({"结构安全等级", Listed(safetyClasses_)});
+    }
   }
   blocks.push_back(std::move(info));
   BookBlock signOff = Block(Kind::Table);
@@ -269,6 +382,34 @@ bool CalcBook::WarnsOfSuperseded() const {
   return !superseded_.empty() && project_.stage.find(kConstructionStage) != std::string::npos;
 }
 
+// How the checks take their actions and their values, stated once for the
+// book: the combination of each edition with the long-term effects (GB
+// 50010-2010 7.1.2 and 7.2.2; GB 50010-2002 8.1.2 and 8.2.2), and that
+// intermediate values are carried unrounded (the established report keeps
+// its own whole-millimetre steps).
+std::string CalcBook::PrinciplesText() const {
+  std::vector<std::string> combinations;
+  bool established = false;
+  for (const CodeEdition* edition : editions_) {
+    AddOnce(combinations, edition->combinationName);
+    established = established || edition->established;
+  }
+  const std::string checks = checksDeflection_ ? "裂缝宽度及挠度" : "裂缝宽度";
+  std::string text;
+  for (const std::string& combination : combinations) {
+    std::string members;
+    if (combinations.size() > 1) {
+      for (const CodeEdition* edition : editions_) {
+        if (edition->combinationName == combination) members += (members.empty() ? "" : "、") + std::string(edition->item);
+      }
+      members = "按" + members + "验算的构件，";
+    }
+    text += members + checks + "按荷载" + combination + "并考虑长期作用影响计算；";
+  }
+  text += established ? "除原报告格式的构件按其原有取整规则外，" : "";
+  return text + "中间计算结果均按未修约的数值参与后续计算，书中仅显示修约后的数值。";
+}
+
 // 1 设计依据: each edition with the combination it checks under and a
 // superseded one's mark, the general codes of the code in force, and, in a
 // book for 施工图设计, the members of a superseded edition.
@@ -292,46 +433,50 @@ std::vector<BookBlock> CalcBook::BasisBlocks() const {
     for (const std::string& name : superseded_) names += (names.empty() ? "" : "、") + name;
     blocks.push_back(Block(Kind::Paragraph, std::string("　　") + kSupersededBasis + names));
   }
-  std::string classes;
-  for (const std::string& environment : environments_) classes += (classes.empty() ? "" : "、") + environment;
-  blocks.push_back(Block(Kind::Paragraph, "1.2 环境类别：" + classes + "；最大裂缝宽度限值 ωlim 按所列规范取用。"));
+  blocks.push_back(Block(Kind::Paragraph, "1.2 环境类别：" + Listed(environments_) + "；最大裂缝宽度限值 ωlim 按所列规范取用。"));
+  blocks.push_back(Block(Kind::Paragraph, "1.3 设计使用年限：" + Listed(lives_) + "；结构安全等级：" +
+                                              Listed(safetyClasses_) + "。"));
+  blocks.push_back(Block(Kind::Paragraph, "1.4 计算原则：" + PrinciplesText()));
   blocks.push_back(Block(Kind::Paragraph,
-                         std::string("1.3 适用范围：本计算书验算钢筋混凝土构件在荷载作用下的最大裂缝宽度") +
+                         std::string("1.5 适用范围：本计算书验算钢筋混凝土构件在荷载作用下的最大裂缝宽度") +
                              (checksDeflection_ ? "及受弯构件的挠度" : "") +
-                             "，不适用于预应力混凝土构件；构件的承载力（强度）未在本计算书中验算，应另行计算。"));
-  blocks.push_back(Block(Kind::Paragraph, std::string("1.4 计算程序：") + texts::kProgramTitle + "（crackcheck）版本 " +
+                             "，不适用于预应力混凝土构件；" +
+                             (checksCapacity_ ? "注明验算的构件另验算正截面受弯承载力，其余承载力（受剪、受扭、受冲切等）"
+                                              : "构件的承载力（强度）") +
+                             "未在本计算书中验算，应另行计算。"));
+  blocks.push_back(Block(Kind::Paragraph, std::string("1.6 计算程序：") + texts::kProgramTitle + "（crackcheck）版本 " +
                                               ProgramVersion() + "。"));
 
   return blocks;
 }
 
-// The summary's table: a book that warns of superseded editions names each
-// member's edition after its identifier.
+// The summary's table, in a smaller face so that its columns keep every
+// number and bar text on one line; f and flim when a member checks its
+// deflection.
 BookBlock CalcBook::SummaryTable() const {
   using Kind = BookBlock::Kind;
   BookBlock table = Block(Kind::Table);
+  table.table.fontSize = 7.5;
   table.table.header = SummaryHeader();
-  table.table.widths = {0.11, 0.11, 0.25, 0.16, 0.13, 0.13, 0.11};
+  //                    构件   位置   规范   环境   材料   截面   配筋   Mq     ωmax  ωlim
+  table.table.widths = {0.065, 0.06, 0.15, 0.065, 0.08, 0.095, 0.085, 0.085, 0.06, 0.055};
   if (checksDeflection_) {
-    table.table.header.insert(table.table.header.end(), {"f (mm)", "flim (mm)", "挠度结论"});
-    table.table.widths = {0.09, 0.09, 0.16, 0.13, 0.08, 0.08, 0.1, 0.08, 0.08, 0.11};
+    table.table.header.insert(table.table.header.end(), {"f (mm)", "flim (mm)"});
+    table.table.widths.insert(table.table.widths.end(), {0.05, 0.055});
+  } else {
+    // The room of f and flim to the member, its position, section and bars.
+    for (const auto& [column, more] : {std::pair{0, 0.02}, {1, 0.02}, {5, 0.02}, {6, 0.02}}) {
+      table.table.widths[static_cast<size_t>(column)] += more;
+    }
   }
+  table.table.header.push_back("结论");
+  table.table.widths.push_back(checksDeflection_ ? 0.095 : 0.12);
   for (const BookSummaryRow& row : summary_) {
-    table.table.rows.push_back(row.cells);
-    if (checksDeflection_) {
-      table.table.rows.back().insert(table.table.rows.back().end(), row.deflectionCells.begin(),
-                                     row.deflectionCells.end());
-    }
+    std::vector<std::string> cells = row.cells;
+    if (checksDeflection_) cells.insert(cells.end(), row.deflectionCells.begin(), row.deflectionCells.end());
+    cells.push_back(row.conclusion);
+    table.table.rows.push_back(std::move(cells));
     table.table.marked.push_back(row.fails);
-  }
-  if (WarnsOfSuperseded()) {
-    table.table.header.insert(table.table.header.begin() + 1, "规范");
-    table.table.widths = checksDeflection_
-                             ? std::vector<double>{0.08, 0.11, 0.08, 0.13, 0.11, 0.07, 0.07, 0.09, 0.07, 0.08, 0.11}
-                             : std::vector<double>{0.09, 0.14, 0.09, 0.18, 0.13, 0.13, 0.13, 0.11};
-    for (size_t i = 0; i < summary_.size(); ++i) {
-      table.table.rows[i].insert(table.table.rows[i].begin() + 1, summary_[i].edition);
-    }
   }
   return table;
 }
@@ -346,7 +491,10 @@ std::vector<BookHeading> CalcBook::Headings() const {
 
 std::string CalcBook::MemberHeading(size_t index) const {
   if (sectionNumber_[index] == 0) return std::string();
-  return "3." + std::to_string(sectionNumber_[index]) + " 构件 " + MemberName(inputs_[index]);
+  const FormState& state = inputs_[index];
+  std::string heading = "3." + std::to_string(sectionNumber_[index]) + " " +
+                        MemberNoun(state.ComboBoxKind, state.ComboBox1 + 1) + " " + MemberName(state);
+  return state.EditPosition.empty() ? heading : heading + "（" + state.EditPosition + "）";
 }
 
 std::vector<BookBlock> CalcBook::MemberSection(size_t index) const {
@@ -364,21 +512,24 @@ std::vector<BookBlock> CalcBook::SectionOf(const MemberResult& member, size_t in
   const DesignData& d = member.data;
   // The heading, the member's facts and its drawing stand on one page with
   // the sheet's first line.
-  blocks.push_back(Block(Kind::Paragraph, "受力方式：" + LoadCaseText(state) + "；截面：" +
-                                              ItemOf(SectionItems(), state.ComboBox4) + " " + SectionText(d, "；") +
-                                              " mm；配筋：" + BarsText(state) + "。"));
+  blocks.push_back(Block(Kind::Paragraph, FactsText(member)));
   blocks.back().keepWithNext = true;
   BookBlock drawing = Block(Kind::Drawing);
   drawing.drawing = SectionDrawing(d);
   drawing.keepWithNext = true;
   blocks.push_back(std::move(drawing));
-  for (size_t i = 0; i < member.sheet.size(); ++i) {
-    const SheetBlock& line = member.sheet[i];
+  // The scope of the book is stated once, in 1 设计依据.
+  std::vector<const SheetBlock*> lines;
+  for (const SheetBlock& line : member.sheet) {
+    if (line.text != kReinforcedOnly) lines.push_back(&line);
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const SheetBlock& line = *lines[i];
     BookBlock block = Block(Kind::SheetLine, line.text);
     block.marked = line.kind == SheetBlockKind::FailingVerdict;
     block.sheetKind = line.kind;
     block.reference = line.reference;
-    block.keepWithNext = i + kLinesWithVerdict >= member.sheet.size();
+    block.keepWithNext = i + kLinesWithVerdict >= lines.size();
     blocks.push_back(std::move(block));
   }
   BookBlock verdict = Block(Kind::Verdict, ConclusionText(member.conclusion));

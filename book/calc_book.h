@@ -30,6 +30,7 @@ namespace crackcheck {
 
 struct BookTable {
   std::vector<std::string> header;  // empty for a table without a header row
+  double fontSize = 0;              // pt; 0 for the writers' own (the summary's many columns take less)
   std::vector<double> widths;       // the columns' shares of the text width
   std::vector<std::vector<std::string>> rows;
   std::vector<bool> marked;         // rows that fail: set off in red
@@ -84,10 +85,14 @@ class MemberPageCounter;
 
 // One row of 2 计算结果汇总.
 struct BookSummaryRow {
+  // 构件, 位置, 规范, 环境, 材料, 截面, 配筋, Mq, ωmax, ωlim (SummaryHeader()).
   std::vector<std::string> cells;
-  // f, flim and their 结论 when the member checks deflection, else empty
-  // cells; the summary shows them when any member does.
-  std::vector<std::string> deflectionCells{"", "", ""};
+  // f and flim when the member checks deflection, else empty cells; the
+  // summary shows them when any member does.
+  std::vector<std::string> deflectionCells{"", ""};
+  // 结论 over every check: "满足", the checks that fail ("挠度不满足"),
+  // "可不验算", "输入不合理", or "计算中止：" and the reason.
+  std::string conclusion;
   std::string edition;   // the member's code edition, as the edition list names it
   bool fails = false;    // ωmax or f over its limit, an invalid member, or a compute that stopped
   bool invalid = false;  // of those, an input a check found unreasonable (输入不合理)
@@ -169,16 +174,21 @@ class CalcBook {
   std::vector<std::string> superseded_;
   bool WarnsOfSuperseded() const;
   std::vector<BookBlock> BasisBlocks() const;
+  std::string PrinciplesText() const;
   BookBlock SummaryTable() const;
   std::string SummaryCount() const;
   std::vector<std::string> environments_;  // the environment classes used
+  std::vector<std::string> lives_;         // the design working lives used ("50 年")
+  std::vector<std::string> safetyClasses_; // the structural safety classes used ("二级")
   std::vector<size_t> sectionNumber_;      // 1-based within 3, 0 for none
   bool checksDeflection_ = false;
+  bool checksCapacity_ = false;  // a member checks its flexural capacity
   // A member whose moments come from actions combined by GB 55001-2021.
   bool combinesActions_ = false;
 };
 
-// The book's columns of 2 计算结果汇总.
+// The book's columns of 2 计算结果汇总 before f and flim (which a book with a
+// deflection check adds) and 结论.
 const std::vector<std::string>& SummaryHeader();
 
 }  // namespace crackcheck

@@ -34,8 +34,12 @@ bool BreakBefore(const std::u32string& text, size_t i) {
   return Wide(a) || Wide(b);
 }
 
-void BreakParagraph(const std::u32string& text, double width, const std::function<double(char32_t)>& advance,
+void BreakParagraph(const std::u32string& text, double width, const std::function<double(char32_t)>& measure,
                     std::vector<std::u32string>& pieces) {
+  // Each character measured once.
+  std::vector<double> widths(text.size());
+  for (size_t i = 0; i < text.size(); ++i) widths[i] = measure(text[i]);
+  const auto advance = [&](size_t i) { return widths[i]; };
   size_t start = 0;
   bool first = true;
   while (start < text.size() || first) {
@@ -52,10 +56,10 @@ void BreakParagraph(const std::u32string& text, double width, const std::functio
         size_t last = end;
         while (last > start && text[last - 1] == U' ') --last;
         double trimmed = used;
-        for (size_t k = last; k < end; ++k) trimmed -= advance(text[k]);
+        for (size_t k = last; k < end; ++k) trimmed -= advance(k);
         if (trimmed <= width + 1e-9 && last > start) fits = end;
       }
-      used += advance(text[end]);
+      used += advance(end);
       if (used > width + 1e-9 && end > start) break;
     }
     if (end == text.size()) {

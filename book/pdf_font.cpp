@@ -152,6 +152,19 @@ PdfFace DocumentFonts::FaceOf(char32_t c) const { return c < bmp_.size() ? bmp_[
 int DocumentFonts::Advance(char32_t c) const { return c < bmp_.size() ? bmp_[c].advance : Lookup(c).advance; }
 
 std::vector<ShapedRun> DocumentFonts::Shape(const std::u32string& text) const {
+  std::vector<ShapedRun> runs;
+  size_t start = 0;
+  while (start < text.size()) {
+    const PdfFace face = FaceOf(text[start]);
+    size_t end = start + 1;
+    while (end < text.size() && FaceOf(text[end]) == face) ++end;
+    runs.push_back(ShapeRun(text.substr(start, end - start), face));
+    start = end;
+  }
+  return runs;
+}
+
+ShapedRun DocumentFonts::ShapeRun(const std::u32string& text, PdfFace face) const {
   // No kerning and no ligatures: every glyph advances by its own width, the
   // width the layout measured, and stands for its own characters.
   static const hb_feature_t features[] = {
@@ -159,47 +172,58 @@ std::vector<ShapedRun> DocumentFonts::Shape(const std::u32string& text) const {
       {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
       {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
   };
-  std::vector<ShapedRun> runs;
-  size_t start = 0;
-  while (start < text.size()) {
-    const PdfFace face = FaceOf(text[start]);
-    size_t end = start + 1;
-    while (end < text.size() && FaceOf(text[end]) == face) ++end;
-    const Face& f = *faces_[static_cast<int>(face)];
-    hb_buffer_t* buffer = hb_buffer_create();
-    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data() + start),
-                        static_cast<int>(end - start), 0, static_cast<int>(end - start));
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-    hb_buffer_guess_segment_properties(buffer);
-    hb_shape(f.font, buffer, features, sizeof features / sizeof features[0]);
-    unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-    ShapedRun run;
-    run.face = face;
-    for (unsigned i = 0; i < count; ++i) {
-      run.glyphs.push_back(infos[i].codepoint);
-      run.advances.push_back(PerMille(positions[i].x_advance, f.upem));
-      const bool first = i == 0 || infos[i - 1].cluster != infos[i].cluster;
-      size_t next = end - start;
-      for (unsigned j = i + 1; j < count; ++j) {
-        if (infos[j].cluster != infos[i].cluster) {
-          next = infos[j].cluster;
-          break;
-        }
+  const Face& f = *faces_[static_cast<int>(face)];
+  hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), 0,
+                      static_cast<int>(text.size()));
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_guess_segment_properties(buffer);
+  hb_shape(f.font, buffer, features, sizeof features / sizeof features[0]);
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+  ShapedRun run;
+  run.face = face;
+  for (unsigned i = 0; i < count; ++i) {
+    run.glyphs.push_back(infos[i].codepoint);
+    run.advances.push_back(PerMille(positions[i].x_advance, f.upem));
+    const bool first = i == 0 || infos[i - 1].cluster != infos[i].cluster;
+    size_t next = text.size();
+    for (unsigned j = i + 1; j < count; ++j) {
+      if (infos[j].cluster != infos[i].cluster) {
+        next = infos[j].cluster;
+        break;
       }
-      run.texts.push_back(first ? text.substr(start + infos[i].cluster, next - infos[i].cluster) : U"");
     }
-    hb_buffer_destroy(buffer);
-    runs.push_back(std::move(run));
-    start = end;
+    run.texts.push_back(first ? text.substr(infos[i].cluster, next - infos[i].cluster) : U"");
   }
-  return runs;
+  hb_buffer_destroy(buffer);
+  return run;
+}
+
+unsigned DocumentFonts::GlyphCount(PdfFace face) const {
+  return hb_face_get_glyph_count(faces_[static_cast<int>(face)]->face);
 }
 
 namespace {
 
 const char kHexDigits[] = "0123456789ABCDEF";
+
+// A glyph id's two bytes in a literal string: the delimiters and the
+// backslash escaped, and the line ends, which a reader would take as a
+// line feed whatever they were.
+void AppendLiteral(std::string& out, uint32_t glyph) {
+  for (const unsigned byte : {(glyph >> 8) & 0xFF, glyph & 0xFF}) {
+    switch (byte) {
+      case '(': out += "\\("; break;
+      case ')': out += "\\)"; break;
+      case '\\': out += "\\\\"; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      default: out += static_cast<char>(byte);
+    }
+  }
+}
 
 std::string Hex4(unsigned value) {
   std::string out;
@@ -223,35 +247,75 @@ std::string Utf16Hex(const std::u32string& text) {
 
 }  // namespace
 
-std::string PdfFontSubsets::Show(const std::u32string& text, double size) {
-  std::string out;
-  for (const ShapedRun& run : DocumentFonts::Get().Shape(text)) {
-    const int face = static_cast<int>(run.face);
-    out += "/F" + std::to_string(face + 1) + " " + PdfNumber(size) + " Tf";
-    std::string glyphs;
-    const auto flush = [&] {
-      if (!glyphs.empty()) out += " <" + glyphs + "> Tj";
-      glyphs.clear();
-    };
-    for (size_t i = 0; i < run.glyphs.size(); ++i) {
-      const uint32_t glyph = run.glyphs[i];
-      Used& used = used_[face][glyph];
-      used.advance = run.advances[i];
-      if (glyph != 0) {
-        glyphs += Hex4(glyph);
-        if (used.text.empty()) used.text = run.texts[i];
-        continue;
-      }
-      // A character neither face has: the font's box, with the character
-      // itself for a reader's search and copy (one map cannot give every
-      // missing character back through the same glyph).
-      flush();
-      out += " /Span << /ActualText <FEFF" + Utf16Hex(run.texts[i]) + "> >> BDC <0000> Tj EMC";
+// A run of one face as the content stream shows it after its font
+// selection: its glyphs in hex, a missing character's box with the
+// character as its actual text.
+std::string PdfFontSubsets::ShownOf(const std::u32string& text, PdfFace face) {
+  const ShapedRun run = DocumentFonts::Get().ShapeRun(text, face);
+  Note(run);
+  std::string shown;
+  std::string glyphs;
+  const auto flush = [&] {
+    if (!glyphs.empty()) shown += " (" + glyphs + ") Tj";
+    glyphs.clear();
+  };
+  for (size_t i = 0; i < run.glyphs.size(); ++i) {
+    if (run.glyphs[i] != 0) {
+      AppendLiteral(glyphs, run.glyphs[i]);
+      continue;
     }
+    // A character neither face has: the font's box, with the character
+    // itself for a reader's search and copy (one map cannot give every
+    // missing character back through the same glyph).
     flush();
-    out += "\n";
+    shown += " /Span << /ActualText <FEFF" + Utf16Hex(run.texts[i]) + "> >> BDC <0000> Tj EMC";
+  }
+  flush();
+  return shown;
+}
+
+std::string PdfFontSubsets::Show(const std::u32string& text, double size, PdfTextState& state) {
+  const DocumentFonts& fonts = DocumentFonts::Get();
+  const std::string sized = PdfNumber(size);
+  std::string out;
+  size_t start = 0;
+  while (start < text.size()) {
+    const PdfFace face = fonts.FaceOf(text[start]);
+    size_t end = start + 1;
+    while (end < text.size() && fonts.FaceOf(text[end]) == face) ++end;
+    const int f = static_cast<int>(face);
+    // The runs a book repeats (its words, its symbols) are shaped once, and
+    // their glyphs noted then; the cache is emptied when it grows past a
+    // bound.
+    std::u32string key = text.substr(start, end - start);
+    auto at = shown_[f].find(key);
+    if (at == shown_[f].end()) {
+      if (shown_[f].size() >= kShownLimit) shown_[f].clear();
+      std::string shown = ShownOf(key, face);
+      at = shown_[f].emplace(std::move(key), std::move(shown)).first;
+    }
+    if (state.face != f || state.size != sized) out += "/F" + std::to_string(f + 1) + " " + sized + " Tf";
+    state.face = f;
+    state.size = sized;
+    out += at->second + "\n";
+    start = end;
   }
   return out;
+}
+
+// The glyphs of a run noted as used, each with its advance and the
+// characters it stands for (the first that showed it).
+void PdfFontSubsets::Note(const ShapedRun& run) {
+  std::vector<Used>& used = used_[static_cast<int>(run.face)];
+  if (used.empty()) used.resize(DocumentFonts::Get().GlyphCount(run.face) + 1);
+  for (size_t i = 0; i < run.glyphs.size(); ++i) {
+    const uint32_t glyph = run.glyphs[i];
+    if (glyph >= used.size()) used.resize(glyph + 1);
+    Used& u = used[glyph];
+    u.used = true;
+    u.advance = run.advances[i];
+    if (glyph != 0 && u.text.empty()) u.text = run.texts[i];
+  }
 }
 
 std::string PdfNumber(double value) {
@@ -375,7 +439,9 @@ void PdfFontSubsets::Write(const Writer& writer, const int (&fonts)[kPdfFaceCoun
     std::vector<uint32_t> glyphs = {0};
     std::vector<std::pair<uint32_t, int>> widths;
     std::vector<std::pair<uint32_t, std::u32string>> texts;
-    for (const auto& [glyph, used] : used_[i]) {
+    for (uint32_t glyph = 0; glyph < used_[i].size(); ++glyph) {
+      const Used& used = used_[i][glyph];
+      if (!used.used) continue;
       if (glyph != 0) glyphs.push_back(glyph);
       widths.emplace_back(glyph, used.advance);
       if (!used.text.empty()) texts.emplace_back(glyph, used.text);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,10 @@ class DocumentFonts {
   int Advance(char32_t c) const;
   // The text cut into runs of one face each and shaped.
   std::vector<ShapedRun> Shape(const std::u32string& text) const;
+  // A run of one face shaped.
+  ShapedRun ShapeRun(const std::u32string& text, PdfFace face) const;
+  // The number of glyphs of a face.
+  unsigned GlyphCount(PdfFace face) const;
   // The face a character is set in.
   PdfFace FaceOf(char32_t c) const;
   // The file the face was read from.
@@ -79,13 +84,21 @@ class DocumentFonts {
   std::vector<Char> bmp_;
 };
 
+// The font and size a content stream has selected, which a text object
+// keeps for the next.
+struct PdfTextState {
+  int face = -1;
+  std::string size;
+};
+
 // The glyphs one PDF file uses, and at its end their fonts.
 class PdfFontSubsets {
  public:
   // The content-stream operators that show `text` at `size` from the current
-  // text position (font selections and hex glyph strings; the resource names
-  // /F1 for the Song face, /F2 for the serif). Notes the glyphs used.
-  std::string Show(const std::u32string& text, double size);
+  // text position (a font selection where `state` holds another, and glyph
+  // strings; the resource names /F1 for the Song face, /F2 for the serif).
+  // Notes the glyphs used.
+  std::string Show(const std::u32string& text, double size, PdfTextState& state);
 
   // Writes the fonts: `add` writes an object and returns its number,
   // `addStream` a stream (dictionary entries, data); `fonts` holds the
@@ -98,12 +111,21 @@ class PdfFontSubsets {
   void Write(const Writer& writer, const int (&fonts)[kPdfFaceCount]) const;
 
  private:
-  // Per face: glyph id to the characters it stands for, and its advance.
+  // Per face, by glyph id: whether it is used, the characters it stands
+  // for, and its advance.
   struct Used {
+    bool used = false;
     std::u32string text;
     int advance = 0;
   };
-  std::map<uint32_t, Used> used_[kPdfFaceCount];
+  std::vector<Used> used_[kPdfFaceCount];
+  // A run of one face shaped, its glyphs noted; the operators that show it
+  // after its font selection.
+  std::string ShownOf(const std::u32string& text, PdfFace face);
+  void Note(const ShapedRun& run);
+  // The runs shown so far, by face: their operators.
+  static constexpr size_t kShownLimit = 20000;
+  std::unordered_map<std::u32string, std::string> shown_[kPdfFaceCount];
 };
 
 // A length or a size for a content stream: at most two decimals, whatever

@@ -119,64 +119,106 @@ std::string Rgb(uint32_t rgb, const char* op) {
          Number((rgb & 0xFF) / 255.0) + " " + op + "\n";
 }
 
+// The graphics state a page's content has set so far: each operator is
+// written only when its value changes (a book's lines are mostly black
+// text of one size, rules of one width).
+struct ContentState {
+  std::string fill, stroke;  // the last "rg" and "RG" operands
+  std::string width;         // the last "w" operand
+  std::string rise = "0";    // the text rise, 0 at the stream's start
+  bool heavy = false;        // text drawn filled and stroked (2 Tr)
+  PdfTextState text;         // the font and size selected
+
+  void Fill(std::string& out, uint32_t rgb) { Set(out, fill, Rgb(rgb, "rg")); }
+  void Stroke(std::string& out, uint32_t rgb) { Set(out, stroke, Rgb(rgb, "RG")); }
+  void Width(std::string& out, double w) { Set(out, width, Number(w) + " w\n"); }
+  static void Set(std::string& out, std::string& current, const std::string& operators) {
+    if (current == operators) return;
+    current = operators;
+    out += operators;
+  }
+};
+
+// A line's runs (a superscript two between them) as one text object, so that
+// a reader takes them as one line.
+void TextItem(std::string& out, const PageItem& item, bool continues, ContentState& state, PdfFontSubsets& fonts) {
+  if (!continues) {
+    state.Fill(out, item.rgb);
+    if (item.heavy != state.heavy) out += item.heavy ? "2 Tr\n" : "0 Tr\n";
+    state.heavy = item.heavy;
+    if (item.heavy) {
+      state.Stroke(out, item.rgb);
+      state.Width(out, item.size / 40);
+    }
+    out += "BT " + Number(item.x) + " " + Number(kBookPageHeight - item.y) + " Td\n";
+  }
+  const std::string rise = Number(item.rise);
+  if (rise != state.rise) out += rise + " Ts ";
+  state.rise = rise;
+  out += fonts.Show(item.text, item.size, state.text);
+}
+
+void CircleItem(std::string& out, const PageItem& item, ContentState& state) {
+  // Four Bézier quarters; k = 4(√2 − 1)/3.
+  const double k = 0.5523 * item.size, r = item.size, x = item.x, y = kBookPageHeight - item.y;
+  state.Fill(out, 0);
+  out += Number(x + r) + " " + Number(y) + " m " + Number(x + r) + " " + Number(y + k) + " " + Number(x + k) + " " +
+         Number(y + r) + " " + Number(x) + " " + Number(y + r) + " c " + Number(x - k) + " " + Number(y + r) + " " +
+         Number(x - r) + " " + Number(y + k) + " " + Number(x - r) + " " + Number(y) + " c " + Number(x - r) + " " +
+         Number(y - k) + " " + Number(x - k) + " " + Number(y - r) + " " + Number(x) + " " + Number(y - r) + " c " +
+         Number(x + k) + " " + Number(y - r) + " " + Number(x + r) + " " + Number(y - k) + " " + Number(x + r) + " " +
+         Number(y) + " c f\n";
+}
+
 // The content stream of a laid-out page (y flipped: the page model counts
 // from the top).
 std::string PageContent(const BookPage& page, PdfFontSubsets& fonts) {
   std::string out = "1 J 1 j\n";
-  // The runs of one line (a superscript two between them) share one text
-  // object, so that a reader takes them as one line.
+  ContentState state;
   bool open = false;
   const PageItem* last = nullptr;
   double end = 0;
   const auto close = [&] {
-    if (!open) return;
-    out += "ET\n";
-    if (last->heavy) out += "0 Tr\n";
+    if (open) out += "ET\n";
     open = false;
   };
   for (const PageItem& item : page.items) {
-    if (item.kind != PageItem::Kind::Text) close();
     switch (item.kind) {
       case PageItem::Kind::Text: {
         const bool continues = open && last->y == item.y && last->rgb == item.rgb && last->heavy == item.heavy &&
                                std::abs(end - item.x) < 0.01;
-        if (!continues) {
-          close();
-          out += Rgb(item.rgb, "rg");
-          if (item.heavy) out += Rgb(item.rgb, "RG") + "2 Tr " + Number(item.size / 40) + " w\n";
-          out += "BT " + Number(item.x) + " " + Number(kBookPageHeight - item.y) + " Td\n";
-          open = true;
-        }
-        out += Number(item.rise) + " Ts " + fonts.Show(item.text, item.size);
+        if (!continues) close();
+        TextItem(out, item, continues, state, fonts);
+        open = true;
         last = &item;
-        end = item.x;
-        end += TextWidth(item.text, item.size);
+        end = item.x + TextWidth(item.text, item.size);
         break;
       }
       case PageItem::Kind::Line:
-        out += "0 G " + Number(item.size) + " w " + Number(item.x) + " " + Number(kBookPageHeight - item.y) + " m " +
-               Number(item.x2) + " " + Number(kBookPageHeight - item.y2) + " l S\n";
+        close();
+        state.Stroke(out, 0);
+        state.Width(out, item.size);
+        out += Number(item.x) + " " + Number(kBookPageHeight - item.y) + " m " + Number(item.x2) + " " +
+               Number(kBookPageHeight - item.y2) + " l S\n";
         break;
-      case PageItem::Kind::Circle: {
-        // Four Bézier quarters; k = 4(√2 − 1)/3.
-        const double k = 0.5523 * item.size, r = item.size, x = item.x, y = kBookPageHeight - item.y;
-        out += "0 g " + Number(x + r) + " " + Number(y) + " m " + Number(x + r) + " " + Number(y + k) + " " +
-               Number(x + k) + " " + Number(y + r) + " " + Number(x) + " " + Number(y + r) + " c " + Number(x - k) +
-               " " + Number(y + r) + " " + Number(x - r) + " " + Number(y + k) + " " + Number(x - r) + " " +
-               Number(y) + " c " + Number(x - r) + " " + Number(y - k) + " " + Number(x - k) + " " + Number(y - r) +
-               " " + Number(x) + " " + Number(y - r) + " c " + Number(x + k) + " " + Number(y - r) + " " +
-               Number(x + r) + " " + Number(y - k) + " " + Number(x + r) + " " + Number(y) + " c f\n";
+      case PageItem::Kind::Circle:
+        close();
+        CircleItem(out, item, state);
         break;
-      }
     }
   }
   close();
   return out;
 }
 
+// Pages' content deflated at zlib's level 4: a third less time than its
+// default 6 for 4 % more bytes (a thousand members' book: 13.3 MB of
+// content, 3.27 MB deflated against 3.15 MB).
+constexpr int kContentLevel = 4;
+
 // A page: its content deflated, its resources the two fonts.
 int AddPage(PdfFile& pdf, const BookPage& page, int pageTree, const FontNumbers& font, PdfFontSubsets& fonts) {
-  const int stream = pdf.AddStream("/Filter /FlateDecode", ZlibCompressed(PageContent(page, fonts)));
+  const int stream = pdf.AddStream("/Filter /FlateDecode", ZlibCompressed(PageContent(page, fonts), kContentLevel));
   return pdf.Add("<< /Type /Page /Parent " + std::to_string(pageTree) + " 0 R /MediaBox [0 0 " +
                  Number(kBookPageWidth) + " " + Number(kBookPageHeight) + "] /Resources << /Font << " +
                  PdfFontResources(font.numbers) + " >> >> /Contents " + std::to_string(stream) + " 0 R >>");

@@ -241,11 +241,14 @@ class Sketcher {
     return true;
   }
 
-  // The stirrup of a beam drawn around its bars: its centreline 4 mm inside
-  // the cover c of the longitudinal bars, as a Φ8 stirrup lies; thin.
+  // The stirrup of a beam drawn around its bars: its centreline half its
+  // typed diameter inside the concrete cover c, or, with cs alone typed,
+  // 4 mm inside cs, as a Φ8 stirrup lies; thin.
   void Stirrup() {
-    if (d_.kind != MemberKind::Beam || d_.c <= 8) return;
-    const double in = d_.c - 4.0;
+    if (d_.kind != MemberKind::Beam) return;
+    if (d_.coverC && d_.stirrup == 0) return;
+    if (!d_.coverC && d_.c <= 8) return;
+    const double in = d_.coverC ? *d_.coverC + d_.stirrup / 2.0 : d_.c - 4.0;
     const double x1 = g_.X(-g_.b / 2 + in), x2 = g_.X(g_.b / 2 - in);
     const double y1 = g_.Y(in), y2 = g_.Y(g_.h - in);
     Thin(x1, y1, x2, y1), Thin(x2, y1, x2, y2), Thin(x2, y2, x1, y2), Thin(x1, y2, x1, y1);

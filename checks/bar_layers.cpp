@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "design/code_edition.h"
+#include "design/form_items.h"
 #include "design/read_input.h"
 
 namespace crackcheck {
@@ -37,9 +38,11 @@ void PlaceRow(const std::vector<int32_t>& bars, size_t from, size_t to, double y
 
 }  // namespace
 
+// A cantilever's bars, and those of a section marked as a support or the
+// root of a cantilever, are at the top: their moment is negative.
 bool TensionBarsOnTop(const DesignData& d) {
   const DeflectionInputs& in = d.deflectionInputs;
-  return in.check && in.support != nullptr && in.support->cantilever;
+  return (in.check && in.support != nullptr && in.support->cantilever) || TensionAtTop(d.position);
 }
 
 BarLayout LayOutTensionBars(const DesignData& d) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "checks/clause_formulas.h"
@@ -52,6 +53,8 @@ struct FlexureInputs {
   long double h0 = 0, asPrime = 0;       // as′: the compression bars' resultant to the compression edge
   long double As = 0, AsPrime = 0;       // tension and compression steel areas
   long double fc = 0, fy = 0, fyPrime = 0, alpha1 = 0, xiB = 0;
+  long double beta1 = 0;                 // σs of 6.2.8 and members under an axial force
+  long double as = 0;                    // the tension steel's resultant to its edge
 };
 
 // The compression flange counts when the section has one at the top (T, I);
@@ -129,6 +132,66 @@ inline Flexure FlexuralCapacity(const FlexureInputs& in) {
 // (GB 50010-2010 3.3.2, GB 55001-2021 and GB 50068-2018).
 inline long double ImportanceFactor(int32_t safetyClass) {
   return safetyClass == 1 ? 1.1L : safetyClass == 3 ? 0.9L : 1.0L;
+}
+
+
+// ---------------------------------------------------------------------------
+// Members under an axial force, rectangular sections (GB 50010-2010 6.2.3 to
+// 6.2.5, 6.2.8, 6.2.15, 6.2.17, 6.2.22, 6.2.23). N in N, M in N·mm.
+
+// The larger root of a x² + b x + c = 0 (a > 0); nothing when there is none.
+inline bool LargerRoot(long double a, long double b, long double c, long double& x) {
+  const long double disc = b * b - 4.0L * a * c;
+  if (!(disc >= 0)) return false;
+  x = Div(-b + std::sqrt(disc), 2.0L * a);
+  return true;
+}
+
+// ea = max(20 mm, h/30) (2010 6.2.5).
+inline long double AccidentalEccentricity(int32_t h) { return std::max(20.0L, Div(static_cast<long double>(h), 30.0L)); }
+
+// i = h / √12 of a rectangle in the plane of bending.
+inline long double RadiusOfGyration(int32_t h) { return Div(static_cast<long double>(h), std::sqrt(12.0L)); }
+
+// 34 − 12 M1/M2 (2010 eq. 6.2.3).
+inline long double SlendernessLimit(long double m1Ratio) { return 34.0L - 12.0L * m1Ratio; }
+
+// The second-order effect may be ignored when M1/M2 ≤ 0.9, N/(fc A) ≤ 0.9
+// and lc/i ≤ 34 − 12 M1/M2 (2010 6.2.3).
+inline bool SecondOrderIgnored(long double m1Ratio, long double axialRatio, long double slenderness) {
+  return m1Ratio <= 0.9L && axialRatio <= 0.9L && slenderness <= SlendernessLimit(m1Ratio);
+}
+
+// Cm = 0.7 + 0.3 M1/M2, at least 0.7 (2010 eq. 6.2.4-2).
+inline long double Cm(long double m1Ratio) { return std::max(0.7L, 0.7L + 0.3L * m1Ratio); }
+
+// ζc = 0.5 fc A / N, at most 1.0 (2010 eq. 6.2.4-4).
+inline long double ZetaC(long double fc, long double A, long double N) { return std::min(1.0L, Div(0.5L * fc * A, N)); }
+
+// ηns = 1 + (lc/h)² ζc / [1300 (M2/N + ea) / h0] (2010 eq. 6.2.4-3).
+inline long double EtaNs(long double M2, long double N, long double ea, int32_t h0, long double lc, int32_t h,
+                         long double zetaC) {
+  const long double ratio = Div(lc, static_cast<long double>(h));
+  return 1.0L + Div(ratio * ratio * zetaC, Div(1300.0L * (Div(M2, N) + ea), static_cast<long double>(h0)));
+}
+
+// σs = fy (ξ − β1) / (ξb − β1), within −fy′ and fy (2010 eq. 6.2.8-3).
+inline long double SigmaSLinear(const FlexureInputs& in, long double x) {
+  return Div(in.fy * (Div(x, in.h0) - in.beta1), in.xiB - in.beta1);
+}
+
+// φ of table 6.2.15 by l0/b, linear between its rows; the rows end at 50.
+inline long double StabilityFactor(long double l0OverB) {
+  static const long double kRatio[] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50};
+  static const long double kPhi[] = {1.0L,  0.98L, 0.95L, 0.92L, 0.87L, 0.81L, 0.75L, 0.70L, 0.65L, 0.60L, 0.56L,
+                                     0.52L, 0.48L, 0.44L, 0.40L, 0.36L, 0.32L, 0.29L, 0.26L, 0.23L, 0.21L, 0.19L};
+  if (l0OverB <= 8) return 1.0L;
+  for (int i = 1; i < 22; ++i) {
+    if (l0OverB <= kRatio[i]) {
+      return kPhi[i - 1] + (kPhi[i] - kPhi[i - 1]) * Div(l0OverB - kRatio[i - 1], kRatio[i] - kRatio[i - 1]);
+    }
+  }
+  return kPhi[21];
 }
 
 }  // namespace crackcheck::clause

@@ -5,62 +5,46 @@
 // (GB 50010-2010 6.2.10, 6.2.11, 6.2.14; GB 50010-2002 7.2.1, 7.2.2, 7.2.5).
 // Its formulas are in capacity_formulas.h; every quantity is extended
 // precision, printed rounded.
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "checks/capacity_formulas.h"
+#include "checks/capacity.h"
+#include "checks/capacity_sheet.h"
 #include "checks/clause_sheet.h"
 #include "runtime/arith.h"
 
 namespace crackcheck::clause_sheet {
 namespace {
 
-// The values of the check as the next step takes them, unrounded.
-struct Capacity {
-  clause::FlexureInputs in;
-  clause::Flexure f;
-  LD gamma0 = 0, Md = 0, beta1 = 0, epsilonCu = 0;
-  int32_t fcuk = 0;
-};
+using Capacity = clause::CapacityDetail;
 
 const char* const kSafetyClass[] = {"一级", "二级", "三级"};
 
-// "（混凝土规范式 6.2.10－1）".
-std::string Eq(const char* number) { return std::string("（混凝土规范式 ") + number + "）"; }
+int MomentDigits(double m, double mu) { return VerdictValueDigits(m, mu, 1.0e6); }
 
-// The digits after the point a moment needs on the verdict line: one, more
-// only while γ0 M rounds to Mu as printed and differs from it.
-int MomentDigits(double m, double mu) {
-  int digits = 1;
-  while (digits < kMostVerdictDigits && m != mu &&
-         std::strtod(FormatFixed(m / 1.0e6, 1, digits).c_str(), nullptr) ==
-             std::strtod(FormatFixed(mu / 1.0e6, 1, digits).c_str(), nullptr)) {
-    ++digits;
-  }
-  return digits;
-}
+}  // namespace
 
-// The heading, γ0, Md and the materials' design values.
-void FactorsAndMaterials(Sheet& s, Capacity& v) {
+// The heading and γ0.
+void CapacityHeading(Sheet& s, const Capacity& v) {
   Report& r = s.r;
-  const DesignData& d = s.d;
-  const CapacityInputs& ci = d.capacityInputs;
+  const CapacityInputs& ci = s.d.capacityInputs;
   const CapacityClauses& c = s.edition.capacityClauses;
   r.Append("");
   r.Append("(4).正截面承载力验算");
   r.Mark(SheetBlockKind::PartHeading);
-  v.gamma0 = clause::ImportanceFactor(ci.safetyClass);
   r.Append([&] {
     return std::string("结构安全等级") + kSafetyClass[ci.safetyClass - 1] +
            Format("，结构重要性系数 γ0 ＝ %1.1f（混凝土规范第 ", {v.gamma0}) + c.gamma0 + " 条）";
   });
   r.Mark(SheetBlockKind::InputLine);
-  v.Md = clause::OnStrip(static_cast<LD>(*ci.md) * 1000000.0L, d.kind, d.b);
-  r.Append("弯矩设计值 Md ＝ %1.2f kN·m", {v.Md / 1000000.0L});
-  r.Mark(SheetBlockKind::InputLine);
-  v.in.fc = *ci.fc;
-  v.in.fy = d.fy;
-  v.in.fyPrime = *ci.fyPrime;
+}
+
+// The materials' design values.
+void CapacityMaterials(Sheet& s, const Capacity& v) {
+  Report& r = s.r;
+  const DesignData& d = s.d;
+  const CapacityClauses& c = s.edition.capacityClauses;
   r.Append([&] {
     return Format(std::string("混凝土 ") + d.concreteGrade + "，轴心抗压强度设计值 fc ＝ %1.1f N/mm²", {v.in.fc}) +
            Table(c.fcTable);
@@ -74,17 +58,13 @@ void FactorsAndMaterials(Sheet& s, Capacity& v) {
 }
 
 // α1, β1 (6.2.6), εcu (eq. 6.2.1-5) and ξb (eq. 6.2.7-1).
-void BlockFactors(Sheet& s, Capacity& v) {
+void BlockFactors(Sheet& s, const Capacity& v) {
   Report& r = s.r;
   const DesignData& d = s.d;
   const CapacityClauses& c = s.edition.capacityClauses;
-  v.fcuk = clause::CubeStrength(d.concreteGrade);
-  v.in.alpha1 = clause::Alpha1(v.fcuk);
-  v.beta1 = clause::Beta1(v.fcuk);
   r.Append([&] {
     return Format("α1 ＝ %1.2f，β1 ＝ %1.2f（混凝土规范第 ", {v.in.alpha1, v.beta1}) + c.alphaBeta + " 条）";
   });
-  v.epsilonCu = clause::UltimateStrain(v.fcuk);
   if (v.fcuk > 50) {
     r.Append([&] {
       return Format("εcu ＝ 0.0033 - (fcu,k - 50)×10⁻⁵ ＝ 0.0033-(%d-50)×10⁻⁵ ＝ %1.5f", {v.fcuk, v.epsilonCu}) +
@@ -93,7 +73,6 @@ void BlockFactors(Sheet& s, Capacity& v) {
   } else {
     r.Append([&] { return "εcu ＝ 0.0033" + Eq(c.epsilonCu); });
   }
-  v.in.xiB = clause::RelativeBalancedDepth(v.beta1, v.in.fy, d.Es, v.epsilonCu);
   r.Append([&] {
     return Format("ξb ＝ β1 / [1 + fy / (Es εcu)] ＝ %1.2f/[1+%1.0f/(%1.0f×%1.5f)] ＝ %1.3f",
                   {v.beta1, v.in.fy, d.Es, v.epsilonCu, v.in.xiB}) +
@@ -102,14 +81,9 @@ void BlockFactors(Sheet& s, Capacity& v) {
 }
 
 // The section and its bars; the compression flange, if any.
-void SectionAndBars(Sheet& s, Capacity& v) {
+void SectionAndBars(Sheet& s, const Capacity& v) {
   Report& r = s.r;
   const DesignData& d = s.d;
-  v.in.section = s.section;
-  v.in.h0 = d.h0;
-  v.in.asPrime = d.asComp;
-  v.in.As = d.steelArea;
-  v.in.AsPrime = d.capacityInputs.asCompArea;
   r.Append("h0 ＝ %d mm，As ＝ %1.0f mm²，As′ ＝ %1.0f mm²，as′ ＝ %d mm", {d.h0, d.steelArea, v.in.AsPrime, d.asComp});
   r.Mark(SheetBlockKind::InputLine);
   if (s.section.flanges.bottom && !s.section.flanges.top) {
@@ -118,8 +92,10 @@ void SectionAndBars(Sheet& s, Capacity& v) {
   }
 }
 
+namespace {
+
 // Which case the flanged section is in (eq. 6.2.11-1).
-void FlangeCase(Sheet& s, Capacity& v) {
+void FlangeCase(Sheet& s, const Capacity& v) {
   Report& r = s.r;
   const clause::Section& sec = s.section;
   const CapacityClauses& c = s.edition.capacityClauses;
@@ -139,7 +115,7 @@ void FlangeCase(Sheet& s, Capacity& v) {
 }
 
 // x from the equilibrium, ξ against ξb, x against 2as′.
-void Depth(Sheet& s, Capacity& v) {
+void Depth(Sheet& s, const Capacity& v) {
   Report& r = s.r;
   const CapacityClauses& c = s.edition.capacityClauses;
   const clause::Flexure& f = v.f;
@@ -178,7 +154,7 @@ void Depth(Sheet& s, Capacity& v) {
 }
 
 // Mu by the branch the depth took.
-void Moment(Sheet& s, Capacity& v) {
+void Moment(Sheet& s, const Capacity& v) {
   Report& r = s.r;
   const DesignData& d = s.d;
   const CapacityClauses& c = s.edition.capacityClauses;
@@ -210,43 +186,24 @@ void Moment(Sheet& s, Capacity& v) {
            {v.in.alpha1, v.in.fc, f.bw, x, d.h0, x, v.in.fyPrime, v.in.AsPrime, d.h0, d.asComp, f.Mu / kNm});
 }
 
-// Every value as the result keeps it, each stored once.
-CapacityResult ResultOf(const Capacity& v) {
-  CapacityResult res;
-  res.fc = StoreDouble(v.in.fc);
-  res.fy = StoreDouble(v.in.fy);
-  res.fyPrime = StoreDouble(v.in.fyPrime);
-  res.alpha1 = StoreDouble(v.in.alpha1);
-  res.beta1 = StoreDouble(v.beta1);
-  res.epsilonCu = StoreDouble(v.epsilonCu);
-  res.xiB = StoreDouble(v.in.xiB);
-  res.gamma0 = StoreDouble(v.gamma0);
-  res.Md = StoreDouble(v.Md);
-  res.b = StoreDouble(v.f.bw);
-  res.x = StoreDouble(v.f.x);
-  res.xi = StoreDouble(v.f.xi);
-  res.flanged = clause::CompressionFlange(v.in.section);
-  res.zone = v.f.zone;
-  res.overReinforced = v.f.overReinforced;
-  res.belowTwoAs = v.f.belowTwoAs;
-  res.Mu = StoreDouble(v.f.Mu);
-  res.gammaM = StoreDouble(v.gamma0 * v.Md);
-  res.verdict = VerdictOf(res.gammaM, res.Mu);
-  return res;
-}
-
 }  // namespace
 
 void CapacityStep(Sheet& s) {
-  Capacity v;
-  FactorsAndMaterials(s, v);
+  const Capacity v = clause::CapacityDetailOf(s.d, s.edition);
+  if (v.loadCase != Bending) {
+    AxialCapacityStep(s, v);
+    return;
+  }
+  CapacityHeading(s, v);
+  s.r.Append("弯矩设计值 Md ＝ %1.2f kN·m", {v.Md / 1000000.0L});
+  s.r.Mark(SheetBlockKind::InputLine);
+  CapacityMaterials(s, v);
   BlockFactors(s, v);
   SectionAndBars(s, v);
-  v.f = clause::FlexuralCapacity(v.in);
   if (clause::CompressionFlange(s.section)) FlangeCase(s, v);
   Depth(s, v);
   Moment(s, v);
-  const CapacityResult res = ResultOf(v);
+  const CapacityResult res = clause::CapacityResultOf(v);
   s.r.Append([&] {
     const bool ok = res.verdict == Verdict::Ok;
     const int digits = MomentDigits(res.gammaM, res.Mu);
@@ -255,7 +212,65 @@ void CapacityStep(Sheet& s) {
            FormatFixed(res.Mu / 1.0e6, 1, digits) + " kN·m" + (ok ? "，满足要求" : "，不满足要求");
   });
   s.r.MarkVerdict(res.verdict == Verdict::Ok);
+  RequiredSteel(s, v);
   s.d.capacity = res;
+}
+
+}  // namespace crackcheck::clause_sheet
+
+namespace crackcheck::clause_sheet {
+namespace {
+
+// A required area as the sheet prints it: up to the next whole mm².
+LD Up(LD area) { return std::ceil(area); }
+
+// The equations the required steel comes from.
+std::string RequirementSource(const Sheet& s, LoadCase loadCase, const clause::Tension& t) {
+  const CapacityClauses& c = s.edition.capacityClauses;
+  switch (loadCase) {
+    case Bending: return std::string("（混凝土规范式 ") + c.rectMoment + "、" + c.rectForce + "）";
+    case EccentricCompression: return std::string("（混凝土规范式 ") + c.compForce + "、" + c.compMoment + "）";
+    case AxialTension: return Eq(c.axialTension);
+    case EccentricTension:
+      if (!t.large) return Eq(c.tensionFar);
+      return std::string("（混凝土规范式 ") + c.tensionForce + "、" + c.tensionMoment + "）";
+  }
+  return "";
+}
+
+}  // namespace
+
+void RequiredSteel(Sheet& s, const Capacity& v) {
+  Report& r = s.r;
+  const clause::Requirement& q = v.req;
+  const std::string source = RequirementSource(s, v.loadCase, v.t);
+  const LD AsPrime = v.in.AsPrime;
+  if (AsPrime > 0) {
+    if (q.As) {
+      r.Append([&] { return Format("按承载力所需 As ＝ %1.0f mm²（计入 As′ ＝ %1.0f mm²）", {Up(*q.As), AsPrime}) + source; });
+    } else {
+      r.Append([&] { return Format("计入 As′ ＝ %1.0f mm² 时，仅增加 As 不能满足承载力要求", {AsPrime}) + source; });
+    }
+    r.Mark(SheetBlockKind::Note);
+  }
+  const std::string prefix = AsPrime > 0 ? "不计受压钢筋时所需 As ＝ " : "按承载力所需 As ＝ ";
+  if (q.AsNoComp) {
+    r.Append([&] { return prefix + Format("%1.0f mm²", {Up(*q.AsNoComp)}) + source; });
+  } else if (v.loadCase == Bending && q.AsComp) {
+    r.Append([&] {
+      return std::string(AsPrime > 0 ? "不计受压钢筋时" : "按承载力计算") +
+             Format(" x ＞ ξb h0，单筋截面不能满足，需配受压钢筋 As′ ≥ %1.0f mm²", {Up(*q.AsComp)}) + source;
+    });
+  } else {
+    r.Append([&] { return std::string(AsPrime > 0 ? "不计受压钢筋时" : "不配受压钢筋时") + "，仅增加 As 不能满足承载力要求" + source; });
+  }
+  r.Mark(SheetBlockKind::Note);
+  if (v.loadCase == EccentricTension && q.AsComp) {
+    r.Append([&] {
+      return Format("另一侧钢筋所需 As′ ＝ %1.0f mm²", {Up(*q.AsComp)}) + Eq(s.edition.capacityClauses.tensionNear);
+    });
+    r.Mark(SheetBlockKind::Note);
+  }
 }
 
 }  // namespace crackcheck::clause_sheet

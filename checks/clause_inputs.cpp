@@ -80,12 +80,38 @@ void CheckDeflectionInputs(const DesignData& d, const CodeEdition& edition) {
   if (!in.Ec) Refuse(MessageId::ConcreteEc);
 }
 
+// Nd, Md and M1/M2 of a member under an axial force; its section rectangular
+// where the clause is (6.2.17, 6.2.23); l0/b within table 6.2.15.
+void CheckAxialCapacityInputs(const DesignData& d) {
+  const CapacityInputs& in = d.capacityInputs;
+  if (!in.nd) Refuse(MessageId::DesignForceMissing);
+  if (!(*in.nd > 0) || !std::isfinite(*in.nd)) Refuse(MessageId::DesignForce);
+  if (in.ndFavourable && !(*in.ndFavourable > 0)) Refuse(MessageId::DesignForce);
+  if (d.loadCase == AxialTension) return;
+  if (!in.md) Refuse(MessageId::DesignMomentMissing);
+  if (!(*in.md >= 0) || !std::isfinite(*in.md)) Refuse(MessageId::DesignMomentNegative);
+  if (in.mdFavourable && !(*in.mdFavourable >= 0)) Refuse(MessageId::DesignMomentNegative);
+  if (d.sectionType != Rectangular) {
+    Refuse(Message(MessageId::CapacityRectangularOnly, {SectionItems().at(static_cast<size_t>(d.sectionType - 1))}));
+  }
+  if (d.loadCase != EccentricCompression) return;
+  if (!(in.m1Ratio >= -1 && in.m1Ratio <= 1)) Refuse(MessageId::M1Ratio);
+  const double ratio = d.l0 / d.b;
+  if (ratio > 50) Refuse(Message(MessageId::SlendernessAboveTable, {Number(ratio)}));
+}
+
 // The capacity check's inputs, where it runs.
 void CheckCapacityInputs(const DesignData& d) {
   const CapacityInputs& in = d.capacityInputs;
-  if (!in.md) Refuse(MessageId::DesignMomentMissing);
-  if (!(*in.md > 0) || !std::isfinite(*in.md)) Refuse(MessageId::DesignMoment);
+  if (d.loadCase == Bending) {
+    if (!in.md) Refuse(MessageId::DesignMomentMissing);
+    if (!(*in.md > 0) || !std::isfinite(*in.md)) Refuse(MessageId::DesignMoment);
+  } else {
+    CheckAxialCapacityInputs(d);
+  }
   if (!(in.asCompArea >= 0) || !std::isfinite(in.asCompArea)) Refuse(MessageId::CompressionSteelArea);
+  // The compression bars' lever arm h0 − as′ must be positive where they count.
+  if (in.asCompArea > 0 && static_cast<long double>(d.asTens) + d.asComp >= d.h) Refuse(MessageId::SteelDistances);
   if (!in.fc) Refuse(MessageId::ConcreteFc);
   if (!in.fyPrime || !(d.fy > 0)) Refuse(MessageId::SteelFyPrime);
 }

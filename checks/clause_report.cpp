@@ -90,7 +90,7 @@ void LayerLines(Sheet& s) {
   const std::string need = "钢筋一排放不下：需 " + Mm(layout.oneRowWidth) + " mm，可用 " + Mm(layout.available) + " mm";
   if (!layout.fits) {
     const std::string warning = s.r.Named(need + "，两排也放不下，应调整配筋或截面" + clause);
-    d.warnings.push_back(warning);
+    s.crack.warnings.push_back(warning);
     s.r.Append(warning);
     s.r.Mark(SheetBlockKind::Warning);
     return;
@@ -100,7 +100,7 @@ void LayerLines(Sheet& s) {
   if (layout.as > d.asTens) {
     const std::string warning = "按两排布置的 as ＝ " + FormatFixed(layout.as, 1, 1) + " mm 大于计算所取 as ＝ " +
                                 std::to_string(d.asTens) + " mm，h0 偏大，应复核";
-    d.warnings.push_back(warning);
+    s.crack.warnings.push_back(warning);
     s.r.Append(warning);
     s.r.Mark(SheetBlockKind::Warning);
   }
@@ -119,15 +119,21 @@ void MemberLines(Sheet& s) {
     if (d.surfaceMesh) line += std::string("，按混凝土规范第 ") + t.meshClause + " 条配置表层钢筋网片";
     return line;
   });
-  if (clause::Strip(d.kind)) {
-    if (d.b == 1000) {
-      r.Append("取 1 m 宽板带计算");
-      r.Mark(SheetBlockKind::Note);
-    } else {
-      r.Append([&] { return Format("取 b ＝ %d mm 宽板带计算，每米宽的内力乘以 b / 1000 ＝ %1.3f", {d.b, clause::StripWidthInMetres(d.b)}); });
-      r.Mark(SheetBlockKind::Note);
-    }
+  const std::string strip = d.kind == MemberKind::Wall ? "墙带" : "板带";
+  if (!clause::Strip(d.kind)) {
+    r.Append([&] { return "构件形式：" + MemberWord(static_cast<int>(d.kind), d.loadCase); });
+  } else if (d.b == 1000) {
+    r.Append([&] { return "构件形式：" + MemberKindItems()[static_cast<size_t>(d.kind)] + "，取 1 m 宽" + strip + "计算"; });
+    r.Mark(SheetBlockKind::Note);
+  } else {
+    r.Append([&] {
+      return "构件形式：" + MemberKindItems()[static_cast<size_t>(d.kind)] +
+             Format("，取 b ＝ %d mm 宽" + strip + "计算，每米宽的内力乘以 b / 1000 ＝ %1.3f",
+                    {d.b, clause::StripWidthInMetres(d.b)});
+    });
+    r.Mark(SheetBlockKind::Note);
   }
+  if (!d.position.empty()) r.Append([&] { return "验算截面位置：" + d.position; });
   r.Append([&] {
     std::string line = Format("截面尺寸 b×h ＝ %d×%d mm", {d.b, d.h});
     if (s.section.flanges.top) line += Format("，上翼缘 bf′×hf′ ＝ %d×%d mm", {d.bfTop, d.hfTop});
@@ -159,6 +165,26 @@ void MemberLines(Sheet& s) {
   });
 }
 
+// cs from the concrete cover c of 8.2.1, which is measured to the outermost
+// bar: a beam's stirrup, or a slab's or a wall's distribution bar where it
+// lies outside the tension bars; without one cs is c.
+void ConcreteCoverLines(Sheet& s) {
+  Report& r = s.r;
+  const DesignData& d = s.d;
+  const std::string clause = std::string("（混凝土规范第 ") + s.edition.sources.cover + " 条）";
+  r.Append([&] { return Format("混凝土保护层厚度 c ＝ %d mm", {*d.coverC}) + clause; });
+  if (d.stirrup == 0) {
+    r.Append([&] { return Format("cs ＝ c ＝ %d mm（纵向受拉钢筋为最外层钢筋）", {d.c}); });
+    return;
+  }
+  const std::string bar = clause::Strip(d.kind) ? "分布钢筋" : "箍筋";
+  r.Append([&] { return Format(bar + "直径 dv ＝ %d mm", {d.stirrup}); });
+  r.Append([&] {
+    return Format("cs ＝ c + dv ＝ %d + %d ＝ %d mm（最外层纵向受拉钢筋外边缘至受拉区底边的距离）",
+                  {*d.coverC, d.stirrup, d.c});
+  });
+}
+
 // The cover as the edition names it: in GB 50010-2010 cs, to the outermost
 // tension bar (the concrete cover c of 8.2.1 is to the stirrups), in
 // GB 50010-2002 c; then the clamps that keep it within 20 … 65 mm.
@@ -169,6 +195,8 @@ void CoverLines(Sheet& s) {
   const std::string symbol = s.edition.coverSymbol;
   if (symbol == "c") {
     r.Append("最外层纵向受拉钢筋外边缘至受拉区底边的距离 c ＝ %d mm", {d.c});
+  } else if (d.coverC) {
+    ConcreteCoverLines(s);
   } else {
     r.Append([&] { return Format(symbol + " ＝ %d mm（最外层纵向受拉钢筋外边缘至受拉区底边的距离）", {d.c}); });
   }
@@ -212,6 +240,7 @@ void CodeAndLimitLines(Sheet& s) {
   const LinesOfKind given(r, SheetBlockKind::InputLine);
   const DesignData& d = s.d;
   const SourceTables& t = s.edition.sources;
+  const double wLim = s.crack.wLim;
   CodeLines(r);
   // A superseded edition says so under its title; the code in force names
   // the general codes whose articles the sheet applies, and the combination.
@@ -226,10 +255,10 @@ void CodeAndLimitLines(Sheet& s) {
     r.Append([&] { return std::string("环境类别 ") + d.environment->item + "，按混凝土规范表 " + t.environment; });
   }
   if (d.typedLimit.entered) {
-    r.Append("裂缝控制等级为三级，最大裂缝宽度限值 ωlim ＝ %1.2f mm（用户指定）", {d.wLim});
+    r.Append("裂缝控制等级为三级，最大裂缝宽度限值 ωlim ＝ %1.2f mm（用户指定）", {wLim});
   } else if (d.environment) {
     const EnvironmentClass& c = *d.environment;
-    const std::string limit = "裂缝控制等级为三级，" + Format("ωlim ＝ %1.2f mm", {d.wLim});
+    const std::string limit = "裂缝控制等级为三级，" + Format("ωlim ＝ %1.2f mm", {wLim});
     if (c.classOne && MemberTypeLimit(d.memberType)) {
       r.Append([&] { return limit + "（混凝土规范" + t.memberNote + "）"; });
     } else if (c.flexuralOnly && s.loadCase.id != Bending) {
@@ -246,13 +275,26 @@ void CodeAndLimitLines(Sheet& s) {
 
 // The sheet's last line.
 void ScopeLine(Report& r) {
-  r.Append("本计算书适用于钢筋混凝土构件，不适用于预应力混凝土构件");
+  r.Append(kReinforcedOnly);
   r.Mark(SheetBlockKind::Note);
 }
 
+// ft and fy of ρmin with their tables (2010 tables 4.1.4-2 and 4.2.3-1,
+// 2002 tables 4.1.4 and 4.2.3-1; the 2024 edition keeps the numbers).
+void StrengthLine(Sheet& s) {
+  const DesignData& d = s.d;
+  const std::string ft = Table(s.edition.sources.ft);
+  const std::string fy = Table(s.edition.capacityClauses.fyTable);
+  s.r.Append([&] {
+    return Format("混凝土轴心抗拉强度设计值 ft ＝ %1.2f N/mm²", {d.ft}) + ft +
+           Format("，钢筋抗拉强度设计值 fy ＝ %1.0f N/mm²", {d.fy}) + fy;
+  });
+  s.r.Mark(SheetBlockKind::InputLine);
+}
+
 // ρ = As/A against ρmin (2010 8.5.1 and table 8.5.1, 2002 9.5.1 and table
-// 9.5.1); stores both and the check's verdict, which the member's conclusion
-// takes in beside the crack width's.
+// 9.5.1); stores the check's result, which the member's conclusion takes in
+// beside the crack width's.
 void MinimumSteelStep(Sheet& s) {
   Report& r = s.r;
   DesignData& d = s.d;
@@ -273,8 +315,7 @@ void MinimumSteelStep(Sheet& s) {
     r.Append([&] { return std::string("卧置于地基上的板，受拉钢筋 ρmin ＝ 0.15%（混凝土规范第 ") + t.groundSlab + " 条）"; });
     r.Mark(SheetBlockKind::Note);
   } else if (m.rule == MinimumSteelRule::Slab) {
-    r.Append("混凝土轴心抗拉强度设计值 ft ＝ %1.2f N/mm²，钢筋抗拉强度设计值 fy ＝ %1.0f N/mm²", {d.ft, d.fy});
-    r.Mark(SheetBlockKind::InputLine);
+    StrengthLine(s);
     r.Append([&] { return t.slabNote + noteSource; });
     r.Mark(SheetBlockKind::Note);
     r.Append([&] {
@@ -282,8 +323,7 @@ void MinimumSteelStep(Sheet& s) {
              FormatFixed(d.fy, 1, 0) + "%) ＝ " + rhoMin();
     });
   } else if (m.fromStrengths) {
-    r.Append("混凝土轴心抗拉强度设计值 ft ＝ %1.2f N/mm²，钢筋抗拉强度设计值 fy ＝ %1.0f N/mm²", {d.ft, d.fy});
-    r.Mark(SheetBlockKind::InputLine);
+    StrengthLine(s);
     r.Append([&] {
       return "一侧受拉钢筋 ρmin ＝ max(0.20%, 45 × ft / fy %) ＝ max(0.20%, 45×" + FormatFixed(d.ft, 1, 2) + "/" +
              FormatFixed(d.fy, 1, 0) + "%) ＝ " + percent(m.rhoMin);
@@ -309,16 +349,17 @@ void MinimumSteelStep(Sheet& s) {
     return values + percent(m.rho) + " ＜ ρmin ＝ " + rhoMin() + "，不满足最小配筋率要求";
   });
   r.MarkVerdict(m.Met());
-  d.rho = StoreDouble(m.rho);
-  d.rhoMin = StoreDouble(m.rhoMin);
-  d.minimumSteelVerdict = m.Met() ? Verdict::Ok : Verdict::Exceeds;
+  d.minimumSteel = MinimumSteelResult{StoreDouble(m.rho), StoreDouble(m.rhoMin), m.rule, s.eq.minSteelClause,
+                                      m.Met() ? Verdict::Ok : Verdict::Exceeds};
 }
 
 // No crack width check is needed: the reason, the clause, and the status.
+// `source` is the clause as cited after 混凝土规范 ("第 7.1.2 条注 3").
 template <class Why>
-Verdict Exempt(Sheet& s, Why&& why) {
-  s.r.Append([&] { return why() + "，可不验算裂缝宽度（混凝土规范第 " + s.eq.crackClause + " 条）"; });
+Verdict Exempt(Sheet& s, const std::string& source, Why&& why) {
+  s.r.Append([&] { return why() + "，可不验算裂缝宽度（混凝土规范" + source + "）"; });
   s.r.Mark(SheetBlockKind::Verdict);
+  if (ChecksCapacity(s.d, s.edition)) clause_sheet::CapacityStep(s);
   ScopeLine(s.r);
   if (s.r.text) s.r.view.SetStatus(" 可不验算裂缝宽度");
   return Verdict::Exempt;
@@ -430,8 +471,8 @@ LD CompressionEccentricity(Sheet& s) {
   const LD yc = clause::CentroidHeight(s.section);
   const LD ys = clause::Ys(yc, d.asTens);
   const LD e = clause::E(etaS, s.e0, ys);
-  s.d.clauseSteps.etaS = StoreDouble(etaS);
-  s.d.clauseSteps.e = StoreDouble(e);
+  s.crack.steps.etaS = StoreDouble(etaS);
+  s.crack.steps.e = StoreDouble(e);
   r.Append("截面重心至截面下边缘的距离 yc ＝ %1.1f mm", {yc});
   r.Append("截面重心至纵向受拉钢筋合力点的距离 ys ＝ yc - as ＝ %1.1f-%d ＝ %1.1f mm", {yc, d.asTens, ys});
   r.Append([&] {
@@ -475,7 +516,7 @@ LD LeverArmStep(Sheet& s, LD e) {
     r.Mark(SheetBlockKind::Note);
   }
   d.gammaF = StoreDouble(gammaF);
-  d.clauseSteps.z = StoreDouble(used);
+  s.crack.steps.z = StoreDouble(used);
   return used;
 }
 
@@ -515,7 +556,7 @@ LD StressStep(Sheet& s) {
   if (s.characteristic && sigmaS > s.characteristic->fyk) {
     const std::string warning = Format(s.Stress() + " ＝ %1.1f N/mm² ＞ fyk ＝ %1.0f N/mm²，钢筋应力已超过其强度标准值，应复核承载力",
                                        {sigmaS, s.characteristic->fyk});
-    s.d.warnings.push_back(warning);
+    s.crack.warnings.push_back(warning);
     s.r.Append(warning);
     s.r.Mark(SheetBlockKind::Warning);
   }
@@ -585,12 +626,13 @@ Verdict WMaxStep(Sheet& s, LD rhoTe, LD sigmaS, LD psi) {
     wMax = factored;
   }
   d.wMax = StoreDouble(wMax);
-  const Verdict verdict = VerdictOf(d.wMax, d.wLim);
+  const double wLim = s.crack.wLim;
+  const Verdict verdict = VerdictOf(d.wMax, wLim);
   r.Append([&] {
-    const int limitDigits = LimitDigits(d.wLim);
-    const std::string shown = "ωmax ＝ " + FormatFixed(d.wMax, 1, VerdictDigits(d.wMax, d.wLim, limitDigits)) +
+    const int limitDigits = LimitDigits(wLim);
+    const std::string shown = "ωmax ＝ " + FormatFixed(d.wMax, 1, VerdictDigits(d.wMax, wLim, limitDigits)) +
                               " mm" + (verdict == Verdict::Ok ? " ≤ " : " ＞ ") + "ωlim ＝ " +
-                              FormatFixed(d.wLim, 1, limitDigits) + " mm";
+                              FormatFixed(wLim, 1, limitDigits) + " mm";
     const std::string source = *t.checkEquation ? std::string("（混凝土规范式 ") + t.checkEquation + "）"
                                                 : std::string("（混凝土规范第 ") + t.checkClause + " 条）";
     return shown + (verdict == Verdict::Ok ? "，满足要求" : "，不满足要求") + source;
@@ -627,15 +669,9 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
 
   d.alphaCr = edition.AlphaCr(loadCase.id);
   d.Ate = d.rhoTe = d.sigmaSk = d.psi = d.wMax = 0;
-  d.warnings.clear();
-  d.rho = d.rhoMin = 0;
-  d.minimumSteelVerdict = Verdict::None;
-  d.deflection.reset();
-  d.capacity.reset();
   Sheet s(r, loadCase, steel);
-  d.clauseSteps = {};
-  d.clauseSteps.cs = StoreDouble(s.cs);
-  if (s.eccentric) d.clauseSteps.e0 = StoreDouble(s.e0);
+  s.crack.steps.cs = StoreDouble(s.cs);
+  if (s.eccentric) s.crack.steps.e0 = StoreDouble(s.e0);
 
   MemberLines(s);
   CoverLines(s);
@@ -648,13 +684,13 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
   if (loadCase.id == EccentricCompression) {
     const LD ratio = clause::E0OverH0(s.e0, d.h0);
     if (clause::ExemptEccentricCompression(ratio)) {
-      return Exempt(s, [&] { return Format("e0 / h0 ＝ %1.1f/%d ＝ %1.3f ≤ 0.55", {s.e0, d.h0, ratio}); });
+      return Exempt(s, s.eq.exemptNote, [&] { return Format("e0 / h0 ＝ %1.1f/%d ＝ %1.3f ≤ 0.55", {s.e0, d.h0, ratio}); });
     }
     r.Append("e0 / h0 ＝ %1.1f/%d ＝ %1.3f ＞ 0.55，应验算裂缝宽度", {s.e0, d.h0, ratio});
   }
   const LD rhoTe = RhoTeStep(s);
   const LD sigmaS = StressStep(s);
-  if (!(sigmaS > 0)) return Exempt(s, [&] { return s.Stress() + " ≤ 0，纵向受拉钢筋不受拉"; });
+  if (!(sigmaS > 0)) return Exempt(s, std::string("第 ") + s.eq.crackClause + " 条", [&] { return s.Stress() + " ≤ 0，纵向受拉钢筋不受拉"; });
   const LD psi = PsiStep(s, rhoTe, sigmaS);
   const Verdict verdict = WMaxStep(s, rhoTe, sigmaS, psi);
   if (ChecksDeflection(d, edition)) DeflectionStep(s, psi);
@@ -664,7 +700,7 @@ Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCas
 }
 
 bool ChecksCapacity(const DesignData& d, const CodeEdition& edition) {
-  return d.capacityInputs.check && d.loadCase == Bending && edition.capacity;
+  return d.capacityInputs.check && edition.capacity && (d.loadCase == Bending || edition.axialCapacity);
 }
 
 bool ChecksDeflection(const DesignData& d, const CodeEdition& edition) {

@@ -38,7 +38,8 @@ int LimitDigits(double wLim);
 
 // The report of a clause edition (GB 50010-2002 or 2010 as written): checks the
 // inputs, empties the memo, writes every step with the clauses' limits and ends
-// with the verdict against data.wLim, which the caller sets. A refused input
+// with the verdict against the crack width result's ωlim, which the caller
+// sets in data.crack, the result the steps fill. A refused input
 // raises a run-time error naming the field before the memo changes.
 Verdict RunClauseReport(const CodeEdition& edition, const LoadCaseEntry& loadCase, DesignData& data,
                         FormView& view);

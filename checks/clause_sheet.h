@@ -41,6 +41,7 @@ struct Sheet {
   Sheet(Report& report, const LoadCaseEntry& entry, const SteelGrade& grade)
       : r(report),
         d(report.data),
+        crack(*report.data.crack),
         edition(report.edition),
         eq(report.edition.equations),
         loadCase(entry),
@@ -56,6 +57,7 @@ struct Sheet {
 
   Report& r;
   DesignData& d;
+  CrackResult& crack;  // the crack width check's result, filled as the steps go
   const CodeEdition& edition;
   const EquationNumbers& eq;
   const LoadCaseEntry& loadCase;

@@ -30,12 +30,13 @@ void CombinationLines(Report& r);
 // A form's combination as a window shows it before any compute, beside the
 // fields it replaces: the value the moment field then stands for (Mk or Mq,
 // as the edition's field is labelled), the force field's where N is
-// combined, the 2002 deflection's Mq, the basic combination's Md, each as
+// combined, the 2002 deflection's Mq, the basic combination's Md (and Nd
+// where N is combined), each as
 // the sheet writes it ("116.65"), and the sheet's lines of the combination.
 // Nothing without actions; a field that is not a number or a refused
 // combination throws RunTimeError as the compute does.
 struct CombinedFields {
-  std::string moment, force, mq, md;
+  std::string moment, force, mq, md, nd;
   std::vector<std::string> lines;
 };
 std::optional<CombinedFields> CombinedFieldsOf(const FormState& state);

@@ -6,9 +6,11 @@
 #include "checks/clause_report.h"
 #include "checks/combination.h"
 #include "checks/load_cases.h"
+#include "checks/member_result.h"
 #include "design/code_edition.h"
 #include "design/form_items.h"
 #include "design/read_input.h"
+#include "runtime/arith.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
@@ -19,8 +21,36 @@ namespace {
 
 std::atomic<uint64_t> g_computes{0};
 
-// "ωmax ＝ -1.095 mm ＜ 0": the width as the status bar shows it.
-std::string NegativeWidthReason(double wMax) { return "ωmax ＝ " + FormatFixed(wMax, 0, 3) + " mm ＜ 0"; }
+// The values the report left in the record, as its crack result keeps them:
+// the established report computes on the record's own fields, and the clause
+// sheets store theirs there as each step ends (--json's data shows them).
+void TakeValues(const DesignData& d, bool established, CrackResult& crack) {
+  crack.As = established ? static_cast<double>(d.As) : StoreDouble(d.steelArea);
+  crack.deq = d.deq;
+  crack.alphaCr = d.alphaCr;
+  crack.Ate = d.Ate;
+  crack.rhoTe = d.rhoTe;
+  crack.sigmaS = d.sigmaSk;
+  crack.psi = d.psi;
+  crack.wMax = d.wMax;
+}
+
+// The established report's verdict. The report stays as it has always been
+// printed; its verdict does not pass a member the clause editions refuse,
+// nor a negative crack width.
+Verdict EstablishedVerdict(const DesignData& data, const LoadCaseEntry& loadCase, const CodeEdition& edition,
+                           CrackResult& crack) {
+  if (auto problem = PhysicalInputProblem(data, loadCase, edition)) {
+    crack.reason = std::move(*problem);
+    return Verdict::Invalid;
+  }
+  if (data.wMax < 0) {
+    // The width as the status bar shows it: "ωmax ＝ -1.095 mm ＜ 0".
+    crack.reason = Message(MessageId::NegativeCrackWidth, {FormatFixed(data.wMax, 0, 3)});
+    return Verdict::Invalid;
+  }
+  return VerdictOf(data.wMax, crack.wLim);
+}
 
 }  // namespace
 
@@ -37,9 +67,10 @@ void DrawSection(const FormState& state, DesignData& data, FormView& view) {
 
 uint64_t ComputeCount() { return g_computes.load(); }
 
-void Button1Click(FormState& state, DesignData& data, FormView& view) {
+void ComputeSteps(FormState& state, DesignData& data, FormView& view) {
   ++g_computes;
-  data.verdict = Verdict::None;
+  // A compute that stops before its check has no crack width result.
+  data.crack.reset();
   ReadInput(state, data, view);
   DrawSection(state, data, view);
   // Bars by spacing wider apart than the strip: no bar, said as such rather
@@ -56,40 +87,39 @@ void Button1Click(FormState& state, DesignData& data, FormView& view) {
   RunCheck(data, view);
 }
 
+void Button1Click(FormState& state, DesignData& data, FormView& view) {
+  const MemberResult result = ComputeMemberResult(state, data, view);
+  if (result.error) throw *result.error;
+}
+
 void RunCheck(DesignData& data, FormView& view) {
-  data.verdict = Verdict::None;
-  data.verdictReason.clear();
-  data.clauseSteps = {};
-  data.warnings.clear();
-  // The other checks' results belong to the compute that wrote them: an
-  // edition without them leaves none behind.
-  data.minimumSteelVerdict = Verdict::None;
+  // Every check's result belongs to the compute that wrote it: an edition
+  // without a check leaves none behind.
+  data.crack.reset();
+  data.minimumSteel.reset();
   data.deflection.reset();
   data.capacity.reset();
   const LoadCaseEntry* loadCase = FindLoadCase(data.loadCase);
   if (loadCase == nullptr) return;
   // A record that input reading has not filled is checked as the established report.
   const CodeEdition& edition = data.edition ? *data.edition : EditionAt(0);
-  data.wLim = CrackWidthLimit(data, loadCase->id);
+  CrackResult& crack = data.crack.emplace();
   Verdict verdict;
-  if (edition.established) {
-    RunReport(edition, *loadCase, data, view);
-    // The report stays as it has always been printed; its verdict does not
-    // pass a member the clause editions refuse, nor a negative crack width.
-    if (auto problem = PhysicalInputProblem(data, *loadCase, edition)) {
-      verdict = Verdict::Invalid;
-      data.verdictReason = WindowText(*problem, false);
-    } else if (data.wMax < 0) {
-      verdict = Verdict::Invalid;
-      data.verdictReason = NegativeWidthReason(data.wMax);
+  try {
+    crack.wLim = CrackWidthLimit(data, loadCase->id);
+    if (edition.established) {
+      RunReport(edition, *loadCase, data, view);
+      verdict = EstablishedVerdict(data, *loadCase, edition, crack);
     } else {
-      verdict = VerdictOf(data.wMax, data.wLim);
+      verdict = RunClauseReport(edition, *loadCase, data, view);
     }
-  } else {
-    verdict = RunClauseReport(edition, *loadCase, data, view);
+  } catch (const RunTimeError&) {
+    TakeValues(data, edition.established, crack);
+    throw;
   }
-  data.verdict = verdict;
-  view.SetVerdict(verdict, data.wLim, data.verdictReason);
+  TakeValues(data, edition.established, crack);
+  crack.verdict = verdict;
+  view.SetVerdict(data);
 }
 
 }  // namespace crackcheck

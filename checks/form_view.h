@@ -27,9 +27,9 @@ class FormView {
   // view that keeps typed blocks takes it; the others keep plain lines.
   // A formula line carries its equation number or clause in `reference`.
   virtual void MarkLine(size_t /*fromEnd*/, SheetBlockKind /*kind*/, const std::string& /*reference*/) {}
-  // The verdict of a compute that ran to its end, against ωlim, with the
-  // reason of an invalid one; reset to none when a compute starts.
-  virtual void SetVerdict(Verdict, double /*wLim*/, const std::string& /*reason*/) {}
+  // A compute ran to its end: every check's result is in `data` (its crack
+  // width result, the minimum steel, the deflection, the capacity).
+  virtual void SetVerdict(const DesignData& /*data*/) {}
   // False for a view that only wants the numbers: the report then formats no
   // line, and AppendLine is never called.
   virtual bool WantsText() const { return true; }

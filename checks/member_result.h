@@ -2,10 +2,10 @@
 // A member's result: one compute of the member on a fresh window, kept as a
 // record that every output reads (the command line's report, --json, the
 // batch summary, the report files, the calculation book): the inputs as the
-// compute read them and each check's result (DesignData, with the crack
-// width's fields, ρmin's and the deflection's DeflectionResult), the member's
-// conclusion over them, and the sheet as typed blocks. Nothing downstream
-// computes the member again from its texts.
+// compute read them and each check's result (DesignData, with its
+// CrackResult, MinimumSteelResult, DeflectionResult and CapacityResult), the
+// member's conclusion over them, and the sheet as typed blocks. Nothing
+// downstream computes the member again from its texts.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/form_view.h"
 #include "checks/sheet_block.h"
 #include "checks/verdict.h"
 #include "design/design_data.h"
@@ -46,5 +47,13 @@ struct MemberResult {
 MemberResult ComputeMemberResult(const FormState& state, bool text = true);
 // The same, the inputs taken over rather than copied.
 MemberResult ComputeMemberResult(FormState&& state, bool text = true);
+
+// The compute button on the window: `state` and `data` as the window holds
+// them (the record as the previous compute left it, never reset), every step
+// shown through `view` as it is written, so that an error in the middle
+// leaves the lines written so far and the status as it was. The compute
+// writes Edit9 into `state` and its results into `data`; the result holds
+// copies of both, the blocks and the error.
+MemberResult ComputeMemberResult(FormState& state, DesignData& data, FormView& view);
 
 }  // namespace crackcheck

@@ -20,12 +20,7 @@ enum class MinimumSteelArea : int32_t {
   Whole,
 };
 
-// Which row or note of the table gives ρmin.
-enum class MinimumSteelRule : int32_t {
-  OneSide,     // the first rows: 0.20 % (one side of a compressed member) or max(0.20 %, 45 ft/fy %)
-  Slab,        // a slab in bending with 400 or 500 MPa bars: max(0.15 %, 45 ft/fy %) (table note 2)
-  GroundSlab,  // a slab resting on the ground: 0.15 % (GB 50010-2010 8.5.2)
-};
+// Which row or note of the table gives ρmin: MinimumSteelRule (design/design_data.h).
 
 struct MinimumSteel {
   MinimumSteelRule rule = MinimumSteelRule::OneSide;

@@ -22,6 +22,10 @@ enum class SheetBlockKind : int32_t {
   Warning,          // a line a reviewer must not miss (σs above fyk)
 };
 
+// The clause sheets' last line, which a book states once in its 设计依据 in
+// place of every member's.
+inline constexpr const char* kReinforcedOnly = "本计算书适用于钢筋混凝土构件，不适用于预应力混凝土构件";
+
 struct SheetBlock {
   SheetBlockKind kind = SheetBlockKind::Line;
   std::string text;

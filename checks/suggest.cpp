@@ -6,6 +6,8 @@
 #include <string>
 
 #include "checks/checks.h"
+#include "checks/clause_report.h"
+#include "checks/combination.h"
 #include "checks/clause_formulas.h"
 #include "checks/minimum_steel.h"
 #include "design/code_edition.h"
@@ -33,6 +35,25 @@ class NumbersOnly : public FormView {
 
 bool Passes(Verdict verdict) { return verdict == Verdict::Ok || verdict == Verdict::Exempt; }
 
+// Every check the member has on passes: the crack width ok or exempt, the
+// deflection and the capacity ok when they are checked (a check that is on
+// and did not run passes nothing).
+bool PassesAll(const Suggestion& s, bool deflection, bool capacity) {
+  if (!Passes(s.verdict)) return false;
+  if (deflection && !(s.deflection && s.deflection->verdict == Verdict::Ok)) return false;
+  if (capacity && !(s.capacity && s.capacity->verdict == Verdict::Ok)) return false;
+  return true;
+}
+
+// Each check's verdict is ok, exempt or exceeds: none says the inputs
+// describe no member, so the arrangement is one that comes close.
+bool Computed(const Suggestion& s, bool deflection, bool capacity) {
+  if (!Passes(s.verdict) && s.verdict != Verdict::Exceeds) return false;
+  if (deflection && !s.deflection) return false;
+  if (capacity && !s.capacity) return false;
+  return true;
+}
+
 // Least steel first, then fewer bars (bars by spacing: the larger spacing),
 // then smaller ωmax.
 bool Lighter(const Suggestion& a, const Suggestion& b) {
@@ -43,7 +64,7 @@ bool Lighter(const Suggestion& a, const Suggestion& b) {
 }
 
 bool Closer(const Suggestion& a, const Suggestion& b) {
-  const double ra = a.wMax / a.wLim, rb = b.wMax / b.wLim;
+  const double ra = GoverningRatio(a), rb = GoverningRatio(b);
   if (ra != rb) return ra < rb;
   return Lighter(a, b);
 }
@@ -66,46 +87,33 @@ class Best {
   std::vector<Suggestion> kept_;
 };
 
-// Calls `visit` with every arrangement: a set of distinct diameters, largest
-// first, each with a total count split into groups of at most six, three
-// groups at most.
+// Calls `visit` with every arrangement: one or two distinct diameters,
+// largest first, each one group of 1 to `most` bars, at most
+// kMaxSuggestedBars in all; unless `two`, three diameters of 1 to
+// kMaxBarsInGroup bars each.
 template <class Visit>
-void EachArrangement(Visit&& visit) {
+void EachArrangement(int32_t most, bool two, Visit&& visit) {
   const std::vector<int32_t>& diameters = BarDiameters();
   const int kN = static_cast<int>(diameters.size());
   BarArrangement a;
-  // Places `total` bars of diameter d in groups from `slot`; returns the next slot or -1.
-  auto place = [&a](int slot, int32_t d, int total) {
-    while (total > 0) {
-      if (slot >= 3) return -1;
-      const int n = std::min(total, kMaxBarsInGroup);
-      a.count[slot] = n;
-      a.diameter[slot] = d;
-      total -= n;
-      ++slot;
-    }
-    return slot;
-  };
-  auto clearFrom = [&a](int slot) {
-    for (int g = slot; g < 3; ++g) a.count[g] = a.diameter[g] = 0;
-  };
   for (int i = kN - 1; i >= 0; --i) {
-    for (int ni = 1; ni <= 3 * kMaxBarsInGroup; ++ni) {
-      clearFrom(0);
-      const int si = place(0, diameters[i], ni);
-      if (si < 0) continue;
-      visit(a, 1);
+    for (int ni = 1; ni <= most; ++ni) {
+      a.count = {ni, 0, 0};
+      a.diameter = {diameters[i], 0, 0};
+      visit(a);
       for (int j = i - 1; j >= 0; --j) {
-        for (int nj = 1; nj <= 2 * kMaxBarsInGroup; ++nj) {
-          clearFrom(si);
-          const int sj = place(si, diameters[j], nj);
-          if (sj < 0) continue;
-          visit(a, 2);
-          for (int k = j - 1; k >= 0 && sj < 3; --k) {
+        for (int nj = 1; nj <= most && ni + nj <= kMaxSuggestedBars; ++nj) {
+          a.count = {ni, nj, 0};
+          a.diameter = {diameters[i], diameters[j], 0};
+          visit(a);
+          // Three diameters, which no filtered search takes, keep the
+          // lists' six bars a group.
+          const bool third = !two && ni <= kMaxBarsInGroup && nj <= kMaxBarsInGroup;
+          for (int k = j - 1; third && k >= 0; --k) {
             for (int nk = 1; nk <= kMaxBarsInGroup; ++nk) {
-              clearFrom(sj);
-              place(sj, diameters[k], nk);
-              visit(a, 3);
+              a.count = {ni, nj, nk};
+              a.diameter = {diameters[i], diameters[j], diameters[k]};
+              visit(a);
             }
           }
         }
@@ -135,19 +143,45 @@ void EachSpacingArrangement(Visit&& visit) {
   }
 }
 
-bool FitsOneLayer(const BarArrangement& a, int32_t faces, int64_t clearWidth) {
+// Σ ni·di and Σ ni of an arrangement, and its largest diameter.
+struct Widths {
   int64_t widths = 0, bars = 0;
   int32_t largest = 0;
+};
+
+Widths WidthsOf(const BarArrangement& a) {
+  Widths w;
   for (int g = 0; g < 3; ++g) {
-    widths += static_cast<int64_t>(a.count[g]) * a.diameter[g];
-    bars += a.count[g];
-    largest = std::max(largest, a.diameter[g]);
+    w.widths += static_cast<int64_t>(a.count[g]) * a.diameter[g];
+    w.bars += a.count[g];
+    w.largest = std::max(w.largest, a.diameter[g]);
   }
+  return w;
+}
+
+bool FitsOneLayer(const BarArrangement& a, int32_t faces, int64_t clearWidth) {
+  Widths w = WidthsOf(a);
   // Bars round the section: one of two faces holds half of them.
-  widths /= faces;
-  bars /= faces;
-  const int64_t gaps = (bars - 1) * std::max<int32_t>(25, largest);
-  return widths + gaps <= clearWidth;
+  w.widths /= faces;
+  w.bars /= faces;
+  const int64_t gaps = (w.bars - 1) * std::max<int32_t>(25, w.largest);
+  return w.widths + gaps <= clearWidth;
+}
+
+// A column's bars in one row across its tension face of clear width b − 2c,
+// spread evenly: the clear spacing (b − 2c − Σ ni di) / (n − 1) at least
+// 50 mm (GB 50010-2010 9.3.1-2, 2002 10.3.1); times n − 1, in whole
+// millimetres.
+bool FitsColumnFace(const BarArrangement& a, int64_t clearWidth) {
+  const Widths w = WidthsOf(a);
+  return w.bars < 2 ? w.widths <= clearWidth : clearWidth - w.widths >= kColumnMinClearSpacing * (w.bars - 1);
+}
+
+// And the centres (b − 2c − dmax) / (n − 1), the corner bars' span shared,
+// at most `centres` (9.3.1-5, 2002 10.3.1).
+bool ColumnCentres(const BarArrangement& a, int64_t clearWidth, int32_t centres) {
+  const Widths w = WidthsOf(a);
+  return w.bars >= 2 && clearWidth - w.largest <= static_cast<int64_t>(centres) * (w.bars - 1);
 }
 
 // The position of a diameter in the bar list.
@@ -157,6 +191,12 @@ int DiameterStep(int32_t d) {
 }
 
 bool MeetsDetailing(const BarArrangement& a, int32_t loadCase, int32_t h) {
+  // One diameter is one group.
+  for (int g = 1; g < 3; ++g) {
+    for (int e = 0; e < g; ++e) {
+      if (a.count[g] > 0 && a.count[e] > 0 && a.diameter[g] == a.diameter[e]) return false;
+    }
+  }
   // The counts of each distinct diameter, largest first (groups of one
   // diameter are consecutive, largest first).
   int32_t diameter[3] = {0, 0, 0}, count[3] = {0, 0, 0};
@@ -172,7 +212,7 @@ bool MeetsDetailing(const BarArrangement& a, int32_t loadCase, int32_t h) {
     }
   }
   if (kinds == 0) return false;
-  const int32_t smallest = h >= 300 ? 10 : 8;
+  const int32_t smallest = loadCase == EccentricCompression ? kColumnMinDiameter : h >= 300 ? 10 : 8;
   for (int k = 0; k < kinds; ++k) {
     if (diameter[k] < smallest) return false;
   }
@@ -190,7 +230,56 @@ bool MeetsDetailing(const BarArrangement& a, int32_t loadCase, int32_t h) {
   return true;
 }
 
+// The bars of `a` in the member's record, with the as they take.
+void SetBars(DesignData& data, const BarArrangement& a, const DesignData& base) {
+  for (int g = 0; g < 3; ++g) {
+    data.barCount[g] = a.count[g];
+    data.barDiameter[g] = a.diameter[g];
+    data.barSpacing[g] = a.spacing[g];
+  }
+  SetTensionSteelDistance(data, AsForBars(a, base.asTens, base.c));
+}
+
+// All the longitudinal bars of a column at most 5 % of the section A (GB
+// 50010-2010 9.3.1-1, 2002 10.3.1): As, and As′ = As when symmetric.
+bool WithinColumnRatio(const DesignData& data, long double area) {
+  const long double all = data.symmetric ? 2.0L * data.steelArea : data.steelArea;
+  return all <= kColumnMaxRatio * area;
+}
+
+// "甲、乙与丙": the words joined as a list.
+std::string ListOf(const std::vector<const char*>& words) {
+  std::string text;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += i + 1 == words.size() ? "与" : "、";
+    text += words[i];
+  }
+  return text;
+}
+
 }  // namespace
+
+bool AxialCapacity(const CapacityResult& c) { return c.loadCase != 0 && c.loadCase != Bending; }
+
+double CapacityRatio(const CapacityResult& c) { return AxialCapacity(c) ? c.gammaN / c.Nu : c.gammaM / c.Mu; }
+
+double GoverningRatio(const Suggestion& s) {
+  double ratio = s.verdict == Verdict::Exempt ? 0 : s.wMax / s.wLim;
+  if (s.deflection) ratio = std::max(ratio, s.deflection->f / s.deflection->fLim);
+  if (s.capacity) ratio = std::max(ratio, CapacityRatio(*s.capacity));
+  return ratio;
+}
+
+std::string SuggestionBasis(const SuggestResult& result) {
+  std::vector<const char*> words = {"裂缝宽度"};
+  if (result.deflection) words.push_back("挠度");
+  if (result.capacity) words.push_back("正截面承载力");
+  const SuggestFilters& f = result.filters;
+  if (f.minimumSteel) words.push_back("最小配筋率");
+  if (f.detailing || f.oneLayer || f.twoDiameters) words.push_back("构造要求");
+  return "仅按" + ListOf(words) + "筛选" + (result.symmetric ? "；对称配筋，As′ ＝ As" : "") +
+         (result.capacity ? "" : "；承载力另行验算");
+}
 
 long double MaxBarSpacing(MemberKind kind, int32_t h) {
   switch (kind) {
@@ -212,8 +301,15 @@ bool StripDetailing(const BarArrangement& bars, MemberKind kind, int32_t h) {
   return bars.BarSpacing() <= MaxBarSpacing(kind, h);
 }
 
+int32_t MaxBarsOfADiameter(const CodeEdition& edition) {
+  return edition.established ? kMaxBarsInGroup : kMaxSuggestedBars;
+}
+
+// GB 50010-2010 9.3.1-5: 300 mm; GB 50010-2002 10.3.1: 350 mm.
+int32_t ColumnBarCentres(const CodeEdition& edition) { return edition.columnBarCentres; }
+
 bool MeetsFilters(const BarArrangement& bars, const SuggestFilters& filters, int32_t loadCase, int32_t b,
-                  int32_t h, int32_t c) {
+                  int32_t h, int32_t c, int32_t centres) {
   if (filters.twoDiameters) {
     // Groups of one diameter are consecutive: a third kind is a change at each step.
     int kinds = 0;
@@ -222,10 +318,13 @@ bool MeetsFilters(const BarArrangement& bars, const SuggestFilters& filters, int
     }
     if (kinds > 2) return false;
   }
-  if (filters.oneLayer &&
-      !FitsOneLayer(bars, loadCase == AxialTension ? 2 : 1, static_cast<int64_t>(b) - 2 * static_cast<int64_t>(c))) {
+  const int64_t clearWidth = static_cast<int64_t>(b) - 2 * static_cast<int64_t>(c);
+  const bool column = loadCase == EccentricCompression;
+  if (filters.oneLayer && !(column ? FitsColumnFace(bars, clearWidth)
+                                   : FitsOneLayer(bars, loadCase == AxialTension ? 2 : 1, clearWidth))) {
     return false;
   }
+  if (filters.detailing && column && !ColumnCentres(bars, clearWidth, centres)) return false;
   if (filters.detailing && !MeetsDetailing(bars, loadCase, h)) return false;
   return true;
 }
@@ -244,44 +343,53 @@ void ApplySuggestion(FormState& state, const BarArrangement& bars) {
 }
 
 SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters, size_t limit) {
-  // The member as the compute button sees it, read once: input reading and
-  // the sketch, which also sets the missing flanges to the web width. Only the
-  // bar groups, As, deq, as and h0 change from one arrangement to the next.
+  // The member as the compute button sees it, read once: input reading, the
+  // sketch, which also sets the missing flanges to the web width, and the
+  // actions combined. Only the bar groups, As, deq, as and h0 change from
+  // one arrangement to the next.
   DesignData base;
   ReadMember(state, base);
   ComputeSectionOutline(ReadSketchInputs(state, base), base);
+  CombineActions(base);
   const int32_t loadCase = base.loadCase;
+  const CodeEdition& edition = base.edition != nullptr ? *base.edition : EditionAt(0);
 
   SuggestResult result;
-  result.established = base.edition != nullptr && base.edition->established;
+  result.established = edition.established;
+  result.filters = filters;
+  result.deflection = ChecksDeflection(base, edition);
+  result.capacity = ChecksCapacity(base, edition);
+  result.symmetric = base.symmetric;
+  result.loadCase = loadCase;
   Best passing(limit, Lighter);
   Best closest(limit, Closer);
   bool anyPasses = false;
   NumbersOnly view;
   // A slab or a wall takes its bars by spacing; the established report knows
   // neither.
-  const bool strip = clause::Strip(base.kind) && base.edition != nullptr && !base.edition->established;
+  const bool strip = clause::Strip(base.kind) && !edition.established;
+  // A column's bars lie across its tension face: a bottom flange's width
+  // where the section has one.
+  const clause::Section section = clause::SectionOf(base);
+  const int32_t face = loadCase == EccentricCompression && section.flanges.bottom ? base.bfBottom : base.b;
   std::optional<BarArrangement> first;
   const auto check = [&](const BarArrangement& a) {
     if (!first) first = a;
     ++result.candidates;
     if (strip ? filters.detailing && !StripDetailing(a, base.kind, base.h)
-              : !MeetsFilters(a, filters, loadCase, base.b, base.h, base.c)) {
+              : !MeetsFilters(a, filters, loadCase, face, base.h, base.c, ColumnBarCentres(edition))) {
       return;
     }
     ++result.checked;
     DesignData data = base;
-    for (int g = 0; g < 3; ++g) {
-      data.barCount[g] = a.count[g];
-      data.barDiameter[g] = a.diameter[g];
-      data.barSpacing[g] = a.spacing[g];
-    }
-    SetTensionSteelDistance(data, AsForBars(a, base.asTens, base.c));
+    SetBars(data, a, base);
     MinimumSteel minimum;
     try {
       SteelAreaAndDeq(data);
+      MirrorTensionBars(data);
       minimum = MinimumSteelOf(data, loadCase);
       if (filters.minimumSteel && !minimum.Met()) return;
+      if (filters.detailing && loadCase == EccentricCompression && !WithinColumnRatio(data, minimum.area)) return;
       RunCheck(data, view);
     } catch (const RunTimeError& e) {
       // An arrangement whose compute stops is no suggestion; the first
@@ -289,26 +397,29 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
       if (!result.firstError) result.firstError = e.message();
       return;
     }
+    if (!data.crack) return;  // a load case outside the list: no check ran
     const Suggestion s{a,
                        data.As,
                        data.asTens,
                        data.asTens != base.asTens,
-                       data.wMax,
-                       data.wLim,
+                       data.crack->wMax,
+                       data.crack->wLim,
                        StoreDouble(minimum.rho),
                        StoreDouble(minimum.rhoMin),
-                       data.verdict};
-    if (Passes(s.verdict)) {
+                       data.crack->verdict,
+                       data.deflection,
+                       data.capacity};
+    if (PassesAll(s, result.deflection, result.capacity)) {
       anyPasses = true;
       passing.Offer(s);
-    } else if (!anyPasses && s.verdict == Verdict::Exceeds) {
+    } else if (!anyPasses && Computed(s, result.deflection, result.capacity)) {
       closest.Offer(s);
     }
   };
   if (strip) {
     EachSpacingArrangement(check);
   } else {
-    EachArrangement([&](const BarArrangement& a, int) { check(a); });
+    EachArrangement(MaxBarsOfADiameter(edition), filters.twoDiameters, check);
   }
   result.passing = passing.Take();
   if (!anyPasses) result.closest = closest.Take();
@@ -317,14 +428,10 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
   // section takes none of the arrangements.
   if (result.checked == 0 && first) {
     DesignData data = base;
-    for (int g = 0; g < 3; ++g) {
-      data.barCount[g] = first->count[g];
-      data.barDiameter[g] = first->diameter[g];
-      data.barSpacing[g] = first->spacing[g];
-    }
-    SetTensionSteelDistance(data, AsForBars(*first, base.asTens, base.c));
+    SetBars(data, *first, base);
     try {
       SteelAreaAndDeq(data);
+      MirrorTensionBars(data);
       RunCheck(data, view);
     } catch (const RunTimeError& e) {
       result.memberError = e.message();

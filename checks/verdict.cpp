@@ -27,16 +27,21 @@ int Severity(Verdict verdict) {
   return 0;
 }
 
+// An invalid verdict's reason in the windows' words.
+std::string ReasonText(const std::optional<Message>& reason) {
+  return reason ? WindowText(*reason, false) : std::string();
+}
+
 // A check's part of the conclusion; "" for a part the conclusion leaves out
 // (a minimum reinforcement that is met).
-std::string PartOf(const CheckVerdict& check, const std::string& reason) {
+std::string PartOf(const CheckVerdict& check, const std::optional<Message>& reason) {
   switch (check.check) {
     case CheckKind::CrackWidth:
       switch (check.verdict) {
         case Verdict::Ok: return std::string("裂缝宽度") + kMet;
         case Verdict::Exceeds: return std::string("裂缝宽度") + kNotMet;
         case Verdict::Exempt: return kExempt;
-        case Verdict::Invalid: return kInvalid + reason;
+        case Verdict::Invalid: return kInvalid + ReasonText(reason);
         case Verdict::None: break;
       }
       return std::string();
@@ -76,15 +81,14 @@ bool Fails(Verdict verdict) { return verdict == Verdict::Exceeds || verdict == V
 
 Conclusion ConclusionOf(const DesignData& data) {
   Conclusion conclusion;
-  if (data.verdict == Verdict::None) return conclusion;
-  conclusion.checks.push_back({CheckKind::CrackWidth, data.verdict});
-  if (data.verdict == Verdict::Invalid) conclusion.reason = data.verdictReason;
-  if (data.minimumSteelVerdict != Verdict::None) {
-    conclusion.checks.push_back({CheckKind::MinimumSteel, data.minimumSteelVerdict});
-  }
+  if (!data.crack || data.crack->verdict == Verdict::None) return conclusion;
+  const CrackResult& crack = *data.crack;
+  conclusion.checks.push_back({CheckKind::CrackWidth, crack.verdict});
+  if (crack.verdict == Verdict::Invalid) conclusion.reason = crack.reason;
+  if (data.minimumSteel) conclusion.checks.push_back({CheckKind::MinimumSteel, data.minimumSteel->verdict});
   if (data.deflection) conclusion.checks.push_back({CheckKind::Deflection, data.deflection->verdict});
   if (data.capacity) conclusion.checks.push_back({CheckKind::Capacity, data.capacity->verdict});
-  conclusion.overall = data.verdict;
+  conclusion.overall = crack.verdict;
   for (const CheckVerdict& check : conclusion.checks) {
     if (Severity(check.verdict) > Severity(conclusion.overall)) conclusion.overall = check.verdict;
   }
@@ -120,13 +124,13 @@ std::string ConclusionText(const Conclusion& conclusion) {
   return "结论：" + Joined(PartsOf(conclusion));
 }
 
-VerdictLook LookOf(Verdict verdict, double wLim, const std::string& reason) {
+VerdictLook LookOf(Verdict verdict, double wLim, const std::optional<Message>& reason) {
   const std::string limit = " ωlim＝" + FormatFixed(wLim, 1, 2) + " mm";
   switch (verdict) {
     case Verdict::Ok: return {kMet + limit, kGreen};
     case Verdict::Exceeds: return {kNotMet + limit, kRed};
     case Verdict::Exempt: return {kExempt, kGrey};
-    case Verdict::Invalid: return {kInvalid + reason, kGrey};
+    case Verdict::Invalid: return {kInvalid + ReasonText(reason), kGrey};
     case Verdict::None: break;
   }
   return {"", 0x000000};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,9 @@ struct CheckVerdict {
 struct Conclusion {
   std::vector<CheckVerdict> checks;
   Verdict overall = Verdict::None;
-  std::string reason;  // the first reason of an invalid crack width verdict
+  // The first reason of an invalid crack width verdict, as an id with its
+  // values: the message table words it.
+  std::optional<Message> reason;
 
   // The verdict of `check`, none when it did not run.
   Verdict Of(CheckKind check) const;
@@ -44,7 +47,7 @@ struct Conclusion {
 bool Fails(Verdict verdict);
 
 // The conclusion of a member's record after a compute: the crack width
-// verdict, the minimum reinforcement of the clause sheets, the deflection
+// result's verdict, the minimum reinforcement of the clause sheets, the deflection
 // when it ran. The worst is invalid, then exceeds, then the crack width's own
 // (ok or exempt): a failing check makes the member exceed whatever the crack
 // width says.
@@ -62,7 +65,7 @@ std::string SummaryWord(Verdict verdict);
 
 // The conclusion under a member's sheet: "结论：" and each check's part joined
 // by "；": "裂缝宽度满足要求", "裂缝宽度不满足要求", "可不验算裂缝宽度" or "输入不合理："
-// with the reason; then "最小配筋率不满足要求" when ρ < ρmin (a detailing
+// with the reason in the windows' words; then "最小配筋率不满足要求" when ρ < ρmin (a detailing
 // requirement, named only when it is not met), then "挠度满足要求" or "挠度不满足要求"
 // when the deflection was checked, then "正截面承载力满足要求" or
 // "正截面承载力不满足要求" when the capacity was. "结论：未得出" when no check ran.
@@ -77,7 +80,7 @@ struct VerdictLook {
 // The panel of a crack width check alone: "满足要求 ωlim＝0.30 mm" in green,
 // "不满足要求 …" in red, "可不验算裂缝宽度" in grey, "输入不合理：" and the reason in
 // grey, nothing for no verdict.
-VerdictLook LookOf(Verdict verdict, double wLim, const std::string& reason = {});
+VerdictLook LookOf(Verdict verdict, double wLim, const std::optional<Message>& reason = std::nullopt);
 
 // The panel of a member's conclusion: the crack width check's panel when it is
 // the only part the conclusion names, else the conclusion's parts as the sheet

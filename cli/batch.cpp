@@ -22,12 +22,13 @@
 #include "runtime/format.h"
 #include "runtime/report_text.h"
 #include "runtime/runtime_error.h"
+#include "runtime/utf8.h"
 
 namespace crackcheck::cli {
 namespace {
 
-[[noreturn]] void Malformed(uint64_t line, const std::string& what) {
-  throw UsageError{"line " + std::to_string(line) + ": " + what};
+[[noreturn]] void Malformed(uint64_t line, Message what) {
+  throw UsageError(Message(MessageId::BatchLine, {std::to_string(line), std::move(what)}));
 }
 
 // SIGINT, SIGTERM or SIGHUP during a batch: the row being computed is finished
@@ -36,18 +37,22 @@ namespace {
 volatile std::sig_atomic_t g_interrupted = 0;
 struct Interrupted : std::exception {};
 
+// A character a report's file name does not take: the controls (C0, DEL,
+// C1), the bidirectional marks and overrides that would show the name
+// reversed (U+202E), and what Windows refuses.
+bool UnsafeInFileName(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069) || std::u32string_view(U"/\\:*?\"<>|").find(c) != std::u32string_view::npos;
+}
+
 // A file name made of the row number and the member identifier, with the
 // characters a file name cannot hold replaced.
 std::string ReportFileName(size_t row, const std::string& id) {
   char number[24];
   std::snprintf(number, sizeof number, "%04zu", row);
   std::string safe;
-  for (const char ch : id) {
-    const unsigned char u = static_cast<unsigned char>(ch);
-    safe += (u < 0x20 || ch == '/' || ch == '\\' || ch == ':' || ch == '*' || ch == '?' || ch == '"' ||
-             ch == '<' || ch == '>' || ch == '|')
-                ? '_'
-                : ch;
+  if (const auto points = CodePointsOf(id)) {
+    for (const char32_t c : *points) safe += UnsafeInFileName(c) ? std::string("_") : Utf8Of(c);
   }
   if (safe == "." || safe == "..") safe.clear();
   if (safe.size() > 100) {
@@ -76,15 +81,16 @@ const SummaryColumn kSummaryColumns[] = {
        return std::string(loadCase ? loadCase->word : "");
      }},
     {"As", [](const FormState&, const ComputeResult& r) { return std::to_string(r.data.As); }},
-    {"sigmaSk", [](const FormState&, const ComputeResult& r) { return Number(r.data.sigmaSk); }},
-    {"psi", [](const FormState&, const ComputeResult& r) { return Number(r.data.psi); }},
+    // σs and ψ as far as the crack width check got; 0 when it did not start.
+    {"sigmaSk", [](const FormState&, const ComputeResult& r) { return Number(r.data.crack ? r.data.crack->sigmaS : 0); }},
+    {"psi", [](const FormState&, const ComputeResult& r) { return Number(r.data.crack ? r.data.crack->psi : 0); }},
     // ωmax as the status bar shows it, when a check ran to its end and was
     // not exempt (an invalid member's report still gives one).
     {"wMax",
      [](const FormState&, const ComputeResult& r) {
-       const bool computed = r.data.verdict == Verdict::Ok || r.data.verdict == Verdict::Exceeds ||
-                             r.data.verdict == Verdict::Invalid;
-       return computed ? FormatFixed(r.data.wMax, 0, 3) : std::string();
+       const Verdict verdict = r.data.crack ? r.data.crack->verdict : Verdict::None;
+       const bool computed = verdict == Verdict::Ok || verdict == Verdict::Exceeds || verdict == Verdict::Invalid;
+       return computed ? FormatFixed(r.data.crack->wMax, 0, 3) : std::string();
      }},
     {"status",
      [](const FormState&, const ComputeResult& r) {
@@ -96,7 +102,7 @@ const SummaryColumn kSummaryColumns[] = {
      }},
     {"wLim",
      [](const FormState&, const ComputeResult& r) {
-       return r.data.verdict == Verdict::None ? std::string() : Number(r.data.wLim);
+       return r.data.crack && r.data.crack->verdict != Verdict::None ? Number(r.data.crack->wLim) : std::string();
      }},
     // The member's verdict, the worst of its checks' (each in a column of its
     // own: crackVerdict, minimumSteelVerdict and deflectionVerdict).
@@ -117,13 +123,20 @@ const SummaryColumn kSummaryColumns[] = {
      }},
     // The crack width's and the minimum reinforcement's own verdicts, empty
     // when the check did not run.
-    {"crackVerdict", [](const FormState&, const ComputeResult& r) { return std::string(VerdictWord(r.data.verdict)); }},
+    {"crackVerdict",
+     [](const FormState&, const ComputeResult& r) {
+       return std::string(VerdictWord(r.data.crack ? r.data.crack->verdict : Verdict::None));
+     }},
     {"minimumSteelVerdict",
-     [](const FormState&, const ComputeResult& r) { return std::string(VerdictWord(r.data.minimumSteelVerdict)); }},
-    // The normal-section flexural capacity, empty when it did not run.
+     [](const FormState&, const ComputeResult& r) {
+       return std::string(VerdictWord(r.data.minimumSteel ? r.data.minimumSteel->verdict : Verdict::None));
+     }},
+    // The normal-section flexural capacity, empty when it did not run or
+    // the member is under an axial force (its Nu is in --json).
     {"Mu",
      [](const FormState&, const ComputeResult& r) {
-       return r.data.capacity ? Number(r.data.capacity->Mu / 1.0e6) : std::string();
+       return r.data.capacity && r.data.capacity->loadCase == Bending ? Number(r.data.capacity->Mu / 1.0e6)
+                                                                      : std::string();
      }},
     {"capacityVerdict",
      [](const FormState&, const ComputeResult& r) {
@@ -233,13 +246,27 @@ struct Columns {
   std::vector<std::pair<size_t, const ProjectField*>> projectColumns;
 };
 
+// A header of UTF-16 text (Windows' "Unicode text"): its byte order mark, or
+// the NUL bytes every ASCII character of it carries.
+bool Utf16Header(const CsvRecord& header) {
+  for (const std::string& field : header.fields) {
+    if (field.find('\0') != std::string::npos) return true;
+  }
+  if (header.fields.empty()) return false;
+  const std::string& first = header.fields.front();
+  return first.rfind("\xFF\xFE", 0) == 0 || first.rfind("\xFE\xFF", 0) == 0;
+}
+
 Columns ReadHeader(CsvReader& reader, const std::string& shown) {
   CsvRecord header;
-  if (!reader.Next(header)) throw UsageError{shown + " has no header line"};
+  if (!reader.Next(header)) throw UsageError(Message(MessageId::NoHeaderLine, {shown}));
+  if (Utf16Header(header)) {
+    throw UsageError(Message(MessageId::Utf16Batch, {shown}));
+  }
   Columns columns;
   for (const auto& name : header.fields) {
     for (const std::string& seen : columns.names) {
-      if (seen == name) Malformed(header.line, "column '" + Echoed(name) + "' appears twice");
+      if (seen == name) Malformed(header.line, Message(MessageId::ColumnTwice, {Echoed(name)}));
     }
     if (const ProjectField* field = FindProjectField(name)) {
       columns.projectColumns.emplace_back(columns.names.size(), field);
@@ -249,9 +276,9 @@ Columns ReadHeader(CsvReader& reader, const std::string& shown) {
     // The columns of the member type and the surface mesh are also known by
     // their JSON names.
     const int option = FindInputOption(name == "memberType" ? "member-type" : name == "surfaceMesh" ? "surface-mesh" : name);
-    if (option < 0) Malformed(header.line, "unknown column '" + Echoed(name) + "'");
+    if (option < 0) Malformed(header.line, Message(MessageId::UnknownColumn, {Echoed(name)}));
     for (int seen : columns.options) {
-      if (seen == option) Malformed(header.line, "column '" + Echoed(name) + "' appears twice");
+      if (seen == option) Malformed(header.line, Message(MessageId::ColumnTwice, {Echoed(name)}));
     }
     columns.inputColumns.push_back(columns.names.size());
     columns.options.push_back(option);
@@ -289,10 +316,10 @@ class FieldText {
     }
     if (encoding_ == Options::Encoding::Gbk) {
       auto text = os::Gb18030ToUtf8(field);
-      if (!text) Malformed(line, column + ": not valid GBK (GB 18030)");
+      if (!text) Malformed(line, Message(MessageId::FieldNotGbk, {column}));
       return std::move(*text);
     }
-    if (!IsValidUtf8(field)) Malformed(line, column + ": not valid UTF-8");
+    if (!IsValidUtf8(field)) Malformed(line, Message(MessageId::FieldNotUtf8, {column}));
     return field;
   }
 
@@ -329,8 +356,8 @@ FormState RowState(const FormState& base, const Columns& columns, const CsvRecor
                    ProjectInfo* project = nullptr, std::string* missing = nullptr,
                    std::optional<Message>* refused = nullptr) {
   if (record.fields.size() != columns.names.size()) {
-    Malformed(record.line, std::to_string(record.fields.size()) + " fields where the header has " +
-                               std::to_string(columns.names.size()));
+    Malformed(record.line, Message(MessageId::FieldCount,
+                                   {std::to_string(record.fields.size()), std::to_string(columns.names.size())}));
   }
   FormState state = base;
   std::vector<int> given;
@@ -365,7 +392,7 @@ FormState RowState(const FormState& base, const Columns& columns, const CsvRecor
   try {
     ApplyInputOptions(state, given, values);
   } catch (const UsageError& e) {
-    Malformed(record.line, e.message);
+    Malformed(record.line, e.reason);
   }
   for (const size_t c : empty) {
     const std::string& column = columns.names[c];
@@ -399,7 +426,7 @@ void CheckReportFolder(const Options& options) {
     case Kind::Folder: break;
   }
   if (!folder.empty && !options.overwrite) {
-    throw UsageError{"--report-dir: '" + dir + "' is not empty (--overwrite writes into it)"};
+    throw UsageError(Message(MessageId::ReportDirNotEmpty, {dir}));
   }
 }
 
@@ -414,7 +441,7 @@ void TakeReportFolder(const Options& options) {
   if (ec) throw RunError{"cannot create '" + dir + "': " + ec.message()};
   switch (os::HoldFolder(dir)) {
     case os::FolderHold::Taken: break;
-    case os::FolderHold::InUse: throw UsageError{"report folder '" + dir + "' is in use by another run", false};
+    case os::FolderHold::InUse: throw UsageError(Message(MessageId::ReportDirInUse, {dir}), false);
     case os::FolderHold::Failed:
       throw RunError{"cannot use '" + dir + "' as the report folder: " + ErrnoText(errno)};
   }
@@ -483,7 +510,7 @@ int CsvReader::Take(size_t& bytes, uint64_t recordLine) {
   const int ch = Peek();
   if (ch < 0) return ch;
   if (++bytes > kMaxRecordBytes) {
-    Malformed(recordLine, "record longer than " + std::to_string(kMaxRecordBytes) + " bytes");
+    Malformed(recordLine, Message(MessageId::RecordTooLong, {std::to_string(kMaxRecordBytes)}));
   }
   ++at_;
   return ch;
@@ -502,7 +529,7 @@ bool CsvReader::Next(CsvRecord& record) {
         Take(bytes, record.line);
         for (;;) {
           const int ch = Take(bytes, record.line);
-          if (ch < 0) Malformed(record.line, "unterminated quoted field");
+          if (ch < 0) Malformed(record.line, Message(MessageId::UnterminatedQuote));
           if (ch == '"') {
             if (Peek() == '"') {
               Take(bytes, record.line);
@@ -516,7 +543,7 @@ bool CsvReader::Next(CsvRecord& record) {
         }
         const int next = Peek();
         if (next >= 0 && next != ',' && next != '\n' && next != '\r') {
-          Malformed(record.line, "text after a closing quote");
+          Malformed(record.line, Message(MessageId::TextAfterQuote));
         }
       } else {
         // An unquoted field is taken a run of bytes at a time.
@@ -528,12 +555,12 @@ bool CsvReader::Next(CsvRecord& record) {
           const size_t n = static_cast<size_t>(p - begin);
           bytes += n;
           if (bytes > kMaxRecordBytes) {
-            Malformed(record.line, "record longer than " + std::to_string(kMaxRecordBytes) + " bytes");
+            Malformed(record.line, Message(MessageId::RecordTooLong, {std::to_string(kMaxRecordBytes)}));
           }
           field.append(begin, n);
           at_ += n;
           if (p == end) continue;
-          if (*p == '"') Malformed(record.line, "quote inside an unquoted field");
+          if (*p == '"') Malformed(record.line, Message(MessageId::QuoteInUnquoted));
           break;
         }
       }
@@ -554,6 +581,11 @@ bool CsvReader::Next(CsvRecord& record) {
 }
 
 std::string CsvField(std::string text) {
+  // A NUL (from an identifier in a member file) would end the line for many
+  // readers: it becomes U+FFFD.
+  for (size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at)) {
+    text.replace(at, 1, "\uFFFD");
+  }
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
   for (const char ch : text) {
@@ -711,6 +743,7 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
     // How the file's text is read, decided by the first pass over a regular file.
     FieldText text(options.inputEncoding, shown, err);
     if (start >= 0) {
+      const std::optional<os::FileStamp> before = os::StampOf(fd);
       CsvReader reader(fd, shown);
       const Columns columns = ReadHeader(reader, shown);
       if (reader.sawByteOrderMark()) text.SawByteOrderMark();
@@ -718,6 +751,11 @@ int RunBatch(const Options& options, FdOutput& out, std::ostream& err) {
         RowState(options.state, columns, record, text);
       }
       if (!os::SeekTo(fd, start)) throw RunError{"cannot read " + shown + ": " + ErrnoText(errno)};
+      // An editor saving the file between the two passes would have the rows
+      // computed from text that was never checked.
+      if (!g_interrupted && before && os::StampOf(fd) != before) {
+        throw RunError{shown + " changed while it was checked; nothing was computed: run the batch again"};
+      }
     }
 
     CsvReader reader(fd, shown);

@@ -20,7 +20,7 @@ void CheckBookName(const std::string& path) {
   for (const BookWriter& writer : BookWriters()) {
     suffixes += (suffixes.empty() ? "a ." : " nor a .") + std::string(writer.suffix);
   }
-  throw UsageError{"--book: '" + Echoed(path) + "' is neither " + suffixes + " file name"};
+  throw UsageError(Message(MessageId::BookSuffix, {Echoed(path), suffixes}));
 }
 
 void CheckBookBesideMemberFile(const std::string& book, const std::string& memberFile) {
@@ -34,7 +34,7 @@ void CheckBookBesideMemberFile(const std::string& book, const std::string& membe
     return std::filesystem::weakly_canonical(path.parent_path(), ignored) / path.filename();
   };
   if (resolved(book) == resolved(memberFile)) {
-    throw UsageError{"--book and --save-member name the same file '" + Echoed(book) + "'"};
+    throw UsageError(Message(MessageId::BookIsMemberFile, {Echoed(book)}));
   }
 }
 

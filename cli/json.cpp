@@ -52,13 +52,29 @@ std::string CapacityJson(const std::optional<CapacityResult>& capacity) {
   if (!capacity) return "null";
   const CapacityResult& r = *capacity;
   auto real = [](const char* name, double v) { return "\"" + std::string(name) + "\":" + JsonNumber(v); };
-  return "{" + real("Mu", r.Mu) + "," + real("x", r.x) + "," + real("xi", r.xi) + "," + real("xiB", r.xiB) + "," +
-         real("gamma0", r.gamma0) + "," + real("Md", r.Md) + "," + real("fc", r.fc) + "," + real("fy", r.fy) + "," +
-         real("fyPrime", r.fyPrime) + "," + real("alpha1", r.alpha1) + "," + real("beta1", r.beta1) +
-         ",\"overReinforced\":" + (r.overReinforced ? "true" : "false") +
-         ",\"belowTwoAs\":" + (r.belowTwoAs ? "true" : "false") +
-         ",\"flangeInWeb\":" + (r.zone == CapacityCase::FlangeInWeb ? "true" : "false") +
-         ",\"verdict\":" + JsonString(VerdictWord(r.verdict)) + "}";
+  auto optional = [](const char* name, const std::optional<double>& v) {
+    return ",\"" + std::string(name) + "\":" + (v ? JsonNumber(*v) : std::string("null"));
+  };
+  auto flag = [](const char* name, bool v) { return ",\"" + std::string(name) + "\":" + (v ? "true" : "false"); };
+  const bool bending = r.loadCase == Bending;
+  std::string out = "{" + (bending ? real("Mu", r.Mu) : std::string("\"Mu\":null")) + optional("Nu", bending ? std::nullopt : std::optional<double>(r.Nu)) +
+                    "," + real("x", r.x) + "," + real("xi", r.xi) + "," + real("xiB", r.xiB) + "," +
+                    real("gamma0", r.gamma0) + "," + real("Md", r.Md) + "," + real("fc", r.fc) + "," + real("fy", r.fy) +
+                    "," + real("fyPrime", r.fyPrime) + "," + real("alpha1", r.alpha1) + "," + real("beta1", r.beta1) +
+                    flag("overReinforced", r.overReinforced) + flag("belowTwoAs", r.belowTwoAs) +
+                    flag("flangeInWeb", r.zone == CapacityCase::FlangeInWeb) + optional("AsRequired", r.AsRequired) +
+                    optional("AsRequiredNoComp", r.AsRequiredNoComp) + optional("AsCompRequired", r.AsCompRequired);
+  if (!bending) {
+    out += "," + real("Nd", r.Nd) + "," + real("gammaN", r.gammaN) + "," + real("M", r.M) + "," + real("e0", r.e0) +
+           "," + real("e", r.e) + flag("largeEccentricity", r.largeEccentricity);
+  }
+  if (r.loadCase == EccentricCompression) {
+    out += flag("secondOrder", r.secondOrder) + "," + real("Cm", r.Cm) + "," + real("zetaC", r.zetaC) + "," +
+           real("etaNs", r.etaNs) + "," + real("CmEtaNs", r.CmEtaNs) + "," + real("ea", r.ea) + "," + real("ei", r.ei) +
+           "," + real("sigmaS", r.sigmaS) + "," + real("phi", r.phi) + "," + real("NuAxial", r.NuAxial) + "," +
+           real("NuFar", r.NuFar) + "," + real("gammaG", r.gammaG);
+  }
+  return out + ",\"verdict\":" + JsonString(VerdictWord(r.verdict)) + "}";
 }
 
 // The combinations of GB 55001-2021; null when the moments were typed
@@ -142,7 +158,7 @@ std::string DataJson(const DesignData& d) {
   }
   // The minimum reinforcement check of the clause editions' sheets; the
   // established report has none.
-  if (d.rhoMin > 0) out += "," + real("rho", d.rho) + "," + real("rhoMin", d.rhoMin);
+  if (d.minimumSteel) out += "," + real("rho", d.minimumSteel->rho) + "," + real("rhoMin", d.minimumSteel->rhoMin);
   // The spacing of each bar group in the clause editions, 0 for a counted
   // group; the established report's groups are all counted.
   if (d.edition != nullptr && !d.edition->established) out += "," + triple("barSpacing", d.barSpacing);
@@ -152,32 +168,49 @@ std::string DataJson(const DesignData& d) {
 
 }  // namespace
 
+namespace {
+
+// The clause editions' steps beside data; null in the established report
+// and for a check that did not run to its end.
+std::string ClauseStepsJson(const DesignData& d) {
+  if (d.edition == nullptr || d.edition->established || !d.crack || d.crack->verdict == Verdict::None) return "null";
+  const ClauseSteps& steps = d.crack->steps;
+  auto step = [](const char* name, const std::optional<double>& v) {
+    return "\"" + std::string(name) + "\":" + (v && std::isfinite(*v) ? JsonNumber(*v) : std::string("null"));
+  };
+  return "{" + step("cs", steps.cs) + "," + step("e0", steps.e0) + "," + step("etaS", steps.etaS) + "," +
+         step("e", steps.e) + "," + step("z", steps.z) + "}";
+}
+
+// The crack width check's warnings, as far as it got.
+std::string WarningsJson(const std::optional<CrackResult>& crack) {
+  std::string out = "[";
+  if (crack) {
+    for (size_t i = 0; i < crack->warnings.size(); ++i) out += (i ? "," : "") + JsonString(crack->warnings[i]);
+  }
+  return out + "]";
+}
+
+}  // namespace
+
 std::string ToJson(const ComputeResult& r) {
+  const std::optional<CrackResult>& crack = r.data.crack;
   std::string out = "{\"lines\":[";
   for (size_t i = 0; i < r.lines.size(); ++i) out += (i ? "," : "") + JsonString(r.lines[i]);
   out += "],\"status\":" + JsonString(r.status);
   out += ",\"areaText\":" + JsonString(r.areaText);
   out += ",\"error\":" + (r.error ? JsonString(*r.error) : std::string("null"));
   out += ",\"code\":" + JsonString(r.code);
-  out += ",\"wLim\":" + (r.data.wLim > 0 ? JsonNumber(r.data.wLim) : std::string("null"));
+  out += ",\"wLim\":" + (crack && crack->wLim > 0 ? JsonNumber(crack->wLim) : std::string("null"));
   // The member's verdict is the worst of its checks', each given beside it.
   const Conclusion& conclusion = r.conclusion;
   out += ",\"verdict\":" + VerdictJson(conclusion.overall);
+  // The reason in the windows' words, as the sheet's conclusion gives it.
   out += ",\"verdictReason\":" +
-         (r.data.verdict == Verdict::Invalid ? JsonString(r.data.verdictReason) : std::string("null"));
+         (crack && crack->verdict == Verdict::Invalid && crack->reason ? JsonString(WindowText(*crack->reason, false))
+                                                                        : std::string("null"));
   out += ",\"checks\":" + ChecksJson(conclusion);
-  // The clause editions' steps beside data; null in the established report.
-  out += ",\"clauseSteps\":";
-  if (r.data.edition != nullptr && !r.data.edition->established && r.data.verdict != Verdict::None) {
-    const DesignData::ClauseSteps& steps = r.data.clauseSteps;
-    auto step = [](const char* name, const std::optional<double>& v) {
-      return "\"" + std::string(name) + "\":" + (v && std::isfinite(*v) ? JsonNumber(*v) : std::string("null"));
-    };
-    out += "{" + step("cs", steps.cs) + "," + step("e0", steps.e0) + "," + step("etaS", steps.etaS) + "," +
-           step("e", steps.e) + "," + step("z", steps.z) + "}";
-  } else {
-    out += "null";
-  }
+  out += ",\"clauseSteps\":" + ClauseStepsJson(r.data);
   out += ",\"memberType\":" + JsonString(MemberTypeWords()[static_cast<size_t>(r.data.memberType)]);
   // The deflection check; null when it was not asked for, the member is not
   // in bending or the compute stopped before it.
@@ -186,9 +219,13 @@ std::string ToJson(const ComputeResult& r) {
   out += ",\"capacity\":" + CapacityJson(r.data.capacity);
   out += ",\"combination\":" + CombinationJson(r.data.combination);
   out += ",\"kind\":" + JsonString(MemberKindWords()[static_cast<size_t>(r.data.kind)]);
-  out += ",\"warnings\":[";
-  for (size_t i = 0; i < r.data.warnings.size(); ++i) out += (i ? "," : "") + JsonString(r.data.warnings[i]);
-  out += "]";
+  // The member as the sheet names it, where its section lies, and the
+  // concrete cover c and the stirrup behind cs when they were typed.
+  out += ",\"memberWord\":" + JsonString(MemberWord(static_cast<int>(r.data.kind), r.data.loadCase));
+  out += ",\"position\":" + (r.data.position.empty() ? std::string("null") : JsonString(r.data.position));
+  out += ",\"concreteCover\":" + (r.data.coverC ? std::to_string(*r.data.coverC) : std::string("null"));
+  out += ",\"stirrup\":" + (r.data.coverC ? std::to_string(r.data.stirrup) : std::string("null"));
+  out += ",\"warnings\":" + WarningsJson(crack);
   out += ",\"sketch\":" + SketchJson(r.sketch);
   return out + ",\"data\":" + DataJson(r.data) + "}";
 }

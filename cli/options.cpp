@@ -63,7 +63,17 @@ const std::vector<OptionRow>& InputRows() {
        "for t, inverted-t and i sections (1000, 100, 1000, 100)"},
       {{"mk", "nk"}, "--mk KNM, --nk", "KN",
        "characteristic (quasi-permanent in 2010 and 2024) moment in kN·m and axial force in kN (90, 90)"},
-      {{"cover"}, "--cover", "MM", "concrete cover c (25)"},
+      {{"cover"}, "--cover", "MM",
+       "the cover of the tension bars: c in the 2002 editions, cs (to the outermost tension bar) in 2010 "
+       "and 2024 (25)"},
+      {{"c", "stirrup"}, "--c MM, --stirrup", "MM",
+       "2010 and 2024, in place of --cover: the concrete cover c to the outermost bar (GB 50010-2010 "
+       "8.2.1) and the diameter of the stirrup (a slab's or a wall's distribution bar outside the "
+       "tension bars; 0 or not given for none, which a beam must say), cs = c + the diameter"},
+      {{"position"}, "--position", "TEXT",
+       "where the section lies, shown in the book: midspan (跨中) | support (支座) | cantilever-root "
+       "(悬挑根部) | soil-face (迎土面) | inner-face (背土面) or any text; a support section or a "
+       "cantilever's root is drawn with its tension bars on top"},
       {{"length"}, "--length", "MM", "effective length l0, eccentric compression in the clause editions (1000)"},
       {{"environment"}, "--environment", "CLASS",
        "1 | 1-dry | 2a | 2b | 3a | 3b: the environment class, which sets the limit ωlim (1); with "
@@ -94,10 +104,20 @@ const std::vector<OptionRow>& InputRows() {
        "l0/200 … l0/600 (floor)"},
       {{"camber"}, "--camber", "MM", "a camber subtracted from the deflection f (0)"},
       {{"capacity"}, "--capacity", "",
-       "also check the normal-section flexural capacity of a member in bending (GB 50010-2010 6.2.10, "
-       "6.2.11, 6.2.14; 2002 7.2.1, 7.2.2, 7.2.5): γ0 --md against Mu, with --as-comp-area As′ at --as-comp; "
-       "clause editions only; given alone it means yes, or --capacity=yes|no"},
-      {{"md"}, "--md", "KNM", "with --capacity: the design moment Md in kN·m (per metre for a slab or a wall)"},
+       "also check the normal-section capacity (GB 50010-2010 6.2.10, 6.2.11, 6.2.14; 2002 7.2.1, 7.2.2, "
+       "7.2.5): γ0 --md against Mu in bending; with --code 2010 or 2024 also γ0 --nd against Nu in "
+       "eccentric compression (6.2.3 to 6.2.5, 6.2.8, 6.2.17, and 6.2.15 with φ by --length/--b), axial "
+       "tension (6.2.22) and eccentric tension (6.2.23); with --as-comp-area As′ at --as-comp; prints the "
+       "As the design values need; clause editions only; given alone it means yes, or --capacity=yes|no"},
+      {{"md"}, "--md", "KNM", "with --capacity: the design moment Md in kN·m (per metre for a slab or a wall); "
+       "in eccentric compression the larger end moment M2"},
+      {{"nd"}, "--nd", "KN", "with --capacity: the design axial force Nd in kN (per metre for a slab or a wall)"},
+      {{"m1-ratio"}, "--m1-ratio", "RATIO",
+       "with --capacity, eccentric compression: M1/M2 of the end moments, -1 to 1 (1.0)"},
+      {{"symmetric"}, "--symmetric", "",
+       "a column's symmetric bars (eccentric compression, clause editions): the compression bars are the "
+       "tension bars, As′ = As at as′ = as, for the report and --suggest; given alone it means yes, or "
+       "--symmetric=yes|no"},
       {{"safety-class"}, "--safety-class", "CLASS",
        "1 | 2 | 3: the structural safety class, γ0 = 1.1, 1.0, 0.9 (2)"},
       {{"kind"}, "--kind", "KIND",
@@ -244,11 +264,7 @@ std::string RowsText(const std::vector<OptionRow>& rows) {
 }  // namespace
 
 std::string UsageText() {
-  return "Usage: crackcheck-cli [options]\n"
-         "Checks the maximum crack width of one reinforced concrete member and prints the\n"
-         "calculation as a step-by-step report in Chinese: GB 50010-2002 8.1.2 as the\n"
-         "established report (the default), or by their clauses GB/T 50010-2010 (2024\n"
-         "edition, the code in force), GB 50010-2010 (2015 edition) and GB 50010-2002.\n"
+  return std::string("Usage: crackcheck-cli [options]\n") + ProgramDescription() +
          "Without tension bars (--bars1) nothing is computed.\n"
          "\n"
          "Member options (the window's defaults in parentheses):\n" +
@@ -299,7 +315,7 @@ std::string VersionText() {
 namespace {
 
 // The command line names an input with its dashes.
-UsageError OptionError(const InputError& e) { return UsageError{"--" + e.input + ": " + CommandLineText(e.reason)}; }
+UsageError OptionError(const InputError& e) { return UsageError(Message(MessageId::OptionInput, {e.input, e.reason})); }
 
 }  // namespace
 
@@ -321,6 +337,7 @@ void ApplyInputOptions(FormState& state, const std::vector<int>& options, const 
     CheckSurfaceAgainstGrade(state, options);
     CheckClauseOnlyInputs(state);
     CheckActionInputs(state, options);
+    CheckCoverInputs(state, options);
   } catch (const InputError& e) {
     throw OptionError(e);
   }
@@ -342,15 +359,15 @@ template <typename Encoding>
 Encoding EncodingOf(const std::string& name, const std::string& value, Encoding utf8, Encoding gbk) {
   if (value == "utf-8") return utf8;
   if (value == "gbk") return gbk;
-  throw UsageError{"--" + name + ": '" + Echoed(value) + "' is not one of: utf-8, gbk"};
+  throw UsageError(Message(MessageId::NotAnEncoding, {name, Echoed(value)}));
 }
 
 // --member: the file's inputs stand where the option stands: options after
 // it replace its values, options before it are replaced by them.
 void TakeMemberFile(Options& o, const std::string& value, GatheredInputs& in) {
-  if (value.empty()) throw UsageError{"--member: the file name is empty"};
+  if (value.empty()) throw UsageError(Message(MessageId::FileNameEmpty, {"member"}));
   if (value == "-") {
-    if (in.standardInputTaken) throw UsageError{"--member -: standard input is already read by another option"};
+    if (in.standardInputTaken) throw UsageError(Message(MessageId::StandardInputTaken));
     in.standardInputTaken = true;
   }
   MemberInputs member;
@@ -358,7 +375,7 @@ void TakeMemberFile(Options& o, const std::string& value, GatheredInputs& in) {
     member = ReadMemberFile(value);
   } catch (const MemberFileError& e) {
     if (e.unreadable) throw RunError{e.what()};
-    throw UsageError{e.what()};
+    throw UsageError(e.message);
   }
   o.project = Overlaid(o.project, member.project);
   in.inputs.insert(in.inputs.end(), member.inputs.begin(), member.inputs.end());
@@ -370,23 +387,23 @@ void TakeMemberFile(Options& o, const std::string& value, GatheredInputs& in) {
 // or folder name is any bytes but never empty: an empty one is usually an
 // unset shell variable.
 bool TakeRunOption(Options& o, const std::string& name, const std::string& value, GatheredInputs& in) {
-  const auto named = [&name, &value](const char* what) {
-    if (value.empty()) throw UsageError{"--" + name + ": the " + what + " name is empty"};
+  const auto named = [&name, &value](MessageId empty) {
+    if (value.empty()) throw UsageError(Message(empty, {name}));
     return value;
   };
   if (name == "batch") {
-    o.batch = named("file");
+    o.batch = named(MessageId::FileNameEmpty);
   } else if (name == "report-dir") {
-    o.reportDir = named("folder");
+    o.reportDir = named(MessageId::FolderNameEmpty);
   } else if (name == "member") {
     TakeMemberFile(o, value, in);
   } else if (const ProjectField* field = FindProjectField(name)) {
-    if (!IsValidUtf8(value)) throw UsageError{"--" + name + ": not valid UTF-8"};
+    if (!IsValidUtf8(value)) throw UsageError(Message(MessageId::OptionNotUtf8, {name}));
     o.project.*field->member = value;
   } else if (name == "book") {
-    o.book = named("file");
+    o.book = named(MessageId::FileNameEmpty);
   } else if (name == "save-member") {
-    o.saveMember = named("file");
+    o.saveMember = named(MessageId::FileNameEmpty);
   } else if (name == "input-encoding") {
     o.inputEncoding = EncodingOf(name, value, Options::Encoding::Utf8, Options::Encoding::Gbk);
   } else if (name == "encoding") {
@@ -395,7 +412,7 @@ bool TakeRunOption(Options& o, const std::string& name, const std::string& value
     char* end = nullptr;
     const long n = std::strtol(value.c_str(), &end, 10);
     if (value.empty() || *end != '\0' || n < 1 || n > 1000) {
-      throw UsageError{"--suggest: '" + Echoed(value) + "' is not a number of suggestions from 1 to 1000"};
+      throw UsageError(Message(MessageId::SuggestCount, {Echoed(value)}));
     }
     o.suggest = static_cast<int>(n);
   } else {
@@ -417,33 +434,34 @@ void ApplyGatheredInputs(Options& o, const GatheredInputs& in) {
     CheckSurfaceAgainstGrade(o.state, typed);
     CheckClauseOnlyInputs(o.state);
     CheckActionInputs(o.state, typed);
+    CheckCoverInputs(o.state, typed);
   } catch (const InputError& e) {
     if (e.position >= in.sources.size() || in.sources[e.position].empty()) throw OptionError(e);
     const std::string& file = in.sources[e.position];
-    throw UsageError{(file == "-" ? std::string("standard input") : "'" + file + "'") + ": " + e.input + ": " +
-                     CommandLineText(e.reason)};
+    throw UsageError(Message(MessageId::FileInput,
+                             {file == "-" ? MessageArg(Message(MessageId::StandardInput)) : MessageArg("'" + file + "'"),
+                              e.input, e.reason}));
   }
 }
 
 // The options that do not go together.
 void CheckCombinations(const Options& o) {
-  if (!o.saveMember.empty() && !o.batch.empty()) throw UsageError{"--save-member cannot be used with --batch"};
+  if (!o.saveMember.empty() && !o.batch.empty()) throw UsageError(Message(MessageId::SaveMemberWithBatch));
   if (o.saveMember == "-" && (o.json || o.suggest > 0 || o.failOnExceed)) {
-    throw UsageError{"--save-member -: standard output carries the member file alone (not with --json, --suggest "
-                     "or --fail-on-exceed)"};
+    throw UsageError(Message(MessageId::SaveMemberToOutput));
   }
   if (!o.book.empty() && (o.json || o.suggest > 0 || o.saveMember == "-")) {
-    throw UsageError{"--book writes the report's sheets, not with --json, --suggest or --save-member -"};
+    throw UsageError(Message(MessageId::BookWithOthers));
   }
-  if (!o.reportDir.empty() && o.batch.empty()) throw UsageError{"--report-dir needs --batch"};
-  if (o.overwrite && o.reportDir.empty()) throw UsageError{"--overwrite needs --report-dir"};
-  if (o.bom && o.batch.empty()) throw UsageError{"--bom needs --batch"};
-  if (o.bom && o.json) throw UsageError{"--bom is for the CSV summary, not with --json"};
+  if (!o.reportDir.empty() && o.batch.empty()) throw UsageError(Message(MessageId::ReportDirNeedsBatch));
+  if (o.overwrite && o.reportDir.empty()) throw UsageError(Message(MessageId::OverwriteNeedsReportDir));
+  if (o.bom && o.batch.empty()) throw UsageError(Message(MessageId::BomNeedsBatch));
+  if (o.bom && o.json) throw UsageError(Message(MessageId::BomWithJson));
   if (o.bom && o.outputEncoding == TextEncoding::Gbk) {
-    throw UsageError{"--bom marks UTF-8 text, not with --encoding gbk"};
+    throw UsageError(Message(MessageId::BomWithGbk));
   }
   if (o.inputEncoding != Options::Encoding::Auto && o.batch.empty()) {
-    throw UsageError{"--input-encoding needs --batch"};
+    throw UsageError(Message(MessageId::InputEncodingNeedsBatch));
   }
 }
 
@@ -464,7 +482,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     // The surface mesh is a check box: the option alone ticks it, and
     // --surface-mesh=no|yes sets it either way.
-    if (arg == "--surface-mesh" || arg == "--deflection" || arg == "--capacity") {
+    if (arg == "--surface-mesh" || arg == "--deflection" || arg == "--capacity" || arg == "--symmetric") {
       in.inputs.push_back(FindInputOption(arg.substr(2)));
       in.values.emplace_back("yes");
       in.sources.emplace_back();
@@ -474,7 +492,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.*(flag->flag) = true;
       continue;
     }
-    if (arg.rfind("--", 0) != 0) throw UsageError{"unexpected argument '" + Echoed(arg) + "'"};
+    if (arg.rfind("--", 0) != 0) throw UsageError(Message(MessageId::UnexpectedArgument, {Echoed(arg)}));
     std::string name = arg.substr(2);
     std::string value;
     const size_t eq = name.find('=');
@@ -482,17 +500,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
       value = name.substr(eq + 1);
       name.resize(eq);
     }
-    if (RowOf(FlagRows(), name) != nullptr) throw UsageError{"--" + name + " takes no value"};
+    if (RowOf(FlagRows(), name) != nullptr) throw UsageError(Message(MessageId::TakesNoValue, {name}));
     const int input = FindInputOption(name);
     if (input < 0 && RowOf(RunRows(), name) == nullptr) {
-      throw UsageError{"unknown option '--" + Echoed(name) + "'"};
+      throw UsageError(Message(MessageId::UnknownOption, {Echoed(name)}));
     }
     if (eq == std::string::npos) {
-      if (i + 1 >= args.size()) throw UsageError{"--" + name + " needs a value"};
+      if (i + 1 >= args.size()) throw UsageError(Message(MessageId::NeedsValue, {name}));
       value = args[++i];
     }
     if (TakeRunOption(o, name, value, in)) continue;
-    if (!IsValidUtf8(value)) throw UsageError{"--" + name + ": not valid UTF-8"};
+    if (!IsValidUtf8(value)) throw UsageError(Message(MessageId::OptionNotUtf8, {name}));
     in.inputs.push_back(input);
     in.values.push_back(value);
     in.sources.emplace_back();

@@ -9,6 +9,7 @@
 #include "cli/checked_io.h"
 #include "design/form_state.h"
 #include "design/project_info.h"
+#include "runtime/messages.h"
 
 namespace crackcheck::cli {
 
@@ -37,13 +38,16 @@ struct Options {
 
 // A command line or batch file that cannot be used: unknown option or column,
 // missing argument, a malformed CSV line, or a value that is not one of a list's
-// items. The message names what is allowed.
+// items. The message names what is allowed: an id with its values
+// (runtime/messages.h), worded in the command line's form.
 struct UsageError : std::exception {
-  explicit UsageError(std::string text, bool withHint = true) : message(std::move(text)), hint(withHint) {}
+  explicit UsageError(Message why, bool withHint = true)
+      : reason(std::move(why)), message(CommandLineText(reason)), hint(withHint) {}
   const char* what() const noexcept override { return message.c_str(); }
 
-  std::string message;
-  bool hint = true;  // followed by "Try 'crackcheck-cli --help'."; not when the command was right
+  Message reason;
+  std::string message;  // the reason in the command line's words
+  bool hint = true;     // followed by "Try 'crackcheck-cli --help'."; not when the command was right
 };
 
 // The options that set one input of the window, by name without the dashes

@@ -17,8 +17,17 @@ std::string Pad(const std::string& text, size_t width) {
   return text + std::string(columns < width ? width - columns : 0, ' ');
 }
 
-std::string Rows(const std::vector<Suggestion>& list) {
-  std::string text = "   #  bars                   As mm²  as mm  ωmax mm  ωmax/ωlim  n  verdict\n";
+// The checks besides the crack width that the member has on: their columns.
+struct Shown {
+  bool deflection = false, capacity = false;
+  bool axial = false;  // the capacity is Nu, of a member under an axial force
+};
+
+std::string Rows(const std::vector<Suggestion>& list, Shown shown) {
+  std::string text = "   #  bars                   As mm²  as mm  ωmax mm  ωmax/ωlim";
+  if (shown.deflection) text += "     f mm  f/flim";
+  if (shown.capacity) text += shown.axial ? "    Nu kN  γ0N/Nu" : "  Mu kN·m  γ0M/Mu";
+  text += "  n  verdict\n";
   for (size_t i = 0; i < list.size(); ++i) {
     const Suggestion& s = list[i];
     char row[96];
@@ -26,6 +35,15 @@ std::string Rows(const std::vector<Suggestion>& list) {
     text += row + Pad(s.bars.Text(), 21);
     text += FormatFixed(s.As, 8, 0) + FormatFixed(s.as, 7, 0) + FormatFixed(s.wMax, 9, 3) +
             FormatFixed(s.wMax / s.wLim, 11, 2);
+    if (shown.deflection) {
+      text += s.deflection ? FormatFixed(s.deflection->f, 9, 2) + FormatFixed(s.deflection->f / s.deflection->fLim, 8, 2)
+                           : std::string(17, ' ');
+    }
+    if (shown.capacity) {
+      const double resistance = s.capacity && AxialCapacity(*s.capacity) ? s.capacity->Nu / 1.0e3 : s.capacity ? s.capacity->Mu / 1.0e6 : 0;
+      text += s.capacity ? FormatFixed(resistance, 9, 1) + FormatFixed(CapacityRatio(*s.capacity), 8, 2)
+                         : std::string(17, ' ');
+    }
     // Bars by spacing have no count: their spacing is in the text.
     if (s.bars.BarSpacing() > 0) {
       std::snprintf(row, sizeof row, "%3s  %s\n", "-", VerdictWord(s.verdict));
@@ -46,7 +64,19 @@ std::string List(const std::vector<Suggestion>& list) {
     out += "\"bars\":[" + JsonString(items[0]) + "," + JsonString(items[1]) + "," + JsonString(items[2]) + "]";
     out += ",\"As\":" + std::to_string(s.As) + ",\"as\":" + std::to_string(s.as) + ",\"wMax\":" +
            JsonNumber(s.wMax) + ",\"wLim\":" + JsonNumber(s.wLim) + ",\"rho\":" + JsonNumber(s.rho) +
-           ",\"rhoMin\":" + JsonNumber(s.rhoMin) + ",\"verdict\":" + JsonString(VerdictWord(s.verdict)) + "}";
+           ",\"rhoMin\":" + JsonNumber(s.rhoMin) + ",\"verdict\":" + JsonString(VerdictWord(s.verdict));
+    // The other checks, only where the member has them on.
+    if (s.deflection) {
+      out += ",\"deflection\":{\"f\":" + JsonNumber(s.deflection->f) + ",\"fLim\":" + JsonNumber(s.deflection->fLim) +
+             ",\"verdict\":" + JsonString(VerdictWord(s.deflection->verdict)) + "}";
+    }
+    if (s.capacity) {
+      const CapacityResult& c = *s.capacity;
+      out += AxialCapacity(c) ? ",\"capacity\":{\"Nu\":" + JsonNumber(c.Nu) + ",\"gammaN\":" + JsonNumber(c.gammaN)
+                              : ",\"capacity\":{\"Mu\":" + JsonNumber(c.Mu) + ",\"gammaM\":" + JsonNumber(c.gammaM);
+      out += ",\"verdict\":" + JsonString(VerdictWord(c.verdict)) + "}";
+    }
+    out += "}";
   }
   return out + "]";
 }
@@ -62,15 +92,18 @@ std::string SuggestionsTable(const FormState& state, const SuggestResult& result
                                                           " that meet the filters checked";
   std::string text = std::string("Bar arrangements for ") + EditionAt(state.ComboBoxCode).item + " (" +
                      std::to_string(result.candidates) + " arrangements; " + checked + ")\n" +
-                     messages::kSuggestionBasis + "\n";
-  if (!result.passing.empty()) return text + Rows(result.passing);
-  text += "No arrangement meets the limit";
+                     SuggestionBasis(result) + "\n";
+  const Shown shown{result.deflection, result.capacity, result.capacity && result.loadCase != Bending};
+  if (!result.passing.empty()) return text + Rows(result.passing, shown);
+  const bool others = result.deflection || result.capacity;
+  text += others ? "No arrangement meets every check" : "No arrangement meets the limit";
   if (result.closest.empty()) {
     if (result.candidates > 0 && result.checked == 0) return text + ", and none meets the filters.\n";
     return text + ", and none could be computed.\n";
   }
+  if (others) return text + "; the closest to their limits:\n" + Rows(result.closest, shown);
   return text + Format("; the closest to ωlim = %1.2f mm:\n", {result.closest.front().wLim}) +
-         Rows(result.closest);
+         Rows(result.closest, shown);
 }
 
 std::string SuggestionsFields(const SuggestResult& result) {

@@ -9,12 +9,16 @@
 namespace crackcheck::cli {
 
 // The suggestions as a table for the terminal: the passing arrangements, or
-// a line saying that none passes followed by the closest ones.
+// a line saying that none passes followed by the closest ones; the deflection's
+// f and f/flim and the capacity's Mu and γ0M/Mu (Nu and γ0N/Nu under an
+// axial force) as columns when the member checks them.
 std::string SuggestionsTable(const FormState& state, const SuggestResult& result);
 
 // The suggestions as one JSON object: {"suggestions":[…],"closest":[…]}, each
 // with its bars (the three list items), As, the as it was computed with, the
-// unrounded wMax, wLim, ρ, ρmin and the verdict.
+// unrounded wMax, wLim, ρ, ρmin and the verdict, and when the member checks
+// them "deflection": {"f", "fLim", "verdict"} and "capacity": {"Mu" (N·mm),
+// "gammaM", "verdict"}, or under an axial force {"Nu" (N), "gammaN", "verdict"}.
 std::string SuggestionsJson(const SuggestResult& result);
 
 // The members of that object without its braces, for a batch row's object.

@@ -43,15 +43,15 @@ std::string BarArrangement::Text() const {
 }
 
 void ApplyArrangement(FormState& state, const BarArrangement& bars) {
-  const auto& items = BarGroupItems();
+  // A group by spacing, or of more bars than the list holds ("10Φ10"),
+  // stands as its text.
   const auto texts = bars.Items();
   for (int g = 0; g < 3; ++g) {
-    if (bars.spacing[g] > 0) {
+    if (texts[g].empty()) {
+      SelectBarItem(state, g, 0);
+    } else {
       SelectBarText(state, g, texts[g]);
-      continue;
     }
-    const auto at = std::find(items.begin(), items.end(), texts[g]);
-    SelectBarItem(state, g, at == items.end() ? 0 : static_cast<int>(at - items.begin()));
   }
 }
 

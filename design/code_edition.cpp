@@ -40,6 +40,7 @@ EquationNumbers Numbers2002() {
   n.gammaF = "";
   n.etaS = "";
   n.crackClause = "8.1.2";
+  n.exemptNote = "第 8.1.2 条注 2";
   n.stressClause = "8.1.3";
   n.minSteelClause = "9.5.1";
   n.shortStiffness = "8.2.3－1";
@@ -65,6 +66,7 @@ EquationNumbers Numbers2010() {
   n.gammaF = "7.1.4－7";
   n.etaS = "7.1.4－8";
   n.crackClause = "7.1.2";
+  n.exemptNote = "第 7.1.2 条注 3";
   n.stressClause = "7.1.4";
   n.minSteelClause = "8.5.1";
   n.shortStiffness = "7.2.3－1";
@@ -116,6 +118,28 @@ CapacityClauses Capacity2010() {
   c.rectClause = "6.2.10";
   c.flangeClause = "6.2.11";
   c.belowTwoAs = "6.2.14";
+  c.secondOrder = "6.2.3";
+  c.moment2 = "6.2.4－1";
+  c.cm = "6.2.4－2";
+  c.etaNs = "6.2.4－3";
+  c.zetaC = "6.2.4－4";
+  c.ea = "6.2.5";
+  c.compForce = "6.2.17－1";
+  c.compMoment = "6.2.17－2";
+  c.eEq = "6.2.17－3";
+  c.eiEq = "6.2.17－4";
+  c.farSide = "6.2.17－5";
+  c.farE = "6.2.17－6";
+  c.sigmaS = "6.2.8－3";
+  c.compClause = "6.2.17";
+  c.axial = "6.2.15";
+  c.axialTension = "6.2.22";
+  c.tensionNear = "6.2.23－1";
+  c.tensionFar = "6.2.23－2";
+  c.tensionForce = "6.2.23－3";
+  c.tensionMoment = "6.2.23－4";
+  c.tensionClause = "6.2.23";
+  c.momentClause = "6.2.4";
   return c;
 }
 
@@ -159,6 +183,7 @@ std::vector<EnvironmentClass> Environments2010() {
 SourceTables Sources2002() {
   SourceTables t;
   t.ftk = "4.1.3";
+  t.ft = "4.1.4";
   t.es = "4.2.4";
   t.fyk = "4.2.2－1";
   t.alphaCr = "8.1.2－1";
@@ -184,6 +209,8 @@ SourceTables Sources2002() {
 SourceTables Sources2010() {
   SourceTables t;
   t.ftk = "4.1.3－2";
+  t.ft = "4.1.4－2";
+  t.cover = "8.2.1";
   t.es = "4.2.5";
   t.fyk = "4.2.2－1";
   t.alphaCr = "7.1.2－1";
@@ -304,6 +331,8 @@ CodeEdition Edition2010() {
   e.steelFyPrime = SteelFyPrime2010();
   e.capacityClauses = Capacity2010();
   e.capacity = true;
+  e.axialCapacity = true;
+  e.columnBarCentres = 300;
   return e;
 }
 
@@ -489,7 +518,7 @@ std::optional<double> MemberTypeLimit(MemberType type) {
 double CrackWidthLimit(const DesignData& data, int32_t loadCase) {
   const TypedLimit& typed = data.typedLimit;
   if (typed.entered) {
-    if (typed.error) throw RunTimeError(*typed.error);
+    if (typed.error) throw RunTimeError::OfField(*typed.error, typed.field);
     // A limit that is not a normal positive double once stored (1e-400 becomes
     // 0, a subnormal or an infinity) is refused as a limit <= 0 is.
     const double limit = static_cast<double>(typed.value);

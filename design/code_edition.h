@@ -46,6 +46,7 @@ struct EquationNumbers {
   const char* gammaF = nullptr;          // γf′ = (bf′ − b) hf′/(b h0)
   const char* etaS = nullptr;            // ηs = 1 + (l0/h)²/(4000 e0/h0)
   const char* crackClause = nullptr;     // the clause of ωmax, e.g. "7.1.2"
+  const char* exemptNote = nullptr;      // its note that exempts e0/h0 ≤ 0.55, e.g. "第 7.1.2 条注 3"
   const char* stressClause = nullptr;    // the clause of σs, e.g. "7.1.4"
   const char* minSteelClause = nullptr;  // the clause of ρmin, e.g. "8.5.1" (its table has the same number)
   // The deflection of flexural members (2010 7.2, 2002 8.2).
@@ -74,6 +75,29 @@ struct CapacityClauses {
   const char* rectClause = "";      // the clause of the rectangle, e.g. "6.2.10"
   const char* flangeClause = "";    // the clause of the flanged section, e.g. "6.2.11"
   const char* belowTwoAs = "";      // M ≤ fy As (h0 − as′), x < 2as′
+  // Members under an axial force, "" where the edition's sheet has none.
+  const char* secondOrder = "";     // lc / i ≤ 34 − 12 M1/M2 (the clause's one equation)
+  const char* moment2 = "";         // M = Cm ηns M2
+  const char* cm = "";              // Cm = 0.7 + 0.3 M1/M2
+  const char* etaNs = "";           // ηns = 1 + (lc/h)² ζc / [1300 (M2/N + ea)/h0]
+  const char* zetaC = "";           // ζc = 0.5 fc A / N
+  const char* ea = "";              // the clause of ea = max(20, h/30)
+  const char* compForce = "";       // N ≤ α1 fc b x + fy′ As′ − σs As
+  const char* compMoment = "";      // N e ≤ α1 fc b x (h0 − x/2) + fy′ As′ (h0 − as′)
+  const char* eEq = "";             // e = ei + h/2 − a
+  const char* eiEq = "";            // ei = e0 + ea
+  const char* farSide = "";         // N e′ ≤ fc b h (h0′ − h/2) + fy′ As (h0′ − as)
+  const char* farE = "";            // e′ = h/2 − as′ − (e0 − ea)
+  const char* sigmaS = "";          // σs = fy (ξ − β1) / (ξb − β1)
+  const char* compClause = "";      // the clause of eccentric compression, "6.2.17"
+  const char* axial = "";           // N ≤ 0.9 φ (fc A + fy′ As′), and its table of φ
+  const char* axialTension = "";    // N ≤ fy As
+  const char* tensionNear = "";     // N e ≤ fy As′ (h0 − as′)
+  const char* tensionFar = "";      // N e′ ≤ fy As (h0′ − as)
+  const char* tensionForce = "";    // N ≤ fy As − fy′ As′ − α1 fc b x
+  const char* tensionMoment = "";   // N e ≤ α1 fc b x (h0 − x/2) + fy′ As′ (h0 − as′)
+  const char* tensionClause = "";   // the clause of eccentric tension, "6.2.23"
+  const char* momentClause = "";    // the clause of Cm ηns, "6.2.4"
 };
 
 // The member characteristic coefficient αcr of each load case.
@@ -104,6 +128,8 @@ struct EnvironmentClass {
 // none of them.
 struct SourceTables {
   const char* ftk = "";           // 混凝土轴心抗拉强度标准值
+  const char* ft = "";            // 混凝土轴心抗拉强度设计值 (fy's table: CapacityClauses::fyTable)
+  const char* cover = "";         // the clause of the concrete cover c; "" where c is the tension bars' cover
   const char* es = "";            // 钢筋弹性模量
   const char* fyk = "";           // 普通钢筋强度标准值
   const char* alphaCr = "";       // 构件受力特征系数
@@ -271,6 +297,10 @@ struct CodeEdition {
   std::vector<double> steelFyPrime;
   CapacityClauses capacityClauses;
   bool capacity = false;  // the edition's sheet has the capacity check
+  bool axialCapacity = false;  // and that of members under an axial force (6.2.15 to 6.2.23)
+  // The most centres, mm, of a column's longitudinal bars on a face: GB
+  // 50010-2002 10.3.1 350 mm, GB 50010-2010 9.3.1-5 300 mm.
+  int32_t columnBarCentres = 350;
 
   // αcr of a load case (1 to 4).
   double AlphaCr(int32_t loadCase) const;

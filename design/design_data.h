@@ -59,6 +59,7 @@ struct TypedLimit {
   bool entered = false;
   long double value = 0;
   std::optional<Message> error;
+  std::string field;  // the control it was typed in, for the error
 };
 
 struct CodeEdition;
@@ -107,12 +108,69 @@ struct DeflectionResult {
   Verdict verdict = Verdict::None;  // ok or exceeds
 };
 
+// Which row or note of the minimum reinforcement table gives ρmin
+// (GB 50010-2010 table 8.5.1, 2002 table 9.5.1).
+enum class MinimumSteelRule : int32_t {
+  OneSide,     // the first rows: 0.20 % (one side of a compressed member) or max(0.20 %, 45 ft/fy %)
+  Slab,        // a slab in bending with 400 or 500 MPa bars: max(0.15 %, 45 ft/fy %) (table note 2)
+  GroundSlab,  // a slab resting on the ground: 0.15 % (GB 50010-2010 8.5.2)
+};
+
+// The minimum reinforcement check's result (clause editions): ρ = As/A (half
+// of As for axial tension) against ρmin, each a fraction stored once from
+// its extended-precision value.
+struct MinimumSteelResult {
+  double rho = 0;
+  double rhoMin = 0;
+  MinimumSteelRule rule = MinimumSteelRule::OneSide;
+  const char* clause = "";          // the clause and table that give ρmin: "8.5.1", "9.5.1"
+  Verdict verdict = Verdict::None;  // ok when ρ ≥ ρmin, exceeds below it
+};
+
+// The clause editions' intermediate steps of the crack width, unrounded, as
+// far as the member gets: the cover cs (c in 2002) ωmax takes, e0, ηs, e and
+// the lever arm z as σs takes it (eccentric compression).
+struct ClauseSteps {
+  std::optional<double> cs, e0, etaS, e, z;
+};
+
+// The crack width check's result, in both reports, each value as the check
+// took it: the established report's stored doubles, the clause editions'
+// extended-precision values stored once. It is there from the moment the
+// check starts and holds what the check got to: a check that a run-time
+// error stopped has the values written before it and verdict none.
+struct CrackResult {
+  double As = 0;       // mm²: the established report's As, the clause editions' Σ ni π di² / 4
+  double deq = 0;      // mm
+  double alphaCr = 0;  // αcr of the load case
+  double Ate = 0;      // mm²
+  double rhoTe = 0;    // as ψ and ωmax took it, after the floor of 0.01
+  double sigmaS = 0;   // N/mm², σsk (σsq in GB 50010-2010)
+  double psi = 0;      // after its clamps, or 1.0 for directly repeated loads
+  double wMax = 0;     // mm, as compared with ωlim: after the factors of the notes
+  double wLim = 0;     // mm, the environment class's or the typed limit
+  Verdict verdict = Verdict::None;
+  // Why an established report's verdict is invalid: the clause editions'
+  // refusal of its inputs, or a negative ωmax (NegativeCrackWidth).
+  std::optional<Message> reason;
+  // Lines of a clause sheet a reviewer must not miss (σs above fyk, bars
+  // that one row does not take); the verdict does not depend on them.
+  std::vector<std::string> warnings;
+  ClauseSteps steps;  // the clause editions only
+};
+
 // What the normal-section flexural capacity reads besides the crack check's
 // inputs (clause editions, bending, when it is asked for). Md in kN·m as
 // typed; the basic combination of the load combinations may feed `md`.
 struct CapacityInputs {
   bool check = false;            // 承载力验算
   std::optional<double> md;      // the design moment Md; nothing when not given
+  std::optional<double> nd;      // the design axial force Nd in kN; nothing when not given
+  // The basic combination's second case, the permanent action favourable
+  // (γG = 1.0), which eccentric compression also tries; nothing when Md and
+  // Nd were typed.
+  std::optional<double> mdFavourable, ndFavourable;
+  double m1Ratio = 1.0;          // M1/M2 of the member's end moments (6.2.3, 6.2.4)
   int safetyClass = 2;           // 1, 2 or 3
   double asCompArea = 0;         // As′, at as′ from the compression edge
   std::optional<double> fc;      // N/mm², the edition's table by the concrete grade
@@ -140,6 +198,32 @@ struct CapacityResult {
   double Mu = 0;                  // N·mm
   double gammaM = 0;              // γ0 Md, N·mm
   Verdict verdict = Verdict::None;
+
+  // Members under an axial force (N in N, lengths in mm). Eccentric
+  // compression: e0 = M/N with M = Cm ηns M2 (6.2.4), ea, ei = e0 + ea, e =
+  // ei + h/2 − as; the capacity Nu at that eccentricity, large (ξ ≤ ξb) or
+  // small eccentricity with σs by 6.2.8; the axial capacity 0.9 φ (fc A + fy′
+  // As′) of 6.2.15. Tension: Nu of 6.2.22 or 6.2.23.
+  int32_t loadCase = 0;           // LoadCase the capacity was checked for
+  double Nd = 0;                  // on the strip
+  double M2 = 0, m1Ratio = 1, Cm = 0, etaNs = 1, CmEtaNs = 1, M = 0;
+  bool secondOrder = false;       // 6.2.3 did not let the second-order effect be ignored
+  double slenderness = 0;         // lc / i
+  double slendernessLimit = 0;    // 34 − 12 M1/M2
+  double axialRatio = 0;          // N / (fc A)
+  double zetaC = 0;
+  double e0 = 0, ea = 0, ei = 0, e = 0;
+  bool largeEccentricity = false;
+  double sigmaS = 0;              // N/mm², tension positive
+  double Nu = 0;
+  double gammaN = 0;              // γ0 Nd
+  double gammaG = 0;              // of the basic combination that governed; 0 when Md, Nd were typed
+  double phi = 0, NuAxial = 0;    // 6.2.15, eccentric compression
+  double NuFar = 0;               // 6.2.17-5 when it applies, else 0
+  // The steel the design values need (mm²): As with the compression bars
+  // given, As with none, and the compression bars a section needs whose
+  // concrete alone cannot reach (x = ξb h0); nothing where no As suffices.
+  std::optional<double> AsRequired, AsRequiredNoComp, AsCompRequired;
 };
 
 // Everything known about the member: inputs, looked-up material values, the
@@ -175,6 +259,9 @@ struct CombinationResult {
   double psiC1 = 0, psiC2 = 0, psiQ1 = 0, psiQ2 = 0;
   double gammaL = 1;                 // of the design working life, table 3.1.16
   double gammaL1 = 1, gammaL2 = 1;  // as each variable action takes it (1.0 but for live loads)
+  // The variable actions each combination leaves out as favourable, their
+  // moment of the other sign (bit 1: Q1, bit 2: Q2; γQ = 0 in the basic).
+  int leftOutK = 0, leftOutQ = 0, leftOutD = 0;
   bool combinesN = false;
 };
 
@@ -197,9 +284,20 @@ struct DesignData {
   double Es = 0;         // elastic modulus of the steel
   double ftk = 0;        // characteristic tensile strength of the concrete
   int32_t asComp = 0;    // as': compression steel resultant to the near edge
+  // A column's symmetric bars (对称配筋; eccentric compression, clause
+  // editions): as′ and As′ are the tension bars' as and As (MirrorTensionBars).
+  bool symmetric = false;
   int32_t asTens = 0;    // as: tension steel resultant to the near edge
   int32_t h0 = 0;        // effective depth h - as
   int32_t c = 0;         // cover of the outermost tension bar
+  // The concrete cover c to the outermost bar (GB 50010-2010 8.2.1) and the
+  // diameter of that bar (a stirrup, or a slab's distribution bar), when
+  // they were typed in place of the tension bars' cover: then c above is
+  // their sum, cs.
+  std::optional<int32_t> coverC;
+  int32_t stirrup = 0;
+  // Where the section lies (跨中, 支座 …), as typed; "" when not given.
+  std::string position;
   double Mk = 0;         // characteristic moment
   double Nk = 0;         // characteristic axial force
   double nu = 0;         // relative bond coefficient υ
@@ -219,21 +317,8 @@ struct DesignData {
   double gammaF = 0;     // flange ratio γf' of the compression flange
   int32_t z = 0;         // lever arm
   double l0 = 0;         // effective length, read for the clause editions' eccentric compression
-  double wLim = 0;       // crack width limit ωlim of the environment class
   double ft = 0;         // design tensile strength of the concrete, for ρmin
   double fy = 0;         // design tensile strength of the steel, for ρmin
-  double rho = 0;        // ρ = As/A of the minimum reinforcement check (clause editions)
-  double rhoMin = 0;     // ρmin of that check; 0 when no check ran
-  Verdict minimumSteelVerdict = Verdict::None;  // ok when ρ ≥ ρmin, exceeds below it; none when no check ran
-  Verdict verdict = Verdict::None;
-  std::string verdictReason;  // the first reason of an invalid verdict, in Chinese
-
-  // The clause editions' intermediate steps, unrounded, as far as the member
-  // gets: the cover cs (c in 2002) ωmax takes, e0, ηs, e and the lever arm z
-  // as σs takes it (eccentric compression).
-  struct ClauseSteps {
-    std::optional<double> cs, e0, etaS, e, z;
-  } clauseSteps;
 
   // What the checks take from the lists and the typed limit, read with the
   // numbers above. The pointers lead into the editions', the classes' and the
@@ -248,9 +333,11 @@ struct DesignData {
   MemberType memberType = MemberType::General;  // read by the clause editions only
   bool surfaceMesh = false;                     // a surface mesh per GB 50010-2010 9.2.15
   MemberKind kind = MemberKind::Beam;           // read by the clause editions only
-  // Lines of a clause sheet a reviewer must not miss (σs above fyk); the
-  // verdict does not depend on them.
-  std::vector<std::string> warnings;
+  // The crack width check's result: there once the check of a load case
+  // started, nothing before (no bars, a load case outside the list).
+  std::optional<CrackResult> crack;
+  // The minimum reinforcement check of the clause sheets, when it ran.
+  std::optional<MinimumSteelResult> minimumSteel;
   // The deflection check (clause editions, bending): its inputs, and its
   // result when it ran; nothing when it was not asked for or did not run.
   DeflectionInputs deflectionInputs;

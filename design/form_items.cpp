@@ -209,6 +209,51 @@ const std::vector<std::string>& MemberKindWords() {
   return words;
 }
 
+std::string MemberNoun(int kind, int32_t loadCase) {
+  switch (static_cast<MemberKind>(kind)) {
+    case MemberKind::Slab: return "板";
+    case MemberKind::GroundSlab: return "地基上的板";
+    case MemberKind::Wall: return "墙";
+    case MemberKind::Beam: break;
+  }
+  switch (loadCase) {
+    case EccentricCompression: return "柱";
+    case AxialTension: return "拉杆";
+    case EccentricTension: return "受拉构件";
+    default: return "梁";
+  }
+}
+
+std::string MemberWord(int kind, int32_t loadCase) {
+  switch (static_cast<MemberKind>(kind)) {
+    case MemberKind::Slab:
+    case MemberKind::GroundSlab: return MemberNoun(kind, loadCase) + "（取 1 m 板带）";
+    case MemberKind::Wall: return MemberNoun(kind, loadCase) + "（取 1 m 墙带）";
+    case MemberKind::Beam: break;
+  }
+  return MemberNoun(kind, loadCase);
+}
+
+const std::vector<SectionPosition>& SectionPositions() {
+  static const std::vector<SectionPosition> positions = {
+      {"midspan", "跨中"},  {"support", "支座"},     {"cantilever-root", "悬挑根部"},
+      {"soil-face", "迎土面"}, {"inner-face", "背土面"},
+  };
+  return positions;
+}
+
+std::string PositionText(const std::string& typed) {
+  for (const SectionPosition& position : SectionPositions()) {
+    if (typed == position.word) return position.item;
+  }
+  return typed;
+}
+
+bool TensionAtTop(const std::string& position) {
+  const std::string text = PositionText(position);
+  return text.find("支座") != std::string::npos || text.find("悬挑根部") != std::string::npos;
+}
+
 const std::vector<LoadCaseName>& LoadCaseNames() {
   // The list order is not the order of the checks' discussion: item 1 is
   // eccentric compression, item 2 axial tension.

@@ -29,6 +29,30 @@ const std::vector<std::string>& SafetyClassItems();  // ComboBoxSafetyClass: 一
 const std::vector<std::string>& MemberKindItems();   // ComboBoxKind, MemberKind order: 梁, 板, 墙, 地基上的板
 const std::vector<std::string>& MemberKindWords();   // their command-line words: beam, slab, wall, ground-slab
 
+// The member as a sheet and the book name it, by its kind and load case: a
+// beam-kind member is a 梁 in bending, a 柱 in eccentric compression, a 拉杆
+// in axial tension and a 受拉构件 in eccentric tension; a slab or a wall
+// says its strip ("板（取 1 m 板带）", "墙（取 1 m 墙带）"), whatever its load
+// case. `loadCase` is 1 to 4 (LoadCase).
+std::string MemberWord(int kind, int32_t loadCase);
+// The same without the strip: 梁, 柱, 拉杆, 受拉构件, 板, 墙, 地基上的板.
+std::string MemberNoun(int kind, int32_t loadCase);
+
+// The positions of a member's section (the 位置 field): 跨中, 支座, 悬挑根部,
+// 迎土面, 背土面, with their command-line words; the field takes free text
+// too.
+struct SectionPosition {
+  const char* word;
+  const char* item;
+};
+const std::vector<SectionPosition>& SectionPositions();
+// The position as typed, its word replaced by the item ("support" → "支座").
+std::string PositionText(const std::string& typed);
+// Whether a section at `position` (as PositionText gives it) has its tension
+// face at the top: a support section or the root of a cantilever, whose
+// moment is negative.
+bool TensionAtTop(const std::string& position);
+
 // The environment list of an edition.
 std::vector<std::string> EnvironmentItemsOf(const CodeEdition& edition);
 

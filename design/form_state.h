@@ -63,7 +63,14 @@ struct FormState {
   // a wall's strip) and the structural safety class (0 to 2: 一级, 二级, 三级).
   // The compression bars are EditAsCompArea at Edit14 (as′).
   int CheckBoxCapacity = 0;
+  // 对称配筋: a column's (eccentric compression, clause editions) bars on the
+  // compression face mirror the tension bars, As′ = As at as′ = as.
+  int CheckBoxSymmetric = 0;
   std::string EditMd;
+  // The design axial force Nd (kN, per metre on a strip) and M1/M2 of the
+  // end moments of a member in eccentric compression (1.0 when blank).
+  std::string EditNd;
+  std::string EditM1Ratio;
   int ComboBoxSafetyClass = 1;
 
   // The member kind (MemberKind order: beam, slab, wall), read by the clause
@@ -90,6 +97,17 @@ struct FormState {
   std::string EditPsiC2;
   std::string EditPsiQ2;
   int ComboBoxWorkingLife = 1;
+
+  // Where the checked section lies (跨中, 支座, 悬挑根部, 迎土面, 背土面 or
+  // free text): the book's headings and summary show it, and a support
+  // section or a cantilever's root is drawn with its tension bars on top.
+  std::string EditPosition;
+  // The concrete cover c of GB 50010-2010 8.2.1, to the outermost bar (a
+  // beam's stirrup, a slab's or a wall's distribution bar), and the diameter
+  // of that bar (mm): typed in place of Edit12, they give cs = c + the
+  // diameter in the editions of 2010 and 2024.
+  std::string EditCoverC;
+  std::string EditStirrup;
 
   // Texts of the selected items of ComboBox6, ComboBox7 and ComboBox8; a bar
   // group typed by its spacing ("Φ12@150"), which is no item of the list,

@@ -20,6 +20,8 @@ std::string ItemAt(const std::vector<std::string>& items, int index) {
   return index >= 0 && static_cast<size_t>(index) < items.size() ? items[index] : std::string();
 }
 
+bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
 // A whole number as input reading converts it, or nothing for a text it
 // refuses (the compute names that error in its place).
 std::optional<int32_t> IntegerOf(const std::string& text) {
@@ -297,7 +299,19 @@ const Input kInputs[] = {
     // The normal-section flexural capacity (clause editions, bending).
     LIST_INPUT("capacity", CheckBoxCapacity, MeshWords, MeshItems),
     TEXT_INPUT("md", EditMd),
+    TEXT_INPUT("nd", EditNd),
+    TEXT_INPUT("m1-ratio", EditM1Ratio),
     LIST_INPUT("safety-class", ComboBoxSafetyClass, SafetyClassWords, SafetyClassItems),
+    // Symmetric bars of a column: As′ = As at as′ = as.
+    LIST_INPUT("symmetric", CheckBoxSymmetric, MeshWords, MeshItems),
+    // Where the section lies; a word of SectionPositions() is kept as its item.
+    {"position", "EditPosition",
+     [](FormState& s, const std::string&, const std::string& v) { s.EditPosition = PositionText(v); },
+     [](const FormState& s) { return s.EditPosition; }},
+    // The concrete cover to the outermost bar and that bar's diameter, from
+    // which cs follows (GB 50010-2010 8.2.1).
+    TEXT_INPUT("c", EditCoverC),
+    TEXT_INPUT("stirrup", EditStirrup),
     // The actions GB 55001-2021 combines into Mk, Mq (Nk, Nq).
     TEXT_INPUT("mgk", EditMGk),
     TEXT_INPUT("ngk", EditNGk),
@@ -381,6 +395,12 @@ void ApplyInputs(FormState& state, const std::vector<int>& inputs, const std::ve
   }
 }
 
+bool IsWrittenWhenGiven(int index) {
+  static const int first = FindInput("position");
+  static const int last = FindInput("stirrup");
+  return index >= first && index <= last;
+}
+
 bool IsActionInput(int index) {
   static const int first = FindInput("mgk");
   static const int last = FindInput("working-life");
@@ -424,8 +444,11 @@ void CheckClauseOnlyInputs(const FormState& state) {
     throw e;
   }
   if (state.CheckBoxMesh == 1) {
-    if (const std::optional<int32_t> cover = IntegerOf(state.Edit12); cover && !(*cover > 50)) {
-      InputError e("surface-mesh", Message(MessageId::MeshCoverOption, {state.Edit12}));
+    // 9.2.15 speaks of the concrete cover: c where it is typed, else cs.
+    const std::string& typed = Blank(state.EditCoverC) ? state.Edit12 : state.EditCoverC;
+    if (const std::optional<int32_t> cover = IntegerOf(typed); cover && !(*cover > 50)) {
+      InputError e("surface-mesh",
+                   Message(MessageId::MeshCoverOption, {typed, Blank(state.EditCoverC) ? "--cover" : "--c"}));
       e.position = static_cast<size_t>(-1);
       throw e;
     }
@@ -445,7 +468,7 @@ void CheckClauseOnlyInputs(const FormState& state) {
     e.position = static_cast<size_t>(-1);
     throw e;
   }
-  if (state.CheckBoxCapacity == 1 && state.ComboBox1 + 1 != Bending) {
+  if (state.CheckBoxCapacity == 1 && state.ComboBox1 + 1 != Bending && !edition.axialCapacity) {
     InputError e("capacity", Message(MessageId::CapacityNotInBending, {ItemAt(LoadCaseWords(), state.ComboBox1),
                                                                        ItemAt(LoadCaseTexts(), state.ComboBox1)}));
     e.position = static_cast<size_t>(-1);
@@ -480,8 +503,6 @@ bool Typed(const std::vector<int>& inputs, const char* name) {
   const int index = FindInput(name);
   return std::find(inputs.begin(), inputs.end(), index) != inputs.end();
 }
-
-bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 InputError ActionError(const char* input, Message why) {
   InputError e(input, std::move(why));
@@ -542,6 +563,21 @@ void CheckActionInputs(const FormState& state, const std::vector<int>& inputs) {
     if (psi.need && Blank(psi.text)) {
       throw ActionError(psi.input, Message(MessageId::ActionNeedsInput, {psi.use, std::string("--") + psi.input}));
     }
+  }
+}
+
+void CheckCoverInputs(const FormState& state, const std::vector<int>& inputs) {
+  const bool c = !Blank(state.EditCoverC);
+  const bool stirrup = !Blank(state.EditStirrup);
+  if (c && Typed(inputs, "cover")) throw ActionError("c", Message(MessageId::CoverAndConcreteCover));
+  if (stirrup && !c) throw ActionError("stirrup", Message(MessageId::ActionNeedsInput, {"--stirrup", "--c"}));
+  if (!c) return;
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  if (std::string(edition.coverSymbol) == "c") {
+    throw ActionError("c", Message(MessageId::ConcreteCoverInEdition, {edition.word, edition.item}));
+  }
+  if (!stirrup && state.ComboBoxKind == static_cast<int>(MemberKind::Beam)) {
+    throw ActionError("c", Message(MessageId::ActionNeedsInput, {"--c", "--stirrup"}));
   }
 }
 

@@ -76,6 +76,11 @@ void CheckSurfaceAgainstGrade(const FormState& state, const std::vector<int>& in
 // kind other than beam a clause edition. Throws InputError naming the input, `position` past every list.
 void CheckClauseOnlyInputs(const FormState& state);
 
+// Whether input `index` is one that a member file writes only when it is
+// given (position, c, stirrup), so that a member without them keeps its
+// file as it was.
+bool IsWrittenWhenGiven(int index);
+
 // Whether input `index` is one of the actions GB 55001-2021 combines (mgk …
 // working-life): a member file writes them only for a member that has them.
 bool IsActionInput(int index);
@@ -91,6 +96,13 @@ void CopyActions(const FormState& from, FormState& to);
 // variable action without its use or without a permanent one, and a custom use
 // without its ψc and ψq. Throws InputError naming the input.
 void CheckActionInputs(const FormState& state, const std::vector<int>& inputs);
+
+// The cover: refuses cs (--cover) typed beside the concrete cover c (--c),
+// a stirrup without c, a beam's c without its stirrup (0 for none: a slab's
+// or a wall's distribution bar may lie inside its tension bars), and c in the
+// editions of GB 50010-2002, whose c is measured to the tension bars. Throws
+// InputError naming the input.
+void CheckCoverInputs(const FormState& state, const std::vector<int>& inputs);
 
 // Input `index` as ApplyInput takes it back: a text field as typed, a list's
 // command-line word ("bending", "rectangular", "auto", "2010", "1"), or the

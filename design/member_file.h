@@ -13,7 +13,9 @@
 //
 // Every input of the table in design/inputs.h under its name, in the table's
 // order, each as a JSON string: text fields exactly as typed (so "20a" stays
-// "20a"), lists as their command-line word or item text. Then the project
+// "20a"), lists as their command-line word or item text. The inputs added
+// since the first release (the capacity's, the actions', …) only where they
+// differ from the window's default. Then the project
 // information (design/project_info.h), each field under its key and only when
 // it holds text: a file without project information has exactly the keys of
 // the first releases, which refuse a key they do not know.
@@ -83,5 +85,25 @@ FormState MemberState(const MemberInputs& member);
 // replaced, not followed. The operating system's reason on failure.
 std::optional<std::string> WriteMemberFile(const std::string& path, const FormState& state,
                                            const ProjectInfo& project = {});
+
+// The pieces project files share with member files (design/project_file.h).
+struct JsonValue;
+// The file as messages name it: its path in quotes, or standard input.
+MessageArg FileNamed(const std::string& path, bool standardInput);
+// The lines ",\n<indent>\"key\": \"value\"" of a member's inputs and of a
+// project's non-empty fields, in the order member files write them.
+std::string MemberKeysText(const FormState& state, const std::string& indent);
+std::string ProjectKeysText(const ProjectInfo& project, const std::string& indent);
+// The file's JSON object, with a string "format" (its value left to the
+// caller); refused as not JSON, not an object or without a format.
+JsonValue ParseFileObject(const MessageArg& file, const std::string& bytes);
+// Refuses a file whose "version" is missing or not `expected`.
+void CheckFileVersion(const MessageArg& file, const JsonValue& root, int expected);
+// The inputs of a member object named `file` in messages; with
+// `projectKeys`, the project fields and "format"/"version" are taken too
+// (a member file), else they are unknown keys (a member of a project).
+MemberInputs MemberOfObject(const MessageArg& file, const JsonValue& object, bool projectKeys);
+// A member file's object (format checked by the caller): version, inputs.
+MemberInputs MemberOfMemberFile(const MessageArg& file, const JsonValue& root);
 
 }  // namespace crackcheck

@@ -28,6 +28,25 @@ std::vector<std::string> Characters(const std::string& text) {
   return chars;
 }
 
+// A field's conversion: its error also names the control the text was typed
+// in, which the windows name by its label and give the focus; the message is
+// the conversion's own.
+int32_t IntIn(const char* control, const std::string& text) {
+  try {
+    return StrToInt(text);
+  } catch (const RunTimeError& e) {
+    throw RunTimeError::OfField(e.message(), control);
+  }
+}
+
+long double FloatIn(const char* control, const std::string& text) {
+  try {
+    return StrToFloat(text);
+  } catch (const RunTimeError& e) {
+    throw RunTimeError::OfField(e.message(), control);
+  }
+}
+
 // An item n + "Φ" + d is cut by position, not searched: the count is the first
 // character and the diameter the third and fourth (the fourth may be absent).
 // A spacing group (Φ12@150, never an item) has no count: its bars follow from
@@ -60,8 +79,9 @@ std::optional<BarSpacing> ReadBarGroup(int index, const std::string& itemText, i
   const std::string count = chars.empty() ? std::string() : chars[0];
   std::string diameter;
   for (size_t i = 2; i < chars.size() && i < 4; ++i) diameter += chars[i];
-  data.barCount[group] = StrToInt(count);
-  data.barDiameter[group] = StrToInt(diameter);
+  const char* const lists[3] = {"ComboBox6", "ComboBox7", "ComboBox8"};
+  data.barCount[group] = IntIn(lists[group], count);
+  data.barDiameter[group] = IntIn(lists[group], diameter);
   return std::nullopt;
 }
 
@@ -93,6 +113,7 @@ void ReadLists(const FormState& state, DesignData& data) {
 // for a member without bars).
 TypedLimit ReadTypedLimit(const std::string& text) {
   TypedLimit typed;
+  typed.field = "EditWLim";
   typed.entered = text.find_first_not_of(' ') != std::string::npos;
   if (!typed.entered) return typed;
   try {
@@ -106,18 +127,18 @@ TypedLimit ReadTypedLimit(const std::string& text) {
 // b, h, bf′, hf′, bf, hf: the first fields of input reading, and what the
 // sketch reads again.
 void ReadDimensions(const FormState& state, DesignData& data) {
-  data.b = StrToInt(state.Edit2);
-  data.h = StrToInt(state.Edit3);
-  data.bfTop = StrToInt(state.Edit4);
-  data.hfTop = StrToInt(state.Edit5);
-  data.bfBottom = StrToInt(state.Edit6);
-  data.hfBottom = StrToInt(state.Edit7);
+  data.b = IntIn("Edit2", state.Edit2);
+  data.h = IntIn("Edit3", state.Edit3);
+  data.bfTop = IntIn("Edit4", state.Edit4);
+  data.hfTop = IntIn("Edit5", state.Edit5);
+  data.bfBottom = IntIn("Edit6", state.Edit6);
+  data.hfBottom = IntIn("Edit7", state.Edit7);
 }
 
 // A decimal field that may be left blank: nothing when it holds only blanks.
-std::optional<double> OptionalFloat(const std::string& text) {
+std::optional<double> OptionalFloat(const char* control, const std::string& text) {
   if (text.find_first_not_of(' ') == std::string::npos) return std::nullopt;
-  return StoreDouble(StrToFloat(text));
+  return StoreDouble(FloatIn(control, text));
 }
 
 // The deflection check's inputs, read only when the clause sheet will check
@@ -126,19 +147,19 @@ void ReadDeflectionInputs(const FormState& state, const CodeEdition& edition, De
   DeflectionInputs in;
   in.check = !edition.established && edition.deflection && data.loadCase == Bending && state.CheckBoxDeflection == 1;
   if (in.check) {
-    data.l0 = StoreDouble(StrToFloat(state.Edit13));
+    data.l0 = StoreDouble(FloatIn("Edit13", state.Edit13));
     const auto& supports = SupportCases();
     const int support = state.ComboBoxSupport;
     in.support = support >= 0 && support < static_cast<int>(supports.size()) ? &supports[support] : nullptr;
-    in.typedS = OptionalFloat(state.EditDeflectionCoefficient);
-    in.asCompArea = OptionalFloat(state.EditAsCompArea).value_or(0);
+    in.typedS = OptionalFloat("EditDeflectionCoefficient", state.EditDeflectionCoefficient);
+    in.asCompArea = OptionalFloat("EditAsCompArea", state.EditAsCompArea).value_or(0);
     if (edition.longTermStiffness == LongTermStiffness::CharacteristicWithMq && !ActionsTyped(state)) {
-      in.mq = OptionalFloat(state.EditMq);
+      in.mq = OptionalFloat("EditMq", state.EditMq);
     }
     const auto& limits = edition.deflectionLimits;
     const int limit = state.ComboBoxDeflectionLimit;
     in.limit = limit >= 0 && limit < static_cast<int>(limits.size()) ? &limits[limit] : nullptr;
-    in.camber = OptionalFloat(state.EditCamber).value_or(0);
+    in.camber = OptionalFloat("EditCamber", state.EditCamber).value_or(0);
     in.Ec = edition.Ec(state.ComboBox2);
   }
   data.deflectionInputs = in;
@@ -148,11 +169,13 @@ void ReadDeflectionInputs(const FormState& state, const CodeEdition& edition, De
 // member in bending with 承载力验算 ticked.
 void ReadCapacityInputs(const FormState& state, const CodeEdition& edition, DesignData& data) {
   CapacityInputs in;
-  in.check = !edition.established && edition.capacity && data.loadCase == Bending && state.CheckBoxCapacity == 1;
+  in.check = !edition.established && edition.capacity && state.CheckBoxCapacity == 1;
   if (in.check) {
-    in.md = OptionalFloat(state.EditMd);
+    in.md = OptionalFloat("EditMd", state.EditMd);
+    in.nd = OptionalFloat("EditNd", state.EditNd);
+    in.m1Ratio = OptionalFloat("EditM1Ratio", state.EditM1Ratio).value_or(1.0);
     in.safetyClass = state.ComboBoxSafetyClass + 1;
-    in.asCompArea = OptionalFloat(state.EditAsCompArea).value_or(0);
+    in.asCompArea = OptionalFloat("EditAsCompArea", state.EditAsCompArea).value_or(0);
     in.fc = edition.Fc(state.ComboBox2);
     in.fyPrime = edition.FyPrime(state.ComboBox3);
   }
@@ -170,12 +193,12 @@ const VariableActionKind* KindAt(int item) {
 
 ActionInputs ReadActions(const FormState& state) {
   ActionInputs a;
-  a.MGk = OptionalFloat(state.EditMGk).value_or(0);
-  a.NGk = OptionalFloat(state.EditNGk).value_or(0);
-  a.MQk1 = OptionalFloat(state.EditMQk);
-  a.NQk1 = OptionalFloat(state.EditNQk);
-  a.MQk2 = OptionalFloat(state.EditMQk2);
-  a.NQk2 = OptionalFloat(state.EditNQk2);
+  a.MGk = OptionalFloat("EditMGk", state.EditMGk).value_or(0);
+  a.NGk = OptionalFloat("EditNGk", state.EditNGk).value_or(0);
+  a.MQk1 = OptionalFloat("EditMQk", state.EditMQk);
+  a.NQk1 = OptionalFloat("EditNQk", state.EditNQk);
+  a.MQk2 = OptionalFloat("EditMQk2", state.EditMQk2);
+  a.NQk2 = OptionalFloat("EditNQk2", state.EditNQk2);
   a.combinesN = !Blank(state.EditNGk) || !Blank(state.EditNQk) || !Blank(state.EditNQk2);
   a.kind1 = KindAt(state.ComboBoxUse);
   a.kind2 = KindAt(state.ComboBoxUse2);
@@ -193,6 +216,25 @@ ActionInputs ReadActions(const FormState& state) {
                                                               : &lives[kDefaultWorkingLife];
   return a;
 }
+
+namespace {
+
+// The cover of the tension bars: typed as it is (cs, or c in GB 50010-2002),
+// or, with the concrete cover c of 8.2.1 typed, c plus the diameter of the
+// stirrup or distribution bar outside the tension bars (none: 0).
+void ReadCover(const FormState& state, DesignData& data) {
+  data.coverC.reset();
+  data.stirrup = 0;
+  if (Blank(state.EditCoverC)) {
+    data.c = IntIn("Edit12", state.Edit12);
+    return;
+  }
+  data.coverC = IntIn("EditCoverC", state.EditCoverC);
+  data.stirrup = Blank(state.EditStirrup) ? 0 : IntIn("EditStirrup", state.EditStirrup);
+  data.c = Add32(*data.coverC, data.stirrup);
+}
+
+}  // namespace
 
 bool ActionsTyped(const FormState& state) { return !Blank(state.EditMGk) || !Blank(state.EditMQk); }
 
@@ -216,18 +258,19 @@ void ReadMember(const FormState& state, DesignData& data) {
   if (data.steel) data.Es = data.steel->Es;
   if (auto ft = edition.Ft(state.ComboBox2)) data.ft = *ft;
   if (auto fy = edition.Fy(state.ComboBox3)) data.fy = *fy;
-  data.asTens = StrToInt(state.Edit1);
-  data.asComp = StrToInt(state.Edit14);
+  data.asTens = IntIn("Edit1", state.Edit1);
+  data.asComp = IntIn("Edit14", state.Edit14);
   SetTensionSteelDistance(data, data.asTens);
   data.sectionType = state.ComboBox4 + 1;
-  data.c = StrToInt(state.Edit12);
+  ReadCover(state, data);
+  data.position = state.EditPosition;
   // Moments combined from actions are formed before the checks
   // (checks/combination.cpp); the typed fields are not read then.
   data.actions.reset();
   data.combination.reset();
   if (ActionsTyped(state)) data.actions = ReadActions(state);
-  data.Mk = data.actions ? 0 : StoreDouble(StrToFloat(state.Edit8));
-  data.Nk = data.actions && data.actions->combinesN ? 0 : StoreDouble(StrToFloat(state.Edit11));
+  data.Mk = data.actions ? 0 : StoreDouble(FloatIn("Edit8", state.Edit8));
+  data.Nk = data.actions && data.actions->combinesN ? 0 : StoreDouble(FloatIn("Edit11", state.Edit11));
   if (auto nu = SurfaceNu(state.ComboBox5)) data.nu = *nu;
   // The clause editions take νi from the steel grade (GB 50010-2002 table
   // 8.1.2-2, GB 50010-2010 table 7.1.2-2): 0.7 for plain bars, 1.0 for
@@ -239,10 +282,11 @@ void ReadMember(const FormState& state, DesignData& data) {
   // The effective length enters the clause editions' eccentric compression
   // only; the established report never reads its field.
   if (!edition.established && data.loadCase == EccentricCompression) {
-    data.l0 = StoreDouble(StrToFloat(state.Edit13));
+    data.l0 = StoreDouble(FloatIn("Edit13", state.Edit13));
   }
   ReadDeflectionInputs(state, edition, data);
   ReadCapacityInputs(state, edition, data);
+  data.symmetric = !edition.established && data.loadCase == EccentricCompression && state.CheckBoxSymmetric == 1;
   data.typedLimit = ReadTypedLimit(state.EditWLim);
 
   const int lists[3] = {state.ComboBox6, state.ComboBox7, state.ComboBox8};
@@ -253,6 +297,13 @@ void ReadMember(const FormState& state, DesignData& data) {
   }
 
   SteelAreaAndDeq(data);
+  MirrorTensionBars(data);
+}
+
+void MirrorTensionBars(DesignData& data) {
+  if (!data.symmetric) return;
+  data.asComp = data.asTens;
+  data.capacityInputs.asCompArea = StoreDouble(data.steelArea);
 }
 
 void ReadInput(FormState& state, DesignData& data) {

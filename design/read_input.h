@@ -64,6 +64,11 @@ void SetTensionSteelDistance(DesignData& data, int32_t as);
 // keeps its old value when there are no bars.
 void SteelAreaAndDeq(DesignData& data);
 
+// A member of symmetric bars: the compression bars mirror the tension bars,
+// as′ = as and As′ = As (the steel area unrounded, stored once); nothing for
+// any other member. After SteelAreaAndDeq, whenever the bars or as change.
+void MirrorTensionBars(DesignData& data);
+
 // ni = b / s, the bars across the width b of spacing group `group` (not
 // rounded): what As and deq take for it.
 long double BarsAcross(const DesignData& data, int group);

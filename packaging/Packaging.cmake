@@ -9,8 +9,18 @@ install(TARGETS crackcheck-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET crackcheck)
   install(TARGETS crackcheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry and the AppStream metadata carry the program's description
+# (packaging/Description.cmake).
+set(_configured ${PROJECT_BINARY_DIR}/packaging)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/crackcheck.desktop.in ${_configured}/crackcheck.desktop @ONLY)
+foreach(_part DESCRIPTION DESCRIPTION_ZH)
+  string(REPLACE "&" "&amp;" _xml "${CRACKCHECK_${_part}}")
+  string(REPLACE "<" "&lt;" _xml "${_xml}")
+  string(REPLACE ">" "&gt;" _xml "${_xml}")
+  set(CRACKCHECK_${_part}_XML "${_xml}")
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/crackcheck.metainfo.xml.in ${_configured}/crackcheck.metainfo.xml @ONLY)
+install(FILES ${_configured}/crackcheck.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # The PNGs drawn from it (packaging/Icons.cmake), for desktops that want pixels.
@@ -19,7 +29,7 @@ foreach(size ${CRACKCHECK_ICON_SIZES})
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME crackcheck.png)
 endforeach()
 # The AppStream description of the window program, for software centres.
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck.metainfo.xml
+install(FILES ${_configured}/crackcheck.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME invalid.crackcheck.crackcheck.metainfo.xml)
 # bash completion of crackcheck-cli's options and their lists.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck-cli.bash-completion
@@ -27,10 +37,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck-cli.bash-completion
 # The member file type (*.crack.json), which the desktop entry opens.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck-member.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME crackcheck.xml)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck.lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME crackcheck)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck RENAME copyright)
-# The window's 帮助 → 使用说明 opens it there (presenter/program_info.cpp).
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck)
+# The README, the user guide (the window's 帮助 → 使用说明 opens it there,
+# presenter/program_info.cpp) and the reference.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guide.md ${PROJECT_SOURCE_DIR}/docs/reference.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck)
 
 # The man pages and the changelog, compressed as Debian keeps them. The page of
 # crackcheck-cli is its --help, put into man format by help2man, so the two
@@ -47,27 +61,40 @@ if(CRACKCHECK_HELP2MAN AND CRACKCHECK_GZIP AND CRACKCHECK_PARSECHANGELOG)
   if(NOT _result EQUAL 0)
     message(FATAL_ERROR "packaging/changelog cannot be read by dpkg-parsechangelog (${_result})")
   endif()
+  # The month of the newest entry, as help2man dates the other page.
+  set(_epoch "$ENV{SOURCE_DATE_EPOCH}")
+  set(ENV{SOURCE_DATE_EPOCH} "${_released}")
+  string(TIMESTAMP CRACKCHECK_RELEASE_MONTH "%B %Y" UTC)
+  set(ENV{SOURCE_DATE_EPOCH} "${_epoch}")
   set(_man ${PROJECT_BINARY_DIR}/man)
   file(MAKE_DIRECTORY ${_man})
   configure_file(${PROJECT_SOURCE_DIR}/packaging/crackcheck.1.in ${_man}/crackcheck.1 @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/crackcheck-cli.h2m.in ${_man}/crackcheck-cli.h2m @ONLY)
   add_custom_command(OUTPUT ${_man}/crackcheck-cli.1.gz ${_man}/crackcheck.1.gz ${_man}/changelog.gz
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${_released}
             ${CRACKCHECK_HELP2MAN} --no-info --locale=C.UTF-8 --version-string=${PROJECT_VERSION}
-            --include=${PROJECT_SOURCE_DIR}/packaging/crackcheck-cli.h2m --output=${_man}/crackcheck-cli.1
+            --include=${_man}/crackcheck-cli.h2m --output=${_man}/crackcheck-cli.1
             $<TARGET_FILE:crackcheck-cli>
     COMMAND ${CRACKCHECK_GZIP} -9nf ${_man}/crackcheck-cli.1
     COMMAND ${CRACKCHECK_GZIP} -9nkf ${_man}/crackcheck.1
     COMMAND ${CMAKE_COMMAND} -E copy ${_changelog} ${_man}/changelog
     COMMAND ${CRACKCHECK_GZIP} -9nf ${_man}/changelog
-    DEPENDS crackcheck-cli ${PROJECT_SOURCE_DIR}/packaging/crackcheck-cli.h2m ${_man}/crackcheck.1 ${_changelog}
+    DEPENDS crackcheck-cli ${_man}/crackcheck-cli.h2m ${_man}/crackcheck.1 ${_changelog}
     COMMENT "Man pages (help2man) and the changelog"
     VERBATIM)
   add_custom_target(crackcheck_man_pages ALL DEPENDS ${_man}/crackcheck-cli.1.gz)
   install(FILES ${_man}/crackcheck.1.gz ${_man}/crackcheck-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${_man}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck)
 else()
-  message(WARNING "help2man, gzip or dpkg-parsechangelog is missing (bash scripts/setup.sh): "
-                  "the package will lack its man pages and changelog")
+  # A build for running only (scripts/run.sh) has no use for them; one with
+  # the tests builds the package test's package.
+  if(CRACKCHECK_BUILD_TESTS)
+    set(_level WARNING)
+  else()
+    set(_level STATUS)
+  endif()
+  message(${_level} "help2man, gzip or dpkg-parsechangelog is missing (bash scripts/setup.sh test): "
+                    "the package will lack its man pages and changelog")
 endif()
 
 file(GLOB _font_licences ${PROJECT_SOURCE_DIR}/app/resources/*LICENSE* ${PROJECT_SOURCE_DIR}/app/resources/*LICENCE*)
@@ -79,18 +106,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME crackcheck)
 set(CPACK_PACKAGE_VENDOR "crackcheck")
 set(CPACK_PACKAGE_CONTACT "crackcheck developers <crackcheck@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Crack width check of reinforced concrete members, GB 50010-2002 and 2010")
-# One string: set() with several would make a list, its parts joined by ';'.
-# Its lines are the package's, each within 80 columns.
-set(CPACK_PACKAGE_DESCRIPTION
-    "For structural engineers: checks the maximum crack width of one reinforced\n"
-    "concrete member in bending, eccentric compression, axial tension or eccentric\n"
-    "tension, and writes the calculation as a step-by-step report in Chinese, to\n"
-    "GB 50010-2002 or GB 50010-2010 (the Chinese code for concrete structures),\n"
-    "with the verdict against the crack width limit of its environment class.\n"
-    "The window is crackcheck; crackcheck-cli computes the same members on the\n"
-    "command line, one at a time or many from a CSV file.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# The program's description (packaging/Description.cmake), its lines the
+# package's; quoted, so that a semicolon stays a semicolon.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CRACKCHECK_SUMMARY}")
+set(CPACK_PACKAGE_DESCRIPTION "${CRACKCHECK_DESCRIPTION}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -68,10 +68,21 @@ const FieldLook kLooks[] = {
     LIST_FIELD(ComboBoxDeflectionLimit, DeflectionLimitItems, ""),
     TEXT_FIELD(EditCamber, ""),
     // The capacity row of the strip: 承载力验算, and while it is ticked the
-    // design moment and the structural safety class.
+    // design moment, the design axial force (members under an axial force),
+    // M1/M2 (eccentric compression) and the structural safety class.
     LIST_FIELD(CheckBoxCapacity, nullptr, ""),
     TEXT_FIELD(EditMd, ""),
+    TEXT_FIELD(EditNd, ""),
+    TEXT_FIELD(EditM1Ratio, ""),
     LIST_FIELD(ComboBoxSafetyClass, SafetyClassItems, ""),
+    // A column's symmetric bars: read from member files and the command line.
+    {"CheckBoxSymmetric", nullptr, &FormState::CheckBoxSymmetric, nullptr, "", false},
+    // The section's position (the book's headings and summary) and the
+    // concrete cover c with the stirrup behind cs: read from member files and
+    // the command line.
+    {"EditPosition", &FormState::EditPosition, nullptr, nullptr, "", false},
+    {"EditCoverC", &FormState::EditCoverC, nullptr, nullptr, "", false},
+    {"EditStirrup", &FormState::EditStirrup, nullptr, nullptr, "", false},
 };
 
 #undef TEXT_FIELD
@@ -135,7 +146,7 @@ const struct {
     {"Edit1", "mm"},  {"Edit2", "mm"},  {"Edit3", "mm"},      {"Edit4", "mm"},    {"Edit5", "mm"},
     {"Edit6", "mm"},  {"Edit7", "mm"},  {"Edit8", "kN·m"},    {"Edit9", "mm²"},   {"Edit11", "kN"},
     {"Edit12", "mm"}, {"Edit13", "mm"}, {"Edit14", "mm"},     {"EditWLim", "mm"}, {"EditAsCompArea", "mm²"},
-    {"EditMq", "kN·m"}, {"EditCamber", "mm"}, {"EditMd", "kN·m"},
+    {"EditMq", "kN·m"}, {"EditCamber", "mm"}, {"EditMd", "kN·m"}, {"EditNd", "kN"},
 };
 
 }  // namespace

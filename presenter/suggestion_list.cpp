@@ -16,10 +16,23 @@ std::string SuggestionHeading(const SuggestResult& result) {
     if (result.firstError) return "没有可以计算的配筋：" + WindowText(*result.firstError, result.established);
     return "没有可以计算的配筋。";
   }
-  const std::string wLim = FormatFixed(list.front().wLim, 0, 2);
-  if (!result.passing.empty()) return "满足 ωlim＝" + wLim + " mm 的配筋，钢筋用量少者在前：";
-  return "没有满足 ωlim＝" + wLim + " mm 的配筋，以下最接近限值的配筋均不满足要求，不能采用：";
+  // The limits the rows meet: ωlim, and the deflection's and the capacity's
+  // when the member checks them.
+  std::string limits = "ωlim＝" + FormatFixed(list.front().wLim, 0, 2) + " mm";
+  if (result.deflection && result.capacity) {
+    limits += "、挠度及正截面承载力要求";
+  } else if (result.deflection) {
+    limits += " 及挠度要求";
+  } else if (result.capacity) {
+    limits += " 及正截面承载力要求";
+  } else {
+    limits += " ";
+  }
+  if (!result.passing.empty()) return "满足 " + limits + "的配筋，钢筋用量少者在前：";
+  return "没有满足 " + limits + "的配筋，以下最接近限值的配筋均不满足要求，不能采用：";
 }
+
+std::string SuggestionNote(const SuggestResult& result) { return SuggestionBasis(result); }
 
 bool CanTakeSuggestion(const SuggestResult& result) { return !result.passing.empty(); }
 

@@ -14,10 +14,14 @@ namespace crackcheck {
 // passes.
 const std::vector<Suggestion>& ShownSuggestions(const SuggestResult& result);
 
-// The line above the list ("满足 ωlim＝0.30 mm 的配筋，钢筋用量少者在前：", …);
+// The line above the list ("满足 ωlim＝0.30 mm 的配筋，钢筋用量少者在前：", with
+// "、挠度及正截面承载力要求" after the limit when the member checks them, …);
 // with nothing passing it says that none can be taken, with nothing computed
 // it gives the first reason.
 std::string SuggestionHeading(const SuggestResult& result);
+
+// The line under the list naming what filtered the rows (SuggestionBasis).
+std::string SuggestionNote(const SuggestResult& result);
 
 // Whether a shown row may be taken: only a passing one. With nothing passing
 // 采用, a double click and Return do nothing.

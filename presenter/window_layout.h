@@ -19,7 +19,8 @@ inline constexpr int kDeflectionLimitListWidth = 104;
 inline constexpr int kDeflectionFieldWidth = 40;
 // The capacity row: the design moment's field and the safety class list
 // (一级, 二级, 三级).
-inline constexpr int kDesignMomentFieldWidth = 52;
+inline constexpr int kDesignMomentFieldWidth = 44;
+inline constexpr int kM1RatioFieldWidth = 36;
 inline constexpr int kSafetyClassListWidth = 56;
 // The member kind list: 梁, 板, 墙.
 inline constexpr int kKindListWidth = 52;

@@ -105,6 +105,10 @@ CapacityControls CapacityControlsOf(const FormState& state) {
   CapacityControls c;
   c.box = edition.capacity && !edition.established;
   c.shown = c.box && state.CheckBoxCapacity == 1;
+  const int loadCase = state.ComboBox1 + 1;
+  c.md = c.shown && loadCase != AxialTension;
+  c.nd = c.shown && loadCase != Bending;
+  c.m1Ratio = c.shown && loadCase == EccentricCompression;
   c.asComp = c.shown || DeflectionControlsOf(state).shown;
   return c;
 }
@@ -126,8 +130,28 @@ bool LoadCaseReads(const std::string& control, const FormState& state) {
 }
 
 const std::vector<const char*>& CapacityRowControls() {
-  static const std::vector<const char*> controls = {"EditMd", "ComboBoxSafetyClass"};
+  static const std::vector<const char*> controls = {"EditMd", "EditNd", "EditM1Ratio", "ComboBoxSafetyClass"};
   return controls;
+}
+
+std::string StripCaptionOf(const std::string& control) {
+  static const std::pair<const char*, const char*> captions[] = {
+      {"EditWLim", texts::kWLimCaption},
+      {"ComboBoxSupport", texts::kSupportCaption},
+      {"EditDeflectionCoefficient", texts::kCoefficientCaption},
+      {"EditAsCompArea", texts::kAsCompAreaCaption},
+      {"EditMq", texts::kMqCaption},
+      {"ComboBoxDeflectionLimit", texts::kDeflectionLimitCaption},
+      {"EditCamber", texts::kCamberCaption},
+      {"EditMd", texts::kDesignMomentCaption},
+      {"EditNd", texts::kDesignForceCaption},
+      {"EditM1Ratio", texts::kM1RatioCaption},
+      {"ComboBoxSafetyClass", texts::kSafetyClassCaption},
+  };
+  for (const auto& [name, caption] : captions) {
+    if (control == name) return caption;
+  }
+  return std::string();
 }
 
 std::string WLimPlaceholder(const FormState& state) {

@@ -86,12 +86,16 @@ DeflectionControls DeflectionControlsOf(const FormState& state);
 const std::vector<const char*>& DeflectionRowControls();
 
 // Which of the capacity row's controls the state shows: the check box
-// 承载力验算 where the edition has the check (the clause editions), Md and
-// the safety class while it is ticked, and As′, which the deflection's θ
-// reads too, while either check is ticked.
+// 承载力验算 where the edition has the check (the clause editions); while it
+// is ticked the safety class, Md but in axial tension, Nd but in bending,
+// M1/M2 in eccentric compression; and As′, which the deflection's θ reads
+// too, while either check is ticked.
 struct CapacityControls {
   bool box = false;
   bool shown = false;
+  bool md = false;
+  bool nd = false;
+  bool m1Ratio = false;
   bool asComp = false;
 };
 CapacityControls CapacityControlsOf(const FormState& state);
@@ -107,8 +111,13 @@ bool LoadCaseReads(const std::string& control, const FormState& state);
 // "　f ＝ 28.9 mm，flim ＝ 22.5 mm", to the sheet's decimal.
 std::string DeflectionStatus(const DeflectionResult& deflection);
 
-// The controls of the capacity row besides its check box and As′, in its order.
+// The controls of the capacity row besides its check box and As′, in its
+// order: EditMd, EditNd, EditM1Ratio, ComboBoxSafetyClass.
 const std::vector<const char*>& CapacityRowControls();
+
+// The caption of a strip's field, which no label of the form captions
+// ("ωlim" for EditWLim, "起拱" for EditCamber); "" for a form's control.
+std::string StripCaptionOf(const std::string& control);
 
 // Every input value a report reads, in one list: two states give the same
 // report exactly when their lists are equal. The effective length counts only

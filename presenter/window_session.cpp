@@ -95,7 +95,7 @@ void WindowSession::Run(const std::function<void()>& work) {
     work();
   } catch (const RunTimeError& e) {
     // While a file is opened, the compute that follows shows the error once.
-    if (!opening_) window_.ShowError(Shown(e.message()));
+    if (!opening_) ShowStopped(Shown(e, window_.Selected("ComboBoxCode")), e.field());
   } catch (const std::exception& e) {
     // Nothing else is expected from the core; an exception must not cross the
     // window's event loop in any case.
@@ -114,9 +114,27 @@ std::string WindowSession::Shown(const Message& message, int edition) const {
 std::string WindowSession::Shown(const std::exception& e) const { return Shown(e, window_.Selected("ComboBoxCode")); }
 
 std::string WindowSession::Shown(const std::exception& e, int edition) const {
-  if (const auto* error = dynamic_cast<const RunTimeError*>(&e)) return Shown(error->message(), edition);
+  if (const auto* error = dynamic_cast<const RunTimeError*>(&e)) return Shown(*error, edition);
   if (const auto* error = dynamic_cast<const MemberFileError*>(&e)) return Shown(error->message, edition);
   return e.what();
+}
+
+std::string WindowSession::Shown(const RunTimeError& e, int edition) const {
+  const std::string caption = e.field().empty() ? std::string() : CaptionOf(e.field());
+  if (caption.empty()) return Shown(e.message(), edition);
+  return WindowText(Message(MessageId::FieldValue, {caption, e.message()}), false);
+}
+
+std::string WindowSession::CaptionOf(const std::string& control) const {
+  const FormField* field = FieldOf(control);
+  if (field != nullptr && !field->label.empty()) return window_.Text(field->label);
+  return StripCaptionOf(control);
+}
+
+void WindowSession::ShowStopped(const std::string& message, const std::string& field) {
+  window_.ShowError(message);
+  // After the box, which gives the focus back to where it was.
+  if (!field.empty() && FieldOf(field) != nullptr && FieldOf(field)->onWindow) window_.FocusField(field);
 }
 
 void WindowSession::Start() {
@@ -220,6 +238,9 @@ void WindowSession::ShowCombination(const FormState& now) {
   show("EditMq", moments, combined ? combined->mq : "", texts::kCombinedMomentTip);
   window_.SetPlaceholder("EditMd", combined ? combined->md : "");
   window_.SetToolTip("EditMd", combined ? texts::kDesignMomentCombinedTip : texts::kDesignMomentTip);
+  window_.SetPlaceholder("EditNd", combined ? combined->nd : "");
+  window_.SetToolTip("EditNd", combined && !combined->nd.empty() ? texts::kDesignForceCombinedTip
+                                                                 : texts::kDesignForceTip);
 }
 
 void WindowSession::SetState(const FormState& state) {
@@ -288,7 +309,10 @@ void WindowSession::ShowDerived(FormState& now) {
   // The capacity row: Md and the safety class while 承载力验算 is ticked, As′
   // while either check reads it.
   const CapacityControls capacity = CapacityControlsOf(now);
-  for (const char* control : CapacityRowControls()) window_.SetVisible(control, capacity.shown);
+  const bool capacityShown[] = {capacity.md, capacity.nd, capacity.m1Ratio, capacity.shown};
+  for (size_t i = 0; i < CapacityRowControls().size(); ++i) {
+    window_.SetVisible(CapacityRowControls()[i], capacityShown[i]);
+  }
   window_.SetVisible("EditAsCompArea", capacity.asComp);
   window_.SetEnabled("Edit13", LoadCaseReads("Edit13", now));
   ShowCombination(now);
@@ -407,7 +431,9 @@ void WindowSession::Compute() {
   // after it all work on this reading.
   FormState state = CurrentState();
   computing_ = &state;
+  reportBegun_ = false;
   std::string stopped;
+  std::string field;
   try {
     RefuseShownSteel(state);
     Button1Click(state, data_, *this);
@@ -416,8 +442,11 @@ void WindowSession::Compute() {
       window_.SetStatus(texts::kNoTensionBars);
       window_.SetVerdict(LookOf(Verdict::None, 0));
     }
+  } catch (const RunTimeError& e) {
+    stopped = Shown(e, state.ComboBoxCode);
+    field = e.field();
   } catch (const std::exception& e) {
-    // RunTimeError from the core; nothing else is expected, and nothing may
+    // Nothing but RunTimeError is expected from the core, and nothing may
     // cross the window's event loop.
     stopped = Shown(e, state.ComboBoxCode);
   }
@@ -428,10 +457,21 @@ void WindowSession::Compute() {
     InputsShown(state);
     return;
   }
+  if (!reportBegun_) {
+    // Stopped before its check began: the report on screen was of other
+    // inputs (another member, another edition) and goes, and the mark says
+    // that this compute has none.
+    lines_.clear();
+    reportMemberId_.clear();
+    reportSketch_.reset();
+    freshness_.Computed(state);
+    incomplete_ = true;
+    window_.ClearReport();
+  }
   window_.SetStatus(texts::kComputeStopped + stopped);
   window_.SetVerdict(LookOf(Verdict::None, 0));
   InputsShown(state);
-  window_.ShowError(stopped);
+  ShowStopped(stopped, field);
 }
 
 void WindowSession::ShowConcrete(const CodeEdition& edition, int item) {
@@ -465,7 +505,7 @@ void WindowSession::Suggest() {
         return last;
       } catch (const RunTimeError& e) {
         // The dialog shows the text of what its search throws.
-        throw std::runtime_error(Shown(e.message()));
+        throw std::runtime_error(Shown(e, state.ComboBoxCode));
       }
     });
     if (!chosen || !CanTakeSuggestion(last)) return;
@@ -583,6 +623,7 @@ void WindowSession::ClearMemo() {
   // a mark shown and taken away within the click would only make the window
   // lay out its bars again.
   incomplete_ = true;
+  reportBegun_ = true;
   lines_.clear();
   window_.ClearReport();
 }
@@ -598,14 +639,14 @@ void WindowSession::SetStatus(const std::string& text) {
   window_.SetStatus(text);
 }
 
-void WindowSession::SetVerdict(Verdict, double wLim, const std::string&) {
+void WindowSession::SetVerdict(const DesignData& data) {
   // The compute has stored every check's result before it gives its verdict:
   // the panel shows the member's conclusion over all of them, and panel 1
   // the deflection beside ωmax where it was checked.
-  if (data_.deflectionInputs.check && data_.deflection && data_.deflection->verdict != Verdict::None) {
-    window_.SetStatus(status_ + DeflectionStatus(*data_.deflection));
+  if (data.deflectionInputs.check && data.deflection && data.deflection->verdict != Verdict::None) {
+    window_.SetStatus(status_ + DeflectionStatus(*data.deflection));
   }
-  window_.SetVerdict(LookOf(ConclusionOf(data_), wLim));
+  window_.SetVerdict(LookOf(ConclusionOf(data), data.crack ? data.crack->wLim : 0));
 }
 
 // The 文件 menu.

@@ -23,6 +23,7 @@
 #include "book/report_file.h"
 #include "book/report_pdf.h"
 #include "presenter/window_rules.h"
+#include "runtime/runtime_error.h"
 
 namespace crackcheck {
 
@@ -111,7 +112,7 @@ struct FileMenuEntry {
 };
 const std::vector<FileMenuEntry>& FileMenuEntries();
 
-// The 帮助 menu, in its order: 使用说明 (the README) and 关于.
+// The 帮助 menu, in its order: 使用说明 (the user guide) and 关于.
 enum class HelpCommand { Manual, About };
 struct HelpMenuEntry {
   HelpCommand command;
@@ -168,6 +169,9 @@ class WindowPort {
   // status bar (texts::kStaleMark, texts::kIncompleteMark), "" for none.
   virtual void SetTitle(const std::string& title) = 0;
   virtual void ShowReportMark(const std::string& mark) = 0;
+  // Puts the focus in a field (FormFields()' control) with its text
+  // selected: the one whose value stopped a compute.
+  virtual void FocusField(const std::string& control) = 0;
 
   // Message boxes and dialogs.
   virtual void ShowError(const std::string& message) = 0;
@@ -289,7 +293,7 @@ class WindowSession : private FormView {
   // combined value greyed, the combination as its tool tip; a dialog left
   // empty gives the fields back with what they held before.
   void EditActions();
-  // The 帮助 menu: the README shipped with the program, opened by the desktop
+  // The 帮助 menu: the user guide shipped with the program, opened by the desktop
   // (an error names the place looked at when there is none), and 关于.
   void ShowManual();
   void ShowAbout();
@@ -327,7 +331,7 @@ class WindowSession : private FormView {
   void ClearMemo() override;
   void AppendLine(const std::string& line) override;
   void SetStatus(const std::string& text) override;
-  void SetVerdict(Verdict verdict, double wLim, const std::string& reason) override;
+  void SetVerdict(const DesignData& data) override;
 
   void DrawSection();
   // A core's message as this window shows it (runtime/messages.h), in the
@@ -337,6 +341,13 @@ class WindowSession : private FormView {
   std::string Shown(const Message& message, int edition) const;
   std::string Shown(const std::exception& e) const;
   std::string Shown(const std::exception& e, int edition) const;
+  // An error of a field's value names the field by the label the window
+  // shows for it ("弯矩值MK：'2OO' 不是有效的浮点数").
+  std::string Shown(const RunTimeError& e, int edition) const;
+  // The label of a field as the window shows it now; "" for none.
+  std::string CaptionOf(const std::string& control) const;
+  // An error that ended a handler: shown, and the focus in its field.
+  void ShowStopped(const std::string& message, const std::string& field);
   bool MayReplaceInputs();
   void Remember(const char* key, int value);
   bool OpenFile(const std::string& path);
@@ -400,6 +411,8 @@ class WindowSession : private FormView {
   ReportFreshness freshness_;
   // The report is being written, or a run-time error stopped it halfway.
   bool incomplete_ = false;
+  // The compute under way has begun its report (its check emptied the memo).
+  bool reportBegun_ = false;
 
   // The bar surface the user had when an edition began to derive it from
   // the grade; it comes back when the edition no longer does.

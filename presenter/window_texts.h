@@ -93,6 +93,13 @@ inline constexpr const char* kDesignMomentCaption = "Md";
 inline constexpr const char* kDesignMomentTip = "弯矩设计值 Md（kN·m，板、墙为每米宽），按荷载基本组合";
 inline constexpr const char* kDesignMomentCombinedTip =
     "弯矩设计值 Md（kN·m），留空时取荷载组合的基本组合值（GB 55001-2021 第 3.1.13 条）";
+inline constexpr const char* kDesignForceCaption = "Nd";
+inline constexpr const char* kDesignForceTip = "轴力设计值 Nd（kN，板、墙为每米宽），按荷载基本组合；偏心受压、受拉构件适用";
+inline constexpr const char* kDesignForceCombinedTip =
+    "轴力设计值 Nd（kN），留空时取荷载组合的基本组合值（GB 55001-2021 第 3.1.13 条）";
+inline constexpr const char* kM1RatioCaption = "M1/M2";
+inline constexpr const char* kM1RatioTip =
+    "偏心受压构件两端弯矩之比 M1/M2（同号为正，异号为负，|M1| ≤ |M2|），留空时取 1.0；用于 Cm（GB 50010 第 6.2.4 条）";
 inline constexpr const char* kSafetyClassCaption = "安全等级";
 inline constexpr const char* kSafetyClassTip = "结构安全等级：一级 γ0 ＝ 1.1，二级 γ0 ＝ 1.0，三级 γ0 ＝ 0.9";
 // The span field's label while the deflection of a member in bending is checked.
@@ -161,24 +168,18 @@ inline constexpr const char* kSaveAnswer = "保存";
 inline constexpr const char* kDiscardAnswer = "不保存";
 inline constexpr const char* kCancelAnswer = "取消";
 
-// The 帮助 menu: the README shipped with the program and the 关于 box.
+// The 帮助 menu: the user guide shipped with the program and the 关于 box.
 inline constexpr const char* kHelpMenu = "帮助(&H)";
 inline constexpr const char* kManualItem = "使用说明(&M)";
 inline constexpr const char* kAboutItem = "关于(&A)";
 inline constexpr const char* kAboutTitle = "关于裂缝验算程序";
 inline constexpr const char* kAboutVersion = "版本 ";
-// Every check the program makes; the installer's welcome page says the same
-// (packaging/windows/crackcheck.nsi).
-inline constexpr const char* kAboutPurpose =
-    "钢筋混凝土构件的最大裂缝宽度验算、挠度验算、最小配筋率验算和正截面受弯承载力验算（梁、板、墙；"
-    "GB 50010-2002、2010 及 GB/T 50010-2010（2024年版）），逐步写出计算书，"
-    "并可将一个工程的构件汇编为计算书（Word 或 PDF）。";
 inline constexpr const char* kAboutEditions = "可选规范：";
 inline constexpr const char* kAboutDefaultEdition = "（默认）";
 inline constexpr const char* kAboutLicence = "许可证：MIT";
 // With the path looked at first for %1.
 inline constexpr const char* kManualMissing = "找不到使用说明：%1";
-// With the README's path for %1.
+// With the user guide's path for %1.
 inline constexpr const char* kManualNotOpened = "无法打开使用说明 %1：系统没有能打开它的程序。";
 
 // The bar suggestions (配筋建议).
@@ -187,12 +188,11 @@ inline constexpr const char* kOneLayerFilter = "一排放置（净距按 9.2.1 �
 inline constexpr const char* kTwoDiametersFilter = "至多两种直径";
 inline constexpr const char* kDetailingFilter = "构造要求（9.2.1 条）";
 inline constexpr const char* kMinimumSteelFilter = "最小配筋率（8.5.1 条）";
-// What the search checks and what it leaves to the engineer (the command line's table says it too).
-inline constexpr const char* kSuggestionBasis = messages::kSuggestionBasis;
 // The filters and the as rule, with their clauses (GB 50010-2010; 2002 in brackets).
 inline constexpr const char* kSuggestionHelp =
     "构造要求：至少 2 根，角部 2 根为最大直径；h ≥ 300 mm 时直径不小于 10 mm，h ＜ 300 mm 时不小于 8 mm；"
-    "两种直径相差不超过两级；沿腹板中线对称布置（第 9.2.1 条，2002 版第 10.2.1 条）。"
+    "两种直径相差不超过两级；同一直径为一组；沿腹板中线对称布置（第 9.2.1 条，2002 版第 10.2.1 条）。"
+    "柱（偏心受压）：d ≥ 12 mm，净距 ≥ 50 mm，中距 ≤ 300 mm（第 9.3.1 条，2002 版第 10.3.1 条 350 mm）。"
     "轴心受拉：沿周边布置，至少 4 根同一直径，根数为偶数。"
     "一排放置：钢筋净距不小于 25 mm 和 d（第 9.2.1 条）。"
     "最小配筋率：ρ ≥ ρmin（第 8.5.1 条及表 8.5.1，2002 版第 9.5.1 条）。"

@@ -69,11 +69,20 @@ enum class MessageId : uint16_t {
   // A typed ωlim above 0 that no double holds as a normal number.
   LimitTooSmall,
   LimitTooLarge,
+  // The established report's verdict on a negative ωmax: the width as the
+  // status bar shows it ("-1.095").
+  NegativeCrackWidth,
   // The capacity check's inputs.
   DesignMomentMissing,
   DesignMoment,
   ConcreteFc,
   SteelFyPrime,
+  DesignForceMissing,
+  DesignForce,
+  DesignMomentNegative,
+  M1Ratio,
+  CapacityRectangularOnly,  // the section type's item
+  SlendernessAboveTable,    // l0 / b
   // Bar groups as read from the form (design/): the group's name, the text.
   BarGroupText,
   // Bars by spacing: the group's name and the group (Φ12@150) first.
@@ -89,12 +98,14 @@ enum class MessageId : uint16_t {
   RibbedBars,
   MeshNotInEdition,        // the edition's word and item
   MeshNotForKind,          // the kind's word and item
-  MeshCoverOption,         // the cover as typed
+  MeshCoverOption,         // the cover as typed, the option that holds it (--cover or --c)
   CraneNotForKind,         // the kind's word and item
   DeflectionNotInEdition,  // the edition's word and item
   CapacityNotInEdition,    // the edition's word and item
   CapacityNotInBending,    // the load case's word and item
   KindNotInEdition,        // the edition's word and item
+  CoverAndConcreteCover,   //
+  ConcreteCoverInEdition,  // the edition's word and item
   MemberTypeNotInEdition,  // the edition's word and item
   // The materials an edition refuses (GB/T 50010-2010 (2024 edition) 4.2.1
   // and 4.1.2), raised by the input and by the compute: the grade, the
@@ -123,11 +134,61 @@ enum class MessageId : uint16_t {
   ExpectedString,  // the file, the key
   ExpectedNumber,  // the file, the key
   FileInput,       // the file, the input's name, the reason (a message above)
+  // Project files (a project's members in one file).
+  ProjectMember,         // the file, the member's place (1-based)
+  ProjectFileTooLarge,   // the file, the most bytes
+  ProjectOtherFormat,    // the file, the format found
+  ExpectedArray,         // the file, the key
+  ExpectedObject,        // the file, the key
+  TooManyMembers,        // the file, the members, the most
+  MemberIdUsed,          // the identifier another member of the project has
+  // A value a window's field holds: the field's label as the window shows it
+  // ("弯矩值MK"), the reason (a message above).
+  FieldValue,
   // The fonts the documents are set in (book/pdf_font.cpp).
   FontUnreadable,  // the path, the operating system's reason or FontOverLimit, the Debian package
   FontOverLimit,
   FontHoldsNoFace,  // the path
   FontNotSubset,    // the path
+  // The command line's usage errors (cli/): an option is named without its
+  // dashes, a value as it was typed (echoed).
+  UnexpectedArgument,       // the argument
+  UnknownOption,            // the option
+  TakesNoValue,             // the option
+  NeedsValue,               // the option
+  OptionNotUtf8,            // the option
+  FileNameEmpty,            // the option
+  FolderNameEmpty,          // the option
+  StandardInputTaken,       //
+  NotAnEncoding,            // the option, the value
+  SuggestCount,             // the value
+  OptionInput,              // the option, the reason (a message)
+  SaveMemberWithBatch,      //
+  SaveMemberToOutput,       //
+  BookWithOthers,           //
+  ReportDirNeedsBatch,      //
+  OverwriteNeedsReportDir,  //
+  BomNeedsBatch,            //
+  BomWithJson,              //
+  BomWithGbk,               //
+  InputEncodingNeedsBatch,  //
+  BookSuffix,               // the path, the suffixes ("a .docx nor a .pdf")
+  BookIsMemberFile,         // the path
+  ReportDirNotEmpty,        // the folder
+  ReportDirInUse,           // the folder
+  // A batch file's usage errors: the line, then what is wrong with it.
+  BatchLine,          // the line, the reason (a message below or an option's)
+  NoHeaderLine,       // the file shown
+  Utf16Batch,         // the file shown
+  ColumnTwice,        // the column
+  UnknownColumn,      // the column
+  FieldNotGbk,        // the column
+  FieldNotUtf8,       // the column
+  FieldCount,         // the fields, the header's
+  RecordTooLong,      // the most bytes
+  UnterminatedQuote,  //
+  TextAfterQuote,     //
+  QuoteInUnquoted,    //
 
   Count  // not a message: the number of ids
 };

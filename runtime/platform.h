@@ -82,6 +82,16 @@ int CloseDescriptor(int fd);
 long long RegularFileOffset(int fd);
 bool SeekTo(int fd, long long offset);
 
+// The size and the modification time (in nanoseconds) of an open file, to
+// tell whether it changed between two reads; nothing when fstat fails.
+struct FileStamp {
+  long long size = 0;
+  long long modified = 0;
+  bool operator==(const FileStamp& o) const { return size == o.size && modified == o.modified; }
+  bool operator!=(const FileStamp& o) const { return !(*this == o); }
+};
+std::optional<FileStamp> StampOf(int fd);
+
 // GB 18030 text (which covers GBK, code page 936, as Excel writes CSV on a
 // Chinese Windows) as UTF-8; nothing when the bytes do not decode cleanly (an
 // invalid or cut sequence). glibc's iconv on Linux, MultiByteToWideChar with

@@ -117,6 +117,13 @@ long long RegularFileOffset(int fd) {
 
 bool SeekTo(int fd, long long offset) { return lseek(fd, static_cast<off_t>(offset), SEEK_SET) >= 0; }
 
+std::optional<FileStamp> StampOf(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return std::nullopt;
+  return FileStamp{static_cast<long long>(st.st_size),
+                   static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
 std::optional<std::string> Gb18030ToUtf8(const std::string& bytes) {
   static const iconv_t converter = iconv_open("UTF-8", "GB18030");
   if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;

@@ -238,6 +238,19 @@ long long RegularFileOffset(int fd) {
 
 bool SeekTo(int fd, long long offset) { return _lseeki64(fd, offset, SEEK_SET) >= 0; }
 
+std::optional<FileStamp> StampOf(int fd) {
+  // The last write time in 100 ns units, as NTFS keeps it.
+  HANDLE handle = HandleOf(fd);
+  FILETIME written;
+  LARGE_INTEGER size;
+  if (handle == INVALID_HANDLE_VALUE || !GetFileTime(handle, nullptr, nullptr, &written) ||
+      !GetFileSizeEx(handle, &size)) {
+    return std::nullopt;
+  }
+  const long long ticks = (static_cast<long long>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+  return FileStamp{size.QuadPart, ticks * 100};
+}
+
 bool IsTerminal(int fd) { return IsConsole(fd); }
 
 std::optional<std::string> Cp936Of(char32_t c) {

@@ -22,10 +22,21 @@ class RunTimeError : public std::runtime_error {
  public:
   explicit RunTimeError(Message message)
       : std::runtime_error(CommandLineText(message)), message_(std::move(message)) {}
+  // An error of a value typed into a field: `field` is the form's control
+  // ("Edit8"), which the windows name by its label and give the focus. The
+  // text is the same as without it.
+  static RunTimeError OfField(Message message, std::string field) {
+    RunTimeError error(std::move(message));
+    error.field_ = std::move(field);
+    return error;
+  }
   const Message& message() const { return message_; }
+  // The control whose text raised it; "" for an error of no one field.
+  const std::string& field() const { return field_; }
 
  private:
   Message message_;
+  std::string field_;
 };
 
 }  // namespace crackcheck

@@ -11,9 +11,10 @@ struct Deflater::State {
   z_stream z{};
 };
 
-Deflater::Deflater(Format format, ByteSink sink) : state_(std::make_unique<State>()), sink_(std::move(sink)) {
-  // Level 6, zlib's default; a window of 2^15; -15 for raw deflate.
-  if (deflateInit2(&state_->z, 6, Z_DEFLATED, format == Format::Raw ? -15 : 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+Deflater::Deflater(Format format, ByteSink sink, int level)
+    : state_(std::make_unique<State>()), sink_(std::move(sink)) {
+  // A window of 2^15; -15 for raw deflate.
+  if (deflateInit2(&state_->z, level, Z_DEFLATED, format == Format::Raw ? -15 : 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::bad_alloc();
   }
   crc_ = static_cast<uint32_t>(crc32(0L, Z_NULL, 0));
@@ -57,9 +58,10 @@ void Deflater::Finish() {
   Run(Z_FINISH);
 }
 
-std::string ZlibCompressed(const std::string& data) {
+std::string ZlibCompressed(const std::string& data, int level) {
   std::string out;
-  Deflater deflater(Deflater::Format::Zlib, [&out](const char* bytes, size_t size) { out.append(bytes, size); });
+  Deflater deflater(
+      Deflater::Format::Zlib, [&out](const char* bytes, size_t size) { out.append(bytes, size); }, level);
   deflater.Write(data);
   deflater.Finish();
   return out;
@@ -87,7 +89,7 @@ void ZipWriter::Put(const std::string& bytes) {
   offset_ += bytes.size();
 }
 
-void ZipWriter::Begin(const std::string& name) {
+void ZipWriter::LocalHeader(const std::string& name) {
   Entry entry;
   entry.name = name;
   entry.offset = offset_;
@@ -105,10 +107,34 @@ void ZipWriter::Begin(const std::string& name) {
   Le(header, name.size(), 2);
   Le(header, 0, 2);
   Put(header + name);
+}
+
+void ZipWriter::Begin(const std::string& name) {
+  LocalHeader(name);
   current_ = std::make_unique<Deflater>(Deflater::Format::Raw, [this](const char* data, size_t size) {
     sink_(data, size);
     offset_ += size;
   });
+}
+
+ZipWriter::Deflated ZipWriter::Deflate(const std::string& data) {
+  Deflated out;
+  Deflater deflater(Deflater::Format::Raw, [&out](const char* bytes, size_t size) { out.data.append(bytes, size); });
+  deflater.Write(data);
+  deflater.Finish();
+  out.crc = deflater.crc();
+  out.size = deflater.bytesIn();
+  return out;
+}
+
+void ZipWriter::AddDeflated(const std::string& name, const Deflated& entry) {
+  LocalHeader(name);
+  Put(entry.data);
+  Entry& added = entries_.back();
+  added.crc = entry.crc;
+  added.compressed = entry.data.size();
+  added.size = entry.size;
+  Descriptor();
 }
 
 void ZipWriter::Write(const std::string& data) { current_->Write(data); }
@@ -120,6 +146,11 @@ void ZipWriter::End() {
   entry.compressed = current_->bytesOut();
   entry.size = current_->bytesIn();
   current_.reset();
+  Descriptor();
+}
+
+void ZipWriter::Descriptor() {
+  const Entry& entry = entries_.back();
   if (entry.size > 0xFFFFFFFFu || entry.compressed > 0xFFFFFFFFu) {
     throw std::length_error("zip entry '" + entry.name + "' beyond 4 GiB");
   }

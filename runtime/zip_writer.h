@@ -22,7 +22,8 @@ using ByteSink = std::function<void(const char* data, size_t size)>;
 class Deflater {
  public:
   enum class Format { Raw, Zlib };
-  Deflater(Format format, ByteSink sink);
+  // `level` is zlib's, 1 (fastest) to 9 (smallest); 6 its default.
+  Deflater(Format format, ByteSink sink, int level = 6);
   ~Deflater();
   Deflater(const Deflater&) = delete;
   Deflater& operator=(const Deflater&) = delete;
@@ -45,8 +46,8 @@ class Deflater {
   uint32_t crc_ = 0;
 };
 
-// The zlib stream of `data`, whole.
-std::string ZlibCompressed(const std::string& data);
+// The zlib stream of `data`, whole, at zlib's `level`.
+std::string ZlibCompressed(const std::string& data, int level = 6);
 
 class ZipWriter {
  public:
@@ -61,6 +62,16 @@ class ZipWriter {
     Write(data);
     End();
   }
+  // An entry deflated before it is added: a part made while another is
+  // being written (a book's pictures, made as its document streams) waits
+  // compressed, and goes in after it.
+  struct Deflated {
+    std::string data;
+    uint32_t crc = 0;
+    uint64_t size = 0;
+  };
+  static Deflated Deflate(const std::string& data);
+  void AddDeflated(const std::string& name, const Deflated& entry);
   // The central directory and its end record. Archives stay below the
   // 4 GiB and 65,535 entries of a ZIP without its 64-bit extension; beyond
   // them Finish throws std::length_error.
@@ -68,6 +79,8 @@ class ZipWriter {
 
  private:
   void Put(const std::string& bytes);
+  void LocalHeader(const std::string& name);
+  void Descriptor();
 
   struct Entry {
     std::string name;

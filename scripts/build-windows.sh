@@ -56,11 +56,15 @@ rm -rf build-windows/package
 mkdir -p "$stage/licenses"
 x86_64-w64-mingw32-strip -o "$stage/crackcheck-cli.exe" build-windows/crackcheck-cli.exe
 x86_64-w64-mingw32-strip -o "$stage/crackcheck.exe" build-windows/crackcheck.exe
-# Text files as Windows editors expect them: CR LF line ends, the README in
-# UTF-8 with a byte-order mark so that older Notepad reads its Chinese.
+# Text files as Windows editors expect them: CR LF line ends, the README and
+# the user guide (使用说明, which F1 and the Start menu open) in UTF-8 with a
+# byte-order mark so that older Notepad reads their Chinese.
 crlf() { sed 's/\r*$/\r/' "$1" > "$2"; }
 crlf LICENSE "$stage/LICENSE.txt"
-{ printf '\xef\xbb\xbf'; sed "s/@VERSION@/$version/g; s/\r*\$/\r/" packaging/windows/README.txt; } > "$stage/README.txt"
+# README.txt begins with the program's description in Chinese (packaging/description/).
+description_zh=$(cat packaging/description/description.zh.txt)
+{ printf '\xef\xbb\xbf'; sed "s/@VERSION@/$version/g; s|@DESCRIPTION_ZH@|$description_zh|; s/\r*\$/\r/" packaging/windows/README.txt; } > "$stage/README.txt"
+{ printf '\xef\xbb\xbf'; sed 's/\r*$/\r/' docs/guide.md; } > "$stage/guide.txt"
 crlf /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64.txt"
 crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime.txt"
 # The fonts the PDF files embed, read from the folder fonts beside the
@@ -91,10 +95,15 @@ PY
 # an uninstaller; the icon is the programs' (packaging/windows/Resources.cmake).
 setup=build-windows/crackcheck-$version-setup.exe
 copyright=$(grep -m1 '^Copyright ' LICENSE)
+# The program's description in Chinese for the welcome page and the shortcuts,
+# one line each (packaging/description/).
+description=build-windows/description.nsh
+{ printf '!define DESCRIPTION_ZH "%s"\n' "$(cat packaging/description/description.zh.txt)"
+  printf '!define SUMMARY_ZH "%s"\n' "$(cat packaging/description/summary.zh.txt)"; } >"$description"
 rm -f "$setup"
 makensis -WX -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$PWD/$stage" \
   -DICON="$PWD/build-windows/resources/crackcheck.ico" -DCOPYRIGHT="$copyright" \
-  -DOUTFILE="$PWD/$setup" packaging/windows/crackcheck.nsi
+  -DDESCRIPTION="$PWD/$description" -DOUTFILE="$PWD/$setup" packaging/windows/crackcheck.nsi
 [ -f "$setup" ] || { echo "build-windows.sh: makensis made no $setup" >&2; exit 1; }
 
 echo "build-windows.sh: $zip ($(du -k "$zip" | cut -f1) KiB)"

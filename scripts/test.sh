@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build, then the core and the
 # command line under AddressSanitizer + UndefinedBehaviorSanitizer, then a short
-# run of each fuzz target. `scripts/test.sh --quick` runs the normal build only.
+# run of each fuzz target, then the Windows build under Wine; it installs the
+# test tools first (scripts/setup.sh test windows). `scripts/test.sh --quick`
+# runs the normal build's suites only.
 set -euo pipefail
 # Chinese file names, texts and titles need a UTF-8 locale whatever the machine has set
 # (a container or a minimal Debian root has none).
@@ -9,6 +11,9 @@ export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
+# Every package the whole run needs, said and installed at once (the Windows
+# part's too, unless --quick).
+if [ "${1:-}" = "--quick" ]; then bash scripts/setup.sh test; else bash scripts/setup.sh test windows; fi
 bash scripts/build.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
 [ "${1:-}" = "--quick" ] && exit 0

@@ -215,20 +215,34 @@ def golden_members():
     return rows
 
 
+# The documents whose example command lines are compared, in this order.
+DOCUMENTS = ["README.md", "docs/guide.md", "docs/reference.md", "docs/development.md"]
+
+
 def readme_command_lines():
-    """The README's example command lines of crackcheck-cli, without pipes."""
-    with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:
-        lines = f.read().split("\n")
+    """The documents' example command lines of crackcheck-cli, without pipes: the
+    indented ones and the `$ ` lines of console blocks (cut before a pipe)."""
+    lines = []
+    for name in DOCUMENTS:
+        with open(os.path.join(ROOT, name), encoding="utf-8") as f:
+            lines += f.read().split("\n")
     commands, i = [], 0
     while i < len(lines):
         line = lines[i]
         i += 1
+        console = line.startswith("$ crackcheck-cli ")
+        if console:
+            line = "    " + line[2:]
         if not line.startswith("    crackcheck-cli "):
             continue
         text = line.strip()
         while text.split("#")[0].rstrip().endswith("\\") and i < len(lines):
             text = text.split("#")[0].rstrip()[:-1] + " " + lines[i].strip()
             i += 1
+        if console:
+            # Without the pipe, redirection or next command that picks its lines
+            # out: its whole output is compared.
+            text = re.split(r"\s*[|>;]", text)[0]
         text = re.sub(r"\s+#.*$", "", text)
         if any(c in text for c in "|<>"):
             continue

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The folders' layering, as the README's "Where a change goes" states it:
+"""The folders' layering, as "Where a change goes" in docs/development.md states it:
 each folder includes only the folders below it.
 
     runtime/ <- design/ <- sketch/, checks/ <- book/ <- presenter/ <- app/, win/

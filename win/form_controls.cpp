@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/inputs.h"
 #include "design/form_items.h"
 #include "presenter/form_fields.h"
 #include "presenter/window_layout.h"
@@ -174,6 +175,9 @@ void MainWindow::MakeControls() {
         break;
     }
     if (!c.enabled) EnableWindow(control, FALSE);
+    // An identifier longer than the longest one refused when computed is
+    // never typed in (a pasted cell).
+    if (lstrcmpW(c.name, L"Edit10") == 0) SendMessageW(control, EM_SETLIMITTEXT, kMaxIdCharacters, 0);
     controls_[c.name] = control;
   }
 

@@ -208,6 +208,17 @@ void MainWindow::ShowReportMark(const std::string& mark) {
   InvalidateRect(status_, nullptr, TRUE);
 }
 
+void MainWindow::FocusField(const std::string& control) {
+  HWND field = Named(control);
+  if (field == nullptr || !IsWindowEnabled(field) || !IsWindowVisible(field)) return;
+  SetFocus(field);
+  // The text selected, to be typed over: an edit's, or a list's edit field's.
+  wchar_t kind[16] = L"";
+  GetClassNameW(field, kind, static_cast<int>(std::size(kind)));
+  if (lstrcmpiW(kind, L"Edit") == 0) SendMessageW(field, EM_SETSEL, 0, -1);
+  if (lstrcmpiW(kind, L"ComboBox") == 0) SendMessageW(field, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
 // WindowPort: the dialogs.
 
 void MainWindow::ShowError(const std::string& message) { ShowErrorBox(window_, message); }

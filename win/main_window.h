@@ -60,6 +60,7 @@ enum : int {
   kDeflectionCheck, kSupportCaption, kSupportList, kCoefficientCaption, kCoefficientEdit, kAsCompAreaCaption,
   kAsCompAreaEdit, kMqCaption, kMqEdit, kDeflectionLimitCaption, kDeflectionLimitList, kCamberCaption, kCamberEdit,
   kCapacityCheck, kDesignMomentCaption, kDesignMomentEdit, kSafetyClassCaption, kSafetyClassList,
+  kDesignForceCaption, kDesignForceEdit, kM1RatioCaption, kM1RatioEdit,
   kStatusBar = 950,
   // The unit after a strip field: the field's identifier plus this.
   kUnitOffset = 3000,
@@ -93,6 +94,9 @@ inline constexpr DeflectionRowControl kDeflectionRow[] = {
 inline constexpr DeflectionRowControl kCapacityRow[] = {
     {"EditMd", kDesignMomentEdit, kDesignMomentCaption, texts::kDesignMomentCaption, false,
      layout::kDesignMomentFieldWidth},
+    {"EditNd", kDesignForceEdit, kDesignForceCaption, texts::kDesignForceCaption, false,
+     layout::kDesignMomentFieldWidth},
+    {"EditM1Ratio", kM1RatioEdit, kM1RatioCaption, texts::kM1RatioCaption, false, layout::kM1RatioFieldWidth},
     {"ComboBoxSafetyClass", kSafetyClassList, kSafetyClassCaption, texts::kSafetyClassCaption, true,
      layout::kSafetyClassListWidth},
     {"EditAsCompArea", kAsCompAreaEdit, kAsCompAreaCaption, texts::kAsCompAreaCaption, false,
@@ -130,6 +134,7 @@ class MainWindow : public WindowPort {
   void SetVerdict(const VerdictLook& look) override;
   void SetTitle(const std::string& title) override;
   void ShowReportMark(const std::string& mark) override;
+  void FocusField(const std::string& control) override;
   void ShowError(const std::string& message) override;
   void ShowInformation(const std::string& message) override;
   bool AskYesNo(const std::string& question) override;

@@ -30,7 +30,7 @@ class SuggestionDialog : public ModalDialog {
     Make(L"BUTTON", W(texts::kOneLayerFilter), BS_AUTOCHECKBOX | WS_TABSTOP, kOneLayer, 10, 54, 230, 20);
     Make(L"BUTTON", W(texts::kTwoDiametersFilter), BS_AUTOCHECKBOX | WS_TABSTOP, kTwoDiameters, 250, 54, 230, 20);
     Make(L"STATIC", W(texts::kSuggestionHelp), SS_LEFT, kHelp, 10, 78, 480, 66);
-    Make(L"STATIC", W(texts::kSuggestionBasis), SS_LEFT, kBasis, 10, 148, 480, 18);
+    Make(L"STATIC", W(SuggestionNote(result_)), SS_LEFT, kBasis, 10, 148, 480, 18);
     HWND list = Make(WC_LISTVIEWW, L"", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP | WS_BORDER,
                      kList, 10, 170, 480, 228);
     Make(L"BUTTON", W(texts::kTakeSuggestion), BS_DEFPUSHBUTTON | WS_TABSTOP, kTake, 330, 406, 75, 25);
@@ -85,6 +85,7 @@ class SuggestionDialog : public ModalDialog {
 
   void Fill() {
     SetWindowTextW(Item(kHeading), W(SuggestionHeading(result_)).c_str());
+    SetWindowTextW(Item(kBasis), W(SuggestionNote(result_)).c_str());
     HWND list = Item(kList);
     ListView_DeleteAllItems(list);
     const std::vector<Suggestion>& shown = ShownSuggestions(result_);

@@ -1,11 +1,12 @@
 ; SPDX-License-Identifier: MIT
 ; The Windows installer crackcheck-<version>-setup.exe, made on Linux by
 ; scripts/build-windows.sh with Debian's NSIS:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=0.1.0 -DSTAGE=<the zip's folder>
+;   makensis -INPUTCHARSET UTF8 -DVERSION=0.2.0 -DSTAGE=<the zip's folder>
 ;            -DICON=<crackcheck.ico> -DCOPYRIGHT=<LICENSE's line> -DOUTFILE=<setup.exe>
+;            -DDESCRIPTION=<description.nsh>
 ;            packaging/windows/crackcheck.nsi
 ; A 64-bit installer (the programs are 64-bit) for all users, in Chinese:
-; the two programs, README.txt and the licences into
+; the two programs, README.txt, the user guide guide.txt and the licences into
 ; C:\Program Files\crackcheck, Start-menu shortcuts under 裂缝验算程序, and
 ; the uninstaller in Add or Remove Programs. Its components: the programs
 ; (always), the member files *.crack.json opened by the window (on by
@@ -60,8 +61,11 @@ VIAddVersionKey /LANG=2052 "ProductVersion" "${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-; The checks as the window's 关于 box lists them (presenter/window_texts.h).
-!define MUI_WELCOMEPAGE_TEXT "本向导将在计算机上安装 ${PRODUCT} ${VERSION}：计算窗口 crackcheck.exe 和命令行程序 crackcheck-cli.exe。$\r$\n$\r$\n钢筋混凝土构件（梁、板、墙）的最大裂缝宽度验算、挠度验算、最小配筋率验算和正截面受弯承载力验算，可按 GB 50010-2002、2010 及 GB/T 50010-2010（2024年版）验算，逐步写出计算书，并可将一个工程的构件汇编为计算书（Word 或 PDF）。$\r$\n$\r$\n单击“下一步”继续。"
+; The program's description, as the window's 关于 box gives it: DESCRIPTION_ZH
+; and SUMMARY_ZH, defined by the file build-windows.sh writes from
+; packaging/description/.
+!include "${DESCRIPTION}"
+!define MUI_WELCOMEPAGE_TEXT "本向导将在计算机上安装 ${PRODUCT} ${VERSION}：计算窗口 crackcheck.exe 和命令行程序 crackcheck-cli.exe。$\r$\n$\r$\n${DESCRIPTION_ZH}$\r$\n$\r$\n单击“下一步”继续。"
 !insertmacro MUI_PAGE_WELCOME
 ; The page's button is 我接受(I) (MUI's Chinese text names another).
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "如果你接受许可证的条款，请点击 [我接受(I)] 继续安装。你必须在接受后才能安装 ${PRODUCT}。"
@@ -267,6 +271,7 @@ Section "${PRODUCT}" SecProgram
   File "${STAGE}\crackcheck.exe"
   File "${STAGE}\crackcheck-cli.exe"
   File "${STAGE}\README.txt"
+  File "${STAGE}\guide.txt"
   File "${STAGE}\LICENSE.txt"
   SetOutPath "$INSTDIR\licenses"
   File "${STAGE}\licenses\mingw-w64.txt"
@@ -283,8 +288,8 @@ Section "${PRODUCT}" SecProgram
 
   CreateDirectory "${MENU_FOLDER}"
   CreateShortcut "${MENU_FOLDER}\${PRODUCT}.lnk" "$INSTDIR\crackcheck.exe" "" "$INSTDIR\crackcheck.exe" 0 \
-    SW_SHOWNORMAL "" "钢筋混凝土构件最大裂缝宽度验算"
-  CreateShortcut "${MENU_FOLDER}\使用说明.lnk" "$INSTDIR\README.txt"
+    SW_SHOWNORMAL "" "${SUMMARY_ZH}"
+  CreateShortcut "${MENU_FOLDER}\使用说明.lnk" "$INSTDIR\guide.txt"
   ; A console in the program's folder (the working folder of the shortcut).
   CreateShortcut "${MENU_FOLDER}\命令行.lnk" "$SYSDIR\cmd.exe" '/k crackcheck-cli.exe --version' \
     "$SYSDIR\cmd.exe" 0 SW_SHOWNORMAL "" "在程序文件夹中打开命令提示符，运行 crackcheck-cli.exe"
@@ -340,7 +345,7 @@ SectionEnd
 Section /o "桌面快捷方式" SecDesktop
   SetOutPath "$INSTDIR"
   CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\crackcheck.exe" "" "$INSTDIR\crackcheck.exe" 0 \
-    SW_SHOWNORMAL "" "钢筋混凝土构件裂缝宽度、挠度验算"
+    SW_SHOWNORMAL "" "${SUMMARY_ZH}"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "DesktopShortcut" 1
 SectionEnd
 
@@ -456,6 +461,7 @@ Section "Uninstall"
   Delete "$INSTDIR\crackcheck.exe"
   Delete "$INSTDIR\crackcheck-cli.exe"
   Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\guide.txt"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\licenses\mingw-w64.txt"
   Delete "$INSTDIR\licenses\gcc-runtime.txt"

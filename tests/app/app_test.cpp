@@ -364,7 +364,7 @@ class WindowTest : public QObject {
     Pick(form->ComboBox4, 1);
     form->Edit4->setText(QStringLiteral("x"));
     Pick(form->ComboBox4, 0);
-    QCOMPARE(messages, QStringList({"'x' is not a valid integer value"}));
+    QCOMPARE(messages, QStringList({QStringLiteral("上翼缘宽度bf'：'x' 不是有效的整数")}));
     QVERIFY(!form->Edit4->isEnabled());
     QVERIFY(!form->Edit5->isEnabled());
     QCOMPARE(form->Edit4->text(), QStringLiteral("x"));
@@ -373,9 +373,9 @@ class WindowTest : public QObject {
     SelectBars(0, QStringLiteral("3Φ20"));
     form->Button1->click();
     QCOMPARE(messages.size(), 2);
-    QCOMPARE(messages.last(), QStringLiteral("'x' is not a valid integer value"));
+    QCOMPARE(messages.last(), QStringLiteral("上翼缘宽度bf'：'x' 不是有效的整数"));
     QVERIFY(MemoLines().isEmpty());
-    QCOMPARE(Panel1(), QStringLiteral("计算中止：'x' is not a valid integer value"));
+    QCOMPARE(Panel1(), QStringLiteral("计算中止：上翼缘宽度bf'：'x' 不是有效的整数"));
   }
 
   void computeDefaults() {
@@ -545,12 +545,21 @@ class WindowTest : public QObject {
     form->Edit3->setText(QStringLiteral("500"));
     form->ComboBox5->setCurrentIndex(1);
     const QStringList texts = EditTexts();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->Edit8->setFocus();
     form->Button1->click();
-    QCOMPARE(messages, QStringList({"'20a' is not a valid integer value"}));
-    QCOMPARE(MemoLines(), memo);
+    // The message names the field by its label, the report of the inputs
+    // before goes, and the focus is in the field with its text selected.
+    QCOMPARE(messages, QStringList({QStringLiteral("截面宽度b：'20a' 不是有效的整数")}));
+    QVERIFY(!memo.isEmpty());
+    QCOMPARE(MemoLines(), QStringList());
+    QCOMPARE(form->StaleMark->text(), QStringLiteral("报告未完成"));
     QVERIFY(Panel1() != result);
-    QCOMPARE(Panel1(), QStringLiteral("计算中止：'20a' is not a valid integer value"));
+    QCOMPARE(Panel1(), QStringLiteral("计算中止：截面宽度b：'20a' 不是有效的整数"));
     QCOMPARE(EditTexts(), texts);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit2));
+    QCOMPARE(form->Edit2->selectedText(), QStringLiteral("20a"));
     QVERIFY(form->isEnabled());
     // The window goes on: a corrected field computes again.
     form->Edit2->setText(QStringLiteral("200"));
@@ -560,6 +569,16 @@ class WindowTest : public QObject {
   }
 
   // A cancelled save and a change of the effective length change nothing.
+  // 构件编号 takes 200 characters at most, typed or pasted.
+  void memberIdKeepsToItsLimit() {
+    form->Edit10->clear();
+    QTest::keyClicks(form->Edit10, QString(201, QLatin1Char('L')));
+    QCOMPARE(form->Edit10->text().size(), 200);
+    form->Edit10->clear();
+    form->Edit10->insert(QString(150, QChar(0x6881)) + QString(60, QLatin1Char('1')));  // 梁…
+    QCOMPARE(form->Edit10->text().size(), 200);
+  }
+
   void cancelledSaveAndEffectiveLengthChangeNothing() {
     SelectBars(0, QStringLiteral("3Φ20"));
     form->Button1->click();
@@ -813,7 +832,8 @@ class WindowTest : public QObject {
     QTest::newRow("Mk typed and typed back") << "Mk typed and typed back" << false;
     QTest::newRow("changed and computed again") << "changed and computed again" << false;
     QTest::newRow("a compute without bars writes no report") << "compute without bars" << true;
-    QTest::newRow("a compute stopped by a bad field") << "bad field computed" << true;
+    // It leaves no report of other inputs, and its own is not complete.
+    QTest::newRow("a compute stopped by a bad field") << "bad field computed" << false;
     QTest::newRow("effective length, never read") << "effective length" << false;
     QTest::newRow("sketch clicked") << "sketch clicked" << false;
   }
@@ -850,7 +870,7 @@ class WindowTest : public QObject {
          [&] {
            form->Edit2->setText(QStringLiteral("20a"));
            form->Button1->click();
-           QCOMPARE(messages, QStringList{"'20a' is not a valid integer value"});
+           QCOMPARE(messages, QStringList{QStringLiteral("截面宽度b：'20a' 不是有效的整数")});
            messages.clear();
          }},
         {"effective length", [&] { form->Edit13->setText(QStringLiteral("3000")); }},
@@ -858,8 +878,10 @@ class WindowTest : public QObject {
          [&] { QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }},
     };
     changes.at(change)();
-    QCOMPARE(form->StaleMark->isHidden(), !stale);
+    const bool stopped = change == "bad field computed";
+    QCOMPARE(form->StaleMark->isHidden(), !stale && !stopped);
     if (stale) QCOMPARE(form->StaleMark->text(), QStringLiteral("输入已修改，请重新计算"));
+    if (stopped) QCOMPARE(form->StaleMark->text(), QStringLiteral("报告未完成"));
     // A compute that wrote no report says why in panel 1 (computeWithoutAReport).
     const bool computed = change == "changed and computed again" || change == "compute without bars" ||
                           change == "bad field computed";
@@ -869,6 +891,9 @@ class WindowTest : public QObject {
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     if (stale) {
       QCOMPARE(messages, QStringList{QStringLiteral("输入已在计算后修改，报告仍是上次计算的结果。仍要保存这份报告吗？")});
+      QCOMPARE(saveDialogs, 0);
+    } else if (stopped) {
+      QCOMPARE(messages, QStringList{QStringLiteral("还没有计算结果，无法保存。")});
       QCOMPARE(saveDialogs, 0);
     } else {
       QVERIFY(messages.isEmpty());
@@ -889,8 +914,8 @@ class WindowTest : public QObject {
     QTest::newRow("b = 0, stopped halfway")
         << "0" << "3Φ20" << QStringLiteral("计算中止：浮点除数为零") << QStringLiteral("浮点除数为零") << QStringLiteral("报告未完成") << 21;
     QTest::newRow("b not a number, stopped before the report")
-        << "20a" << "3Φ20" << QStringLiteral("计算中止：'20a' is not a valid integer value")
-        << "'20a' is not a valid integer value" << QStringLiteral("输入已修改，请重新计算") << -1;
+        << "20a" << "3Φ20" << QStringLiteral("计算中止：截面宽度b：'20a' 不是有效的整数")
+        << QStringLiteral("截面宽度b：'20a' 不是有效的整数") << QStringLiteral("报告未完成") << 0;
     QTest::newRow("no tension bars") << "200" << "" << QStringLiteral("未选择受拉钢筋，未计算") << ""
                                      << QStringLiteral("输入已修改，请重新计算") << -1;
   }
@@ -924,8 +949,9 @@ class WindowTest : public QObject {
 
     messages.clear();
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    QCOMPARE(messages, QStringList{lines < 0 ? QStringLiteral("输入已在计算后修改，报告仍是上次计算的结果。仍要保存这份报告吗？")
-                                             : QStringLiteral("计算因错误中止，报告未完成。仍要保存这份不完整的报告吗？")});
+    QCOMPARE(messages, QStringList{lines < 0    ? QStringLiteral("输入已在计算后修改，报告仍是上次计算的结果。仍要保存这份报告吗？")
+                                   : lines == 0 ? QStringLiteral("还没有计算结果，无法保存。")
+                                                : QStringLiteral("计算因错误中止，报告未完成。仍要保存这份不完整的报告吗？")});
     QCOMPARE(saveDialogs, 0);
   }
 
@@ -1337,7 +1363,7 @@ class WindowTest : public QObject {
     form->Edit3->setText(QStringLiteral("5oo"));
     shown = {};
     form->ButtonSuggest->click();
-    QCOMPARE(messages, QStringList{QStringLiteral("'5oo' 不是有效的整数")});
+    QCOMPARE(messages, QStringList{QStringLiteral("截面高度h：'5oo' 不是有效的整数")});
     QCOMPARE(shown.candidates, 0);
     crackcheck::OpenSettings()->clear();
   }

@@ -175,7 +175,7 @@ class MemberWindowTest : public QObject {
     QVERIFY(Files()->Open(savePath));
     // The sketch is redrawn as on a pick of the section type, which says so
     // when a dimension is no number.
-    QCOMPARE(errors, state.Edit2 == "20a" ? QStringList{QStringLiteral("'20a' is not a valid integer value")}
+    QCOMPARE(errors, state.Edit2 == "20a" ? QStringList{QStringLiteral("截面宽度b：'20a' 不是有效的整数")}
                                           : QStringList());
     QCOMPARE(Inputs(form->CurrentState()), Inputs(state));
     QCOMPARE(form->Edit4->isEnabled(), state.ComboBox4 == 1 || state.ComboBox4 == 3);
@@ -235,10 +235,7 @@ class MemberWindowTest : public QObject {
                                            "  \"mq\": \"\",\n"
                                            "  \"deflection-limit\": \"floor\",\n"
                                            "  \"camber\": \"0\",\n"
-                                           "  \"kind\": \"beam\",\n"
-                                           "  \"capacity\": \"no\",\n"
-                                           "  \"md\": \"\",\n"
-                                           "  \"safety-class\": \"2\"\n"
+                                           "  \"kind\": \"beam\"\n"
                                            "}\n"));
   }
 
@@ -330,7 +327,7 @@ class MemberWindowTest : public QObject {
 
   // Opening sets the controls and computes as 计算输出 does: a file whose
   // inputs compute shows its report; one whose input stops the compute shows
-  // the error once and says so in the status bar, the previous report marked.
+  // the error once and says so in the status bar, the previous report gone.
   void openingComputes() {
     form->ComboBox6->setCurrentIndex(form->ComboBox6->findText(QStringLiteral("3Φ20")));
     form->Button1->click();
@@ -341,11 +338,14 @@ class MemberWindowTest : public QObject {
              "{\"format\": \"crackcheck-member\", \"version\": 1, \"bars1\": \"3Φ20\", \"section\": \"t\", "
              "\"h\": \"20a\"}");
     QVERIFY(Files()->Open(InDir(QStringLiteral("t.crack.json"))));
-    const QString notANumber = QStringLiteral("'20a' is not a valid integer value");
+    const QString notANumber = QStringLiteral("截面高度h：'20a' 不是有效的整数");
     QCOMPARE(errors, QStringList{notANumber});
-    QCOMPARE(Outputs().mid(0, 2), outputs.mid(0, 2));
+    // The report of the member before goes: what is on screen is no report
+    // of the file's inputs.
+    QCOMPARE(Outputs().at(0), outputs.at(0));
+    QCOMPARE(Outputs().at(1), QString());
     QCOMPARE(Outputs().at(2), QStringLiteral("计算中止：") + notANumber);
-    QVERIFY(!form->StaleMark->isHidden());
+    QCOMPARE(form->StaleMark->text(), QStringLiteral("报告未完成"));
     QCOMPARE(form->Edit3->text(), QStringLiteral("20a"));
     QVERIFY(form->Edit4->isEnabled());
 
@@ -685,7 +685,7 @@ class MemberWindowTest : public QObject {
   }
 
   // 新建 (Ctrl+N) asks about unsaved inputs, then shows the defaults with no
-  // file and no report; 帮助 → 使用说明 (F1) hands the README to the desktop,
+  // file and no report; 帮助 → 使用说明 (F1) hands the user guide to the desktop,
   // 关于 names the program, its version, editions and licence.
   void newMemberAndHelp() {
     QCOMPARE(Files()->NewAction->text(), QStringLiteral("新建(&N)"));
@@ -718,12 +718,12 @@ class MemberWindowTest : public QObject {
       opened << path;
       return true;
     };
-    const QString readme = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("README.md"));
+    const QString readme = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("guide.md"));
     QFile::remove(readme);
     QTest::keyClick(form.get(), Qt::Key_F1);
     QCOMPARE(errors, QStringList{QStringLiteral("找不到使用说明：") +
                                  QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath())
-                                                              .filePath(QStringLiteral("README.txt")))});
+                                                              .filePath(QStringLiteral("guide.txt")))});
     WriteAll(readme, "# crackcheck\n");
     errors.clear();
     Files()->ManualAction->trigger();

@@ -80,7 +80,8 @@ def check_docx(cli, work):
     for row in re.findall(r"<w:tr>.*?</w:tr>", document, re.S):
         cells = re.findall(r"<w:tc>.*?</w:tc>", row, re.S)
         if cells:
-            rows.setdefault(runs_text(cells[0]), row)
+            # The first cell is the identifier, a line break and the member's word.
+            rows.setdefault(runs_text(cells[0])[:-1], row)
     for m in MEMBERS[:4]:
         row = rows.get(m["id"])
         if row is None:
@@ -206,7 +207,7 @@ def check_pdf(cli, work):
                 if m:
                     entries.append((m.group(1).strip(), int(m.group(2))))
     expected_headings = ["1 设计依据", "2 计算结果汇总", "3 构件计算"] + \
-        ["3.%d 构件 %s" % (k + 1, m["id"]) for k, m in enumerate(x for x in MEMBERS if x["id"] != "L4")]
+        ["3.%d 梁 %s" % (k + 1, m["id"]) for k, m in enumerate(x for x in MEMBERS if x["id"] != "L4")]
     if [e[0] for e in entries] != expected_headings:
         problems.append("contents entries %r, expected %r" % ([e[0] for e in entries][:8], expected_headings[:8]))
     if len(contents_pages) < 2:
@@ -248,7 +249,7 @@ def check_pdf(cli, work):
     member = None
     for i, text in enumerate(pages):
         for line in (l.strip() for l in text.split("\n")):
-            m = re.match(r"^3\.\d+ 构件 (\S+)$", line)
+            m = re.match(r"^3\.\d+ 梁 (\S+)$", line)
             if m:
                 member = m.group(1)
             elif line.startswith("结论：") and member is not None:

@@ -171,7 +171,12 @@ TEST(BookPages, AMemberSectionBeginsANewPageWhenLessThanAThirdIsLeft) {
   const double lowest = kBottom - (kBottom - kTop) / 3 + 12 * 1.8;  // the heading's baseline below its spacing
   int breaks = 0;
   for (const int count : {3, 13, 40}) {
-    const CalcBook book(Project("工程"), Mixed(count));
+    // Sections 250 mm high, whose heading, facts and drawing take less than
+    // a third of a page: the rule, not the heading's keeping with them,
+    // moves such a section to the next page.
+    std::vector<FormState> members = Mixed(count);
+    for (FormState& member : members) member.Edit3 = "250";
+    const CalcBook book(Project("工程"), members);
     const BookPagination counted = LayOutBook(book, nullptr, [](const BookPage&) {});
     ASSERT_EQ(counted.breaksBefore.size(), book.Headings().size()) << count;
     breaks += static_cast<int>(std::count(counted.breaksBefore.begin(), counted.breaksBefore.end(), true));
@@ -261,7 +266,7 @@ TEST(BookPages, LongNamesStayWithinTheMargins) {
 TEST(BookPages, RowsTallerThanAPageSplit) {
   std::string designer, id;
   for (int i = 0; i < 4000; ++i) designer += "张";
-  for (int i = 0; i < 1500; ++i) id += "梁";
+  for (int i = 0; i < 1500; ++i) id += "杆";
   ProjectInfo project = Project("工程");
   project.designer = designer;
   const CalcBook book(project, {Member(id, {"3Φ20"})});
@@ -276,11 +281,11 @@ TEST(BookPages, RowsTallerThanAPageSplit) {
         EXPECT_LE(item.y, kBottom + 0.01) << "page " << page.number << ": " << item.size << " " << text.substr(0, 30);
       }
       if (item.size == 10.5 && text.find("张") == 0) designerChars += item.text.size();
-      if (item.size == 9 && text.find("梁") == 0) {
+      if (item.size == 7.5 && text.find("杆") == 0) {
         idChars += item.text.size();
         part = true;
       }
-      header = header || (item.heavy && text == "构件编号");
+      header = header || (item.heavy && text == "构件");
     }
     if (part) {
       EXPECT_TRUE(header) << "page " << page.number;
@@ -308,8 +313,8 @@ TEST(BookPages, SummaryTableRepeatsItsHeaderOnEachPage) {
     for (const PageItem& item : page.items) {
       if (item.kind != PageItem::Kind::Text) continue;
       const std::string text = Utf8(item.text);
-      if (text == "构件编号" && item.heavy) header = true;
-      if (text.size() > 1 && text[0] == 'L' && item.size == 9) {
+      if (text == "构件" && item.heavy) header = true;
+      if (text.size() > 1 && text[0] == 'L' && item.size == 7.5) {
         rows = true;
         (item.rgb == 0xC62828 ? redRows : blackRows)++;
         EXPECT_EQ(item.rgb, std::stoi(text.substr(1)) % 2 == 0 ? 0xC62828u : 0u) << text;

@@ -63,6 +63,26 @@ TITLE = "混凝土构件裂缝宽度验算计算书"
 EDITION_ITEMS = {"2002": "GB 50010-2002 原报告", "2002-strict": "GB 50010-2002 按条文", "2010": "GB 50010-2010（2015年版）",
                  "2024": "GB/T 50010-2010（2024年版）"}
 SUPERSEDED_COVER = "注：本计算书用于施工图设计，其中有构件按已废止或已被替代的规范验算，见 1 设计依据"
+# The clause sheets' scope, which the book states once in 1 设计依据.
+SCOPE = "本计算书适用于钢筋混凝土构件，不适用于预应力混凝土构件"
+# The member as a beam-kind member's heading and summary name it, by load case.
+NOUNS = {"bending": "梁", "eccentric-compression": "柱", "axial-tension": "拉杆", "eccentric-tension": "受拉构件"}
+# The summary's columns before f and flim (a book with a deflection check) and 结论.
+SUMMARY_HEADER = ["构件", "位置", "规范", "环境", "材料", "截面 (mm)", "配筋", "Mq (kN·m)", "ωmax (mm)", "ωlim (mm)"]
+
+
+def edition_cell(item):
+    """An edition as the summary's 规范 cell holds it: the code's number on
+    one line (a no-break space), its revision on the next."""
+    item = item.replace("GB/T 50010", "GB/T\u00a050010").replace("GB 50010", "GB\u00a050010")
+    if "（" in item:
+        return item.replace("（", "\n（", 1)
+    return item.replace(" ", "\n", 1)
+
+
+def book_lines(member_lines):
+    """A member's sheet lines as its section in the book holds them."""
+    return [line for line in member_lines if line != SCOPE]
 
 
 def write_csv(path, cases, with_project=True):
@@ -121,24 +141,28 @@ def expected_headings(summary):
     for row in summary:
         if row["status"] == "ok":
             n += 1
-            headings.append(f"3.{n} 构件 {row['id'] or '（无编号）'}")
+            headings.append(f"3.{n} {NOUNS[row['load-case']]} {row['id'] or '（无编号）'}")
     return headings
 
 
 def check_summary_row(cells, row):
-    """One row of the book's summary table against the batch summary's."""
-    assert cells[0] == (row["id"] or "（无编号）"), (cells, row)
+    """One row of the book's summary table against the batch summary's: the
+    columns of SUMMARY_HEADER, then 结论."""
+    assert cells[0] == (row["id"] or "（无编号）") + "\n" + NOUNS[row["load-case"]], (cells, row)
     if row["status"] == "ok":
-        assert cells[4] == row["wMax"], (cells, row)
-        assert (cells[5] == "") == (row["wLim"] == ""), (cells, row)
+        assert cells[8] == row["wMax"], (cells, row)
+        assert (cells[9] == "") == (row["wLim"] == ""), (cells, row)
         if row["wLim"]:
-            assert abs(float(cells[5]) - float(row["wLim"])) < 0.005, (cells, row)
-        assert cells[6] == VERDICT_WORDS[row["verdict"]], (cells, row)
+            assert abs(float(cells[9]) - float(row["wLim"])) < 0.005, (cells, row)
+        assert cells[-1] in (VERDICT_WORDS[row["verdict"]], "裂缝不满足"), (cells, row)
+        assert (cells[-1] == "裂缝不满足") == (row["crackVerdict"] == "exceeds"), (cells, row)
     elif row["status"] == "not-computed":
-        assert cells[6] == "计算中止：未选择受拉钢筋，未计算", (cells, row)
+        assert cells[-1] == "计算中止：未选择受拉钢筋，未计算", (cells, row)
     else:
-        assert cells[6].startswith("计算中止：") and len(cells[6]) > len("计算中止："), (cells, row)
-        assert cells[4] == "" and cells[5] == "", (cells, row)
+        assert cells[-1].startswith("计算中止：") and len(cells[-1]) > len("计算中止："), (cells, row)
+        assert cells[8] == "" and cells[9] == "", (cells, row)
+    # A stopped row keeps its section and its bars.
+    assert cells[5] and (cells[6] or row["status"] == "not-computed"), (cells, row)
 
 
 def check_docx(cli, work):
@@ -171,8 +195,9 @@ def check_docx(cli, work):
     info = {r.cells[0].text: r.cells[1].text for r in d.tables[0].rows}
     assert info["工程名称"] == PROJECT["project"] and info["子项/部位"] == PROJECT["part"], info
     assert info["设计阶段"] == PROJECT["stage"] and re.fullmatch(r"\d{4}-\d\d-\d\d", info["日期"]), info
-    assert list(info) == ["工程名称", "设计单位", "工程编号", "子项/部位", "设计阶段", "专业", "计算书编号", "版次",
-                          "日期"], info
+    assert list(info) == ["工程名称", "设计单位", "工程编号", "子项/部位", "设计阶段", "设计使用年限", "结构安全等级", "专业",
+                          "计算书编号", "版次", "日期"], info
+    assert info["设计使用年限"] == "50 年" and info["结构安全等级"] == "二级", info
     assert [info["设计单位"], info["工程编号"], info["专业"], info["计算书编号"], info["版次"]] == \
         [PROJECT["company"], PROJECT["project-number"], PROJECT["discipline"], PROJECT["book-number"],
          PROJECT["revision"]], info
@@ -184,18 +209,18 @@ def check_docx(cli, work):
     table = d.tables[2]
     header = [c.text for c in table.rows[0].cells]
     rows = [[c.text for c in r.cells] for r in table.rows[1:]]
-    # A book for 施工图设计 that holds members of superseded editions names
-    # each member's edition after its identifier, says so on its cover and
-    # lists those members in 1 设计依据.
-    assert header[1] == "规范", header
-    assert [r[1] for r in rows] == [EDITION_ITEMS[dict(DEFAULTS, **c)["code"]] for c in CASES], rows
-    header, rows = header[:1] + header[2:], [r[:1] + r[2:] for r in rows]
+    # Every summary names each member's edition; a book for 施工图设计 that
+    # holds members of superseded editions says so on its cover and lists
+    # those members in 1 设计依据.
+    assert header == SUMMARY_HEADER + ["结论"], header
+    assert [r[2] for r in rows] == [edition_cell(EDITION_ITEMS[dict(DEFAULTS, **c)["code"]]) for c in CASES], rows
     texts = [p.text for p in paragraphs]
     assert SUPERSEDED_COVER in texts, texts[:12]
     basis = [t for t in texts if t.startswith("　　注：施工图设计应采用现行")]
     assert basis == ["　　注：施工图设计应采用现行《混凝土结构设计标准》GB/T 50010-2010（2024年版）；下列构件按已废止或"
                      "已被替代的规范验算：" + "、".join(c["id"] for c in CASES)], basis
-    assert header[:7] == ["构件编号", "受力方式", "截面 b×h (mm)", "配筋", "ωmax (mm)", "ωlim (mm)", "结论"], header
+    # The scope is stated once, in 1 设计依据, and no member repeats it.
+    assert sum(SCOPE in t for t in texts) == 0 and any("不适用于预应力混凝土构件" in t for t in texts), texts[:40]
     assert len(rows) == len(summary)
     for cells, row in zip(rows, summary):
         check_summary_row(cells, row)
@@ -220,6 +245,7 @@ def check_docx(cli, work):
     computed = [l for l, row in zip(lines, summary) if row["status"] == "ok"]
     assert len(sections) == len(computed)
     for section, member_lines in zip(sections, computed):
+        member_lines = book_lines(member_lines)
         assert section["lines"] == [shown(l) for l in member_lines], (section["lines"], member_lines)
         assert section["verdict"].startswith("结论："), section
         n = len(member_lines)
@@ -236,11 +262,45 @@ def check_docx(cli, work):
     instructions = [i.text.strip() for i in footer._p.iter(
         "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}instrText")]
     assert instructions == ["PAGE", "NUMPAGES"], instructions
-    # The drawing of each member: a DrawingML group with its bars as circles.
-    assert xml.count("<wpg:wgp>") == len(computed)
+    # The drawing of each member: an inline picture of its own metafile,
+    # each drawing object with an id of its own.
+    assert xml.count("<pic:pic>") == len(computed)
+    ids = re.findall(r'<wp:docPr id="(\d+)"', xml)
+    assert len(ids) == len(computed) and len(set(ids)) == len(ids), ids
+    check_pictures(book, len(computed))
     print(f"docx: {len(headings)} headings, {len(rows)} summary rows, "
           f"{sum(len(s['lines']) for s in sections)} sheet lines")
     return check_docx_deflection(cli, work)
+
+
+def emf_texts(emf):
+    """The strings of a metafile's text records (EMR_EXTTEXTOUTW), in order."""
+    import struct
+    out, at = [], 0
+    while at < len(emf):
+        kind, size = struct.unpack_from("<II", emf, at)
+        if kind == 84:
+            count, offset = struct.unpack_from("<II", emf, at + 44)
+            out.append(emf[at + offset:at + offset + 2 * count].decode("utf-16-le"))
+        at += size
+    return out
+
+
+def check_pictures(book, count):
+    """Each section's picture is a metafile the relationships name, whose
+    header counts its bytes and whose labels give the scale back."""
+    import struct
+    import zipfile
+    with zipfile.ZipFile(book) as z:
+        rels = z.read("word/_rels/document.xml.rels").decode()
+        targets = re.findall(r'Target="(media/section\d+\.emf)"', rels)
+        assert targets == [f"media/section{i}.emf" for i in range(1, count + 1)], targets
+        for target in targets:
+            emf = z.read("word/" + target)
+            assert struct.unpack_from("<I", emf, 48)[0] == len(emf), target
+            assert emf[40:44] == b" EMF", target
+            labels = "".join(emf_texts(emf))
+            assert re.search(r"截面示意 1:\d+", labels), (target, labels)
 
 
 def check_docx_deflection(cli, work):
@@ -262,17 +322,17 @@ def check_docx_deflection(cli, work):
     assert d.paragraphs[0].text == "混凝土构件裂缝宽度及挠度验算计算书", d.paragraphs[0].text
     table = d.tables[2]
     header = [c.text for c in table.rows[0].cells]
-    assert header[7:] == ["f (mm)", "flim (mm)", "挠度结论"], header
+    assert header == SUMMARY_HEADER + ["f (mm)", "flim (mm)", "结论"], header
     rows = [[c.text for c in r.cells] for r in table.rows[1:]]
     first, second = summary
     # The member's verdict is the worst of its checks': its crack width
-    # passes, its deflection does not, and the summary's 结论 says so.
+    # passes, its deflection does not, and the summary's 结论 names it.
     assert first["deflectionVerdict"] == "exceeds" and first["crackVerdict"] == "ok", first
     assert first["verdict"] == "exceeds", first
-    assert rows[0][6] == VERDICT_WORDS["exceeds"], rows[0]
-    assert abs(float(rows[0][7]) - float(first["f"])) < 0.051 and abs(float(rows[0][8]) - float(first["fLim"])) < 0.051
-    assert rows[0][9] == VERDICT_WORDS["exceeds"], rows[0]
-    assert rows[1][7:] == ["", "", ""], rows[1]
+    assert rows[0][12] == "挠度不满足", rows[0]
+    assert abs(float(rows[0][10]) - float(first["f"])) < 0.051 and abs(float(rows[0][11]) - float(first["fLim"])) < 0.051
+    assert rows[0][7] == "140.00", rows[0]
+    assert rows[1][10:12] == ["", ""] and rows[1][12] == "满足", rows[1]
     assert "<w:color " in table.rows[1]._tr.xml and "<w:color " not in table.rows[2]._tr.xml, \
         "the row whose deflection exceeds is marked, the other not"
     # The conclusion under each sheet over every check that ran, red when one
@@ -323,7 +383,7 @@ def check_pdf(cli, work):
     text = pdftotext(book, raw=True)
     pages = page_count(book)
     computed = [l for l, row in zip(lines, summary) if row["status"] == "ok"]
-    assert_lines_in_order(text, computed, "pdf")
+    assert_lines_in_order(text, [book_lines(l) for l in computed], "pdf")
     read = squeezed(text)
     # The cover is counted, not numbered: the numbers from its next page.
     assert "第1页共" not in read
@@ -341,7 +401,7 @@ def check_pdf(cli, work):
     one = squeezed(pdftotext(single, raw=True))
     own = json.loads(run(cli, ["--bars1", "3Φ20", "--json"]).stdout)["lines"]
     assert_lines_in_order(pdftotext(single, raw=True), [own], "single")
-    assert "单构件工程" in one and "3.1构件L1" in one
+    assert "单构件工程" in one and "3.1梁L1" in one
     print(f"pdf: {pages} pages")
     return 0
 
@@ -365,7 +425,7 @@ def check_libreoffice(cli, work):
         converted = os.path.join(work, f"book{count}.pdf")
         assert done.returncode == 0 and os.path.exists(converted), done.stdout + done.stderr
         text = pdftotext(converted)
-        assert_lines_in_order(text, lines, f"LibreOffice, {count} members")
+        assert_lines_in_order(text, [book_lines(l) for l in lines], f"LibreOffice, {count} members")
         read = squeezed(text)
         assert squeezed(TITLE) in read and "转换测试" in read
         for row in summary:

@@ -74,26 +74,35 @@ TEST(CalcBookSummary, RowsOfEveryOutcome) {
   const CalcBook book(Project(), members);
   struct Row {
     std::vector<std::string> cells;
+    std::string conclusion;
     bool fails;
     bool hasSection;
   };
+  // The established report's edition, environment and materials.
+  const std::string ge = "GB\u00A050010-2002\n原报告", one = "一类", c20 = "C20\nHRB335";
   const std::vector<Row> expected = {
-      {{"L1", "受弯", "200×400", "3Φ20", "0.438", "0.30", "不满足"}, true, true},
-      {{"L3", "受弯", "200×500", "4Φ22", "0.175", "0.30", "满足"}, false, true},
-      {{"坏1", "受弯", "", "", "", "", "计算中止：'40a' is not a valid integer value"}, true, false},
-      {{"无筋", "受弯", "", "", "", "", "计算中止：未选择受拉钢筋，未计算"}, true, false},
-      {{"负1", "受弯", "200×400", "3Φ20", "-0.120", "0.30", "输入不合理"}, true, true},
-      {{"Z1", "偏心受压", "200×400", "4Φ20", "", "0.30", "可不验算"}, false, true},
-      {{"（无编号）", "受弯", "200×400\nbf′×hf′＝1000×100", "2Φ12 + 2Φ16", "0.074", "0.30", "满足"}, false, true},
+      {{"L1\n梁", "", ge, one, c20, "200×400", "3Φ20", "Mk＝90.00", "0.438", "0.30"}, "裂缝不满足", true, true},
+      {{"L3\n梁", "", ge, one, c20, "200×500", "4Φ22", "Mk＝90.00", "0.175", "0.30"}, "满足", false, true},
+      // A stopped member keeps its section and bars as typed.
+      {{"坏1\n梁", "", ge, one, c20, "200×40a", "3Φ20", "", "", ""},
+       "计算中止：'40a' is not a valid integer value", true, false},
+      {{"无筋\n梁", "", ge, one, c20, "200×400", "", "", "", ""}, "计算中止：未选择受拉钢筋，未计算", true, false},
+      {{"负1\n梁", "", ge, one, c20, "200×400", "3Φ20", "Mk＝-10.00", "-0.120", "0.30"}, "输入不合理", true, true},
+      {{"Z1\n柱", "", "GB\u00A050010-2010\n（2015年版）", one, "C20\nHRB400", "200×400", "4Φ20", "10.00\nNq＝500.0",
+        "", "0.30"},
+       "可不验算", false, true},
+      {{"（无编号）\n梁", "", ge, one, c20, "200×400\nbf′×hf′＝1000×100", "2Φ12 + 2Φ16", "Mk＝20.00", "0.074", "0.30"},
+       "满足", false, true},
   };
   ASSERT_EQ(book.Summary().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     const BookSummaryRow& row = book.Summary()[i];
     EXPECT_EQ(row.cells, expected[i].cells) << "row " << i;
+    EXPECT_EQ(row.conclusion, expected[i].conclusion) << "row " << i;
     EXPECT_EQ(row.fails, expected[i].fails) << "row " << i;
     EXPECT_EQ(row.hasSection, expected[i].hasSection) << "row " << i;
     // Without a member that checks deflection its cells stay empty.
-    EXPECT_EQ(row.deflectionCells, (std::vector<std::string>{"", "", ""})) << "row " << i;
+    EXPECT_EQ(row.deflectionCells, (std::vector<std::string>{"", ""})) << "row " << i;
   }
   // Failing members, input errors and stopped computes counted apart.
   const auto counts = [](const CalcBook& book) {
@@ -111,15 +120,15 @@ TEST(CalcBookSummary, RowsOfEveryOutcome) {
   EXPECT_EQ(book.HeaderText(), "某办公楼　　混凝土构件裂缝宽度验算计算书");
 
   // The stopped members have no section: the numbers of 3 skip them.
-  const std::vector<std::string> headings = {"3.1 构件 L1", "3.2 构件 L3", "", "", "3.3 构件 负1",
-                                             "3.4 构件 Z1", "3.5 构件 （无编号）"};
+  const std::vector<std::string> headings = {"3.1 梁 L1", "3.2 梁 L3", "", "", "3.3 梁 负1",
+                                             "3.4 柱 Z1", "3.5 梁 （无编号）"};
   for (size_t i = 0; i < headings.size(); ++i) EXPECT_EQ(book.MemberHeading(i), headings[i]) << i;
   std::vector<BookHeading> contents = book.Headings();
   ASSERT_EQ(contents.size(), 8u);
   EXPECT_EQ(contents[0].text, "1 设计依据");
   EXPECT_EQ(contents[1].text, "2 计算结果汇总");
   EXPECT_EQ(contents[2].text, "3 构件计算");
-  EXPECT_EQ(contents[7].text, "3.5 构件 （无编号）");
+  EXPECT_EQ(contents[7].text, "3.5 梁 （无编号）");
   for (size_t i = 0; i < contents.size(); ++i) EXPECT_EQ(contents[i].level, i < 3 ? 1 : 2) << i;
   EXPECT_TRUE(book.MemberSection(2).empty());
   EXPECT_TRUE(book.MemberSection(3).empty());
@@ -141,23 +150,27 @@ TEST(CalcBookSummary, DeflectionColumnsAndTitle) {
   const CalcBook book(Project(), {Member("L1", {"3Φ20"}, [](FormState& s) { s.Edit8 = "60"; }), l2});
   EXPECT_EQ(book.Title(), "混凝土构件裂缝宽度及挠度验算计算书");
   ASSERT_EQ(book.Summary().size(), 2u);
-  EXPECT_EQ(book.Summary()[0].deflectionCells, (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(book.Summary()[0].deflectionCells, (std::vector<std::string>{"", ""}));
   EXPECT_FALSE(book.Summary()[0].fails);
-  EXPECT_EQ(book.Summary()[1].deflectionCells, (std::vector<std::string>{"37.0", "34.5", "不满足"}));
+  EXPECT_EQ(book.Summary()[1].deflectionCells, (std::vector<std::string>{"37.0", "34.5"}));
+  EXPECT_EQ(book.Summary()[1].conclusion, "挠度不满足");
   EXPECT_TRUE(book.Summary()[1].fails);
   const std::vector<BookBlock> front = book.Front();
   const BookBlock* table = nullptr;
   for (const BookBlock& block : front) {
-    if (block.kind == Kind::Table && !block.table.header.empty() && block.table.header[0] == "构件编号") {
+    if (block.kind == Kind::Table && !block.table.header.empty() && block.table.header[0] == "构件") {
       table = &block;
     }
   }
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->table.header,
-            (std::vector<std::string>{"构件编号", "受力方式", "截面 b×h (mm)", "配筋", "ωmax (mm)", "ωlim (mm)",
-                                      "结论", "f (mm)", "flim (mm)", "挠度结论"}));
+            (std::vector<std::string>{"构件", "位置", "规范", "环境", "材料", "截面 (mm)", "配筋", "Mq (kN·m)",
+                                      "ωmax (mm)", "ωlim (mm)", "f (mm)", "flim (mm)", "结论"}));
+  EXPECT_EQ(table->table.fontSize, 7.5);
   ASSERT_EQ(table->table.rows.size(), 2u);
-  EXPECT_EQ(table->table.rows[0].size(), 10u);
+  EXPECT_EQ(table->table.rows[0].size(), 13u);
+  EXPECT_EQ(table->table.rows[1][12], "挠度不满足");
+  EXPECT_EQ(table->table.rows[1][7], "70.00");
   EXPECT_EQ(table->table.marked, (std::vector<bool>{false, true}));
   double shares = 0;
   for (const double share : table->table.widths) shares += share;
@@ -176,7 +189,8 @@ TEST(CalcBookBlocks, FrontAndMemberSection) {
   const std::vector<Kind> expected = {Kind::Title,     Kind::Table,     Kind::Table,     Kind::Centred,
                                       Kind::PageBreak, Kind::Contents,  Kind::PageBreak, Kind::Heading1,
                                       Kind::Paragraph, Kind::Paragraph, Kind::Paragraph, Kind::Paragraph,
-                                      Kind::Paragraph, Kind::Heading1,  Kind::Paragraph, Kind::Table,
+                                      Kind::Paragraph, Kind::Paragraph, Kind::Paragraph, Kind::Heading1,
+                                      Kind::Paragraph, Kind::Table,
                                       Kind::PageBreak, Kind::Heading1};
   EXPECT_EQ(kinds, expected);
   EXPECT_EQ(front[0].text, "混凝土构件裂缝宽度验算计算书");
@@ -187,15 +201,15 @@ TEST(CalcBookBlocks, FrontAndMemberSection) {
   EXPECT_EQ(front[9].text,
             "　　《混凝土结构设计规范》GB 50010-2002（原报告格式），荷载标准组合；已废止（2011-07-01 起），"
             "仅用于既有结构复核");
-  EXPECT_EQ(front[14].text, "共 2 个构件，其中不满足要求 1 个，计算中止 1 个（以红色标出）。");
-  EXPECT_EQ(front[15].table.marked, (std::vector<bool>{true, true}));
+  EXPECT_EQ(front[16].text, "共 2 个构件，其中不满足要求 1 个，计算中止 1 个（以红色标出）。");
+  EXPECT_EQ(front[17].table.marked, (std::vector<bool>{true, true}));
 
   const std::vector<BookBlock> section = book.MemberSection(0);
   ASSERT_GE(section.size(), 5u);
   EXPECT_EQ(section[0].kind, Kind::Heading2);
-  EXPECT_EQ(section[0].text, "3.1 构件 L1");
+  EXPECT_EQ(section[0].text, "3.1 梁 L1");
   EXPECT_EQ(section[1].kind, Kind::Paragraph);
-  EXPECT_EQ(section[1].text, "受力方式：受弯；截面：矩形梁 200×400 mm；配筋：3Φ20。");
+  EXPECT_EQ(section[1].text, "构件：梁；受力方式：受弯；截面：矩形 200×400 mm；配筋：3Φ20。");
   EXPECT_EQ(section[2].kind, Kind::Drawing);
   EXPECT_EQ(section.back().kind, Kind::Verdict);
   EXPECT_EQ(section.back().text, "结论：裂缝宽度不满足要求");

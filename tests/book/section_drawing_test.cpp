@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/bar_layers.h"
 #include "checks/member_result.h"
 #include "design/inputs.h"
 
@@ -97,7 +98,7 @@ TEST(SectionDrawing, TwelveBarsInTwoLayers) {
   ASSERT_FALSE(r.error.has_value());
   EXPECT_TRUE(
       HasLine(r, "钢筋一排放不下：需 632 mm，可用 330 mm，按两排布置，as ＝ 65.0 mm（混凝土规范第 10.2.1 条）"));
-  EXPECT_TRUE(r.data.warnings.empty());
+  EXPECT_TRUE(r.data.crack->warnings.empty());
   const BookDrawing drawing = SectionDrawing(r.data);
   const std::vector<Bar> bars = BarsOf(drawing, r.data);
   ASSERT_EQ(bars.size(), 12u);
@@ -128,7 +129,7 @@ TEST(SectionDrawing, EightBarsInAFiveHundredWeb) {
     EXPECT_EQ(r.data.As, 4926);  // 8 × π × 28²/4 = 4926.0
     EXPECT_TRUE(
         HasLine(r, "钢筋一排放不下：需 420 mm，可用 380 mm，按两排布置，as ＝ 88.0 mm（混凝土规范第 9.2.1 条）"));
-    EXPECT_EQ(r.data.warnings.front(), "按两排布置的 as ＝ 88.0 mm 大于计算所取 as ＝ 40 mm，h0 偏大，应复核");
+    EXPECT_EQ(r.data.crack->warnings.front(), "按两排布置的 as ＝ 88.0 mm 大于计算所取 as ＝ 40 mm，h0 偏大，应复核");
     const std::vector<Bar> bars = BarsOf(SectionDrawing(r.data), r.data);
     ASSERT_EQ(bars.size(), 8u);
     ExpectRow(bars, 0, 6, 74, -176, 176);
@@ -174,8 +175,8 @@ TEST(SectionDrawing, BarsThatDoNotFitAtAll) {
                                    {"cover", "25"},
                                    {"mk", "100"}});
   ASSERT_FALSE(r.error.has_value());
-  ASSERT_EQ(r.data.warnings.size(), 1u);
-  EXPECT_EQ(r.data.warnings.front(),
+  ASSERT_EQ(r.data.crack->warnings.size(), 1u);
+  EXPECT_EQ(r.data.crack->warnings.front(),
             "钢筋一排放不下：需 644 mm，可用 150 mm，两排也放不下，应调整配筋或截面（混凝土规范第 9.2.1 条）");
 }
 
@@ -193,6 +194,59 @@ TEST(SectionDrawing, CantileverBarsOnTop) {
   const std::vector<Bar> bars = BarsOf(SectionDrawing(r.data), r.data);
   ASSERT_EQ(bars.size(), 3u);
   ExpectRow(bars, 0, 3, r.data.h - 35, -65, 65);
+}
+
+// A section marked as a support or the root of a cantilever has its tension
+// bars at the top as a cantilever's (3Φ20 at 25 + 10 = 35 mm below the top
+// edge); a midspan or a wall's face keeps them at the bottom. A word of the
+// position list is kept as its item.
+TEST(SectionDrawing, SupportSectionsDrawTheirBarsOnTop) {
+  const struct {
+    const char* position;
+    bool top;
+  } rows[] = {{"支座", true},    {"support", true},  {"悬挑根部", true},  {"cantilever-root", true},
+              {"3轴支座", true}, {"跨中", false},    {"midspan", false},  {"迎土面", false},
+              {"", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.position);
+    const MemberResult r = Computed({{"code", "2010"}, {"bars1", "3Φ20"}, {"cover", "25"}, {"mk", "30"},
+                                     {"position", row.position}});
+    ASSERT_FALSE(r.error.has_value());
+    EXPECT_EQ(LayOutTensionBars(r.data).onTop, row.top);
+    const std::vector<Bar> bars = BarsOf(SectionDrawing(r.data), r.data);
+    ASSERT_EQ(bars.size(), 3u);
+    ExpectRow(bars, 0, 3, row.top ? r.data.h - 35 : 35, -65, 65);
+  }
+}
+
+// With the concrete cover c and the stirrup typed, the stirrup's centre line
+// lies c + d/2 inside each face (20 + 5 = 25 mm for Φ10) and the bars at
+// cs + d/2 = 20 + 10 + 10 = 40 mm from the bottom.
+TEST(SectionDrawing, StirrupOfItsTypedDiameter) {
+  const MemberResult r = Computed({{"code", "2010"}, {"b", "250"}, {"h", "500"}, {"bars1", "3Φ20"}, {"c", "20"},
+                                   {"stirrup", "10"}, {"mk", "60"}});
+  ASSERT_FALSE(r.error.has_value());
+  EXPECT_EQ(r.data.c, 30);
+  const BookDrawing drawing = SectionDrawing(r.data);
+  const std::vector<Bar> bars = BarsOf(drawing, r.data);
+  ASSERT_EQ(bars.size(), 3u);
+  EXPECT_NEAR(bars[0].y, 40, 1e-6);
+  // The thin horizontal lines inside the outline, in section millimetres.
+  double n = 0;
+  for (const auto& l : drawing.labels) {
+    if (l.text.rfind("截面示意 1:", 0) == 0) n = std::stod(l.text.substr(std::string("截面示意 1:").size()));
+  }
+  const BookDrawing::Line& top = drawing.lines.front();
+  const double cx = (top.x1 + top.x2) / 2, y0 = top.y1;
+  int stirrupSides = 0;
+  for (const BookDrawing::Line& line : drawing.lines) {
+    if (line.y1 != line.y2) continue;
+    const double y = r.data.h - (line.y1 - y0) * n;
+    const double x1 = (std::min(line.x1, line.x2) - cx) * n, x2 = (std::max(line.x1, line.x2) - cx) * n;
+    const bool inside = std::abs(x1 + 100) < 1e-6 && std::abs(x2 - 100) < 1e-6;
+    if (inside && (std::abs(y - 25) < 1e-6 || std::abs(y - 475) < 1e-6)) ++stirrupSides;
+  }
+  EXPECT_EQ(stirrupSides, 2);
 }
 
 // A slab's Φ8@150 on its 1000 mm strip: seven bars 150 apart from 75 in,

@@ -139,6 +139,31 @@ TEST(ZipWriter, LargeEntriesWrittenInPiecesReadBack) {
   EXPECT_LT(Number(*got[1].Find("compressed")), text.size() / 50);  // one line repeated deflates well
 }
 
+// An entry deflated before it is added (a book's picture, made while its
+// document is being written) reads back as one added whole, among others.
+TEST(ZipWriter, DeflatedBeforehandReadsBack) {
+  std::string bytes;
+  ZipWriter zip([&bytes](const char* data, size_t size) { bytes.append(data, size); });
+  const ZipWriter::Deflated fox = ZipWriter::Deflate("The quick brown fox jumps over the lazy dog");
+  const ZipWriter::Deflated empty = ZipWriter::Deflate("");
+  zip.Add("first.xml", "<a/>");
+  zip.AddDeflated("media/fox.emf", fox);
+  zip.AddDeflated("media/empty.emf", empty);
+  zip.Finish();
+  const JsonValue read = ReadBack(bytes);
+  EXPECT_EQ(read.Find("testzip")->type, JsonValue::Type::Null);
+  EXPECT_EQ(read.Find("unzip")->text, "0");
+  const auto& got = read.Find("entries")->items;
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[1].Find("name")->text, "media/fox.emf");
+  EXPECT_EQ(Number(*got[1].Find("crc")), 0x414FA339u);
+  EXPECT_EQ(Number(*got[1].Find("size")), 43u);
+  EXPECT_EQ(Number(*got[1].Find("compressed")), fox.data.size());
+  EXPECT_EQ(got[1].Find("data")->text, Hex("The quick brown fox jumps over the lazy dog"));
+  EXPECT_EQ(Number(*got[2].Find("crc")), 0u);
+  EXPECT_EQ(Number(*got[2].Find("size")), 0u);
+}
+
 // A ZIP without its 64-bit extension holds 65,535 entries; the next one is
 // refused when the directory is written.
 TEST(ZipWriter, AtMostFiveAndSixtyFiveThousandEntries) {
@@ -181,7 +206,8 @@ TEST(BookDocx, PartsAndRelationships) {
   EXPECT_EQ(names, (std::vector<std::string>{"[Content_Types].xml", "_rels/.rels", "docProps/core.xml",
                                              "docProps/app.xml", "word/_rels/document.xml.rels", "word/styles.xml",
                                              "word/settings.xml", "word/header1.xml", "word/footer1.xml",
-                                             "word/header2.xml", "word/footer2.xml", "word/document.xml"}));
+                                             "word/header2.xml", "word/footer2.xml", "word/document.xml",
+                                             "word/media/section1.emf", "word/media/section2.emf"}));
   for (const auto& [part, error] : read.Find("xml")->members) {
     EXPECT_EQ(error.type, JsonValue::Type::Null) << part << ": " << error.text;
   }
@@ -195,7 +221,7 @@ TEST(BookDocx, PartsAndRelationships) {
   EXPECT_EQ(Joined(*text.Find("word/header2.xml")), "");
   EXPECT_EQ(Joined(*text.Find("word/footer2.xml")), "");
   const std::string body = Joined(*text.Find("word/document.xml"));
-  for (const char* heading : {"1 设计依据", "2 计算结果汇总", "3 构件计算", "3.1 构件 L1", "3.2 构件 L2"}) {
+  for (const char* heading : {"1 设计依据", "2 计算结果汇总", "3 构件计算", "3.1 梁 L1", "3.2 梁 L2"}) {
     EXPECT_NE(body.find(heading), std::string::npos) << heading;
   }
 }
@@ -236,7 +262,7 @@ TEST(BookDocx, EscapesEveryReservedAndControlCharacter) {
   EXPECT_EQ(core[2].text, escaped);  // dc:creator, the designer
   const std::string body = Joined(*text.Find("word/document.xml"));
   EXPECT_NE(body.find(shown), std::string::npos);  // the cover's 工程名称
-  EXPECT_NE(body.find("3.1 构件 " + id), std::string::npos);
+  EXPECT_NE(body.find("3.1 梁 " + id), std::string::npos);
   EXPECT_NE(body.find("裂缝宽度验算:" + id), std::string::npos);  // the sheet's second line
 }
 

@@ -126,7 +126,7 @@ TEST(CliTest, ClauseSheetsAReviewerCanSign) {
        {"*", "^2"}, ""},
       {"exempt sheets end with the scope too",
        {"--load-case", "eccentric-compression", "--bars1", "3Φ20", "--mk", "19.71", "--nk", "100"}, 0,
-       {"可不验算裂缝宽度（混凝土规范第 7.1.2 条）\n" + scope}, {}, ""},
+       {"可不验算裂缝宽度（混凝土规范第 7.1.2 条注 3）\n" + scope}, {}, ""},
       // The member types and the notes' factors.
       {"crane", {"--bars1", "3Φ20", "--member-type", "crane"}, 0,
        {"构件类型：承受吊车荷载但不需作疲劳验算的受弯构件\n",
@@ -218,6 +218,124 @@ TEST(CliTest, ClauseSheetsAReviewerCanSign) {
     for (const std::string& part : row.printed) EXPECT_TRUE(Contains(run.out, part)) << row.name << ": " << part;
     for (const std::string& part : row.absent) EXPECT_FALSE(Contains(run.out, part)) << row.name << ": " << part;
   }
+}
+
+// The facts a reviewer asks for beside the crack width: the member's form,
+// the section's position, ft and fy with their tables, cs from the concrete
+// cover c (8.2.1) and the stirrup, each on the sheet and in --json; the
+// cover's inputs that contradict each other or the edition are refused.
+TEST(CliTest, MemberFactsAReviewerAsksFor) {
+  const std::string usage = "\nTry 'crackcheck-cli --help'.\n";
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> printed;  // parts of the output, each present
+    std::vector<std::string> absent;   // parts that must not appear
+    std::string err;
+  };
+  const Row rows[] = {
+      // The member by its kind and load case.
+      {"beam", {"--code", "2010", "--bars1", "3Φ20"}, 0, {"\n构件形式：梁\n"}, {"验算截面位置"}, ""},
+      {"column", {"--code", "2010", "--load-case", "eccentric-compression", "--bars1", "3Φ20", "--length", "3000"}, 0,
+       {"\n构件形式：柱\n"}, {}, ""},
+      {"tie", {"--code", "2010", "--load-case", "axial-tension", "--bars1", "4Φ16"}, 0, {"\n构件形式：拉杆\n"}, {}, ""},
+      {"eccentric tension", {"--code", "2010", "--load-case", "eccentric-tension", "--bars1", "3Φ20"}, 0,
+       {"\n构件形式：受拉构件\n"}, {}, ""},
+      {"slab", {"--code", "2024", "--kind", "slab", "--h", "120", "--bars1", "Φ8@150", "--mk", "8"}, 0,
+       {"\n构件形式：板，取 1 m 宽板带计算\n"}, {"构件形式：梁"}, ""},
+      {"wall", {"--code", "2024", "--kind", "wall", "--h", "300", "--bars1", "Φ12@150", "--mk", "40"}, 0,
+       {"\n构件形式：墙，取 1 m 宽墙带计算\n"}, {"板带"}, ""},
+      {"ground slab", {"--code", "2010", "--kind", "ground-slab", "--h", "300", "--bars1", "Φ12@150", "--mk", "40"}, 0,
+       {"\n构件形式：地基上的板，取 1 m 宽板带计算\n"}, {}, ""},
+      // The section's position, a list word kept as its item, or free text.
+      {"position word", {"--code", "2010", "--bars1", "3Φ20", "--position", "support"}, 0, {"\n验算截面位置：支座\n"}, {},
+       ""},
+      {"position text", {"--code", "2010", "--bars1", "3Φ20", "--position", "3轴支座"}, 0,
+       {"\n验算截面位置：3轴支座\n"}, {}, ""},
+      // ft and fy with their tables: 2010 4.1.4-2 and 4.2.3-1, 2002 4.1.4 and
+      // 4.2.3-1 (C25: 1.27; HRB400: 360, HRB335: 300).
+      {"ft and fy, 2010", {"--code", "2010", "--concrete", "C25", "--steel", "HRB400", "--bars1", "3Φ20"}, 0,
+       {"\n混凝土轴心抗拉强度设计值 ft ＝ 1.27 N/mm²（混凝土规范表 4.1.4－2），钢筋抗拉强度设计值 fy ＝ 360 N/mm²"
+        "（混凝土规范表 4.2.3－1）\n"},
+       {}, ""},
+      {"ft and fy, 2002", {"--code", "2002-strict", "--concrete", "C25", "--bars1", "3Φ20"}, 0,
+       {"\n混凝土轴心抗拉强度设计值 ft ＝ 1.27 N/mm²（混凝土规范表 4.1.4），钢筋抗拉强度设计值 fy ＝ 300 N/mm²"
+        "（混凝土规范表 4.2.3－1）\n"},
+       {}, ""},
+      {"ft and fy, 2024", {"--code", "2024", "--bars1", "3Φ20"}, 0,
+       {"\n混凝土轴心抗拉强度设计值 ft ＝ 1.43 N/mm²（混凝土标准表 4.1.4－2），钢筋抗拉强度设计值 fy ＝ 360 N/mm²"
+        "（混凝土标准表 4.2.3－1）\n"},
+       {}, ""},
+      // cs = c + the stirrup's diameter.
+      {"c and stirrup", {"--code", "2010", "--b", "250", "--h", "500", "--bars1", "3Φ20", "--c", "20", "--stirrup", "8"},
+       0,
+       {"\n混凝土保护层厚度 c ＝ 20 mm（混凝土规范第 8.2.1 条）\n箍筋直径 dv ＝ 8 mm\n"
+        "cs ＝ c + dv ＝ 20 + 8 ＝ 28 mm（最外层纵向受拉钢筋外边缘至受拉区底边的距离）\n纵向受拉钢筋合力点"},
+       {"\ncs ＝ 28 mm"}, ""},
+      {"a beam without stirrup says 0", {"--code", "2010", "--bars1", "3Φ20", "--c", "30", "--stirrup", "0"}, 0,
+       {"\ncs ＝ c ＝ 30 mm（纵向受拉钢筋为最外层钢筋）\n"}, {"箍筋直径"}, ""},
+      {"a slab's bars outermost", {"--code", "2024", "--kind", "slab", "--h", "120", "--bars1", "Φ8@150", "--mk", "8",
+                                   "--c", "15"},
+       0, {"\n混凝土保护层厚度 c ＝ 15 mm（混凝土标准第 8.2.1 条）\ncs ＝ c ＝ 15 mm（纵向受拉钢筋为最外层钢筋）\n"
+           "当 cs ＜ 20 mm 时，取 cs ＝ 20 mm\n"},
+       {}, ""},
+      {"a wall's distribution bar outside", {"--code", "2024", "--kind", "wall", "--h", "300", "--bars1", "Φ12@150",
+                                             "--mk", "40", "--c", "20", "--stirrup", "10"},
+       0, {"\n分布钢筋直径 dv ＝ 10 mm\ncs ＝ c + dv ＝ 20 + 10 ＝ 30 mm"}, {}, ""},
+      // The mesh reads the concrete cover c where it is typed.
+      {"mesh over 50 by c", {"--code", "2010", "--bars1", "3Φ20", "--h", "600", "--c", "55", "--stirrup", "10",
+                             "--surface-mesh"},
+       0, {"\n配置表层钢筋网片的梁，ωmax ＝ 0.7×"}, {}, ""},
+      {"mesh at 50 by c", {"--code", "2010", "--bars1", "3Φ20", "--c", "50", "--stirrup", "10", "--surface-mesh"}, 2,
+       {}, {},
+       "crackcheck-cli: --surface-mesh: the surface mesh factor is for beams whose cover exceeds 50 mm (GB 50010-2010 "
+       "9.2.15); --c is 50" + usage},
+      {"cs and c", {"--code", "2010", "--bars1", "3Φ20", "--c", "20", "--stirrup", "8", "--cover", "28"}, 2, {}, {},
+       "crackcheck-cli: --c: --cover and --c cannot both be given: --cover is cs, to the tension bars; --c the concrete "
+       "cover to the stirrup (GB 50010-2010 8.2.1), from which cs = c + --stirrup" + usage},
+      {"stirrup alone", {"--code", "2010", "--bars1", "3Φ20", "--stirrup", "8"}, 2, {}, {},
+       "crackcheck-cli: --stirrup: --stirrup needs --c" + usage},
+      {"a beam's c without its stirrup", {"--code", "2010", "--bars1", "3Φ20", "--c", "20"}, 2, {}, {},
+       "crackcheck-cli: --c: --c needs --stirrup" + usage},
+      {"c in 2002", {"--code", "2002-strict", "--bars1", "3Φ20", "--c", "20", "--stirrup", "8"}, 2, {}, {},
+       "crackcheck-cli: --c: --code 2002-strict measures its cover c to the tension bars (GB 50010-2002 9.2.1): give "
+       "it as --cover; --c and --stirrup are for --code 2010 and 2024" + usage},
+      {"c in the established report", {"--bars1", "3Φ20", "--c", "20", "--stirrup", "8"}, 2, {}, {},
+       "crackcheck-cli: --c: --code 2002 measures its cover c to the tension bars (GB 50010-2002 9.2.1): give it as "
+       "--cover; --c and --stirrup are for --code 2010 and 2024" + usage},
+  };
+  for (const Row& row : rows) {
+    const CliRun run = RunCli(row.args);
+    EXPECT_EQ(run.status, row.status) << row.name;
+    EXPECT_EQ(run.err, row.err) << row.name;
+    for (const std::string& part : row.printed) EXPECT_TRUE(Contains(run.out, part)) << row.name << ": " << part;
+    for (const std::string& part : row.absent) EXPECT_FALSE(Contains(run.out, part)) << row.name << ": " << part;
+  }
+  // cs from c and the stirrup is cs typed: the same unrounded ωmax, and
+  // --json names the member, its position and the cover's inputs.
+  const std::vector<std::string> member = {"--code", "2010", "--b", "250", "--h", "500", "--bars1", "3Φ20", "--json"};
+  std::vector<std::string> byC = member, byCs = member;
+  byC.insert(byC.end(), {"--c", "20", "--stirrup", "8", "--position", "cantilever-root"});
+  byCs.insert(byCs.end(), {"--cover", "28"});
+  const CliRun c = RunCli(byC), cs = RunCli(byCs);
+  ASSERT_EQ(c.status, 0) << c.err;
+  ASSERT_EQ(cs.status, 0) << cs.err;
+  const auto field = [](const std::string& json, const std::string& name) {
+    const size_t at = json.find("\"" + name + "\":");
+    if (at == std::string::npos) return std::string("(none)");
+    const size_t from = at + name.size() + 3;
+    return json.substr(from, json.find_first_of(",}", from) - from);
+  };
+  EXPECT_EQ(field(c.out, "wMax"), field(cs.out, "wMax"));
+  EXPECT_EQ(field(c.out, "cs"), "28");
+  EXPECT_EQ(field(c.out, "memberWord"), "\"梁\"");
+  EXPECT_EQ(field(c.out, "position"), "\"悬挑根部\"");
+  EXPECT_EQ(field(c.out, "concreteCover"), "20");
+  EXPECT_EQ(field(c.out, "stirrup"), "8");
+  EXPECT_EQ(field(cs.out, "position"), "null");
+  EXPECT_EQ(field(cs.out, "concreteCover"), "null");
+  EXPECT_EQ(field(cs.out, "stirrup"), "null");
 }
 
 // --json carries the member type, the warnings and ωmax as compared (after the
@@ -575,10 +693,26 @@ TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
   EXPECT_EQ(none.err, "as 必须不小于 0 mm 且小于 h\n");
   const CliRun basis = RunCli({"--suggest", "1"});
   EXPECT_TRUE(Contains(basis.out, "仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算\n")) << basis.out;
+  // The checks that are on join the note; a column's symmetric bars are named.
+  const CliRun checked = RunCli({"--code", "2024", "--b", "250", "--h", "500", "--concrete", "C30", "--steel",
+                                 "HRB400", "--mk", "120", "--bars1", "3Φ20", "--suggest", "5", "--capacity", "--md",
+                                 "200", "--deflection", "--length", "6000"});
+  EXPECT_TRUE(Contains(checked.out, "\n仅按裂缝宽度、挠度、正截面承载力、最小配筋率与构造要求筛选\n")) << checked.out;
+  EXPECT_TRUE(Contains(checked.out, "     f mm  f/flim  Mu kN·m  γ0M/Mu  n  verdict\n")) << checked.out;
+  const std::vector<std::string> column = {"--code", "2010", "--load-case", "eccentric-compression", "--b", "400",
+                                           "--h", "600", "--mk", "200", "--nk", "600", "--length", "4000",
+                                           "--suggest", "1"};
+  std::vector<std::string> symmetric = column;
+  symmetric.push_back("--symmetric");
+  EXPECT_TRUE(Contains(RunCli(symmetric).out, "筛选；对称配筋，As′ ＝ As；承载力另行验算\n"));
+  symmetric.back() = "--symmetric=no";
+  EXPECT_EQ(RunCli(symmetric).out, RunCli(column).out);
 
   // The header counts every arrangement and those that meet the filters, all
   // checked; a member that cannot be computed whatever its bars gives its own
   // reason and no list, one whose section takes no arrangement the list's words.
+  // 14 diameters, one group each, at most 18 bars, no third diameter: 14 × 18
+  // single diameters and 91 pairs of 153 counts (n1 + n2 ≤ 18), 14175 in all.
   const struct {
     std::vector<std::string> args;
     int status;
@@ -586,9 +720,9 @@ TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
     std::string err;
   } headers[] = {
       {{"--code", "2010", "--suggest", "2"}, 0,
-       "Bar arrangements for GB 50010-2010（2015年版） (88704 arrangements; all 50 that meet the filters checked)\n", ""},
+       "Bar arrangements for GB 50010-2010（2015年版） (14175 arrangements; all 50 that meet the filters checked)\n", ""},
       {{"--code", "2010", "--b", "50", "--suggest", "3"}, 1,
-       "Bar arrangements for GB 50010-2010（2015年版） (88704 arrangements; none meets the filters)\n", ""},
+       "Bar arrangements for GB 50010-2010（2015年版） (14175 arrangements; none meets the filters)\n", ""},
       {{"--code", "2010", "--b", "-5", "--suggest", "3"}, 1, "", "b 必须大于 0 mm\n"},
       {{"--code", "2010", "--b", "-5", "--suggest", "3", "--json"}, 1, "", "b 必须大于 0 mm\n"},
   };

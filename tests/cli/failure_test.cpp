@@ -104,6 +104,22 @@ struct Case {
   bool fsyncFails = false;  // every fsync of the program fails with EIO
 };
 
+// ASCII text as Windows' "Unicode text" (UTF-16, little-endian, with its
+// byte order mark) or as UTF-16BE without one.
+std::string Utf16(const std::string& ascii, bool littleEndian) {
+  std::string out = littleEndian ? std::string("\xFF\xFE") : std::string();
+  for (const char ch : ascii) {
+    if (littleEndian) out += ch;
+    out += '\0';
+    if (!littleEndian) out += ch;
+  }
+  if (!littleEndian) {
+    // Each character's high byte (NUL) comes first.
+    for (size_t at = 0; at + 1 < out.size(); at += 2) std::swap(out[at], out[at + 1]);
+  }
+  return out;
+}
+
 std::string Expand(std::string text, const std::string& dir) {
   for (size_t at; (at = text.find("$D")) != std::string::npos;) text.replace(at, 2, dir);
   return text;
@@ -125,6 +141,11 @@ class FailureTest : public ::testing::TestWithParam<Case> {
     Write("used/0001-old.txt", "a report of an earlier batch\n");
     fs::create_directories(dir_ / "busy");
     Write("gbk.csv", "id,bars1\n\xC1\xBA" "1,3x20\n\xD6\xF9,3x20\n");  // 梁1 and 柱 as Excel writes them (GBK)
+    Write("utf16.csv", Utf16("id,bars1\nL1,3x20\n", true));
+    Write("utf16be.csv", Utf16("id,bars1\nL1,3x20\n", false));
+    // U+202E (shows the name reversed), DEL and the C1 NEL in identifiers;
+    // a NUL in another.
+    Write("controls.csv", std::string("id,bars1\nL\xE2\x80\xAE" "1\x7F\xC2\x85x,3x20\nA") + '\0' + "B,3x20\n");
     Write("huge-key.crack.json", "{\"format\": \"crackcheck-member\", \"version\": 1, \"" +
                                      std::string(1000000, 'k') + "\": \"\"}");
     Write("huge-version.crack.json",
@@ -221,8 +242,7 @@ const std::string kMemberFileMk100 =
     "  \"cover\": \"25\",\n  \"length\": \"1000\",\n  \"code\": \"2002\",\n  \"environment\": \"1\",\n"
     "  \"wlim\": \"\",\n  \"member-type\": \"general\",\n  \"surface-mesh\": \"no\",\n  \"deflection\": \"no\",\n  \"support\": \"simple-uniform\",\n"
     "  \"deflection-coefficient\": \"\",\n  \"as-comp-area\": \"0\",\n  \"mq\": \"\",\n  \"deflection-limit\": \"floor\",\n"
-    "  \"camber\": \"0\",\n  \"kind\": \"beam\",\n  \"capacity\": \"no\",\n  \"md\": \"\",\n"
-    "  \"safety-class\": \"2\"\n}\n";
+    "  \"camber\": \"0\",\n  \"kind\": \"beam\"\n}\n";
 const std::string kNoSpace = "crackcheck-cli: write error: No space left on device\n";
 const std::string kBadFd = "crackcheck-cli: write error: Bad file descriptor\n";
 
@@ -462,6 +482,22 @@ const Case kCases[] = {
     {"huge_column_echoed_short", {"--batch", "-"}, Output::Pipe, Input::Text, std::string(100000, 'c') + "\nx\n", 2,
      "crackcheck-cli: line 1: unknown column '" + std::string(80, 'c') + "…'\n" + kTry, ""},
     // A batch file that is not UTF-8 is read as GBK (GB 18030) when it decodes as that, and says so.
+    // UTF-16 is named as such, not read as unknown columns.
+    {"batch_file_in_utf16", {"--batch", "$D/utf16.csv"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: '$D/utf16.csv' is UTF-16 text, which is not read: save it as CSV (UTF-8 or GBK)\n" + kTry, ""},
+    {"batch_file_in_utf16be_without_bom", {"--batch", "$D/utf16be.csv"}, Output::Pipe, Input::Inherited, "", 2,
+     "crackcheck-cli: '$D/utf16be.csv' is UTF-16 text, which is not read: save it as CSV (UTF-8 or GBK)\n" + kTry,
+     ""},
+    // Controls and the reversing override never reach a report's name; a NUL
+    // never reaches the summary.
+    {"control_characters_kept_out_of_names",
+     {"--batch", "$D/controls.csv", "--report-dir", "$D/named"},
+     Output::Pipe, Input::Inherited, "", 0, "",
+     kHeader + "L\xE2\x80\xAE" "1\x7F\xC2\x85x" + kRowL1.substr(2) + "A\xEF\xBF\xBD" "B" + kRowL1.substr(2),
+     [](const fs::path& dir) {
+       EXPECT_TRUE(fs::exists(dir / "named" / "0001-L_1__x.txt"));
+       EXPECT_TRUE(fs::exists(dir / "named" / "0002-A_B.txt"));
+     }},
     {"batch_file_in_gbk", {"--batch", "$D/gbk.csv"}, Output::Pipe, Input::Inherited, "", 0,
      "crackcheck-cli: '$D/gbk.csv' is not UTF-8: 读取为 GBK 编码\n",
      kHeader + "梁1" + kRowL1.substr(2) + "柱" + kRowL1.substr(2)},

@@ -140,6 +140,20 @@ TEST_F(SignalTest, BatchWaitingForARowStopsAtOnce) {
   EXPECT_EQ(child.Err(), "crackcheck-cli: interrupted after 1 rows\n");
 }
 
+// A batch file saved again between its check and its compute computes
+// nothing: its rows were checked as they were before.
+TEST_F(SignalTest, BatchFileEditedBetweenPassesComputesNothing) {
+  const fs::path rows = dir_ / "edited.csv";
+  std::ofstream(rows) << "id,bars1\nL1,3x20\n";
+  Child child(dir_, {"--batch", rows.string(), "--report-dir", (dir_ / "reports").string()},
+              {kPreload, "CRACKCHECK_EDIT_ON_REWIND=" + rows.string()});
+  EXPECT_EQ(child.Status(), 1);
+  EXPECT_EQ(child.Err(), "crackcheck-cli: '" + rows.string() +
+                             "' changed while it was checked; nothing was computed: run the batch again\n");
+  EXPECT_FALSE(fs::exists(dir_ / "reports" / "0001-L1.txt"));
+  EXPECT_EQ(Slurp(dir_ / "stdout"), "");
+}
+
 // The book comes after the last row: stopping it keeps the old book.
 TEST_F(SignalTest, BatchBookGivenUpKeepsTheOldBook) {
   Child child(dir_, {"--batch", (dir_ / "rows.csv").string(), "--book", Book().string()}, {});

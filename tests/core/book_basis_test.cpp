@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "book/calc_book.h"
+#include "checks/sheet_block.h"
 #include "design/form_items.h"
 #include "design/inputs.h"
 
@@ -100,22 +102,69 @@ TEST(BookBasis, AConstructionBookWithAWithdrawnEditionSaysSo) {
     EXPECT_EQ(std::find(basis.begin(), basis.end(), note + superseded) != basis.end(), row.warns);
     const BookTable* summary = nullptr;
     for (const BookBlock& b : front) {
-      if (b.kind == BookBlock::Kind::Table && !b.table.header.empty() && b.table.header[0] == "构件编号") {
+      if (b.kind == BookBlock::Kind::Table && !b.table.header.empty() && b.table.header[0] == "构件") {
         summary = &b.table;
       }
     }
     ASSERT_NE(summary, nullptr);
-    EXPECT_EQ(summary->header[1] == "规范", row.warns);
+    // Every summary names each member's edition, its number on one line.
+    EXPECT_EQ(summary->header[2], "规范");
     EXPECT_EQ(summary->header.size(), summary->widths.size());
     double total = 0;
     for (double w : summary->widths) total += w;
     EXPECT_NEAR(total, 1.0, 1e-9);
-    if (row.warns) {
-      for (size_t i = 0; i < members.size(); ++i) {
-        EXPECT_EQ(summary->rows[i][1], EditionAt(members[i].ComboBoxCode).item);
-        EXPECT_EQ(summary->rows[i][0], "L" + std::to_string(i + 1));
-      }
+    const std::map<std::string, std::string> cells = {{"2002", "GB\u00A050010-2002\n原报告"},
+                                                      {"2002-strict", "GB\u00A050010-2002\n按条文"},
+                                                      {"2024", "GB/T\u00A050010-2010\n（2024年版）"}};
+    for (size_t i = 0; i < members.size(); ++i) {
+      EXPECT_EQ(summary->rows[i][2], cells.at(row.codes[i]));
+      EXPECT_EQ(summary->rows[i][0], "L" + std::to_string(i + 1) + "\n梁");
     }
+  }
+}
+
+// What the book states once for all its members: the working life and the
+// safety class (on the cover too), the combination each edition checks
+// under with the long-term effects, that values are carried unrounded, and
+// that it covers reinforced members only; the members' sheets do not repeat
+// the scope.
+TEST(BookBasis, StatesOnceHowTheChecksWereMade) {
+  const auto paragraph = [](const CalcBook& book, const std::string& start) {
+    for (const std::string& p : Texts(book.Front(), BookBlock::Kind::Paragraph)) {
+      if (p.rfind(start, 0) == 0) return p;
+    }
+    return std::string();
+  };
+  const CalcBook current(ProjectInfo{}, {MemberOf("2024", "L1"), MemberOf("2010", "L2")});
+  EXPECT_EQ(paragraph(current, "1.3 "), "1.3 设计使用年限：50 年；结构安全等级：二级。");
+  EXPECT_EQ(paragraph(current, "1.4 "),
+            "1.4 计算原则：裂缝宽度按荷载准永久组合并考虑长期作用影响计算；中间计算结果均按未修约的数值参与后续计算，"
+            "书中仅显示修约后的数值。");
+  EXPECT_EQ(paragraph(current, "1.5 "),
+            "1.5 适用范围：本计算书验算钢筋混凝土构件在荷载作用下的最大裂缝宽度，不适用于预应力混凝土构件；构件的承载力"
+            "（强度）未在本计算书中验算，应另行计算。");
+  FormState l3 = MemberOf("2002", "L3");
+  l3.ComboBoxWorkingLife = 2;
+  l3.ComboBoxSafetyClass = 0;
+  const CalcBook mixed(ProjectInfo{}, {MemberOf("2024", "L1"), l3});
+  EXPECT_EQ(paragraph(mixed, "1.3 "), "1.3 设计使用年限：50 年、100 年；结构安全等级：二级、一级。");
+  EXPECT_EQ(paragraph(mixed, "1.4 "),
+            "1.4 计算原则：按GB/T 50010-2010（2024年版）验算的构件，裂缝宽度按荷载准永久组合并考虑长期作用影响计算；"
+            "按GB 50010-2002 原报告验算的构件，裂缝宽度按荷载标准组合并考虑长期作用影响计算；除原报告格式的构件按其原有"
+            "取整规则外，中间计算结果均按未修约的数值参与后续计算，书中仅显示修约后的数值。");
+  // The cover's project rows hold them after 设计阶段.
+  const std::vector<BookBlock> front = mixed.Front();
+  const auto info = std::find_if(front.begin(), front.end(), [](const BookBlock& b) { return b.kind == BookBlock::Kind::Table; });
+  ASSERT_NE(info, front.end());
+  const std::vector<std::vector<std::string>>& rows = info->table.rows;
+  const auto stage = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r[0] == "设计阶段"; });
+  ASSERT_NE(stage, rows.end());
+  ASSERT_LT(stage + 2, rows.end());
+  EXPECT_EQ(*(stage + 1), (std::vector<std::string>{"设计使用年限", "50 年、100 年"}));
+  EXPECT_EQ(*(stage + 2), (std::vector<std::string>{"结构安全等级", "二级、一级"}));
+  // No member's section repeats the scope.
+  for (size_t i = 0; i < mixed.MemberCount(); ++i) {
+    for (const BookBlock& b : mixed.MemberSection(i)) EXPECT_NE(b.text, kReinforcedOnly) << i;
   }
 }
 

@@ -193,6 +193,9 @@ TEST(Capacity, PartFourLines) {
       " Mu ＝ α1 fc b x (h0 - x/2) + fy′ As′ (h0 - as′)",
       "    ＝ 1.00×14.3×250×" + x + "×(465-" + x + "/2)+360×0×(465-35) ＝ " + Mu + " kN·m",
       "γ0 M ＝ 1.0×180.0 ＝ 180.0 kN·m ≤ Mu ＝ " + Mu + " kN·m，满足要求",
+      // x = 465 − √(465² − 2×180×10⁶/(14.3×250)) = 125.11 mm, As = 14.3×250×x/360
+      // = 1242.4 mm², up to the next mm².
+      "按承载力所需 As ＝ 1243 mm²（混凝土标准式 6.2.10－1、6.2.10－2）",
   };
   EXPECT_EQ(PartFour(r), expected);
   EXPECT_EQ(ConclusionText(r.conclusion), "结论：裂缝宽度满足要求；正截面承载力满足要求");
@@ -200,7 +203,11 @@ TEST(Capacity, PartFourLines) {
   const MemberResult fails = Computed(Beam({{"md", "190"}}));
   const std::vector<std::string> part = PartFour(fails);
   ASSERT_FALSE(part.empty());
-  EXPECT_EQ(part.back(), "γ0 M ＝ 1.0×190.0 ＝ 190.0 kN·m ＞ Mu ＝ " + Mu + " kN·m，不满足要求");
+  // The verdict, then the steel Md needs: x = 465 − √(465² − 2×190×10⁶/3575) = 133.44 mm,
+  // As = 3575 x / 360 = 1325.1 mm².
+  ASSERT_GE(part.size(), 2u);
+  EXPECT_EQ(part[part.size() - 2], "γ0 M ＝ 1.0×190.0 ＝ 190.0 kN·m ＞ Mu ＝ " + Mu + " kN·m，不满足要求");
+  EXPECT_EQ(part.back(), "按承载力所需 As ＝ 1326 mm²（混凝土标准式 6.2.10－1、6.2.10－2）");
   EXPECT_EQ(ConclusionText(fails.conclusion), "结论：裂缝宽度满足要求；正截面承载力不满足要求");
   EXPECT_TRUE(Fails(fails.conclusion.overall));
   EXPECT_EQ(fails.sheet.back().kind, SheetBlockKind::Note);  // the scope line after the verdict

@@ -119,11 +119,11 @@ std::string Numbers(const std::string& row, const DesignData& d) {
   std::string line = row;
   const std::pair<const char*, double> values[] = {
       {"ftk", d.ftk},         {"Es", d.Es},   {"Ate", d.Ate},       {"rhoTe", d.rhoTe}, {"sigmaS", d.sigmaSk},
-      {"gammaF", d.gammaF},   {"psi", d.psi}, {"wMax", d.wMax},     {"wLim", d.wLim},
-      {"rho", d.rho},         {"rhoMin", d.rhoMin},
+      {"gammaF", d.gammaF},   {"psi", d.psi}, {"wMax", d.wMax},     {"wLim", d.crack ? d.crack->wLim : 0},
+      {"rho", d.minimumSteel ? d.minimumSteel->rho : 0}, {"rhoMin", d.minimumSteel ? d.minimumSteel->rhoMin : 0},
   };
   for (const auto& [name, value] : values) line += std::string(" ") + name + "=" + Shortest(value);
-  return line + " verdict=" + std::to_string(static_cast<int>(d.verdict));
+  return line + " verdict=" + std::to_string(static_cast<int>(CrackVerdictOf(d)));
 }
 
 TEST(ClauseGolden, EveryLineOfEveryRow) {

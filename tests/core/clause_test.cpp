@@ -98,7 +98,7 @@ TEST_P(ClauseBranches, LineValueAndVerdict) {
   RecordingView view;
   ASSERT_EQ(Press(s, d, view), "");
   EXPECT_TRUE(HasLine(view.memo, branch.line)) << branch.line;
-  EXPECT_EQ(d.verdict, branch.verdict);
+  EXPECT_EQ(CrackVerdictOf(d), branch.verdict);
   // The sheet ends with its scope; the exemption is the line before.
   ASSERT_GE(view.memo.size(), 2u);
   EXPECT_EQ(view.memo.back(), "本计算书适用于钢筋混凝土构件，不适用于预应力混凝土构件");
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                  s = ClauseMember(k2010, 1);
                  s.Edit8 = "19.71", s.Edit11 = "100";
                },
-               "e0 / h0 ＝ 197.1/365 ＝ 0.540 ≤ 0.55，可不验算裂缝宽度（混凝土规范第 7.1.2 条）", 0,
+               "e0 / h0 ＝ 197.1/365 ＝ 0.540 ≤ 0.55，可不验算裂缝宽度（混凝土规范第 7.1.2 条注 3）", 0,
                Verdict::Exempt},
         // e′ = 1000 + (400 − 200 − 35) = 1165, σsq = 90000·1165/(942.478·330) = 337.12.
         Branch{"eccentric tension",
@@ -245,7 +245,7 @@ TEST(ClauseEditions, RefusedInputsNameTheField) {
     view.memo = {"earlier report"};
     EXPECT_EQ(Press(s, d, view), row.message);
     EXPECT_EQ(view.memo, std::vector<std::string>{"earlier report"});
-    EXPECT_EQ(d.verdict, Verdict::None);
+    EXPECT_EQ(CrackVerdictOf(d), Verdict::None);
   }
   // The 2002 edition names its own combination.
   FormState s = ClauseMember(kStrict2002, 2);
@@ -294,13 +294,13 @@ TEST(ClauseEditions, MomentsBySign) {
     RecordingView view;
     view.memo = {"earlier report"};
     EXPECT_EQ(Press(s, d, view), row.message);
-    EXPECT_EQ(d.verdict, row.verdict);
+    EXPECT_EQ(CrackVerdictOf(d), row.verdict);
     if (!row.message.empty()) {
       EXPECT_EQ(view.memo, std::vector<std::string>{"earlier report"});
     }
     if (row.verdict == Verdict::Exempt) {
       ASSERT_GE(view.memo.size(), 2u);
-      EXPECT_EQ(view.memo[view.memo.size() - 2], "e0 / h0 ＝ 0.0/365 ＝ 0.000 ≤ 0.55，可不验算裂缝宽度（混凝土规范第 7.1.2 条）");
+      EXPECT_EQ(view.memo[view.memo.size() - 2], "e0 / h0 ＝ 0.0/365 ＝ 0.000 ≤ 0.55，可不验算裂缝宽度（混凝土规范第 7.1.2 条注 3）");
     }
   }
 }
@@ -327,15 +327,15 @@ TEST(Verdict, EnvironmentClassLimits) {
     DesignData d;
     RecordingView view;
     ASSERT_EQ(Press(s, d, view), "");
-    EXPECT_EQ(d.wLim, row.wLim) << row.environment;
-    EXPECT_EQ(d.verdict, row.verdict) << row.environment;
+    EXPECT_EQ(d.crack->wLim, row.wLim) << row.environment;
+    EXPECT_EQ(CrackVerdictOf(d), row.verdict) << row.environment;
   }
   FormState s = Member(0);
   s.EditWLim = "0.5";
   DesignData d;
   RecordingView view;
   ASSERT_EQ(Press(s, d, view), "");
-  EXPECT_EQ(d.verdict, Verdict::Ok);
+  EXPECT_EQ(CrackVerdictOf(d), Verdict::Ok);
   EXPECT_EQ(view.memo.back(), "      ＝ 2.1*0.959* 301*(1.9*25+0.08*28.6/0.0236)/    200000 ＝ 0.438mm");
 }
 
@@ -374,11 +374,11 @@ TEST(Verdict, EstablishedReportOfInputsThatDescribeNoMember) {
     RecordingView view;
     ASSERT_EQ(Press(s, d, view), "");
     if (row.reason.empty()) {
-      EXPECT_TRUE(d.verdict == Verdict::Ok || d.verdict == Verdict::Exceeds);
-      EXPECT_EQ(d.verdictReason, "");
+      EXPECT_TRUE(CrackVerdictOf(d) == Verdict::Ok || CrackVerdictOf(d) == Verdict::Exceeds);
+      EXPECT_EQ(ReasonOf(d), "");
     } else {
-      EXPECT_EQ(d.verdict, Verdict::Invalid);
-      EXPECT_EQ(d.verdictReason, row.reason);
+      EXPECT_EQ(CrackVerdictOf(d), Verdict::Invalid);
+      EXPECT_EQ(ReasonOf(d), row.reason);
       // The report is the one the document prints, to its last line.
       EXPECT_TRUE(view.memo.back().rfind("      ＝ ", 0) == 0) << view.memo.back();
     }
@@ -391,8 +391,8 @@ TEST(Verdict, EstablishedReportOfInputsThatDescribeNoMember) {
   ASSERT_EQ(Press(s, d, view), "");
   s.Edit3 = "400";
   ASSERT_EQ(Press(s, d, view), "");
-  EXPECT_EQ(d.verdict, Verdict::Exceeds);
-  EXPECT_EQ(d.verdictReason, "");
+  EXPECT_EQ(CrackVerdictOf(d), Verdict::Exceeds);
+  EXPECT_EQ(ReasonOf(d), "");
 }
 
 // Every number is set, none is given twice, and each belongs to its clause:
@@ -440,7 +440,7 @@ TEST(ClauseEditions, QuietViewGivesTheSameNumbers) {
         EXPECT_TRUE(none.memo.empty());
         EXPECT_EQ(loud.wMax, quiet.wMax);
         EXPECT_EQ(loud.sigmaSk, quiet.sigmaSk);
-        EXPECT_EQ(loud.verdict, quiet.verdict);
+        EXPECT_EQ(CrackVerdictOf(loud), CrackVerdictOf(quiet));
       }
     }
   }

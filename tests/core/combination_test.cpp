@@ -84,6 +84,13 @@ TEST(Combination, TableOfUses) {
       // A negative permanent moment with a variable one: the basic
       // combination takes γG 1.0 where that governs (1.0 × -10 + 1.5 × 30).
       {"favourable permanent", {{"mgk", "-10"}, {"mqk", "30"}, {"use", "office"}}, 20.0, 5.0, 35.0},
+      // A variable moment of the other sign is favourable: left out of each
+      // combination, γQ = 0 in the basic (130, not 1.3 × 100 - 1.5 × 20 = 100).
+      {"favourable variable", {{"mgk", "100"}, {"mqk", "-20"}, {"use", "residential"}}, 100.0, 100.0, 130.0},
+      // Wind of the other sign beside a floor load: 50 + 30, 50 + 0.5 × 30,
+      // 1.3 × 50 + 1.5 × 30 (with wind 74, 65, 101).
+      {"favourable second",
+       {{"mgk", "50"}, {"mqk", "30"}, {"use", "office"}, {"mqk2", "-10"}, {"use2", "wind"}}, 80.0, 65.0, 110.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -141,6 +148,20 @@ TEST(Combination, SecondActionLines) {
                          "0.6，第 4.6.10 条）"));
   EXPECT_TRUE(HasLine(r, "Mq ＝ MGk + ψq1 MQ1k + ψq2 MQ2k ＝ 96.41 + 0.4×50.59 + 0×20.00 ＝ 116.65 kN·m（住宅，ψq ＝ 0.4，"
                          "表 4.2.2；风荷载，ψq ＝ 0，第 4.6.10 条）"));
+}
+
+// A favourable variable action named where it is left out.
+TEST(Combination, FavourableVariableActionLines) {
+  const MemberResult r =
+      Computed({{"mgk", "50"}, {"mqk", "30"}, {"use", "office"}, {"mqk2", "-10"}, {"use2", "wind"}});
+  EXPECT_TRUE(HasLine(r, "Mk ＝ MGk + MQ1k ＝ 50.00 + 30.00 ＝ 80.00 kN·m（标准组合；MQ2k 对结构有利，不参与组合，第 "
+                         "3.1.6 条）"));
+  EXPECT_TRUE(HasLine(r, "Md ＝ γG MGk + γQ γL MQ1k ＝ 1.3×50.00 + 1.5×1.0×30.00 ＝ 110.00 kN·m（基本组合，γG ＝ 1.3，γQ "
+                         "＝ 1.5，MQ2k 对结构有利，γQ ＝ 0，第 3.1.13 条；γL ＝ 1.0，设计工作年限 50 年，表 3.1.16）"));
+  // A negative operand in brackets, γG with one decimal.
+  const MemberResult f = Computed({{"mgk", "-10"}, {"mqk", "30"}, {"use", "office"}});
+  EXPECT_TRUE(HasLine(f, "Md ＝ γG MGk + γQ γL MQk ＝ 1.0×(-10.00) + 1.5×1.0×30.00 ＝ 35.00 kN·m（基本组合，γG ＝ 1.0，γQ "
+                         "＝ 1.5，第 3.1.13 条；γL ＝ 1.0，设计工作年限 50 年，表 3.1.16）"));
 }
 
 // Eccentric compression keeps both cases of the permanent action, and the

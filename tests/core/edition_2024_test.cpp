@@ -233,7 +233,8 @@ TEST(Edition2024, MinimumSteelByTheCodesInForce) {
     DesignData d;
     RecordingView view;
     ASSERT_EQ(Press(state, d, view), "");
-    EXPECT_DOUBLE_EQ(d.rhoMin, row.rhoMin);
+    ASSERT_TRUE(d.minimumSteel);
+    EXPECT_DOUBLE_EQ(d.minimumSteel->rhoMin, row.rhoMin);
     if (std::string(row.rule).rfind("ρmin ＝ max(0.15%", 0) == 0) {
       // The slabs' rule states itself with its source.
       const bool in2024 = row.inputs.front().second == "2024";
@@ -329,7 +330,7 @@ TEST(Edition2024, CrackWidthAndDeflectionAreThe2015Editions) {
           EXPECT_EQ(results[0].wMax, results[1].wMax);
           EXPECT_EQ(results[0].sigmaSk, results[1].sigmaSk);
           EXPECT_EQ(results[0].psi, results[1].psi);
-          EXPECT_EQ(results[0].verdict, results[1].verdict);
+          EXPECT_EQ(CrackVerdictOf(results[0]), CrackVerdictOf(results[1]));
           EXPECT_EQ(results[0].deflection.has_value(), results[1].deflection.has_value());
           if (results[0].deflection && results[1].deflection) {
             EXPECT_EQ(results[0].deflection->f, results[1].deflection->f);

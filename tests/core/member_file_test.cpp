@@ -54,6 +54,19 @@ std::string File(const std::string& body) {
   return "{\n  \"format\": \"crackcheck-member\",\n  \"version\": 1" + body + "\n}\n";
 }
 
+// An input added since the first release is written when it is used, and
+// only then: a member that uses none opens in the first release too, which
+// refuses a key it does not know.
+TEST(MemberFileTest, LaterInputsOnlyWhenUsed) {
+  FormState state;
+  ApplyInputs(state, {FindInput("code"), FindInput("capacity"), FindInput("md")}, {"2024", "yes", "180"});
+  const std::string text = MemberFileText(state);
+  EXPECT_NE(text.find("  \"capacity\": \"yes\",\n  \"md\": \"180\""), std::string::npos) << text;
+  EXPECT_EQ(text.find("safety-class"), std::string::npos) << text;
+  EXPECT_EQ(InputValues(MemberState(ParseMemberFile("a.crack.json", text))), InputValues(state));
+  EXPECT_EQ(MemberFileText(FormState{}).find("capacity"), std::string::npos);
+}
+
 TEST(MemberFileTest, BytesOfTheDefaultMember) {
   EXPECT_EQ(MemberFileText(FormState{}),
             "{\n"
@@ -93,10 +106,7 @@ TEST(MemberFileTest, BytesOfTheDefaultMember) {
             "  \"mq\": \"\",\n"
             "  \"deflection-limit\": \"floor\",\n"
             "  \"camber\": \"0\",\n"
-            "  \"kind\": \"beam\",\n"
-            "  \"capacity\": \"no\",\n"
-            "  \"md\": \"\",\n"
-            "  \"safety-class\": \"2\"\n"
+            "  \"kind\": \"beam\"\n"
             "}\n");
 }
 

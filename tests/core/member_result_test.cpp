@@ -87,7 +87,11 @@ TEST(MemberResult, TheBookReadsTheResults) {
     lines.push_back(block.text);
     if (block.marked) marked.push_back(block.text);
   }
-  EXPECT_EQ(lines, results[1].Lines());
+  // The sheet's lines but its scope, which the book states once in 1 设计依据.
+  std::vector<std::string> sheet = results[1].Lines();
+  ASSERT_EQ(sheet.back(), kReinforcedOnly);
+  sheet.pop_back();
+  EXPECT_EQ(lines, sheet);
   // Each sheet line keeps its kind and a formula its reference.
   for (const BookBlock& block : l2) {
     if (block.kind != BookBlock::Kind::SheetLine) continue;
@@ -100,9 +104,9 @@ TEST(MemberResult, TheBookReadsTheResults) {
   // The summary: L2 and the slab fail, the refused member and the one without
   // bars stop with their reasons and have no section.
   std::vector<std::string> conclusions;
-  for (const BookSummaryRow& row : book.Summary()) conclusions.push_back(row.cells[6]);
-  EXPECT_EQ(conclusions[1], "不满足");
-  EXPECT_EQ(conclusions[2], "不满足");
+  for (const BookSummaryRow& row : book.Summary()) conclusions.push_back(row.conclusion);
+  EXPECT_EQ(conclusions[1], "挠度不满足");
+  EXPECT_EQ(conclusions[2], "配筋率不满足");
   EXPECT_EQ(conclusions[3].rfind("计算中止：", 0), 0u) << conclusions[3];
   EXPECT_EQ(conclusions[4].rfind("计算中止：", 0), 0u) << conclusions[4];
   EXPECT_TRUE(book.MemberSection(3).empty());
@@ -119,6 +123,76 @@ TEST(MemberResult, AnErrorKeepsTheLinesBeforeIt) {
   EXPECT_FALSE(r.sheet.empty());
   EXPECT_EQ(r.inputs.Edit10, state.Edit10);
   EXPECT_EQ(r.conclusion.overall, Verdict::None);
+}
+
+}  // namespace
+}  // namespace crackcheck
+
+namespace crackcheck {
+namespace {
+
+// The crack width check's result is a record of its own, in both reports:
+// the values the check took (the established report: As 942, h0 365, σsk =
+// 90e6 / (0.87×365×942) = 300.870, ρte = 942/40000 = 0.02355, ψ = 1.1 −
+// 0.65×1.54/(0.02355×300.870) = 0.95873; GB 50010-2010: As = 2 × 78.54 =
+// 157.08, ρte = 157.08/39375 = 0.00399 floored at 0.01, cs 25), beside the
+// minimum steel's record (ρ = 157.08/78750 = 0.19947 % below ρmin =
+// max(0.20 %, 45×1.10/300 %) = 0.20 %, table 8.5.1).
+TEST(MemberResult, TheCrackWidthAndTheMinimumSteelAreRecordsOfTheirOwn) {
+  const MemberResult established = ComputeMemberResult(Given({{"bars1", "3Φ20"}}));
+  ASSERT_TRUE(established.data.crack.has_value());
+  const CrackResult& a = *established.data.crack;
+  EXPECT_EQ(a.As, 942);
+  EXPECT_NEAR(a.sigmaS, 300.870, 0.001);
+  EXPECT_EQ(a.rhoTe, 0.02355);
+  EXPECT_NEAR(a.psi, 0.95873, 0.00001);
+  EXPECT_EQ(a.wLim, 0.3);
+  EXPECT_EQ(a.verdict, Verdict::Exceeds);
+  EXPECT_FALSE(a.reason.has_value());
+  EXPECT_FALSE(established.data.minimumSteel.has_value());
+
+  const MemberResult clause =
+      ComputeMemberResult(Given({{"code", "2010"}, {"b", "250"}, {"h", "315"}, {"bars1", "2Φ10"}, {"mk", "10"}}));
+  ASSERT_TRUE(clause.data.crack.has_value());
+  const CrackResult& c = *clause.data.crack;
+  EXPECT_NEAR(c.As, 157.08, 0.001);
+  EXPECT_EQ(c.rhoTe, 0.01);
+  EXPECT_EQ(c.steps.cs, 25.0);
+  EXPECT_EQ(c.verdict, Verdict::Ok);
+  ASSERT_TRUE(clause.data.minimumSteel.has_value());
+  const MinimumSteelResult& m = *clause.data.minimumSteel;
+  EXPECT_NEAR(m.rho, 0.0019947, 0.0000001);
+  EXPECT_EQ(m.rhoMin, 0.002);
+  EXPECT_EQ(m.rule, MinimumSteelRule::OneSide);
+  EXPECT_STREQ(m.clause, "8.5.1");
+  EXPECT_EQ(m.verdict, Verdict::Exceeds);
+  EXPECT_EQ(clause.conclusion.overall, Verdict::Exceeds);
+}
+
+// A check that a run-time error stops keeps what it got to, with no verdict:
+// Mk = 0 gives σsk = 0, and ψ then divides by zero. A member the clause
+// editions refuse keeps its reason as an id: the windows' words say it.
+TEST(MemberResult, AStoppedCheckAndAnInvalidOne) {
+  const MemberResult stopped = ComputeMemberResult(Given({{"bars1", "3Φ20"}, {"mk", "0"}}));
+  ASSERT_TRUE(stopped.error.has_value());
+  EXPECT_STREQ(stopped.error->what(), "Floating point division by zero");
+  ASSERT_TRUE(stopped.data.crack.has_value());
+  EXPECT_EQ(stopped.data.crack->verdict, Verdict::None);
+  EXPECT_EQ(stopped.data.crack->rhoTe, 0.02355);
+  EXPECT_EQ(stopped.data.crack->sigmaS, 0);
+  EXPECT_TRUE(stopped.conclusion.checks.empty());
+
+  const MemberResult invalid = ComputeMemberResult(Given({{"bars1", "3Φ20"}, {"h", "-400"}}));
+  ASSERT_TRUE(invalid.data.crack.has_value());
+  EXPECT_EQ(invalid.data.crack->verdict, Verdict::Invalid);
+  ASSERT_TRUE(invalid.conclusion.reason.has_value());
+  EXPECT_EQ(invalid.conclusion.reason->id, MessageId::Height);
+  EXPECT_EQ(ConclusionText(invalid.conclusion), "结论：输入不合理：h 必须大于 0 mm");
+
+  const MemberResult negative = ComputeMemberResult(Given({{"bars1", "3Φ20"}, {"cover", "-100"}}));
+  ASSERT_TRUE(negative.conclusion.reason.has_value());
+  EXPECT_EQ(negative.conclusion.reason->id, MessageId::NegativeCrackWidth);
+  EXPECT_EQ(LookOf(negative.conclusion, 0.3).text, "输入不合理：ωmax ＝ -0.281 mm ＜ 0");
 }
 
 }  // namespace

@@ -515,7 +515,43 @@ TEST(SuggestionList, ReasonsAndTheAsUsed) {
   EXPECT_EQ(SuggestionCells(raised)[0], "2Φ32 + 1Φ20（as＝46 mm）");
   raised.asRaised = false;
   EXPECT_EQ(SuggestionCells(raised)[0], "2Φ32 + 1Φ20");
-  EXPECT_STREQ(texts::kSuggestionBasis, "仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算");
+
+  // The note under the list names what filtered it, and leaves the capacity to
+  // the engineer only when it was not checked.
+  struct Note {
+    bool deflection, capacity;
+    SuggestFilters filters;
+    const char* text;
+  };
+  const Note notes[] = {
+      {false, false, {}, "仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算"},
+      {true, false, {}, "仅按裂缝宽度、挠度、最小配筋率与构造要求筛选；承载力另行验算"},
+      {false, true, {}, "仅按裂缝宽度、正截面承载力、最小配筋率与构造要求筛选"},
+      {true, true, {}, "仅按裂缝宽度、挠度、正截面承载力、最小配筋率与构造要求筛选"},
+      {false, false, SuggestFilters::None(), "仅按裂缝宽度筛选；承载力另行验算"},
+      {true, true, SuggestFilters::None(), "仅按裂缝宽度、挠度与正截面承载力筛选"},
+      {false, false, {false, false, false, true}, "仅按裂缝宽度与最小配筋率筛选；承载力另行验算"},
+      {false, false, {true, false, false, false}, "仅按裂缝宽度与构造要求筛选；承载力另行验算"},
+  };
+  for (const Note& n : notes) {
+    SuggestResult r;
+    r.deflection = n.deflection, r.capacity = n.capacity, r.filters = n.filters;
+    EXPECT_EQ(SuggestionNote(r), n.text);
+  }
+  // The heading names the limits the rows meet.
+  SuggestResult checked;
+  checked.passing.push_back(raised);
+  EXPECT_EQ(SuggestionHeading(checked), "满足 ωlim＝0.30 mm 的配筋，钢筋用量少者在前：");
+  checked.deflection = true;
+  EXPECT_EQ(SuggestionHeading(checked), "满足 ωlim＝0.30 mm 及挠度要求的配筋，钢筋用量少者在前：");
+  checked.capacity = true;
+  EXPECT_EQ(SuggestionHeading(checked), "满足 ωlim＝0.30 mm、挠度及正截面承载力要求的配筋，钢筋用量少者在前：");
+  checked.deflection = false;
+  EXPECT_EQ(SuggestionHeading(checked), "满足 ωlim＝0.30 mm 及正截面承载力要求的配筋，钢筋用量少者在前：");
+  checked.closest = checked.passing;
+  checked.passing.clear();
+  EXPECT_EQ(SuggestionHeading(checked),
+            "没有满足 ωlim＝0.30 mm 及正截面承载力要求的配筋，以下最接近限值的配筋均不满足要求，不能采用：");
 }
 
 // A compute of the default member with 3Φ20: its report lines and sketch.
@@ -592,12 +628,17 @@ TEST(ReportPdf, PagesAndCrossReferences) {
   // The title as the reader's window shows it: "L1 裂缝宽度验算" in UTF-16.
   EXPECT_NE(one.find("/Title <FEFF004C0031002088C27F1D5BBD5EA69A8C7B97>"), std::string::npos);
   // The sketch: a line between each two of the 13 corners, 3 pixels wide
-  // with round ends and joins; the title in a heavier stroke.
+  // with round ends and joins, the pen set once before the first; the title
+  // in a heavier stroke (filled and stroked, 0.40 pt), set back to plain
+  // filling for the lines after it.
   const std::string content = InflatedContents(one);
   EXPECT_EQ(content.rfind("1 J 1 j\n", 0), 0u);
   EXPECT_EQ(Occurrences(content, " l S\n"), 12u);
-  EXPECT_EQ(Occurrences(content, "2.25 w "), 12u);
-  EXPECT_EQ(Occurrences(content, "2 Tr 0.40 w\n"), 1u);
+  EXPECT_EQ(Occurrences(content, "2.25 w\n"), 1u);
+  const size_t pen = content.find("2.25 w\n");
+  EXPECT_EQ(Occurrences(content.substr(pen), " l S\n"), 12u);
+  EXPECT_EQ(Occurrences(content, "2 Tr\n0 0 0 RG\n0.40 w\n"), 1u);
+  EXPECT_EQ(Occurrences(content, "0 Tr\n"), 1u);
 
   std::vector<std::string> longer;
   for (int i = 0; i < 5; ++i) longer.insert(longer.end(), report.lines.begin(), report.lines.end());

@@ -155,4 +155,18 @@ inline FormState Given(const std::vector<std::pair<std::string, std::string>>& i
   return state;
 }
 
+// The crack width check's verdict, none when it did not start.
+inline Verdict CrackVerdictOf(const DesignData& d) { return d.crack ? d.crack->verdict : Verdict::None; }
+
+// The reason of an invalid crack width verdict as the windows word it; ""
+// without one.
+inline std::string ReasonOf(const DesignData& d) {
+  return d.crack && d.crack->reason ? WindowText(*d.crack->reason, false) : std::string();
+}
+
+// The minimum reinforcement check's verdict, none when it did not run.
+inline Verdict MinimumSteelVerdictOf(const DesignData& d) {
+  return d.minimumSteel ? d.minimumSteel->verdict : Verdict::None;
+}
+
 }  // namespace crackcheck::testing

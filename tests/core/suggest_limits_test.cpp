@@ -3,7 +3,9 @@
 // hand from the rule it stands for: a beam's smallest diameter (GB 50010-2010
 // 9.2.1: 10 mm from h = 300 mm), the bars of one layer filling b − 2c exactly
 // (9.2.1-3: clear spacing max(25, d)), a wall's 300 mm (9.4.4), a slab's 200 mm
-// up to h = 150 mm and 1.5 h, at most 250 mm, above (9.1.3).
+// up to h = 150 mm and 1.5 h, at most 250 mm, above (9.1.3); a column's bars
+// (9.3.1): 12 mm at least, 50 mm clear, centres at most 300 mm (GB 50010-2002
+// 10.3.1: 350 mm); one diameter is one group.
 #include <gtest/gtest.h>
 
 #include "checks/suggest.h"
@@ -128,6 +130,60 @@ TEST(SuggestLimits, SlabBarSpacingByThickness) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bars.Text() + ", h " + std::to_string(c.h));
     EXPECT_EQ(StripDetailing(c.bars, MemberKind::Slab, c.h), c.meets);
+  }
+}
+
+TEST(SuggestLimits, ColumnBarsByNinePointThreePointOne) {
+  struct Row {
+    const char* name;
+    BarArrangement bars;
+    int32_t b, c, centres;
+    bool meets;
+  };
+  const Row rows[] = {
+      // Diameter: 12 mm at least, whatever h.
+      {"2Φ12", Counted(2, 12), 300, 30, 300, true},
+      {"2Φ10", Counted(2, 10), 300, 30, 300, false},
+      {"2Φ14 + 2Φ10", Counted(2, 14, 2, 10), 300, 30, 300, false},
+      // Clear spacing: 4Φ25 take 100 mm and three gaps of 50 mm: 250 = b − 2 × 30 at b = 310.
+      {"4Φ25, 50 mm clear", Counted(4, 25), 310, 30, 300, true},
+      {"4Φ25, 49⅔ mm clear", Counted(4, 25), 309, 30, 300, false},
+      // 3Φ20 + 2Φ16: 92 mm of bars, four gaps of 50: 292 = b − 2 × 25 at b = 342.
+      {"3Φ20 + 2Φ16, 50 mm clear", Counted(3, 20, 2, 16), 342, 25, 300, true},
+      {"3Φ20 + 2Φ16, 49¾ mm clear", Counted(3, 20, 2, 16), 341, 25, 300, false},
+      // Centres: two Φ20 corner bars at b − 2c − 20 = 300 mm for b = 380, c = 30.
+      {"2Φ20 at 300 mm", Counted(2, 20), 380, 30, 300, true},
+      {"2Φ20 at 301 mm", Counted(2, 20), 381, 30, 300, false},
+      // GB 50010-2002 10.3.1 allows 350 mm: b = 430.
+      {"2Φ20 at 350 mm (2002)", Counted(2, 20), 430, 30, 350, true},
+      {"2Φ20 at 351 mm (2002)", Counted(2, 20), 431, 30, 350, false},
+      // Three Φ22 over 600 − 60 − 22 = 518 mm: 259 mm apart; two would be 518.
+      {"3Φ22 on 600 mm", Counted(3, 22), 600, 30, 300, true},
+      {"2Φ22 on 600 mm", Counted(2, 22), 600, 30, 300, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(MeetsFilters(r.bars, {false, true, true, false}, EccentricCompression, r.b, 600, r.c, r.centres), r.meets);
+  }
+  // The beam's 25 mm clear spacing is no column's: 4Φ25 in 250 mm fits a beam.
+  EXPECT_TRUE(MeetsFilters(Counted(4, 25), {false, true, false, false}, Bending, 310, 600, 30));
+  EXPECT_FALSE(MeetsFilters(Counted(4, 25), {false, true, false, false}, EccentricCompression, 309, 600, 30));
+}
+
+TEST(SuggestLimits, OneDiameterIsOneGroup) {
+  struct Row {
+    BarArrangement bars;
+    bool meets;
+  };
+  const Row rows[] = {
+      {Counted(10, 10), true},
+      {Counted(6, 10, 4, 10), false},
+      {Counted(4, 16, 4, 16), false},
+      {Counted(4, 16, 2, 14), true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.bars.Text());
+    EXPECT_EQ(MeetsFilters(r.bars, Only(false, true), Bending, 1000, 500, 25), r.meets);
   }
 }
 

@@ -20,8 +20,14 @@ namespace {
 
 DesignData WithVerdicts(Verdict crack, Verdict minimumSteel, std::optional<Verdict> deflection) {
   DesignData d;
-  d.verdict = crack;
-  d.minimumSteelVerdict = minimumSteel;
+  if (crack != Verdict::None) {
+    d.crack = CrackResult{};
+    d.crack->verdict = crack;
+  }
+  if (minimumSteel != Verdict::None) {
+    d.minimumSteel = MinimumSteelResult{};
+    d.minimumSteel->verdict = minimumSteel;
+  }
   if (deflection) {
     d.deflection = DeflectionResult{};
     d.deflection->verdict = *deflection;
@@ -71,7 +77,7 @@ TEST(Conclusion, WordsOfEachCombination) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.conclusion);
     DesignData d = WithVerdicts(row.crack, row.minimumSteel, row.deflection);
-    if (row.crack == Invalid) d.verdictReason = "h 必须大于 0 mm";
+    if (row.crack == Invalid) d.crack->reason = Message(MessageId::Height);
     const Conclusion conclusion = ConclusionOf(d);
     EXPECT_EQ(ConclusionText(conclusion), row.conclusion);
     EXPECT_STREQ(VerdictWord(conclusion.overall), row.word);
@@ -108,8 +114,8 @@ TEST(Conclusion, MinimumSteelAtItsLimit) {
         ComputeMemberResult(Given({{"code", "2010"}, {"b", "250"}, {"h", row.h}, {"bars1", "2Φ10"}, {"mk", "10"}}));
     ASSERT_FALSE(r.error.has_value());
     EXPECT_TRUE(HasLine(r.Lines(), row.line));
-    EXPECT_EQ(r.data.verdict, Verdict::Ok);
-    EXPECT_EQ(r.data.minimumSteelVerdict, row.minimumSteel);
+    EXPECT_EQ(CrackVerdictOf(r.data), Verdict::Ok);
+    EXPECT_EQ(MinimumSteelVerdictOf(r.data), row.minimumSteel);
     EXPECT_EQ(ConclusionText(r.conclusion), row.conclusion);
     const SheetBlockKind kind = row.minimumSteel == Verdict::Ok ? SheetBlockKind::Verdict : SheetBlockKind::FailingVerdict;
     EXPECT_EQ(r.sheet[FindLine(r.Lines(), "ρ ＝ As / A")].kind, kind);
@@ -221,8 +227,8 @@ TEST(Conclusion, PlainLinesAndWarnings) {
   const MemberResult over = ComputeMemberResult(Given({{"code", "2010"}, {"steel", "HRB400"}, {"bars1", "2Φ12"},
                                                        {"mk", "60"}}));
   ASSERT_FALSE(over.error.has_value());
-  ASSERT_EQ(over.data.warnings.size(), 1u);
-  EXPECT_EQ(over.sheet[FindLine(over.Lines(), over.data.warnings[0])].kind, SheetBlockKind::Warning);
+  ASSERT_EQ(over.data.crack->warnings.size(), 1u);
+  EXPECT_EQ(over.sheet[FindLine(over.Lines(), over.data.crack->warnings[0])].kind, SheetBlockKind::Warning);
 }
 
 // The review's L2 (its f 35.8 mm over l0/200 = 34.5 mm): its crack width
@@ -234,7 +240,7 @@ TEST(Conclusion, TheReviewsBeamL2) {
   DesignData d;
   RecordingView view;
   ASSERT_EQ(Press(s, d, view), "");
-  EXPECT_EQ(d.verdict, Verdict::Ok);
+  EXPECT_EQ(CrackVerdictOf(d), Verdict::Ok);
   EXPECT_EQ(ConclusionText(ConclusionOf(d)), "结论：裂缝宽度满足要求；挠度不满足要求");
   EXPECT_TRUE(MemberFails(d));
   EXPECT_EQ(SummaryWord(ConclusionOf(d).overall), "不满足");
@@ -247,11 +253,11 @@ TEST(Conclusion, TheEstablishedReportAfterAClauseSheet) {
   FormState clause = Given({{"code", "2010"}, {"b", "250"}, {"h", "315"}, {"bars1", "2Φ10"}, {"mk", "10"},
                             {"length", "6000"}, {"deflection", "yes"}});
   ASSERT_EQ(Press(clause, d, view), "");
-  ASSERT_EQ(d.minimumSteelVerdict, Verdict::Exceeds);
+  ASSERT_EQ(MinimumSteelVerdictOf(d), Verdict::Exceeds);
   ASSERT_TRUE(d.deflection.has_value());
   FormState established = Given({{"code", "2002"}, {"b", "250"}, {"h", "315"}, {"bars1", "2Φ10"}, {"mk", "10"}});
   ASSERT_EQ(Press(established, d, view), "");
-  EXPECT_EQ(d.minimumSteelVerdict, Verdict::None);
+  EXPECT_EQ(MinimumSteelVerdictOf(d), Verdict::None);
   EXPECT_FALSE(d.deflection.has_value());
   // The established report's ωmax 0.319 mm over 0.30 mm: the crack width alone.
   EXPECT_EQ(ConclusionText(ConclusionOf(d)), "结论：裂缝宽度不满足要求");
@@ -300,7 +306,7 @@ TEST(ClauseNoteFactors, WhereTheClausesGiveThem) {
       EXPECT_NE(FindLine(view.memo, row.factorLine), -1) << row.factorLine;
     } else {
       EXPECT_EQ(view.memo, std::vector<std::string>{"earlier report"});
-      EXPECT_EQ(d.verdict, Verdict::None);
+      EXPECT_EQ(CrackVerdictOf(d), Verdict::None);
     }
   }
 }

@@ -26,6 +26,7 @@
 #include "design/member_file.h"
 #include "design/actions.h"
 #include "presenter/actions_dialog.h"
+#include "design/read_input.h"
 #include "presenter/form_fields.h"
 #include "presenter/program_info.h"
 #include "presenter/window_layout.h"
@@ -167,6 +168,7 @@ class RecordWindow : public WindowPort {
     mark = shown;
     stale = shown == "输入已修改，请重新计算";
   }
+  void FocusField(const std::string& control) override { log.push_back("focus: " + control); }
   void ShowError(const std::string& message) override { log.push_back("error: " + message); }
   void ShowInformation(const std::string& message) override { log.push_back("information: " + message); }
   bool AskYesNo(const std::string& question) override {
@@ -313,7 +315,8 @@ TEST(FormFields, EveryInputOnceWithItsMemberThenTheOutput) {
       // surface mesh and the deflection check are check boxes.
       EXPECT_EQ(field.items == nullptr, field.control == "ComboBox3" || field.control == "CheckBoxMesh" ||
                                             field.control == "CheckBoxDeflection" ||
-                                            field.control == "CheckBoxCapacity");
+                                            field.control == "CheckBoxCapacity" ||
+                                            field.control == "CheckBoxSymmetric");
     }
   }
   EXPECT_EQ(fields.back().control, "Edit9");
@@ -425,7 +428,7 @@ TEST(WindowSession, ControlsToARecordAndBack) {
   EXPECT_FALSE(s.window.enabled["ComboBox5"]) << "2010 takes the surface from the grade";
   // The sketch is redrawn as on a pick of the section, which says that b is
   // no number.
-  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: '20a' 不是有效的整数"}));
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: '20a' 不是有效的整数", "focus: Edit2"}));
   EXPECT_EQ(s.window.title, "无标题* - 裂缝验算程序");
 
   // Back to 2002: a grade both editions have stays chosen, HRBF500 does not.
@@ -481,10 +484,11 @@ TEST(WindowSession, ReportAsComputedAndItsStaleMark) {
   EXPECT_EQ(s.session.ReportLines(), core.memo);
   EXPECT_EQ(s.session.ReportMemberId(), "L1");
   EXPECT_TRUE(s.window.stale);
-  // One stopped by a field that is no number says so.
+  // One stopped by a field that is no number says so, and puts the focus
+  // in the field.
   s.window.texts["Edit2"] = "2oo";
   s.session.Compute();
-  EXPECT_EQ(s.window.log.back(), "error: '2oo' is not a valid integer value");
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: '2oo' is not a valid integer value", "focus: Edit2"}));
 }
 
 // The verdict panel: green within the limit, red over it, and grey with the
@@ -573,13 +577,16 @@ TEST(WindowSession, DeflectionRowAndBothVerdicts) {
 // each control exactly as often as one reading of the form reads it, and no
 // other control.
 TEST(WindowSession, AClickReadsTheFormOnce) {
+  // The one read more: the label of a field that is no number, which the
+  // message names.
   const struct {
     const char* row;
     std::function<void(RecordWindow&)> change;
+    const char* label = nullptr;
   } cases[] = {
       {"the report of 3Φ20", [](RecordWindow&) {}},
       {"no tension bars", [](RecordWindow& w) { w.Select("ComboBox6", 0); }},
-      {"a field that is no number", [](RecordWindow& w) { w.texts["Edit2"] = "2oo"; }},
+      {"a field that is no number", [](RecordWindow& w) { w.texts["Edit2"] = "2oo"; }, "Label6"},
       {"b = 0, stopped halfway", [](RecordWindow& w) { w.texts["Edit2"] = "0"; }},
       {"GB 50010-2010 with the deflection",
        [](RecordWindow& w) {
@@ -603,8 +610,9 @@ TEST(WindowSession, AClickReadsTheFormOnce) {
     s.session.InputChanged();
     s.window.reads.clear();
     s.session.CurrentState();
-    const std::map<std::string, int> once = s.window.reads;
+    std::map<std::string, int> once = s.window.reads;
     ASSERT_EQ(once.at("text Edit1"), 1);
+    if (c.label != nullptr) once[std::string("text ") + c.label] = 1;
     s.window.reads.clear();
     const int before = s.session.FormReads();
     s.session.Compute();
@@ -652,12 +660,13 @@ TEST(WindowSession, ComputeThatStopsOrHasNoBars) {
     std::string error;  // the message box, "" for none
     std::string mark;
     bool reportKept;  // the previous report stays as it was
+    bool emptied = false;  // no report is left (else what the check wrote)
   } cases[] = {
       {"b = 0 stops the established report halfway", [](RecordWindow& w) { w.texts["Edit2"] = "0"; },
        "计算中止：浮点除数为零", "error: 浮点除数为零", "报告未完成", false},
-      {"a field that is no number stops before the report",
-       [](RecordWindow& w) { w.texts["Edit2"] = "2oo"; }, "计算中止：'2oo' is not a valid integer value",
-       "error: '2oo' is not a valid integer value", "输入已修改，请重新计算", true},
+      {"a field that is no number stops before the report, which goes",
+       [](RecordWindow& w) { w.texts["Edit2"] = "2oo"; }, "计算中止：截面宽度b：'2oo' 不是有效的整数",
+       "error: 截面宽度b：'2oo' 不是有效的整数", "报告未完成", false, true},
       {"no tension bars computes nothing", [](RecordWindow& w) { w.Select("ComboBox6", 0); },
        "未选择受拉钢筋，未计算", "", "输入已修改，请重新计算", true},
   };
@@ -667,17 +676,21 @@ TEST(WindowSession, ComputeThatStopsOrHasNoBars) {
     ASSERT_EQ(s.window.status, " ωmax ＝  0.438 mm");
     ASSERT_FALSE(s.window.verdict->text.empty());
     const std::vector<std::string> before = s.session.ReportLines();
+    s.window.texts["Label6"] = "截面宽度b";
     c.change(s.window);
     s.session.InputChanged();
     s.session.Compute();
     EXPECT_EQ(s.window.status, c.status) << c.row;
     EXPECT_EQ(s.window.verdict->text, "") << c.row;
     EXPECT_EQ(s.window.mark, c.mark) << c.row;
+    s.window.log.erase(std::remove(s.window.log.begin(), s.window.log.end(), "focus: Edit2"), s.window.log.end());
     EXPECT_EQ(s.window.log, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error})
         << c.row;
     EXPECT_EQ(s.session.ReportLines() == before, c.reportKept) << c.row;
     EXPECT_EQ(s.window.memo, s.session.ReportLines()) << c.row;
-    EXPECT_FALSE(s.session.ReportLines().empty()) << c.row;
+    // What a check wrote before it stopped stays; a compute stopped before
+    // its check leaves no report of other inputs.
+    EXPECT_EQ(s.session.ReportLines().empty(), c.emptied) << c.row;
   }
   {
     // With no report yet, no bars says so and marks nothing.
@@ -686,6 +699,71 @@ TEST(WindowSession, ComputeThatStopsOrHasNoBars) {
     EXPECT_EQ(s.window.status, "未选择受拉钢筋，未计算");
     EXPECT_EQ(s.window.mark, "");
     EXPECT_TRUE(s.window.log.empty());
+  }
+}
+
+// A value that is no number: the message names the field by the label the
+// window shows for it (in Chinese, also in the established edition, whose
+// command line keeps its English words), the memo keeps no report of other
+// inputs, and the focus goes to the field after the message box.
+TEST(WindowSession, AnInputErrorNamesItsFieldAndTakesTheFocusThere) {
+  const std::string y2010 = "GB 50010-2010（2015年版）";
+  const struct {
+    const char* row;
+    std::string edition;
+    std::function<void(RecordWindow&)> change;
+    std::string error;
+    std::string focus;
+  } cases[] = {
+      {"b in the established report", "GB 50010-2002 原报告", [](RecordWindow& w) { w.texts["Edit2"] = "2OO"; },
+       "截面宽度b：'2OO' 不是有效的整数", "Edit2"},
+      {"the moment, whose label the edition sets", "GB 50010-2002 原报告",
+       [](RecordWindow& w) { w.texts["Edit8"] = "9O"; }, "弯矩值MK：'9O' 不是有效的浮点数", "Edit8"},
+      {"the moment in 2010", y2010, [](RecordWindow& w) { w.texts["Edit8"] = "9O"; },
+       "弯矩值Mq：'9O' 不是有效的浮点数", "Edit8"},
+      {"the cover", y2010, [](RecordWindow& w) { w.texts["Edit12"] = "2 5"; }, "保护层cs：'2 5' 不是有效的整数",
+       "Edit12"},
+      {"a strip field: the typed limit, raised by the check before its report", "GB 50010-2002 原报告",
+       [](RecordWindow& w) { w.texts["EditWLim"] = "0.3mm"; }, "ωlim：'0.3mm' 不是有效的浮点数", "EditWLim"},
+      {"the typed limit in 2010", y2010,
+       [](RecordWindow& w) { w.texts["EditWLim"] = "0.3mm"; }, "ωlim：'0.3mm' 不是有效的浮点数", "EditWLim"},
+      {"a strip field: the camber", y2010,
+       [](RecordWindow& w) {
+         w.selected["CheckBoxDeflection"] = 1;
+         w.texts["Edit13"] = "6000";
+         w.texts["EditCamber"] = "l0/400";
+       },
+       "起拱：'l0/400' 不是有效的浮点数", "EditCamber"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    Started s;
+    s.window.texts["Label6"] = "截面宽度b";
+    s.window.Pick("ComboBoxCode", EditionShown(c.edition));
+    s.session.EditionChanged();
+    s.ComputeBars();
+    ASSERT_FALSE(s.session.ReportLines().empty());
+    ASSERT_TRUE(s.window.log.empty());
+    c.change(s.window);
+    s.session.InputChanged();
+    s.session.Compute();
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: " + c.error, "focus: " + c.focus}));
+    EXPECT_EQ(s.window.status, "计算中止：" + c.error);
+    EXPECT_EQ(s.window.mark, "报告未完成");
+    EXPECT_TRUE(s.window.memo.empty()) << "no report of other inputs";
+    EXPECT_EQ(s.window.memo, s.session.ReportLines());
+    EXPECT_TRUE(s.session.IsIncomplete());
+  }
+  // The command line's words of the same error stay as they were.
+  try {
+    FormState state;
+    state.Edit2 = "2OO";
+    DesignData data;
+    ReadInput(state, data);
+    ADD_FAILURE() << "no error";
+  } catch (const RunTimeError& e) {
+    EXPECT_STREQ(e.what(), "'2OO' is not a valid integer value");
+    EXPECT_EQ(e.field(), "Edit2");
   }
 }
 
@@ -864,7 +942,7 @@ TEST(WindowSession, OpeningComputes) {
       {"no bars: nothing computed", R"({"format": "crackcheck-member", "version": 1, "mk": "40"})",
        "未选择受拉钢筋，未计算", {}, false},
       {"h no number: the error once", R"({"format": "crackcheck-member", "version": 1, "bars1": "3Φ20", "h": "2oo"})",
-       "计算中止：'2oo' is not a valid integer value", {"error: '2oo' is not a valid integer value"}, false},
+       "计算中止：'2oo' is not a valid integer value", {"error: '2oo' is not a valid integer value", "focus: Edit3"}, false},
   };
   for (const auto& c : cases) {
     Started s;
@@ -934,9 +1012,9 @@ TEST(WindowSession, NewMember) {
   }
 }
 
-// 使用说明 opens the README beside the program (the Windows folder), else the
-// Debian package's; none says where it looked first; a desktop that cannot
-// open it is told.
+// 使用说明 opens the user guide beside the program (the Windows folder), else the
+// source tree's above a build tree, else the Debian package's; none says where
+// it looked first; a desktop that cannot open it is told.
 TEST(WindowSession, ManualAndAbout) {
 #ifdef _WIN32
   const std::string sep = "\\";
@@ -951,25 +1029,34 @@ TEST(WindowSession, ManualAndAbout) {
     Started s;
     s.window.programFolder = bin;
     s.session.ShowManual();
-    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 找不到使用说明：" + bin + sep + "README.txt"}));
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"error: 找不到使用说明：" + bin + sep + "guide.txt"}));
   }
   ASSERT_TRUE(std::filesystem::create_directories(std::filesystem::u8path(doc)));
-  WriteAll(doc + sep + "README.md", "# crackcheck\n");
+  WriteAll(doc + sep + "guide.md", "# crackcheck\n");
   {
     Started s;
     s.window.programFolder = bin;
     s.session.ShowManual();
-    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + doc + sep + "README.md"}));
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + doc + sep + "guide.md"}));
   }
-  WriteAll(bin + sep + "README.txt", "crackcheck\r\n");
+  const std::string sources = root + sep + "docs";
+  ASSERT_TRUE(std::filesystem::create_directories(std::filesystem::u8path(sources)));
+  WriteAll(sources + sep + "guide.md", "# crackcheck\n");
+  {
+    Started s;
+    s.window.programFolder = bin;
+    s.session.ShowManual();
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + sources + sep + "guide.md"}));
+  }
+  WriteAll(bin + sep + "guide.txt", "crackcheck\r\n");
   {
     Started s;
     s.window.programFolder = bin;
     s.window.opens = false;
     s.session.ShowManual();
-    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + bin + sep + "README.txt",
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"open: " + bin + sep + "guide.txt",
                                                       "error: 无法打开使用说明 " + bin + sep +
-                                                          "README.txt：系统没有能打开它的程序。"}));
+                                                          "guide.txt：系统没有能打开它的程序。"}));
   }
   std::filesystem::remove_all(std::filesystem::u8path(root));
 
@@ -1366,7 +1453,7 @@ TEST(WindowSession, SuggestionTakenIsSetAndComputed) {
   EXPECT_TRUE(t.session.ReportLines().empty());
   t.window.texts["Edit3"] = "5oo";
   t.session.Suggest();
-  EXPECT_EQ(t.window.log, (std::vector<std::string>{"error: '5oo' is not a valid integer value"}));
+  EXPECT_EQ(t.window.log, (std::vector<std::string>{"error: '5oo' is not a valid integer value", "focus: Edit3"}));
 }
 
 // A bar list's edit field holds a spacing group: the session reads it, the
@@ -1386,7 +1473,7 @@ TEST(WindowSession, BarsTypedBySpacing) {
   ASSERT_TRUE(s.window.log.empty()) << s.window.log.front();
   const std::vector<std::string>& lines = s.session.ReportLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "受拉钢筋 Φ12@150，As ＝ 1000/150 × 113.1 ＝ 754 mm²/m"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "取 1 m 宽板带计算"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "构件形式：板，取 1 m 宽板带计算"), lines.end());
   EXPECT_EQ(s.window.texts["Edit9"], "754");
 
   // Saved and opened again: the field holds the group as the sheet writes it.

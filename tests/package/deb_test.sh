@@ -16,7 +16,7 @@ for path in ./usr/bin/crackcheck ./usr/bin/crackcheck-cli ./usr/share/applicatio
             ./usr/share/icons/hicolor/scalable/apps/crackcheck.svg ./usr/share/doc/crackcheck/copyright \
             ./usr/share/mime/packages/crackcheck.xml $icons \
             ./usr/share/man/man1/crackcheck.1.gz ./usr/share/man/man1/crackcheck-cli.1.gz \
-            ./usr/share/doc/crackcheck/changelog.gz ./usr/share/doc/crackcheck/README.md \
+            ./usr/share/doc/crackcheck/changelog.gz ./usr/share/doc/crackcheck/README.md ./usr/share/doc/crackcheck/guide.md \
             $metainfo ./usr/share/bash-completion/completions/crackcheck-cli; do
   grep -qx "$path" <<<"$contents" || { echo "missing from the package: $path"; fail=1; }
 done
@@ -24,10 +24,18 @@ for dep in fonts-wqy-microhei fonts-liberation fonts-arphic-uming libharfbuzz-su
            libstdc++6; do
   grep -q "$dep" <<<"$depends" || { echo "Depends lacks $dep: $depends"; fail=1; }
 done
-# The long description is one text, not a CMake list joined by ';'.
+# One description everywhere (packaging/description/): the package's synopsis
+# and long description are its texts whole, semicolons included.
+texts=$(cd "$(dirname "$0")/../../packaging/description" && pwd)
+summary=$(cat "$texts/summary.txt")
+summary_zh=$(cat "$texts/summary.zh.txt")
 description=$(dpkg-deb -f "$deb" Description)
-grep -q "eccentric compression, axial tension" <<<"$description" && ! grep -q ';' <<<"$description" ||
-  { echo "Description is not one text: $description"; fail=1; }
+[ "$description" = "$summary
+$(sed 's/^/ /' "$texts/description.txt")" ] && grep -q ';' "$texts/description.txt" ||
+  { echo "Description is not the program's description, whole: $description"; fail=1; }
+# --help's first lines, and so the man page crackcheck-cli(1), and crackcheck --help.
+[ "$("$build/crackcheck-cli" --help | sed -n "2,$(($(wc -l <"$texts/description.txt") + 1))p")" = "$(cat "$texts/description.txt")" ] ||
+  { echo "crackcheck-cli --help does not start with the program's description"; fail=1; }
 # The desktop entry opens member files, and the package declares their type.
 desktop=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/crackcheck.desktop)
 grep -qx 'MimeType=application/x-crackcheck-member;' <<<"$desktop" && grep -qx 'Exec=crackcheck %f' <<<"$desktop" ||
@@ -49,7 +57,7 @@ done
 # does), and crackcheck-cli's page is its --help: every option of the help is
 # in the page.
 for page in crackcheck crackcheck-cli; do
-  lexgrog "$root/usr/share/man/man1/$page.1.gz" | grep -q "\"$page - .*GB 50010-2002.*GB 50010-2010" ||
+  lexgrog "$root/usr/share/man/man1/$page.1.gz" | grep -qF -- "${summary:1}\"" ||
     { echo "man -k would not list $page: $(lexgrog "$root/usr/share/man/man1/$page.1.gz")"; fail=1; }
 done
 # The pages are UTF-8: help2man's default C locale would turn every character
@@ -77,9 +85,16 @@ grep -q "<release version=\"$version\"" "$root/$metainfo" || { echo "the metainf
 grep -q "<launchable type=\"desktop-id\">crackcheck.desktop</launchable>" "$root/$metainfo" ||
   { echo "the metainfo does not launch crackcheck.desktop"; fail=1; }
 
-# The desktop entry names both code editions and has keywords.
-grep -q '^Comment=.*GB 50010-2002.*GB 50010-2010' <<<"$desktop" && grep -q '^Keywords=' <<<"$desktop" ||
-  { echo "the desktop entry's Comment or Keywords: $desktop"; fail=1; }
+# The desktop entry and the AppStream metadata describe the program in its
+# words, in English and in Chinese.
+grep -qxF "Comment=$summary" <<<"$desktop" && grep -qxF "Comment[zh_CN]=$summary_zh" <<<"$desktop" &&
+  grep -q '^Keywords=' <<<"$desktop" || { echo "the desktop entry's Comment or Keywords: $desktop"; fail=1; }
+flat() { tr -s ' \n' '  ' <"$1"; }
+metainfo_text=$(flat "$root/$metainfo")
+for text in "<summary>$summary</summary>" "<summary xml:lang=\"zh-CN\">$summary_zh</summary>" \
+            "<p>$(flat "$texts/description.txt" | sed 's/ $//')</p>" "<p xml:lang=\"zh-CN\">$(cat "$texts/description.zh.txt")</p>"; do
+  grep -qF -- "$text" <<<"$metainfo_text" || { echo "the metainfo lacks $text"; fail=1; }
+done
 
 # bash completion: the options, and the words of a list.
 completion=$(bash -c 'source "$1"; _crackcheck_cli_option "$2" --load-case; _crackcheck_cli_option "$2" --json' _ \
@@ -136,9 +151,14 @@ if command -v pdffonts >/dev/null && [ -f "$out/book.pdf" ]; then
 fi
 
 # lintian, pedantic: nothing but the placeholder address (no public one yet),
-# in the control file and in the changelog.
+# in the control file and in the changelog. The override of the spelling
+# check's hit in the machine code ("TeH", packaging/crackcheck.lintian-overrides)
+# is unused in a build whose code moves those bytes otherwise: that alone is
+# no finding.
 lintian -I --pedantic --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$deb" 2>&1 |
-  grep -v '^running with root privileges is not recommended!$' >"$out/lintian" || true
+  grep -v '^running with root privileges is not recommended!$' |
+  grep -v -F -e 'I: crackcheck: unused-override spelling-error-in-binary TeH The [usr/bin/*]' |
+  grep -v -x -e 'N: 0 hints overridden; 1 unused override' >"$out/lintian" || true
 if [ -s "$out/lintian" ]; then
   echo "lintian:"
   cat "$out/lintian"

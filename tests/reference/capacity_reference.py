@@ -42,6 +42,7 @@ from fractions import Fraction as F
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import capacity_axial_reference as ax  # noqa: E402
 import edition_reference as ed  # noqa: E402
 
 GRADES = ["C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60", "C65", "C70", "C75", "C80"]
@@ -53,7 +54,7 @@ FY_PRIME = {"HPB235": F(210), "HPB300": F(270), "HRB335": F(300), "HRBF335": F(3
             "HRBF400": F(360), "RRB400": F(360), "HRB500": F(435), "HRBF500": F(435)}
 GAMMA0 = {"1": F("1.1"), "2": F(1), "3": F("0.9")}
 DEFAULTS = {"safety-class": "2", "as-comp-area": "0"}
-CAPACITY_KEYS = ("capacity", "md", "safety-class", "as-comp-area")
+CAPACITY_KEYS = ("capacity", "md", "nd", "m1-ratio", "safety-class", "as-comp-area")
 
 
 def exact(text):
@@ -117,10 +118,84 @@ def capacity(m, crack):
     Md = exact(m["md"]) * 10**6 * strip
     gamma_m = GAMMA0[m["safety-class"]] * Md
     decisions.append(("verdict", gamma_m, Mu))
-    return {"Mu": Mu, "x": x, "xi": xi, "xiB": xi_b, "gamma0": GAMMA0[m["safety-class"]], "Md": Md,
+    p = {"b": b, "h0": h0, "asComp": a_prime, "As": As, "AsPrime": As_prime, "fc": fc, "fy": fy, "fyPrime": fy_prime,
+         "alpha1": alpha1, "xiB": xi_b}
+    top = (F(int(m["bf-top"])), F(int(m["hf-top"]))) if flanged else (None, None)
+    need = ax.requirement_bending(p, gamma_m, flanged, top[0], top[1])
+    return {**need, "Mu": Mu, "x": x, "xi": xi, "xiB": xi_b, "gamma0": GAMMA0[m["safety-class"]], "Md": Md,
             "fc": fc, "fy": fy, "fyPrime": fy_prime, "alpha1": alpha1, "beta1": beta1,
             "overReinforced": over, "belowTwoAs": below, "flangeInWeb": in_web,
             "verdict": "ok" if gamma_m <= Mu else "exceeds", "decisions": decisions}
+
+
+def axial_capacity(m, crack):
+    """The capacity of a member under an axial force (2010, 2024), a dict of
+    exact values as the program's --json names them."""
+    load = m["load-case"]
+    b, h = int(m["b"]), int(m["h"])
+    fcuk = int(m["concrete"][1:])
+    alpha1, beta1, eps = block(fcuk)
+    fy, Es = ed.FY[m["steel"]], F(crack["Es"])
+    p = {"b": b, "h": h, "h0": F(crack["h0"]), "as": F(int(m["as"])), "asComp": F(int(m["as-comp"])),
+         "As": F(crack["As"]), "AsPrime": exact(m["as-comp-area"]), "fc": FC[m["concrete"]], "fy": fy,
+         "fyPrime": FY_PRIME[m["steel"]], "alpha1": alpha1, "beta1": beta1, "xiB": beta1 / (1 + fy / (Es * eps))}
+    strip = F(b, 1000) if m.get("kind") in ed.STRIP_KINDS else F(1)
+    gamma0 = GAMMA0[m["safety-class"]]
+    N = exact(m["nd"]) * 1000 * strip
+    M = exact(m.get("md", "0") or "0") * 10**6 * strip if load != "axial-tension" else F(0)
+    out = {"gamma0": gamma0, "Nd": N, "fc": p["fc"], "fy": fy, "fyPrime": p["fyPrime"], "alpha1": alpha1,
+           "beta1": beta1, "xiB": p["xiB"], "Md": M}
+    if load == "eccentric-compression":
+        m1 = exact(m.get("m1-ratio", "") or "1")
+        c = ax.compression(p, N, M, m1, exact(m["length"]), m.get("kind") == "wall", gamma0)
+        out.update(c)
+        out["AsRequired"] = ax.compression_as(p, gamma0 * N, c["e"], c["ePrime"], p["AsPrime"])
+        out["AsRequiredNoComp"] = ax.compression_as(p, gamma0 * N, c["e"], c["ePrime"], F(0))
+        out["AsCompRequired"] = None
+    else:
+        axial = load == "axial-tension"
+        t = ax.tension(p, N, M, axial)
+        out.update(t)
+        out["AsRequired"] = ax.tension_as(p, t, gamma0 * N, p["AsPrime"], axial)
+        out["AsRequiredNoComp"] = ax.tension_as(p, t, gamma0 * N, F(0), axial)
+        small = not axial and not t["largeEccentricity"] and t["e"] > 0
+        out["AsCompRequired"] = gamma0 * N * t["e"] / (fy * (p["h0"] - p["asComp"])) if small else None
+    out["decisions"] = out.get("decisions", []) + [("verdict", gamma0 * N, out["Nu"])]
+    out["verdict"] = "ok" if gamma0 * N <= out["Nu"] else "exceeds"
+    return out
+
+
+def axial_refusal(m):
+    """The first capacity input of a member under an axial force the program
+    refuses: (reason, the words its message holds), or None."""
+    if not m.get("nd", "").strip():
+        return "no Nd", "Nd"
+    if exact(m["nd"]) <= 0:
+        return "Nd <= 0", "Nd"
+    if m["load-case"] == "axial-tension":
+        return None
+    if not m.get("md", "").strip():
+        return "no Md", "Md"
+    if exact(m["md"]) < 0:
+        return "Md < 0", "Md"
+    if m["section"] != "rectangular":
+        return "not rectangular", "矩形截面"
+    if m["load-case"] == "eccentric-compression":
+        m1 = exact(m.get("m1-ratio", "") or "1")
+        if not -1 <= m1 <= 1:
+            return "M1/M2 out of range", "M1/M2"
+        if exact(m["length"]) / int(m["b"]) > 50:
+            return "l0/b > 50", "l0 / b"
+    return None
+
+
+def common_refusal(m):
+    """As′ negative; As′ counted with h0 − as′ ≤ 0."""
+    if exact(m["as-comp-area"]) < 0:
+        return "As' < 0", "As′"
+    if exact(m["as-comp-area"]) > 0 and int(m["as"]) + int(m["as-comp"]) >= int(m["h"]):
+        return "as + as' >= h", "as + as′"
+    return None
 
 
 def refusal(m):
@@ -130,9 +205,7 @@ def refusal(m):
         return "no Md", "Md"
     if exact(m["md"]) <= 0:
         return "Md <= 0", "Md"
-    if exact(m["as-comp-area"]) < 0:
-        return "As' < 0", "As′"
-    return None
+    return common_refusal(m)
 
 
 def compute(member):
@@ -146,9 +219,22 @@ def compute(member):
     m.update(member)
     crack = ed.compute({k: v for k, v in member.items() if k not in CAPACITY_KEYS})
     crack["capacity"] = None
-    if member.get("capacity") is not True or m["load-case"] != "bending":
+    if member.get("capacity") is not True:
         return crack
-    if crack["usage"] or crack["error"]:
+    if crack["usage"]:
+        return crack
+    if m["load-case"] != "bending" and m["code"] == "2002-strict":
+        # Input reading refuses it (GB 50010-2002 is checked in bending only).
+        crack.update(usage="capacity of --load-case %s in 2002-strict" % m["load-case"])
+        return crack
+    if crack["error"]:
+        return crack
+    if m["load-case"] != "bending":
+        why = axial_refusal(m) or common_refusal(m)
+        if why:
+            crack.update(error=True, reason=why[0], message=None, verdict=None, capacityNames=[why[1]])
+            return crack
+        crack["capacity"] = axial_capacity(m, crack)
         return crack
     why = refusal(m)
     if why:

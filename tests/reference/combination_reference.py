@@ -6,13 +6,15 @@ from the clauses, in exact fractions:
 - 3.1.8: the characteristic combination Sk = Gk + Q1k + sum(psi_cj Qjk) and the
   quasi-permanent combination Sq = Gk + sum(psi_qi Qik);
 - 3.1.7 (one leading variable action per combination), 3.1.13 (gamma_G 1.3
-  unfavourable, 1.0 favourable; gamma_Q 1.5) and 3.1.16 (gamma_L 0.9, 1.0, 1.1
+  unfavourable, 1.0 favourable; gamma_Q 1.5, 0 favourable) and 3.1.16 (gamma_L 0.9, 1.0, 1.1
   for 5, 50, 100 years, floor and roof live loads only): the basic combination
   Sd = gamma_G Gk + gamma_Q gamma_L1 Q1k + gamma_Q gamma_Lj psi_cj Qjk;
 - psi_c, psi_q: table 4.2.2 (floors), table 4.2.8 (roofs), 4.5.7 (snow, psi_q by
   the zone), 4.6.10 (wind), 4.7.7 (temperature).
 
-The leading action is the one whose combination is the larger in magnitude.
+The leading action is the one whose combination is the larger in magnitude;
+a variable action whose effect has the other sign to the combination is
+favourable and left out of it (3.1.6, 3.1.13).
 Run alone it checks the textbook problem (gk 16.2, qk 8.5 kN/m, l0 6.9 m,
 residential: Mk 147.00, Mq 116.65 kN.m).
 """
@@ -71,17 +73,35 @@ def combine(g, q1=None, use1=None, q2=None, use2=None, life="50", psi=None, lead
             lead = 2 if abs(second) > abs(first) else 1
         return (first if lead == 1 else second), lead
 
-    sk, lead_k = governing(g + a + c2 * b, g + b + c1 * a, leads and leads[0])
-    sq = g + p1 * a + p2 * b
+    def favourable(total):
+        """3.1.6 (the most unfavourable effect) and 3.1.13 (gamma_Q = 0 where
+        favourable): a variable action whose effect is of the other sign to
+        the combination is left out of it."""
+        return (a * total < 0, b * total < 0)
 
-    def basic(gamma_g, lead):
-        return governing(gamma_g * g + GAMMA_Q * gl1 * a + GAMMA_Q * gl2 * c2 * b,
-                         gamma_g * g + GAMMA_Q * gl2 * b + GAMMA_Q * gl1 * c1 * a, lead)
+    def chosen(form, lead, left):
+        # form(q1, q2, lead) with the actions left out as zero; the force of a
+        # member follows the moment's choice (`lead`, `left`).
+        if left is None:
+            total, _ = governing(form(a, b, 1), form(a, b, 2), None)
+            left = favourable(total)
+        x = F(0) if left[0] else a
+        y = F(0) if left[1] else b
+        value, lead = governing(form(x, y, 1), form(x, y, 2), lead)
+        return value, lead, left
 
-    sd, lead_d = basic(GAMMA_G, leads and leads[1])
-    sd_fav, lead_f = basic(GAMMA_G_FAVOURABLE, leads and leads[2])
+    pick = leads or (None,) * 7
+    sk, lead_k, left_k = chosen(lambda x, y, l: g + x + c2 * y if l == 1 else g + y + c1 * x, pick[0], pick[3])
+    sq, _, left_q = chosen(lambda x, y, l: g + p1 * x + p2 * y, 1, pick[4])
+
+    def basic(gamma_g, lead, left):
+        return chosen(lambda x, y, l: (gamma_g * g + GAMMA_Q * gl1 * x + GAMMA_Q * gl2 * c2 * y) if l == 1
+                      else (gamma_g * g + GAMMA_Q * gl2 * y + GAMMA_Q * gl1 * c1 * x), lead, left)
+
+    sd, lead_d, left_d = basic(GAMMA_G, pick[1], pick[5])
+    sd_fav, lead_f, left_f = basic(GAMMA_G_FAVOURABLE, pick[2], pick[6])
     return {"Sk": sk, "Sq": sq, "Sd": sd, "Sd_favourable": sd_fav, "gammaL": GAMMA_L[life],
-            "leads": (lead_k, lead_d, lead_f)}
+            "leads": (lead_k, lead_d, lead_f, left_k, left_q, left_d, left_f)}
 
 
 def self_check():
@@ -101,6 +121,9 @@ def self_check():
     # gamma_L 1.1 for a floor, 1.0 for wind, at 100 years.
     assert combine(F(10), F(10), "office", life="100")["Sd"] == F("29.5")
     assert combine(F(10), F(10), "wind", life="100")["Sd"] == F(28)
+    # A variable moment of the other sign is left out (gamma_Q = 0 in Sd).
+    r = combine(F(100), F(-20), "residential")
+    assert (r["Sk"], r["Sq"], r["Sd"]) == (F(100), F(100), F(130)), r
     print("combination_reference: self-check passed")
 
 

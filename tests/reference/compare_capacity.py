@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Runs crackcheck-cli --code 2002-strict|2010|2024 --capacity --md MD --json on
-many random members in bending and compares its "capacity" object with the
-independent model of capacity_reference.py.
+"""Runs crackcheck-cli --code 2002-strict|2010|2024 --capacity --md MD [--nd ND]
+--json on many random members (in bending; in 2010 and 2024 half of them under
+an axial force) and compares its "capacity" object with the independent models
+of capacity_reference.py and capacity_axial_reference.py.
 
 Every value (Mu, x, ξ, ξb, γ0, Md, fc, fy, fy′, α1, β1) must agree to 1e-9
 relative and every branch (over-reinforced, x < 2as′, the neutral axis in the
@@ -32,13 +33,22 @@ import edition_reference as ed  # noqa: E402
 TOLERANCE = 1e-9
 KEYS = ["Mu", "x", "xi", "xiB", "gamma0", "Md", "fc", "fy", "fyPrime", "alpha1", "beta1"]
 BRANCHES = ["overReinforced", "belowTwoAs", "flangeInWeb", "verdict"]
+# The steel the design values need: a number, or null where no As suffices.
+REQUIRED = ["AsRequired", "AsRequiredNoComp", "AsCompRequired"]
+# Members under an axial force.
+COMPRESSION_KEYS = ["Nu", "Nd", "gamma0", "e0", "e", "ea", "ei", "Cm", "zetaC", "etaNs", "CmEtaNs", "sigmaS", "phi",
+                    "NuAxial", "NuFar", "fc", "fy", "fyPrime", "xiB"]
+COMPRESSION_BRANCHES = ["largeEccentricity", "belowTwoAs", "secondOrder", "verdict"]
+TENSION_KEYS = ["Nu", "Nd", "gamma0", "fy"]
+ECCENTRIC_TENSION_KEYS = ["e0", "e", "x", "xi"]
+TENSION_BRANCHES = ["largeEccentricity", "belowTwoAs", "overReinforced", "verdict"]
 
 
 def args_of(member):
     args = ce.member_to_args({k: v for k, v in member.items() if k not in cref.CAPACITY_KEYS})
     if member.get("capacity") is True:
         args.append("--capacity")
-    for key in ("md", "safety-class", "as-comp-area"):
+    for key in ("md", "nd", "m1-ratio", "safety-class", "as-comp-area"):
         if key in member:
             args.append("--%s=%s" % (key, member[key]))
     return args
@@ -51,8 +61,47 @@ class Members:
         self.r = random.Random(seed)
         self.gen = ce.Generator(seed + 1, features)
 
+    def axial(self):
+        """A member under an axial force, Nd about its Nu."""
+        r = self.r
+        while True:
+            m = self.gen.member()
+            if m["load-case"] != "bending" and (m["code"] != "2002-strict" or r.random() < 0.03):
+                break
+        m["capacity"] = True
+        if m["load-case"] != "axial-tension" and r.random() < 0.95:
+            m["section"] = "rectangular"
+        m["safety-class"] = r.choice(["1", "2", "3"])
+        if r.random() < 0.6:
+            area = ce.steel_area(m) if "@" not in "".join(m.get("bars%d" % g, "") for g in (1, 2, 3)) else 1000.0
+            m["as-comp-area"] = "%.1f" % r.uniform(0, 1.5 * area)
+        if m["load-case"] == "eccentric-compression":
+            if r.random() < 0.5:
+                m["m1-ratio"] = "%.2f" % r.uniform(-1, 1)
+            m["length"] = str(int(int(m.get("b", "200")) * r.uniform(2, 40)))
+        h0 = int(m.get("h", "400")) - int(m.get("as", "35"))
+        # e0 = 0 now and then: ei = ea, where σs reaches −fy′ and x passes h.
+        e0 = r.choice([0, r.uniform(0, 0.05), r.uniform(0, 0.3), r.uniform(0.3, 3), r.uniform(0.3, 3)]) * h0
+        m["nd"] = "100"
+        if m["load-case"] != "axial-tension":
+            m["md"] = "%.3f" % (100 * e0 / 1000)
+        try:
+            want = cref.compute(m)
+        except (ed.NotModelled, cref.ax.NotModelled):
+            return m
+        c = want.get("capacity")
+        if c is not None and c["Nu"] > 0:
+            strip = float(want.get("b", 1000)) / 1000 if m.get("kind") in ed.STRIP_KINDS else 1.0
+            nd = max(0.01, float(c["Nu"]) / 1000 / float(c["gamma0"]) / strip * r.uniform(0.8, 1.2))
+            m["nd"] = "%.2f" % nd
+            if m["load-case"] != "axial-tension":
+                m["md"] = "%.3f" % (nd * e0 / 1000)
+        return m
+
     def member(self):
         r = self.r
+        if r.random() < 0.5:
+            return self.axial()
         while True:
             slabs = self.gen.features.get("slabs") and r.random() < 0.2
             m = self.gen.slab() if slabs else self.gen.member()
@@ -87,10 +136,14 @@ class Members:
         r = self.r
         m = self.member()
         kind = r.choice(["missing", "md", "area"])
+        force = m["load-case"] != "bending"
         if kind == "missing":
-            m.pop("md")
+            m.pop("nd" if force and r.random() < 0.5 else "md", None)
         elif kind == "md":
-            m["md"] = r.choice(["0", "-10"])
+            if force:
+                m["nd"] = r.choice(["0", "-10"])
+            else:
+                m["md"] = r.choice(["0", "-10"])
         else:
             m["as-comp-area"] = "-%d" % r.randint(1, 500)
         return m
@@ -138,12 +191,27 @@ def check(cli, member):
         return command, diffs + [("capacity", "an object", c)]
     if borderline(w):
         return command, diffs
-    for key in KEYS:
+    load = member["load-case"]
+    if load == "bending":
+        keys, branches = KEYS, BRANCHES
+    elif load == "eccentric-compression":
+        keys, branches = COMPRESSION_KEYS + ([] if w["belowTwoAs"] else ["x", "xi"]), COMPRESSION_BRANCHES
+    elif load == "axial-tension":
+        keys, branches = TENSION_KEYS, ["verdict"]
+    else:
+        keys, branches = TENSION_KEYS + ECCENTRIC_TENSION_KEYS, TENSION_BRANCHES
+    for key in keys:
         if not close(c.get(key), w[key]):
             diffs.append(("capacity." + key, float(w[key]), c.get(key)))
-    for key in BRANCHES:
+    for key in branches:
         if c.get(key) != w[key]:
             diffs.append(("capacity." + key, w[key], c.get(key)))
+    for key in REQUIRED:
+        if w[key] is None:
+            if c.get(key) is not None:
+                diffs.append(("capacity." + key, None, c.get(key)))
+        elif not close(c.get(key), w[key]):
+            diffs.append(("capacity." + key, float(w[key]), c.get(key)))
     if got.get("checks", {}).get("capacity") != w["verdict"]:
         diffs.append(("checks.capacity", w["verdict"], got.get("checks", {}).get("capacity")))
     return command, diffs
@@ -153,6 +221,18 @@ def branch_of(want):
     c = want["capacity"]
     if c is None:
         return "usage" if want["usage"] else "error" if want["error"] else "none"
+    if "largeEccentricity" in c or "phi" in c:
+        if "phi" in c:
+            name = "compression %s%s%s%s%s" % ("large" if c["largeEccentricity"] else "small",
+                                                " 2as'" if c["belowTwoAs"] else "", " eta" if c["secondOrder"] else "",
+                                                " -fy'" if c["atCompressionYield"] else "",
+                                                " x=h" if c["beyondH"] else "")
+        else:
+            name = "tension %s%s%s" % ("large" if c["largeEccentricity"] else "small", " 2as'" if c["belowTwoAs"] else "",
+                                       " over" if c["overReinforced"] else "")
+        return name + " " + c["verdict"]
+    if "phi" not in c and "e0" not in c and "Nd" in c:
+        return "axial tension " + c["verdict"]
     name = "over" if c["overReinforced"] else "2as'" if c["belowTwoAs"] else "web" if c["flangeInWeb"] else "rect"
     return name + " " + c["verdict"]
 
@@ -185,7 +265,7 @@ def main():
         i += 1
         try:
             cref.compute(m)
-        except ed.NotModelled:
+        except (ed.NotModelled, cref.ax.NotModelled):
             continue
         if per_code[m["code"]] < opts.count:
             per_code[m["code"]] += 1
@@ -203,7 +283,7 @@ def main():
                 print("MISMATCH:\n  %s" % command)
                 for where, expected, actual in diffs:
                     print("  %s: expected %r, actual %r" % (where, expected, actual))
-    print("%d members in bending (%s), %d mismatches" % (
+    print("%d members with the capacity checked (%s), %d mismatches" % (
         len(members), ", ".join("%s %d" % kv for kv in sorted(per_code.items())), mismatches))
     print("  " + ", ".join("%s %s %d" % (c, v, n) for (c, v), n in sorted(branches.items(), key=str)))
     return 1 if mismatches else 0

@@ -4,16 +4,18 @@
 
 For a table of members (four load cases on four section shapes, in each code
 edition) every bar arrangement the three bar lists can hold is tried against
-the detailing rules of GB 50010-2010 9.2.1 (2002 10.2.1), the minimum
+the detailing rules of GB 50010-2010 9.2.1 (2002 10.2.1) for beams and 9.3.1
+(2002 10.3.1) for columns (eccentric compression), the minimum
 reinforcement ratio of 8.5.1 and table 8.5.1 (2002 9.5.1), one layer and at
-most two diameters, with as = max(as entered, c + dmax/2). The arrangements
-that meet them are computed by crackcheck-cli in one batch; the lightest that
-passes (least As, then fewest bars) must be the first suggestion of
-`--suggest`, and every suggestion must meet the rules here and be among the
-passing ones with the same As and as. Slabs and walls likewise with their
-bars by spacing (one diameter, or two neighbouring ones alternating) under
-GB 50010-2010 9.1.3 and 9.4.4 and ρmin, the lightest first, then the larger
-spacing.
+most two diameters, one group a diameter, with as = max(as entered, c +
+dmax/2). The arrangements that meet them are computed by crackcheck-cli in
+one batch; those whose crack width passes and, for the members that check
+them, whose deflection and capacity pass are the passing ones. The lightest
+(least As, then fewest bars) must be the first suggestion of `--suggest`,
+and every suggestion must meet the rules here and be among the passing ones
+with the same As and as. Slabs and walls likewise with their bars by spacing
+(one diameter, or two neighbouring ones alternating) under GB 50010-2010
+9.1.3 and 9.4.4 and ρmin, the lightest first, then the larger spacing.
 """
 import argparse
 import csv
@@ -24,8 +26,14 @@ import subprocess
 import sys
 
 DIAMETERS = [6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40]
-GROUP_MAX = 6      # bars in one list item
 GROUPS = 3         # bar lists
+TOTAL_MAX = 18     # bars of an arrangement, as three lists of six held
+
+
+def group_max(code):
+    """The bars of one diameter, one group: the established report's list
+    holds six; the clause editions take a typed group ("10Φ10")."""
+    return 6 if code == "2002" else TOTAL_MAX
 
 # Design tensile strengths: concrete ft, GB 50010-2010 table 4.1.4-2 (2002
 # table 4.1.4 is the same), C15 … C80; steel fy, table 4.2.3-1 of each code.
@@ -41,29 +49,21 @@ def fy_of(code, steel):
     return (FY_2010 if code == "2010" else FY_2002)[steel]
 
 
-def arrangements():
-    """Every set of diameters with counts that three lists of at most six bars hold."""
-    def extend(start, groups_left, chosen):
-        if chosen:
-            yield dict(chosen)
-        for i in range(start, len(DIAMETERS)):
-            d = DIAMETERS[i]
-            for n in range(1, groups_left * GROUP_MAX + 1):
-                need = -(-n // GROUP_MAX)
-                chosen.append((d, n))
-                yield from extend(i + 1, groups_left - need, chosen)
-                chosen.pop()
-    yield from extend(0, GROUPS, [])
+def arrangements(code):
+    """Every one or two diameters, one group each, within the group's and the
+    arrangement's most bars (three diameters never pass the rules here)."""
+    most = group_max(code)
+    for i, d in enumerate(DIAMETERS):
+        for n in range(1, most + 1):
+            yield {d: n}
+            for e in DIAMETERS[:i]:
+                for m in range(1, min(most, TOTAL_MAX - n) + 1):
+                    yield {d: n, e: m}
 
 
 def list_items(bars):
-    """The three list items, largest diameter first, six bars at most each."""
-    items = []
-    for d in sorted(bars, reverse=True):
-        n = bars[d]
-        while n > 0:
-            items.append("%dΦ%d" % (min(n, GROUP_MAX), d))
-            n -= min(n, GROUP_MAX)
+    """The list items, largest diameter first, one a diameter."""
+    items = ["%dΦ%d" % (bars[d], d) for d in sorted(bars, reverse=True)]
     return items + [""] * (GROUPS - len(items))
 
 
@@ -77,9 +77,12 @@ def area(bars, code):
 
 
 def detailing_ok(bars, member):
-    """GB 50010-2010 9.2.1: the bars a beam is built with."""
+    """GB 50010-2010 9.2.1: the bars a beam is built with; a column's
+    (9.3.1, 2002 10.3.1) at least 12 mm, their centres on the tension face
+    at most 300 mm (350 mm in GB 50010-2002)."""
     h = member["h"]
-    smallest = 10 if h >= 300 else 8
+    column = member["load-case"] == "eccentric-compression"
+    smallest = 12 if column else 10 if h >= 300 else 8
     if min(bars) < smallest:
         return False
     n = sum(bars.values())
@@ -89,6 +92,10 @@ def detailing_ok(bars, member):
         return len(kinds) == 1 and n >= 4 and n % 2 == 0
     if bars[kinds[0]] < 2:            # two corner bars of the largest diameter
         return False
+    if column:
+        centres = 350 if member["code"] in ("2002", "2002-strict") else 300
+        if (column_face(member) - 2 * member["cover"] - max(bars)) / (n - 1) > centres:
+            return False
     if len(kinds) == 2 and DIAMETERS.index(kinds[0]) - DIAMETERS.index(kinds[1]) > 2:
         return False                  # diameters close in the list
     if n % 2 == 0 and any(c % 2 for c in bars.values()):
@@ -96,8 +103,18 @@ def detailing_ok(bars, member):
     return True
 
 
+def column_face(member):
+    """A column's tension face: its bottom flange where it has one."""
+    return member["bf-bottom"] if member["section"] in ("inverted-t", "i") else member["b"]
+
+
 def layer_ok(bars, member):
-    """Bottom bars in one layer with clear spacing max(25, d) (9.2.1-3)."""
+    """Bottom bars in one layer with clear spacing max(25, d) (9.2.1-3); a
+    column's in one row on the tension face at least 50 mm clear (9.3.1-2)."""
+    if member["load-case"] == "eccentric-compression":
+        n = sum(bars.values())
+        widths = sum(d * c for d, c in bars.items())
+        return widths + (n - 1) * 50 <= column_face(member) - 2 * member["cover"]
     faces = 2 if member["load-case"] == "axial-tension" else 1
     n = sum(bars.values()) // faces
     widths = sum(d * c for d, c in bars.items()) // faces
@@ -121,6 +138,10 @@ def minimum_steel_ok(bars, member, as_used):
     case = member["load-case"]
     As = area(bars, member["code"])
     if case == "eccentric-compression":
+        # All the bars at most 5 % of the section (9.3.1-1): As, and As′ = As
+        # when symmetric.
+        if As * (2 if member.get("symmetric") == "yes" else 1) > 0.05 * whole:
+            return False
         return As / whole >= 0.002 - 1e-12    # one side of a compressed member, whole section
     rho_min = max(0.002, 0.45 * FT[member["concrete"]] / fy_of(member["code"], member["steel"]))
     if case == "axial-tension":
@@ -158,25 +179,46 @@ def run(cli, args, stdin=None):
     return done
 
 
+# The checks a member may have on besides the crack width, as batch columns.
+CHECK_COLUMNS = ["deflection", "length", "capacity", "md", "nd", "symmetric", "as-comp"]
+
+
+def member_columns(member):
+    return COLUMNS + [c for c in CHECK_COLUMNS if c in member and c not in COLUMNS]
+
+
+def passes(row, member):
+    """The crack width ok or exempt; the deflection and the capacity ok when
+    the member checks them."""
+    if row["crackVerdict"] not in ("ok", "exempt"):
+        return False
+    if member.get("deflection") == "yes" and row["deflectionVerdict"] != "ok":
+        return False
+    if member.get("capacity") == "yes" and row["capacityVerdict"] != "ok":
+        return False
+    return True
+
+
 def check_member(cli, member, shown=5):
-    candidates = [bars for bars in arrangements() if meets_rules(bars, member)]
+    columns = member_columns(member)
+    candidates = [bars for bars in arrangements(member["code"]) if meets_rules(bars, member)]
     out = io.StringIO()
     writer = csv.writer(out, lineterminator="\n")
-    writer.writerow(COLUMNS + ["bars1", "bars2", "bars3", "id"])
+    writer.writerow(columns + ["bars1", "bars2", "bars3", "id"])
     for i, bars in enumerate(candidates):
         row = dict(member, **{"as": as_for(bars, member)})
-        writer.writerow([row[c] for c in COLUMNS] + list_items(bars) + ["r%d" % i])
+        writer.writerow([row[c] for c in columns] + list_items(bars) + ["r%d" % i])
     done = run(cli, ["--batch", "-"], out.getvalue())
     summary = list(csv.DictReader(io.StringIO(done.stdout)))
     if len(summary) != len(candidates):
         return ["batch gave %d rows for %d arrangements: %s" % (len(summary), len(candidates), done.stderr)]
     passing = []
     for bars, row in zip(candidates, summary):
-        if row["verdict"] in ("ok", "exempt"):
+        if passes(row, member):
             passing.append((int(row["As"]), sum(bars.values()), list_items(bars), as_for(bars, member)))
     passing.sort(key=lambda p: (p[0], p[1]))
 
-    return program_faults(cli, COLUMNS, member, shown, passing)
+    return program_faults(cli, columns, member, shown, passing)
 
 
 def program_faults(cli, columns, member, shown, passing):
@@ -185,7 +227,8 @@ def program_faults(cli, columns, member, shown, passing):
     as). Each suggestion must be one of them, with its As and as, in order."""
     args = []
     for c in columns:
-        args += ["--" + c, str(member[c])]
+        # A check's switch is given as --deflection=yes.
+        args += ["--%s=%s" % (c, member[c])] if c in ("deflection", "capacity", "symmetric") else ["--" + c, str(member[c])]
     found = run(cli, args + ["--suggest", str(shown), "--json"])
     suggestions = json.loads(found.stdout)["suggestions"]
     faults = []
@@ -221,10 +264,32 @@ def members():
     yield dict(base, code="2002", steel="HPB235", b=200, h=250, mk=12, **{"load-case": "bending", "section": "t"})
     yield dict(base, code="2002-strict", steel="HRB335", b=180, h=450, mk=80, **{"load-case": "bending", "section": "rectangular"})
     yield dict(base, code="2010", steel="HRB500", b=250, h=500, mk=10, nk=400, **{"load-case": "eccentric-tension", "section": "i"})
+    # The deflection and the capacity decide: a beam whose crack width alone
+    # passes with less steel than its span or its design moment needs.
+    checks = dict(base, code="2024", steel="HRB400", b=250, h=500, mk=120, cover=25, **{"as": 35, "load-case": "bending"})
+    yield dict(checks, section="rectangular", deflection="yes", length=6000, capacity="yes", md=200)
+    yield dict(checks, section="rectangular", deflection="yes", length=6600)
+    yield dict(checks, section="t", capacity="yes", md=260)
+    yield dict(checks, code="2002-strict", section="rectangular", mk=90, deflection="yes", length=7000)
+    yield dict(checks, code="2010", section="inverted-t", capacity="yes", md=180, deflection="yes", length=5800)
+    # Columns: a 600 mm face, the 2002 code's 350 mm centres and 2010's 300 mm.
+    column = dict(base, b=600, h=600, mk=260, nk=500, cover=30, **{"as": 40, "load-case": "eccentric-compression",
+                                                                     "section": "rectangular"})
+    yield dict(column, code="2010", steel="HRB400")
+    yield dict(column, code="2002-strict", steel="HRB335")
+    yield dict(column, code="2002", steel="HRB335", b=800, mk=400)
+    # A column whose capacity decides (γ0 N against Nu), with and without
+    # symmetric bars.
+    yield dict(column, code="2024", steel="HRB400", b=400, mk=200, nk=600, length=4000, capacity="yes", md=300,
+               nd=1200, **{"as-comp": 40})
+    yield dict(column, code="2024", steel="HRB400", b=400, mk=200, nk=600, length=4000, capacity="yes", md=300,
+               nd=1500, symmetric="yes", **{"as-comp": 40})
 
 
 # Slabs and walls: bars by spacing on the strip, from the rules.
-SPACINGS = [100, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200, 220, 250, 300]
+# The spacings drawings use (the standard atlases' and handbooks' tables of
+# bar areas per metre width).
+SPACINGS = [100, 120, 125, 130, 140, 150, 160, 180, 200, 220, 250, 300]
 
 
 def strip_arrangements():
@@ -295,7 +360,7 @@ def check_strip_member(cli, member, shown=8):
         return ["batch gave %d rows for %d arrangements: %s" % (len(summary), len(candidates), done.stderr)]
     passing = []
     for (groups, spacing), row in zip(candidates, summary):
-        if row["verdict"] in ("ok", "exempt"):
+        if passes(row, member):
             passing.append((int(row["As"]), -spacing, strip_items(groups), strip_as_for(groups, member)))
     passing.sort(key=lambda p: (p[0], p[1]))
 

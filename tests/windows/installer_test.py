@@ -59,7 +59,7 @@ CLASSES = r"HKLM\Software\Classes"
 PROGID = "crackcheck.member"
 MENU = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs" + "\\" + PRODUCT
 DESKTOP = r"C:\users\Public\Desktop" + "\\" + PRODUCT + ".lnk"
-INSTALLED = ["crackcheck.exe", "crackcheck-cli.exe", "README.txt", "LICENSE.txt",
+INSTALLED = ["crackcheck.exe", "crackcheck-cli.exe", "README.txt", "guide.txt", "LICENSE.txt",
              "licenses/mingw-w64.txt", "licenses/gcc-runtime.txt", "licenses/harfbuzz.txt",
              "licenses/fonts-arphic-uming.txt", "licenses/fonts-liberation.txt",
              "fonts/uming.ttc", "fonts/LiberationSerif-Regular.ttf", "uninstall.exe"]
@@ -361,7 +361,7 @@ def check_installed(w, setup, stage, folder, build, version, label, extra=None):
     links = sorted(os.listdir(menu)) if os.path.isdir(menu) else []
     check(links == sorted([PRODUCT + ".lnk", "使用说明.lnk", "命令行.lnk"]), f"{label}: the Start-menu shortcuts",
           repr(links))
-    for link, target in ((PRODUCT + ".lnk", "crackcheck.exe"), ("使用说明.lnk", "README.txt")):
+    for link, target in ((PRODUCT + ".lnk", "crackcheck.exe"), ("使用说明.lnk", "guide.txt")):
         if link in links:
             opens, detail = link_opens(os.path.join(menu, link), folder + "\\" + target)
             check(opens, f"{label}: {link} opens {target}", detail)

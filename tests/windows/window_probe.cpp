@@ -221,6 +221,11 @@ int wmain(int argc, wchar_t** argv) {
                IsWindowVisible(child) ? 1 : 0);
       Print(line + text + L"\n");
     }
+  } else if (command == L"limit" && argc > 2) {
+    // The most characters an edit control takes (EM_GETLIMITTEXT).
+    const HWND edit = GetDlgItem(form, _wtoi(argv[2]));
+    if (!edit) return 2;
+    Print(std::to_wstring(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0)) + L"\n");
   } else if (command == L"tabs") {
     // The controls Tab stops at, in the order it visits them (the z-order).
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

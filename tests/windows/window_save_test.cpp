@@ -139,6 +139,7 @@ class SaveWindow : public crackcheck::WindowPort {
   void SetVerdict(const crackcheck::VerdictLook&) override {}
   void SetTitle(const std::string&) override {}
   void ShowReportMark(const std::string&) override {}
+  void FocusField(const std::string&) override {}
   void ShowError(const std::string& message) override { errors.push_back(message); }
   void ShowInformation(const std::string& message) override { errors.push_back(message); }
   bool AskYesNo(const std::string&) override { return true; }

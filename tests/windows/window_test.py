@@ -241,6 +241,9 @@ def run_cases(s, build):
     check(s.probe("title")[1] == "裂缝验算程序\n", "the title", s.probe("title")[1])
     check(s.probe("status", "0")[1] == "计算结果\n", "status panel 0")
     check(s.probe("cue")[1] == "0.30\n", "the ωlim field shows the class's limit", s.probe("cue")[1])
+    # 构件编号 takes no more than the 200 characters an identifier may have.
+    check(s.probe("limit", str(ids["Edit10"]))[1] == "200\n", "构件编号 takes 200 characters at most",
+          s.probe("limit", str(ids["Edit10"]))[1])
 
     # Tab visits the form column by column (受力方式 heads the right one), then
     # the strip; the read-only 纵筋面积 is no stop.
@@ -284,17 +287,20 @@ def run_cases(s, build):
     compare_report("3Φ20", "--bars1", "3Φ20")
     check(s.probe("status", "1")[1] == " ωmax ＝  0.438 mm\n", "ωmax 0.438 mm", s.probe("status", "1")[1])
 
-    # A field that is not a number: Return computes, the error box shows the
-    # message, the window goes on.
+    # A field that is not a number: Return computes, the error box names the
+    # field by its label, the window goes on with no report of other inputs
+    # and the focus in the field.
     set_field(ids["Edit2"], "20a")
     keys("Return")
     s.wait_for(lambda: s.probe("box")[0] == 0, "the error box")
-    check(s.probe("box")[1].startswith("裂缝验算程序\n'20a' is not a valid integer value\n"), "the error box",
+    check(s.probe("box")[1].startswith("裂缝验算程序\n截面宽度b：'20a' 不是有效的整数\n"), "the error box names the field",
           s.probe("box")[1])
     s.probe("press", "1")
     s.wait_for(lambda: s.probe("box")[0] != 0, "the error box to close")
-    check(s.probe("status", "1")[1] == "计算中止：'20a' is not a valid integer value\n",
+    check(s.probe("status", "1")[1] == "计算中止：截面宽度b：'20a' 不是有效的整数\n",
           "a compute stopped by an error says so in panel 1", s.probe("status", "1")[1])
+    check(s.probe("memo")[1].strip() == "", "an input error leaves no report of other inputs", s.probe("memo")[1][:80])
+    s.wait_for(lambda: s.probe("focus")[1] == f"{ids['Edit2']}\n", "the focus in the field that is no number")
     # b = 0 stops the report halfway: 保存文本 asks about the incomplete report.
     set_field(ids["Edit2"], "0")
     keys("Return")
@@ -659,7 +665,7 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
           ("200", "", "裂缝验算程序\n", ""), "新建 shows the defaults, no file, no report",
           str((table[ids["Edit2"]]["text"], s.probe("title")[1])))
 
-    # 帮助 → 关于, and 使用说明 (F1) where no README lies beside the program.
+    # 帮助 → 关于, and 使用说明 (F1) where no user guide lies beside the program.
     keys("alt+h")
     keys("a")
     s.wait_for(lambda: s.probe("box")[0] == 0, "the 关于 box")
@@ -700,11 +706,11 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     s.wait_for(lambda: project_dialog() is None, "工程信息 to close by its close box")
     check(s.probe("title")[0] == 0, "the window stays after the dialog's close box")
 
-    readme = os.path.join(s.build, "README.txt")
-    if not os.path.exists(readme):
+    guide = os.path.join(s.build, "guide.txt")
+    if not os.path.exists(guide):
         keys("F1")
-        s.wait_for(lambda: s.probe("box")[0] == 0, "the missing README's message")
-        check(box_text(s).startswith("裂缝验算程序\n找不到使用说明：") and "README.txt" in box_text(s),
+        s.wait_for(lambda: s.probe("box")[0] == 0, "the missing guide's message")
+        check(box_text(s).startswith("裂缝验算程序\n找不到使用说明：") and "guide.txt" in box_text(s),
               "使用说明 says where it looked", box_text(s))
         close_box(s, "1", "the message")
 

@@ -9,7 +9,7 @@ character. Two settings make them read, with a Chinese font of the system
     font;
   - a replacement for 宋体 (SimSun) and 新宋体, which Chinese programs ask for
     by name.
-The README's Wine section gives the same settings as a .reg file.
+docs/development.md's section Chinese under Wine gives the same settings as a .reg file.
 """
 import os
 
