@@ -207,6 +207,46 @@ void PaintOutline(QPaintDevice& surface, const crackcheck::SectionOutline& outli
   painter.drawPolyline(points.data(), static_cast<int>(points.size()));
 }
 
+// Paints the book's section drawing on a white surface, scaled to fit it
+// with a margin of 4 pixels and centred: the outline heavy, dimension lines
+// thin, the bars filled, the labels at the drawing's character height (at
+// least 8 pixels, so that they stay readable in a small box).
+void PaintDrawing(QPaintDevice& surface, const crackcheck::BookDrawing& d, const QStringList& families) {
+  QPainter painter(&surface);
+  painter.fillRect(QRect(0, 0, surface.width(), surface.height()), Qt::white);
+  if (!(d.width > 0) || !(d.height > 0)) return;
+  const double scale = std::min((surface.width() - 8) / d.width, (surface.height() - 8) / d.height);
+  if (!(scale > 0)) return;
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.translate((surface.width() - d.width * scale) / 2, (surface.height() - d.height * scale) / 2);
+  const auto at = [scale](double x, double y) { return QPointF(x * scale, y * scale); };
+  for (const crackcheck::BookDrawing::Line& l : d.lines) {
+    painter.setPen(QPen(Qt::black, l.thin ? 1.0 : 2.0));
+    painter.drawLine(at(l.x1, l.y1), at(l.x2, l.y2));
+  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  for (const crackcheck::BookDrawing::Circle& c : d.circles) {
+    const double r = std::max(c.r * scale, 1.5);
+    painter.drawEllipse(at(c.x, c.y), r, r);
+  }
+  QFont font;
+  font.setFamilies(families);
+  font.setPixelSize(std::max(8, static_cast<int>(d.labelSize * scale + 0.5)));
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QFontMetricsF metrics(font);
+  for (const crackcheck::BookDrawing::Label& l : d.labels) {
+    const QString text = QString::fromStdString(l.text);
+    const double width = metrics.horizontalAdvance(text);
+    const double shift = l.anchor == crackcheck::BookDrawing::Anchor::Centre ? width / 2
+                         : l.anchor == crackcheck::BookDrawing::Anchor::Right ? width
+                                                                               : 0;
+    const QPointF p = at(l.x, l.y);
+    painter.drawText(QPointF(p.x() - shift, p.y() + (metrics.ascent() - metrics.descent()) / 2), text);
+  }
+}
+
 // Where a dialog opens: the session's folder when it is one, otherwise the
 // documents folder when there is one, otherwise home.
 QString DialogFolder(const std::string& folder) {
@@ -309,6 +349,11 @@ class TForm1::Port : public crackcheck::WindowPort {
   void PaintSketch(const crackcheck::SectionOutline& outline) override {
     PaintOutline(form_.picture_, outline);
     form_.outline_ = outline;
+    form_.drawing_.reset();
+    form_.ShowSketch();
+  }
+  void PaintDrawing(const crackcheck::BookDrawing& drawing) override {
+    form_.drawing_ = drawing;
     form_.ShowSketch();
   }
   void ClearReport() override { form_.Memo1->clear(); }
@@ -627,6 +672,12 @@ void TForm1::PlaceGrowingControls() {
 }
 
 void TForm1::ShowSketch() {
+  if (drawing_) {
+    QImage shown(Image1->size(), QImage::Format_RGB32);
+    PaintDrawing(shown, *drawing_, font().families());
+    Image1->setPixmap(QPixmap::fromImage(shown));
+    return;
+  }
   if (Image1->size() == picture_.size() || !outline_) {
     Image1->setPixmap(QPixmap::fromImage(picture_));
     return;

@@ -129,6 +129,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
 
   QImage picture_;
   std::optional<crackcheck::SectionOutline> outline_;
+  // The book's drawing of the member computed last in a clause edition,
+  // shown in Image1 in place of the outline until the outline is drawn again.
+  std::optional<crackcheck::BookDrawing> drawing_;
   // The form's places of the controls that grow (Unit1.ui), and the size of
   // the client area they were made for.
   std::vector<std::pair<QWidget*, QRect>> growing_;

@@ -452,8 +452,10 @@ void WindowSession::Compute() {
   }
   computing_ = nullptr;
   if (stopped.empty()) {
-    // A check that ran wrote the whole report.
+    // A check that ran wrote the whole report; the clause editions show its
+    // member as the book draws it, the established report its outline.
     if (data_.As != 0) incomplete_ = false;
+    if (data_.As != 0 && !EditionAt(state.ComboBoxCode).established) window_.PaintDrawing(SectionDrawing(data_));
     InputsShown(state);
     return;
   }

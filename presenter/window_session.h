@@ -19,6 +19,7 @@
 #include "design/form_state.h"
 #include "design/project_info.h"
 #include "book/calc_book.h"
+#include "book/section_drawing.h"
 #include "presenter/member_document.h"
 #include "book/report_file.h"
 #include "book/report_pdf.h"
@@ -158,6 +159,11 @@ class WindowPort {
   // What the compute writes (checks/form_view.h): the sketch, the report
   // memo, panel 1 of the status bar and the verdict.
   virtual void PaintSketch(const SectionOutline& outline) = 0;
+  // After a compute in a clause edition: the section as the book draws it
+  // (book/section_drawing.h: to scale, the bars at their layers on the
+  // tension face, the dimensions, as and the cover), scaled to the sketch's
+  // box, in place of the outline until the outline is drawn again.
+  virtual void PaintDrawing(const BookDrawing& drawing) = 0;
   virtual void ClearReport() = 0;
   // One line as the checks appended it (U+E010 for the character that ends
   // "N/mm", which the window shows as "²").

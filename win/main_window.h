@@ -128,6 +128,7 @@ class MainWindow : public WindowPort {
   int SketchWidth() const override { return pictureWidth_; }
   int SketchHeight() const override { return pictureHeight_; }
   void PaintSketch(const SectionOutline& outline) override;
+  void PaintDrawing(const BookDrawing& drawing) override;
   void ClearReport() override;
   void AppendReportLine(const std::string& line) override;
   void SetStatus(const std::string& text) override;
@@ -240,6 +241,11 @@ class MainWindow : public WindowPort {
   HFONT font_ = nullptr;
   HBRUSH memoBrush_ = nullptr;
 
+  // The book's drawing of the member computed last in a clause edition,
+  // drawn in Image1's box in place of the surface until the outline is
+  // painted again.
+  std::optional<BookDrawing> drawing_;
+  void DrawBookDrawing(HDC dc, const RECT& box) const;
   // The sketch's surface, 184 × 175 as the form's Image1.
   HBITMAP picture_ = nullptr;
   int pictureWidth_ = 0;

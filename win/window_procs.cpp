@@ -320,7 +320,11 @@ LRESULT CALLBACK MainWindow::SketchProc(HWND window, UINT message, WPARAM wParam
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
       const auto* self = reinterpret_cast<const MainWindow*>(GetWindowLongPtrW(GetParent(window), GWLP_USERDATA));
-      if (self && self->picture_) {
+      if (self && self->drawing_) {
+        RECT client{};
+        GetClientRect(window, &client);
+        self->DrawBookDrawing(dc, client);
+      } else if (self && self->picture_) {
         // The surface at the form's size scaled by the DPI; in a larger box,
         // to scale in its middle, the rest white.
         RECT client{};

@@ -78,6 +78,7 @@ class RecordWindow : public WindowPort {
   std::string mark;
   bool stale = false;
   int paints = 0;
+  std::optional<BookDrawing> drawing;  // the book's drawing shown in the sketch's box, if any
 
   std::vector<std::string> log;  // every message box and question, in order
   std::vector<FileQuestion> fileQuestions;
@@ -158,7 +159,11 @@ class RecordWindow : public WindowPort {
   }
   int SketchWidth() const override { return 184; }
   int SketchHeight() const override { return 175; }
-  void PaintSketch(const SectionOutline&) override { ++paints; }
+  void PaintSketch(const SectionOutline&) override {
+    ++paints;
+    drawing.reset();
+  }
+  void PaintDrawing(const BookDrawing& shown) override { drawing = shown; }
   void ClearReport() override { memo.clear(); }
   void AppendReportLine(const std::string& line) override { memo.push_back(line); }
   void SetStatus(const std::string& text) override { status = text; }
@@ -2110,6 +2115,32 @@ TEST(WindowSession, AfterExportOpensTheBookOrItsFolder) {
   s.window.previews = false;
   s.session.PrintPreview();
   EXPECT_EQ(s.window.log, (std::vector<std::string>{std::string("information: ") + texts::kNoPrintPreview}));
+}
+
+// The sketch after a compute: the clause editions show the book's drawing
+// of the member (its three bars, its dimensions), the established report
+// its founding outline; a pick of the section type draws the outline again.
+TEST(WindowSession, SketchShowsTheBooksDrawingInTheClauseEditions) {
+  Started s;
+  s.ComputeBars();
+  EXPECT_FALSE(s.window.drawing.has_value());
+  s.window.Pick("ComboBoxCode", EditionShown("GB 50010-2010（2015年版）"));
+  s.session.EditionChanged();
+  s.session.Compute();
+  ASSERT_TRUE(s.window.drawing.has_value());
+  EXPECT_EQ(s.window.drawing->circles.size(), 3u);
+  const auto labelled = [&](const std::string& text) {
+    return std::any_of(s.window.drawing->labels.begin(), s.window.drawing->labels.end(),
+                       [&](const BookDrawing::Label& l) { return l.text.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(labelled("b＝200"));
+  EXPECT_TRUE(labelled("as＝35"));
+  s.session.SectionChanged();
+  EXPECT_FALSE(s.window.drawing.has_value());
+  // A compute that stops leaves the outline.
+  s.window.texts["Edit2"] = "2x0";
+  s.session.Compute();
+  EXPECT_FALSE(s.window.drawing.has_value());
 }
 
 }  // namespace

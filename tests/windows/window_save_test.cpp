@@ -133,6 +133,7 @@ class SaveWindow : public crackcheck::WindowPort {
   int SketchWidth() const override { return 184; }
   int SketchHeight() const override { return 175; }
   void PaintSketch(const crackcheck::SectionOutline&) override {}
+  void PaintDrawing(const crackcheck::BookDrawing&) override {}
   void ClearReport() override { memo.clear(); }
   void AppendReportLine(const std::string& line) override { memo.push_back(line); }
   void SetStatus(const std::string&) override {}
