@@ -44,6 +44,7 @@
 #include "app/report_export.h"
 #include "app/name_only_icons.h"
 #include "app/short_lists.h"
+#include "app/status_panel.h"
 #include "presenter/form_fields.h"
 #include "presenter/window_layout.h"
 #include "presenter/window_placement.h"
@@ -580,21 +581,21 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
   StatusPanel[0] = new QLabel(QString::fromUtf8(crackcheck::texts::kStatusCaption), StatusBar1);
   StatusPanel[0]->setFixedWidth(crackcheck::layout::kStatusCaptionWidth);
-  StatusPanel[1] = new QLabel(StatusBar1);
-  StatusPanel[1]->setMinimumWidth(50);
+  // Panel 1 reaches to the mark, the mark to the verdict: each has its own
+  // room, and a message longer than panel 1's is cut there, whole in its
+  // tool tip.
+  StatusPanel[1] = new crackcheck::ElidedPanel(StatusBar1, 50);
   for (QLabel* panel : StatusPanel) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   StatusBar1->addWidget(StatusPanel[0]);
-  StatusBar1->addWidget(StatusPanel[1], 1);  // the last panel reaches to the right end
+  StatusBar1->addWidget(StatusPanel[1], 1);
 
-  StaleMark = new QLabel(QString::fromUtf8(crackcheck::texts::kStaleMark), StatusPanel[1]);
+  StaleMark = new QLabel(QString::fromUtf8(crackcheck::texts::kStaleMark), StatusBar1);
   StaleMark->setObjectName(QStringLiteral("StaleMark"));
   QPalette grey = StaleMark->palette();
   grey.setColor(QPalette::WindowText, QColor::fromRgb(crackcheck::texts::kStaleMarkRgb));
   StaleMark->setPalette(grey);
-  auto* panelLayout = new QHBoxLayout(StatusPanel[1]);
-  panelLayout->setContentsMargins(0, 0, 4, 0);
-  panelLayout->addStretch(1);
-  panelLayout->addWidget(StaleMark);
+  StaleMark->setContentsMargins(4, 0, 4, 0);
+  StatusBar1->addWidget(StaleMark);
   StaleMark->hide();
 
   picture_ = QImage(Image1->size(), QImage::Format_RGB32);

@@ -162,6 +162,13 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   memberRow->addSpacing(12);
   memberRow->addWidget(Caption(QString::fromUtf8(texts::kKindCaption), strip.kind, member));
   memberRow->addWidget(strip.kind);
+  strip.position = new QLineEdit(member);
+  strip.position->setObjectName(QStringLiteral("EditPosition"));
+  strip.position->setFixedWidth(layout::kPositionEditWidth);
+  strip.position->setToolTip(QString::fromUtf8(texts::kPositionTip));
+  memberRow->addSpacing(12);
+  memberRow->addWidget(Caption(QString::fromUtf8(texts::kPositionCaption), strip.position, member));
+  memberRow->addWidget(strip.position);
   memberRow->addStretch(1);
   strip.memberBar->addWidget(member);
   window->addToolBarBreak(Qt::TopToolBarArea);
@@ -220,6 +227,8 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
                texts::kDesignForceTip);
   AddCaptioned(capacityRow, Field("EditM1Ratio", layout::kM1RatioFieldWidth, capacity), texts::kM1RatioCaption,
                texts::kM1RatioTip);
+  AddCaptioned(capacityRow, Field("EditBarsComp", layout::kBarsCompFieldWidth, capacity), texts::kBarsCompCaption,
+               texts::kBarsCompTip);
   QComboBox* safety = List(SafetyClassItems(), "ComboBoxSafetyClass", capacity);
   safety->setFixedWidth(layout::kSafetyClassListWidth);
   AddCaptioned(capacityRow, safety, texts::kSafetyClassCaption, texts::kSafetyClassTip);

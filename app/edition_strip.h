@@ -24,6 +24,7 @@ struct EditionStrip {
   QComboBox* memberType = nullptr;   // ComboBoxMemberType
   QCheckBox* mesh = nullptr;         // CheckBoxMesh
   QComboBox* kind = nullptr;         // ComboBoxKind
+  QLineEdit* position = nullptr;     // EditPosition
   QPushButton* suggest = nullptr;    // 配筋建议
   // The third row: 验算挠度 and, while it is ticked, the deflection's inputs.
   QToolBar* deflectionBar = nullptr;

@@ -123,6 +123,15 @@ std::string MomentCell(const DesignData& d, const CodeEdition& edition) {
 // The summary's 结论: the member's word, or, when it fails, the checks that
 // fail ("挠度不满足", "裂缝、挠度不满足").
 std::string ConclusionCell(const Conclusion& conclusion) {
+  // A member whose crack width need not be checked but whose deflection or
+  // capacity was, and met its limit, meets every check that applies: "满足",
+  // not a 可不验算 that reads as if nothing had been checked.
+  if (conclusion.overall == Verdict::Exempt) {
+    for (const CheckVerdict& check : conclusion.checks) {
+      const bool checked = check.check == CheckKind::Deflection || check.check == CheckKind::Capacity;
+      if (checked && check.verdict == Verdict::Ok) return "满足（裂缝可不验算）";
+    }
+  }
   if (conclusion.overall != Verdict::Exceeds) return SummaryWord(conclusion.overall);
   std::string failing;
   for (const CheckVerdict& check : conclusion.checks) {

@@ -70,8 +70,20 @@ class Sketcher {
     const double right = g_.X(g_.width / 2) + 8;
     Dimensions(right);
     Bars(right);
-    drawing_.labels.push_back({g_.cx, drawing_.height - 2, "截面示意 1:" + std::to_string(g_.n), Anchor::Centre});
+    drawing_.labels.push_back({g_.cx, drawing_.height - 2, "截面示意 1:" + std::to_string(g_.n) + PositionNote(),
+                               Anchor::Centre});
     return std::move(drawing_);
+  }
+
+  // Where the section lies, under the drawing: a face (迎土面) is the tension
+  // face drawn at the bars, any other position (支座, 跨中) says itself.
+  std::string PositionNote() const {
+    const std::string& position = d_.position;
+    if (position.empty()) return "";
+    const std::string face = "面";
+    const bool isFace = position.size() >= face.size() &&
+                        position.compare(position.size() - face.size(), face.size(), face) == 0;
+    return "（" + (isFace ? "受拉侧：" + position : position) + "）";
   }
 
  private:

@@ -35,7 +35,7 @@ CapacityDetail MaterialsOf(const DesignData& d) {
   v.in.as = d.asTens;
   v.in.asPrime = d.asComp;
   v.in.As = d.steelArea;
-  v.in.AsPrime = ci.asCompArea;
+  v.in.AsPrime = ci.barsCompArea ? *ci.barsCompArea : static_cast<LD>(ci.asCompArea);
   return v;
 }
 
@@ -100,7 +100,7 @@ void Eccentricity(const DesignData& d, const FlexureInputs& in, Compression& c) 
   c.slenderness = Div(c.l0, c.i);
   c.limit = SlendernessLimit(c.m1Ratio);
   c.ea = AccidentalEccentricity(s.h);
-  c.secondOrder = !SecondOrderIgnored(c.m1Ratio, c.axialRatio, c.slenderness);
+  c.secondOrder = !SecondOrderIgnored(d.capacityInputs.m1Ratio, c.axialRatio, c.slenderness);
   c.wall = d.kind == MemberKind::Wall;
   if (c.secondOrder && !c.wall) {
     c.Cm = Cm(c.m1Ratio);
@@ -390,6 +390,7 @@ CapacityResult CapacityResultOf(const CapacityDetail& v) {
   res.Nd = StoreDouble(v.Nd);
   res.gammaN = StoreDouble(v.gamma0 * v.Nd);
   res.Nu = StoreDouble(v.Nu);
+  res.NuSection = StoreDouble(v.loadCase == EccentricCompression ? v.c.Nu : v.t.Nu);
   if (v.loadCase == EccentricCompression) {
     const Compression& c = v.c;
     res.M2 = StoreDouble(c.M2);

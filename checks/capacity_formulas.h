@@ -157,9 +157,10 @@ inline long double RadiusOfGyration(int32_t h) { return Div(static_cast<long dou
 inline long double SlendernessLimit(long double m1Ratio) { return 34.0L - 12.0L * m1Ratio; }
 
 // The second-order effect may be ignored when M1/M2 ≤ 0.9, N/(fc A) ≤ 0.9
-// and lc/i ≤ 34 − 12 M1/M2 (2010 6.2.3).
-inline bool SecondOrderIgnored(long double m1Ratio, long double axialRatio, long double slenderness) {
-  return m1Ratio <= 0.9L && axialRatio <= 0.9L && slenderness <= SlendernessLimit(m1Ratio);
+// and lc/i ≤ 34 − 12 M1/M2 (2010 6.2.3). M1/M2 is the ratio as typed, a
+// double: "0.9" is at the limit.
+inline bool SecondOrderIgnored(double m1Ratio, long double axialRatio, long double slenderness) {
+  return m1Ratio <= 0.9 && axialRatio <= 0.9L && slenderness <= SlendernessLimit(m1Ratio);
 }
 
 // Cm = 0.7 + 0.3 M1/M2, at least 0.7 (2010 eq. 6.2.4-2).

@@ -84,7 +84,11 @@ void BlockFactors(Sheet& s, const Capacity& v) {
 void SectionAndBars(Sheet& s, const Capacity& v) {
   Report& r = s.r;
   const DesignData& d = s.d;
-  r.Append("h0 ＝ %d mm，As ＝ %1.0f mm²，As′ ＝ %1.0f mm²，as′ ＝ %d mm", {d.h0, d.steelArea, v.in.AsPrime, d.asComp});
+  const std::string bars = d.capacityInputs.barsCompArea ? "（" + d.capacityInputs.barsCompText + "）" : "";
+  r.Append([&] {
+    return Format("h0 ＝ %d mm，As ＝ %1.0f mm²，As′ ＝ %1.0f mm²", {d.h0, d.steelArea, v.in.AsPrime}) + bars +
+           Format("，as′ ＝ %d mm", {d.asComp});
+  });
   r.Mark(SheetBlockKind::InputLine);
   if (s.section.flanges.bottom && !s.section.flanges.top) {
     r.Append("翼缘位于受拉区，按宽度为 b 的矩形截面计算");

@@ -110,8 +110,10 @@ void CheckCapacityInputs(const DesignData& d) {
     CheckAxialCapacityInputs(d);
   }
   if (!(in.asCompArea >= 0) || !std::isfinite(in.asCompArea)) Refuse(MessageId::CompressionSteelArea);
+  if (in.barsAndArea) Refuse(MessageId::CompressionBarsAndArea);
   // The compression bars' lever arm h0 − as′ must be positive where they count.
-  if (in.asCompArea > 0 && static_cast<long double>(d.asTens) + d.asComp >= d.h) Refuse(MessageId::SteelDistances);
+  const bool counted = in.asCompArea > 0 || (in.barsCompArea && *in.barsCompArea > 0);
+  if (counted && static_cast<long double>(d.asTens) + d.asComp >= d.h) Refuse(MessageId::SteelDistances);
   if (!in.fc) Refuse(MessageId::ConcreteFc);
   if (!in.fyPrime || !(d.fy > 0)) Refuse(MessageId::SteelFyPrime);
 }

@@ -24,7 +24,7 @@ class ResultView : public FormView {
     if (window_) window_->ClearMemo();
   }
   void AppendLine(const std::string& line) override {
-    result_.sheet.push_back({SheetBlockKind::Line, line});
+    result_.sheet.push_back({SheetBlockKind::Line, line, std::string()});
     if (window_) window_->AppendLine(line);
   }
   void SetStatus(const std::string& text) override {
@@ -72,8 +72,7 @@ std::vector<std::string> MemberResult::Lines() const {
 MemberResult ComputeMemberResult(const FormState& state, bool text) { return ComputeMemberResult(FormState(state), text); }
 
 MemberResult ComputeMemberResult(FormState&& state, bool text) {
-  MemberResult result;
-  result.inputs = std::move(state);
+  MemberResult result(std::move(state));
   // The compute writes only Edit9, the steel area it shows, into the form it
   // reads; the inputs keep the text they were given there.
   std::string areaBefore = result.inputs.Edit9;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/form_view.h"
@@ -24,6 +25,10 @@
 namespace crackcheck {
 
 struct MemberResult {
+  MemberResult() = default;
+  // A result of the given inputs, taken over, and nothing else yet.
+  explicit MemberResult(FormState&& given) : inputs(std::move(given)) {}
+
   FormState inputs;                      // the form the compute read
   DesignData data;                       // the inputs as read and every check's result
   Conclusion conclusion;                 // over every check that ran

@@ -122,6 +122,54 @@ void EachArrangement(int32_t most, bool two, Visit&& visit) {
   }
 }
 
+// The established report's arrangements, which its three lists of one to six
+// bars hold: a set of distinct diameters, largest first, each with a total
+// count split into groups of six and the rest, three groups at most.
+template <class Visit>
+void EachListArrangement(Visit&& visit) {
+  const std::vector<int32_t>& diameters = BarDiameters();
+  const int kN = static_cast<int>(diameters.size());
+  BarArrangement a;
+  // Places `total` bars of diameter d in groups from `slot`; returns the next slot or -1.
+  auto place = [&a](int slot, int32_t d, int total) {
+    while (total > 0) {
+      if (slot >= 3) return -1;
+      const int n = std::min(total, kMaxBarsInGroup);
+      a.count[slot] = n;
+      a.diameter[slot] = d;
+      total -= n;
+      ++slot;
+    }
+    return slot;
+  };
+  auto clearFrom = [&a](int slot) {
+    for (int g = slot; g < 3; ++g) a.count[g] = a.diameter[g] = 0;
+  };
+  for (int i = kN - 1; i >= 0; --i) {
+    for (int ni = 1; ni <= 3 * kMaxBarsInGroup; ++ni) {
+      clearFrom(0);
+      const int si = place(0, diameters[i], ni);
+      if (si < 0) continue;
+      visit(a);
+      for (int j = i - 1; j >= 0; --j) {
+        for (int nj = 1; nj <= 2 * kMaxBarsInGroup; ++nj) {
+          clearFrom(si);
+          const int sj = place(si, diameters[j], nj);
+          if (sj < 0) continue;
+          visit(a);
+          for (int k = j - 1; k >= 0 && sj < 3; --k) {
+            for (int nk = 1; nk <= kMaxBarsInGroup; ++nk) {
+              clearFrom(sj);
+              place(sj, diameters[k], nk);
+              visit(a);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // Calls `visit` with every arrangement by spacing: each diameter at each
 // spacing, then each two neighbouring diameters alternating at it (each at
 // twice the spacing, the larger first).
@@ -190,11 +238,15 @@ int DiameterStep(int32_t d) {
   return static_cast<int>(std::find(diameters.begin(), diameters.end(), d) - diameters.begin());
 }
 
-bool MeetsDetailing(const BarArrangement& a, int32_t loadCase, int32_t h) {
-  // One diameter is one group.
+bool MeetsDetailing(const BarArrangement& a, int32_t loadCase, int32_t h, int32_t groupMost) {
+  // One diameter is one group; one of more bars than a group holds fills its
+  // groups in turn (6Φ10 + 4Φ10 in the established report's lists).
   for (int g = 1; g < 3; ++g) {
     for (int e = 0; e < g; ++e) {
-      if (a.count[g] > 0 && a.count[e] > 0 && a.diameter[g] == a.diameter[e]) return false;
+      if (a.count[g] == 0 || a.count[e] == 0 || a.diameter[g] != a.diameter[e]) continue;
+      // The same diameter in groups e and g: they are neighbours (or the one
+      // between is of it too) and the earlier is full.
+      if (a.diameter[g - 1] != a.diameter[g] || a.count[g - 1] != groupMost) return false;
     }
   }
   // The counts of each distinct diameter, largest first (groups of one
@@ -245,6 +297,21 @@ void SetBars(DesignData& data, const BarArrangement& a, const DesignData& base) 
 bool WithinColumnRatio(const DesignData& data, long double area) {
   const long double all = data.symmetric ? 2.0L * data.steelArea : data.steelArea;
   return all <= kColumnMaxRatio * area;
+}
+
+// Why the member with the bars `a` cannot be computed; nothing when it can.
+std::optional<Message> StopOf(const DesignData& base, const BarArrangement& a) {
+  DesignData data = base;
+  SetBars(data, a, base);
+  NumbersOnly view;
+  try {
+    SteelAreaAndDeq(data);
+    MirrorTensionBars(data);
+    RunCheck(data, view);
+  } catch (const RunTimeError& e) {
+    return e.message();
+  }
+  return std::nullopt;
 }
 
 // "甲、乙与丙": the words joined as a list.
@@ -309,7 +376,7 @@ int32_t MaxBarsOfADiameter(const CodeEdition& edition) {
 int32_t ColumnBarCentres(const CodeEdition& edition) { return edition.columnBarCentres; }
 
 bool MeetsFilters(const BarArrangement& bars, const SuggestFilters& filters, int32_t loadCase, int32_t b,
-                  int32_t h, int32_t c, int32_t centres) {
+                  int32_t h, int32_t c, int32_t centres, int32_t groupMost) {
   if (filters.twoDiameters) {
     // Groups of one diameter are consecutive: a third kind is a change at each step.
     int kinds = 0;
@@ -325,7 +392,7 @@ bool MeetsFilters(const BarArrangement& bars, const SuggestFilters& filters, int
     return false;
   }
   if (filters.detailing && column && !ColumnCentres(bars, clearWidth, centres)) return false;
-  if (filters.detailing && !MeetsDetailing(bars, loadCase, h)) return false;
+  if (filters.detailing && !MeetsDetailing(bars, loadCase, h, groupMost)) return false;
   return true;
 }
 
@@ -377,7 +444,8 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
     if (!first) first = a;
     ++result.candidates;
     if (strip ? filters.detailing && !StripDetailing(a, base.kind, base.h)
-              : !MeetsFilters(a, filters, loadCase, face, base.h, base.c, ColumnBarCentres(edition))) {
+              : !MeetsFilters(a, filters, loadCase, face, base.h, base.c, ColumnBarCentres(edition),
+                              MaxBarsOfADiameter(edition))) {
       return;
     }
     ++result.checked;
@@ -418,25 +486,17 @@ SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters,
   };
   if (strip) {
     EachSpacingArrangement(check);
+  } else if (edition.established) {
+    EachListArrangement(check);
   } else {
-    EachArrangement(MaxBarsOfADiameter(edition), filters.twoDiameters, check);
+    EachArrangement(kMaxSuggestedBars, filters.twoDiameters, check);
   }
   result.passing = passing.Take();
   if (!anyPasses) result.closest = closest.Take();
   // No arrangement met the filters: the first computed regardless tells a
   // member that cannot be computed (its section, its actions) from one whose
   // section takes none of the arrangements.
-  if (result.checked == 0 && first) {
-    DesignData data = base;
-    SetBars(data, *first, base);
-    try {
-      SteelAreaAndDeq(data);
-      MirrorTensionBars(data);
-      RunCheck(data, view);
-    } catch (const RunTimeError& e) {
-      result.memberError = e.message();
-    }
-  }
+  if (result.checked == 0 && first) result.memberError = StopOf(base, *first);
   return result;
 }
 

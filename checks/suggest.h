@@ -65,7 +65,7 @@ struct SuggestFilters {
   // about the web's centre line, so with an even number of bars each
   // diameter's count is even. Axial tension: at least 4 bars of one diameter,
   // an even number, with the same smallest diameter. One diameter is one
-  // group. A column (eccentric compression) as a beam, but by GB 50010-2010
+  // group (MaxBarsOfADiameter). A column (eccentric compression) as a beam, but by GB 50010-2010
   // 9.3.1 (2002 10.3.1): every diameter ≥ 12 mm, and the centres of its
   // bars across the tension face, (b − 2c − dmax)/(n − 1), at most
   // ColumnBarCentres; all its bars (As, 2 As when symmetric) at most 5 % of
@@ -118,15 +118,17 @@ struct SuggestResult {
 std::string SuggestionBasis(const SuggestResult& result);
 
 // The spacings, mm, a slab's or a wall's suggestions take their bars at: the
-// set drawings use, as the standard atlases' and handbooks' tables of bar
-// areas per metre width list them (steps of 10 to 20 mm up to 200 mm, 125
-// besides, then 220, 250 and 300).
+// set of drawing practice, 10 mm steps from 100 to 160 with 125, then 180,
+// 200, 220, 250 and 300. The handbooks' tables of bar areas per metre width
+// list more (70 to 300 mm, 110, 170, 175, 190 and 240 among them), which
+// drawings seldom show.
 inline constexpr int32_t kSuggestedSpacings[] = {100, 120, 125, 130, 140, 150, 160, 180, 200, 220, 250, 300};
 
 // The most bars of one arrangement, and of one diameter: one diameter is one
 // group ("10Φ10", never "6Φ10 + 4Φ10"), holding up to kMaxSuggestedBars in
-// the clause editions, which take a typed group beyond the list; the
-// established report keeps its list's groups of kMaxBarsInGroup.
+// the clause editions, which take a typed group beyond the list. The
+// established report keeps its lists' groups of kMaxBarsInGroup: a diameter
+// of more bars fills its groups in turn (6Φ10 + 4Φ10 is its 10Φ10).
 inline constexpr int32_t kMaxSuggestedBars = 18;
 int32_t MaxBarsOfADiameter(const CodeEdition& edition);
 
@@ -157,9 +159,10 @@ bool StripDetailing(const BarArrangement& bars, MemberKind kind, int32_t h);
 // Whether an arrangement meets the filters for a member of height h, width b
 // of the face that holds the bars (a column's tension face; a beam's web)
 // and cover c in the load case, before its compute. Each rule is the one its
-// field above describes; `centres` is a column's ColumnBarCentres.
+// field above describes; `centres` is a column's ColumnBarCentres and
+// `groupMost` the edition's MaxBarsOfADiameter.
 bool MeetsFilters(const BarArrangement& bars, const SuggestFilters& filters, int32_t loadCase, int32_t b,
-                  int32_t h, int32_t c, int32_t centres = 300);
+                  int32_t h, int32_t c, int32_t centres = 300, int32_t groupMost = kMaxSuggestedBars);
 
 // as for an arrangement in one layer: the entered as, or c + dmax/2 rounded
 // up to a whole millimetre (the as field holds whole millimetres) when that is
@@ -172,15 +175,17 @@ int32_t AsForBars(const BarArrangement& bars, int32_t enteredAs, int32_t c);
 void ApplySuggestion(FormState& state, const BarArrangement& bars);
 
 // Every arrangement of one or two diameters of the bar list's 14, one group
-// each, largest first (counts from 1 to MaxBarsOfADiameter, at most
-// kMaxSuggestedBars in all), and without the two-diameter filter of three
-// diameters of 1 to kMaxBarsInGroup bars each — for a
-// slab or a wall every diameter at each of kSuggestedSpacings, and each two
-// neighbouring diameters of the list alternating at it — for the member of
-// `state`, with all its other inputs, edition and limits as entered (the
-// actions combined as the compute combines them), each checked by the same
-// compute as the report, without its text, with as from AsForBars. A field
-// that is not a number raises its run-time error before the search.
+// each, largest first (counts from 1 to kMaxSuggestedBars in all), and
+// without the two-diameter filter of three diameters of 1 to kMaxBarsInGroup
+// bars each; in the established report every arrangement its three lists
+// hold (counts 1 to 6, a diameter over more than one list filling them in
+// turn) — for a slab or a wall every diameter at each of kSuggestedSpacings,
+// and each two neighbouring diameters of the list alternating at it — for the
+// member of `state`, with all its other inputs, edition and limits as
+// entered (the actions combined as the compute combines them), each checked
+// by the same compute as the report, without its text, with as from
+// AsForBars. A field that is not a number raises its run-time error before
+// the search.
 SuggestResult SuggestBars(const FormState& state, const SuggestFilters& filters, size_t limit);
 
 }  // namespace crackcheck

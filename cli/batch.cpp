@@ -149,6 +149,7 @@ const SummaryColumn kSummaryColumns[] = {
 const char* const kSuggestionColumns = ",suggestion,suggestionAs,suggestionWMax";
 
 std::string SummaryCell(const Options& options, std::string text);
+void AppendSummaryCell(std::string& line, const Options& options, const std::string& text);
 
 SuggestFilters FiltersOf(const Options& options) {
   return options.allArrangements ? SuggestFilters::None() : SuggestFilters{};
@@ -211,10 +212,19 @@ bool IsDecimalNumber(const std::string& text) {
 // spreadsheet shows it as text instead of running it as a formula; the plain
 // summary keeps every value as it is.
 std::string SummaryCell(const Options& options, std::string text) {
+  std::string cell;
+  AppendSummaryCell(cell, options, text);
+  return cell;
+}
+
+void AppendSummaryCell(std::string& line, const Options& options, const std::string& text) {
   const bool formula = !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
                                          text[0] == '\t' || text[0] == '\r');
-  if (options.bom && formula && !IsDecimalNumber(text)) text.insert(0, 1, '\'');
-  return CsvField(std::move(text));
+  if (options.bom && formula && !IsDecimalNumber(text)) {
+    AppendCsvField(line, "'" + text);
+  } else {
+    AppendCsvField(line, text);
+  }
 }
 
 std::string SummaryHeader(const Options& options) {
@@ -230,7 +240,7 @@ std::string SummaryRow(const Options& options, const FormState& state, const Com
   bool first = true;
   for (const auto& column : kSummaryColumns) {
     if (!first) line += ',';
-    line += SummaryCell(options, column.value(state, result));
+    AppendSummaryCell(line, options, column.value(state, result));
     first = false;
   }
   if (options.suggest > 0) line += SuggestionFields(options, state);
@@ -244,6 +254,10 @@ struct Columns {
   std::vector<std::string> names;
   std::vector<size_t> inputColumns;                // the columns of options, in order
   std::vector<std::pair<size_t, const ProjectField*>> projectColumns;
+  // Of each column, read once from its name: an empty cell is a value of its
+  // own (EmptyIsAValue), the column is the identifier's.
+  std::vector<char> emptyIsValue;
+  std::vector<char> isId;
 };
 
 // A header of UTF-16 text (Windows' "Unicode text"): its byte order mark, or
@@ -255,6 +269,11 @@ bool Utf16Header(const CsvRecord& header) {
   if (header.fields.empty()) return false;
   const std::string& first = header.fields.front();
   return first.rfind("\xFF\xFE", 0) == 0 || first.rfind("\xFE\xFF", 0) == 0;
+}
+
+// The columns whose empty cell is a value of its own: no bars, no identifier.
+bool EmptyIsAValue(const std::string& column) {
+  return column == "id" || column == "bars1" || column == "bars2" || column == "bars3";
 }
 
 Columns ReadHeader(CsvReader& reader, const std::string& shown) {
@@ -283,6 +302,10 @@ Columns ReadHeader(CsvReader& reader, const std::string& shown) {
     columns.inputColumns.push_back(columns.names.size());
     columns.options.push_back(option);
     columns.names.push_back(name);
+  }
+  for (const std::string& name : columns.names) {
+    columns.emptyIsValue.push_back(EmptyIsAValue(name));
+    columns.isId.push_back(name == "id");
   }
   return columns;
 }
@@ -331,10 +354,6 @@ class FieldText {
 
 // The member of one row: the command line's inputs with the row's over them.
 // The project information the row gives is added to `project` where that has none yet.
-// The columns whose empty cell is a value of its own: no bars, no identifier.
-bool EmptyIsAValue(const std::string& column) {
-  return column == "id" || column == "bars1" || column == "bars2" || column == "bars3";
-}
 
 // Why a row cannot be computed without the moment or the force its load case
 // reads, when its cell is empty; "" when the case does not read it.
@@ -368,12 +387,12 @@ FormState RowState(const FormState& base, const Columns& columns, const CsvRecor
   for (size_t k = 0; k < columns.inputColumns.size(); ++k) {
     const size_t c = columns.inputColumns[k];
     std::string value = text.Read(record.fields[c], record.line, columns.names[c]);
-    if (value.empty() && !EmptyIsAValue(columns.names[c])) {
+    if (value.empty() && !columns.emptyIsValue[c]) {
       empty.push_back(c);
       continue;
     }
     // An identifier too long stops its row alone, which keeps it cut as an echo.
-    if (columns.names[c] == "id") {
+    if (columns.isId[c]) {
       if (const auto problem = IdProblem(value)) {
         if (missing != nullptr && missing->empty()) {
           *missing = "line " + std::to_string(record.line) + ": id: " + CommandLineText(*problem);
@@ -580,19 +599,34 @@ bool CsvReader::Next(CsvRecord& record) {
   }
 }
 
-std::string CsvField(std::string text) {
-  // A NUL (from an identifier in a member file) would end the line for many
-  // readers: it becomes U+FFFD.
-  for (size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at)) {
-    text.replace(at, 1, "\uFFFD");
-  }
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
+void AppendCsvField(std::string& line, const std::string& text) {
+  bool quote = false, nul = false;
   for (const char ch : text) {
-    quoted += ch;
-    if (ch == '"') quoted += ch;
+    quote = quote || ch == ',' || ch == '"' || ch == '\r' || ch == '\n';
+    nul = nul || ch == '\0';
   }
-  return quoted + "\"";
+  if (!quote && !nul) {
+    line += text;
+    return;
+  }
+  if (quote) line += '"';
+  for (const char ch : text) {
+    // A NUL (from an identifier in a member file) would end the line for
+    // many readers: it becomes U+FFFD.
+    if (ch == '\0') {
+      line += "\uFFFD";
+      continue;
+    }
+    line += ch;
+    if (ch == '"') line += ch;
+  }
+  if (quote) line += '"';
+}
+
+std::string CsvField(std::string text) {
+  std::string field;
+  AppendCsvField(field, text);
+  return field;
 }
 
 namespace {
@@ -684,13 +718,8 @@ int RunRows(const Options& options, CsvReader& reader, const Columns& columns, F
     std::string missing;
     std::optional<Message> refused;  // a row that is not computed at all
     FormState rowState = RowState(options.state, columns, record, text, &rowsProject, &missing, &refused);
-    MemberResult member;
-    if (refused) {
-      member.inputs = std::move(rowState);
-      member.error = RunTimeError(std::move(*refused));
-    } else {
-      member = ComputeMemberResult(std::move(rowState), withText);
-    }
+    MemberResult member = refused ? MemberResult(std::move(rowState)) : ComputeMemberResult(std::move(rowState), withText);
+    if (refused) member.error = RunTimeError(std::move(*refused));
     const FormState& state = member.inputs;
     // The book takes the row's summary row and pages from the result and
     // keeps its inputs; without a book the result is taken apart.

@@ -52,6 +52,8 @@ class CsvReader {
 
 // One field as CSV writes it: quoted when it holds a comma, a quote or a line break.
 std::string CsvField(std::string text);
+// The same, appended to `line`: the batch summary writes its cells so.
+void AppendCsvField(std::string& line, const std::string& text);
 
 // Checks every row of the batch named by options.batch, each on a fresh window
 // whose inputs are the command line's (the window's defaults unless set) with the

@@ -65,7 +65,7 @@ std::string CapacityJson(const std::optional<CapacityResult>& capacity) {
                     flag("flangeInWeb", r.zone == CapacityCase::FlangeInWeb) + optional("AsRequired", r.AsRequired) +
                     optional("AsRequiredNoComp", r.AsRequiredNoComp) + optional("AsCompRequired", r.AsCompRequired);
   if (!bending) {
-    out += "," + real("Nd", r.Nd) + "," + real("gammaN", r.gammaN) + "," + real("M", r.M) + "," + real("e0", r.e0) +
+    out += "," + real("NuSection", r.NuSection) + "," + real("Nd", r.Nd) + "," + real("gammaN", r.gammaN) + "," + real("M", r.M) + "," + real("e0", r.e0) +
            "," + real("e", r.e) + flag("largeEccentricity", r.largeEccentricity);
   }
   if (r.loadCase == EccentricCompression) {

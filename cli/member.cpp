@@ -20,17 +20,18 @@ ComputeResult ResultOf(const MemberResult& member) {
 }
 
 ComputeResult ResultOf(MemberResult&& member) {
-  ComputeResult result;
-  result.code = EditionAt(member.inputs.ComboBoxCode).word;
-  result.lines.reserve(member.sheet.size());
-  for (SheetBlock& block : member.sheet) result.lines.push_back(std::move(block.text));
-  result.status = std::move(member.status);
-  result.areaText = std::move(member.areaText);
-  if (member.error) result.error = member.error->what();
-  result.sketch = std::move(member.sketch);
-  result.data = std::move(member.data);
-  result.conclusion = std::move(member.conclusion);
-  return result;
+  std::vector<std::string> lines;
+  lines.reserve(member.sheet.size());
+  for (SheetBlock& block : member.sheet) lines.push_back(std::move(block.text));
+  // Built in place, each part moved once: a batch takes a result a row.
+  return ComputeResult{std::move(lines),
+                       std::move(member.status),
+                       std::move(member.areaText),
+                       member.error ? std::optional<std::string>(member.error->what()) : std::nullopt,
+                       std::move(member.sketch),
+                       std::move(member.data),
+                       std::move(member.conclusion),
+                       EditionAt(member.inputs.ComboBoxCode).word};
 }
 
 ComputeResult ComputeMember(FormState state, bool text) { return ResultOf(ComputeMemberResult(state, text)); }

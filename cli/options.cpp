@@ -112,6 +112,9 @@ const std::vector<OptionRow>& InputRows() {
       {{"md"}, "--md", "KNM", "with --capacity: the design moment Md in kN·m (per metre for a slab or a wall); "
        "in eccentric compression the larger end moment M2"},
       {{"nd"}, "--nd", "KN", "with --capacity: the design axial force Nd in kN (per metre for a slab or a wall)"},
+      {{"bars-comp"}, "--bars-comp", "BARS",
+       "with --capacity: the compression bars at --as-comp as a bar group, nΦd or Φd@s across b, in place "
+       "of --as-comp-area (also for the deflection's θ)"},
       {{"m1-ratio"}, "--m1-ratio", "RATIO",
        "with --capacity, eccentric compression: M1/M2 of the end moments, -1 to 1 (1.0)"},
       {{"symmetric"}, "--symmetric", "",

@@ -173,6 +173,11 @@ struct CapacityInputs {
   double m1Ratio = 1.0;          // M1/M2 of the member's end moments (6.2.3, 6.2.4)
   int safetyClass = 2;           // 1, 2 or 3
   double asCompArea = 0;         // As′, at as′ from the compression edge
+  // The compression bars given as a bar group: their text (2Φ16) and Σ n π
+  // d²/4 unrounded, which the check takes for As′; nothing when not given.
+  std::string barsCompText;
+  std::optional<long double> barsCompArea;
+  bool barsAndArea = false;      // the bars and a typed As′ above 0 both given
   std::optional<double> fc;      // N/mm², the edition's table by the concrete grade
   std::optional<double> fyPrime; // N/mm², the edition's table by the steel grade
 };
@@ -215,7 +220,8 @@ struct CapacityResult {
   double e0 = 0, ea = 0, ei = 0, e = 0;
   bool largeEccentricity = false;
   double sigmaS = 0;              // N/mm², tension positive
-  double Nu = 0;
+  double Nu = 0;                  // the least of the capacities below
+  double NuSection = 0;           // of 6.2.17 (6.2.22, 6.2.23) at the eccentricity
   double gammaN = 0;              // γ0 Nd
   double gammaG = 0;              // of the basic combination that governed; 0 when Md, Nd were typed
   double phi = 0, NuAxial = 0;    // 6.2.15, eccentric compression

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "design/code_edition.h"
 
@@ -79,20 +80,30 @@ std::optional<BarSpacing> ParseBarSpacing(const std::string& text) {
 }
 
 std::optional<BarCount> ParseBarCount(const std::string& text) {
-  size_t digits = 0;
-  while (digits < text.size() && digits < 3 && text[digits] >= '0' && text[digits] <= '9') ++digits;
-  if (digits == 0) return std::nullopt;
-  size_t at = digits;
-  bool letter = false;
-  for (const char* phi : {"Φ", "φ", "x", "X"}) {
-    const size_t n = std::char_traits<char>::length(phi);
-    if (!letter && text.compare(at, n, phi) == 0) at += n, letter = true;
+  // Up to three digits, the letter, one or two digits; read in place, for it
+  // runs on every bar group of every row of a batch.
+  const std::string_view view(text);
+  int32_t count = 0;
+  size_t at = 0;
+  while (at < view.size() && at < 3 && view[at] >= '0' && view[at] <= '9') count = count * 10 + (view[at++] - '0');
+  if (at == 0) return std::nullopt;
+  size_t letter = 0;
+  for (const std::string_view phi : {std::string_view("Φ"), std::string_view("φ"), std::string_view("x"),
+                                     std::string_view("X")}) {
+    if (view.substr(at, phi.size()) == phi) {
+      letter = phi.size();
+      break;
+    }
   }
-  if (!letter || at == text.size() || text.size() - at > 2) return std::nullopt;
-  for (size_t i = at; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  if (letter == 0) return std::nullopt;
+  at += letter;
+  if (at == view.size() || view.size() - at > 2) return std::nullopt;
+  int32_t diameter = 0;
+  for (size_t i = at; i < view.size(); ++i) {
+    if (view[i] < '0' || view[i] > '9') return std::nullopt;
+    diameter = diameter * 10 + (view[i] - '0');
   }
-  return BarCount{std::stoi(text.substr(0, digits)), std::stoi(text.substr(at))};
+  return BarCount{count, diameter};
 }
 
 bool TakesTypedBarCount(const BarCount& bars, const CodeEdition& edition) {

@@ -71,6 +71,9 @@ struct FormState {
   // end moments of a member in eccentric compression (1.0 when blank).
   std::string EditNd;
   std::string EditM1Ratio;
+  // The compression bars as a bar group (2Φ16, Φ10@200 across b), in place
+  // of EditAsCompArea; "" for none.
+  std::string EditBarsComp;
   int ComboBoxSafetyClass = 1;
 
   // The member kind (MemberKind order: beam, slab, wall), read by the clause

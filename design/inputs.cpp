@@ -165,13 +165,40 @@ void PickBarGroup(FormState& state, int group, const std::string& input, const s
     return;
   }
   // More bars than the lists hold (8Φ28), which the clause editions take.
-  if (const std::optional<BarCount> bars = ParseBarCount(value)) {
-    if (TakesTypedBarCount(*bars, EditionAt(state.ComboBoxCode))) {
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  if (const std::optional<BarCount> bars = edition.established ? std::nullopt : ParseBarCount(value)) {
+    if (TakesTypedBarCount(*bars, edition)) {
       SelectBarText(state, group, BarGroupText(bars->count, bars->diameter));
       return;
     }
   }
   SelectBarItem(state, group, PickBarItem(input, value));
+}
+
+// The compression bars: "" for none, nΦd (nxd) of up to kMaxTypedBars bars
+// of a diameter of the list, or Φd@s across b; kept in the sheets' form.
+void PickCompressionBars(FormState& state, const std::string& input, const std::string& value) {
+  const auto listed = [](int32_t d) {
+    const auto& ds = BarDiameters();
+    return std::find(ds.begin(), ds.end(), d) != ds.end();
+  };
+  if (value.empty()) {
+    state.EditBarsComp.clear();
+    return;
+  }
+  if (const std::optional<BarSpacing> spacing = ParseBarSpacing(value);
+      spacing && spacing->spacing > 0 && listed(spacing->diameter)) {
+    state.EditBarsComp = BarSpacingText(spacing->diameter, spacing->spacing);
+    return;
+  }
+  if (const std::optional<BarCount> bars = ParseBarCount(value);
+      bars && bars->count >= 1 && bars->count <= kMaxTypedBars && listed(bars->diameter)) {
+    state.EditBarsComp = BarGroupText(bars->count, bars->diameter);
+    return;
+  }
+  std::string diameters;
+  for (const int32_t d : BarDiameters()) diameters += (diameters.empty() ? "" : " ") + std::to_string(d);
+  throw InputError{input, Message(MessageId::NotABarGroup, {Echoed(value), std::to_string(kMaxTypedBars), diameters})};
 }
 
 // The value of bar group `group` as PickBarGroup takes it back.
@@ -301,6 +328,9 @@ const Input kInputs[] = {
     TEXT_INPUT("md", EditMd),
     TEXT_INPUT("nd", EditNd),
     TEXT_INPUT("m1-ratio", EditM1Ratio),
+    {"bars-comp", "EditBarsComp",
+     [](FormState& s, const std::string& n, const std::string& v) { PickCompressionBars(s, n, v); },
+     [](const FormState& s) { return s.EditBarsComp; }},
     LIST_INPUT("safety-class", ComboBoxSafetyClass, SafetyClassWords, SafetyClassItems),
     // Symmetric bars of a column: As′ = As at as′ = as.
     LIST_INPUT("symmetric", CheckBoxSymmetric, MeshWords, MeshItems),
@@ -436,10 +466,11 @@ void CheckClauseOnlyInputs(const FormState& state) {
   // whose cover exceeds 50 mm (GB 50010-2010 7.1.2 note 2 and 9.2.15), the
   // crane factor for the flexural beams that carry cranes (note 1).
   const bool beam = state.ComboBoxKind == static_cast<int>(MemberKind::Beam);
-  const std::string kind = ItemAt(MemberKindWords(), state.ComboBoxKind);
-  const std::string kindItem = ItemAt(MemberKindItems(), state.ComboBoxKind);
+  // The kind's word and item, named only by a refusal.
+  const auto kind = [&state] { return ItemAt(MemberKindWords(), state.ComboBoxKind); };
+  const auto kindItem = [&state] { return ItemAt(MemberKindItems(), state.ComboBoxKind); };
   if (state.CheckBoxMesh == 1 && !beam) {
-    InputError e("surface-mesh", Message(MessageId::MeshNotForKind, {kind, kindItem}));
+    InputError e("surface-mesh", Message(MessageId::MeshNotForKind, {kind(), kindItem()}));
     e.position = static_cast<size_t>(-1);
     throw e;
   }
@@ -454,7 +485,7 @@ void CheckClauseOnlyInputs(const FormState& state) {
     }
   }
   if (state.ComboBoxMemberType == static_cast<int>(MemberType::Crane) && !beam && !edition.established) {
-    InputError e("member-type", Message(MessageId::CraneNotForKind, {kind, kindItem}));
+    InputError e("member-type", Message(MessageId::CraneNotForKind, {kind(), kindItem()}));
     e.position = static_cast<size_t>(-1);
     throw e;
   }
@@ -531,7 +562,7 @@ void CheckActionInputs(const FormState& state, const std::vector<int>& inputs) {
     const char* action;
   } pairs[] = {{"mk", ActionsTyped(state), moment}, {"mq", ActionsTyped(state), moment}, {"nk", forces, force}};
   for (const auto& pair : pairs) {
-    if (Typed(inputs, pair.combined) && pair.actions) {
+    if (pair.actions && Typed(inputs, pair.combined)) {
       throw ActionError(pair.action + 2, Message(MessageId::CombinedAndActions,
                                                  {std::string("--") + pair.combined, pair.action}));
     }

@@ -38,8 +38,14 @@ std::string MemberKeysText(const FormState& state, const std::string& indent) {
   const std::vector<std::string> values = InputValues(state);
   static const std::vector<std::string> defaults = InputValues(FormState{});
   const bool actions = ActionsTyped(state);
+  // The bar surface a clause edition takes from the steel grade is none the
+  // user set: the file leaves it out, and the established report reads the
+  // file with its own default.
+  static const int surface = FindInput("surface");
+  const bool derivedSurface = PlainBarsOf(state).has_value();
   for (size_t i = 0; i < names.size(); ++i) {
     if (!actions && IsActionInput(static_cast<int>(i))) continue;
+    if (derivedSurface && static_cast<int>(i) == surface) continue;
     if (!InFirstRelease(names[i]) && values[i] == defaults[i]) continue;
     if (values[i].empty() && IsWrittenWhenGiven(static_cast<int>(i))) continue;
     text += ",\n" + indent + JsonStringLiteral(names[i]) + ": " + JsonStringLiteral(values[i]);

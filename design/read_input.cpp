@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "design/read_input.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "design/actions.h"
@@ -15,17 +16,19 @@
 namespace crackcheck {
 namespace {
 
-// Splits UTF-8 text into its characters, each as its own byte string.
-std::vector<std::string> Characters(const std::string& text) {
-  std::vector<std::string> chars;
-  for (size_t i = 0; i < text.size();) {
+// The characters [from, to) of the text, each UTF-8 character by the length
+// its lead byte gives, the last one cut at the end of the text.
+std::string CharacterRange(const std::string& text, size_t from, size_t to) {
+  size_t begin = text.size(), end = text.size();
+  size_t i = 0;
+  for (size_t index = 0; i < text.size() && index < to; ++index) {
+    if (index == from) begin = i;
     const unsigned char lead = static_cast<unsigned char>(text[i]);
-    size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (i + length > text.size()) length = text.size() - i;
-    chars.push_back(text.substr(i, length));
-    i += length;
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    i = std::min(i + length, text.size());
+    if (index + 1 == to) end = i;
   }
-  return chars;
+  return begin < end ? text.substr(begin, end - begin) : std::string();
 }
 
 // A field's conversion: its error also names the control the text was typed
@@ -65,8 +68,8 @@ std::optional<BarSpacing> ReadBarGroup(int index, const std::string& itemText, i
     return spacing;
   }
   // More bars than the lists hold, in a clause edition: 8Φ28.
-  if (const std::optional<BarCount> bars = ParseBarCount(itemText); index < 0 && bars && data.edition != nullptr &&
-                                                                     TakesTypedBarCount(*bars, *data.edition)) {
+  if (const std::optional<BarCount> bars = index < 0 ? ParseBarCount(itemText) : std::nullopt;
+      bars && data.edition != nullptr && TakesTypedBarCount(*bars, *data.edition)) {
     data.barCount[group] = bars->count;
     data.barDiameter[group] = bars->diameter;
     return std::nullopt;
@@ -75,10 +78,8 @@ std::optional<BarSpacing> ReadBarGroup(int index, const std::string& itemText, i
   if (index < 0 && !itemText.empty()) {
     throw RunTimeError({MessageId::BarGroupText, {BarGroupNames()[static_cast<size_t>(group)], itemText}});
   }
-  const std::vector<std::string> chars = Characters(itemText);
-  const std::string count = chars.empty() ? std::string() : chars[0];
-  std::string diameter;
-  for (size_t i = 2; i < chars.size() && i < 4; ++i) diameter += chars[i];
+  const std::string count = CharacterRange(itemText, 0, 1);
+  const std::string diameter = CharacterRange(itemText, 2, 4);
   const char* const lists[3] = {"ComboBox6", "ComboBox7", "ComboBox8"};
   data.barCount[group] = IntIn(lists[group], count);
   data.barDiameter[group] = IntIn(lists[group], diameter);
@@ -183,6 +184,28 @@ void ReadCapacityInputs(const FormState& state, const CodeEdition& edition, Desi
 }
 
 bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// The compression bars as a group (2Φ16, Φ10@200 across b): As′ of the
+// capacity and of the deflection's θ in place of the typed area.
+void ReadCompressionBars(const FormState& state, DesignData& data) {
+  CapacityInputs& in = data.capacityInputs;
+  in.barsCompText.clear();
+  in.barsCompArea.reset();
+  in.barsAndArea = false;
+  if (Blank(state.EditBarsComp) || data.edition == nullptr || data.edition->established) return;
+  long double area = 0;
+  if (const std::optional<BarSpacing> spacing = ParseBarSpacing(state.EditBarsComp)) {
+    area = Div(static_cast<long double>(data.b), static_cast<long double>(spacing->spacing)) * BarArea(spacing->diameter);
+  } else if (const std::optional<BarCount> bars = ParseBarCount(state.EditBarsComp)) {
+    area = static_cast<long double>(bars->count) * BarArea(bars->diameter);
+  } else {
+    return;
+  }
+  in.barsCompText = state.EditBarsComp;
+  in.barsCompArea = area;
+  in.barsAndArea = OptionalFloat("EditAsCompArea", state.EditAsCompArea).value_or(0) > 0;
+  if (data.deflectionInputs.check) data.deflectionInputs.asCompArea = StoreDouble(area);
+}
 
 const VariableActionKind* KindAt(int item) {
   const auto& kinds = VariableActionKinds();
@@ -297,6 +320,7 @@ void ReadMember(const FormState& state, DesignData& data) {
   }
 
   SteelAreaAndDeq(data);
+  ReadCompressionBars(state, data);
   MirrorTensionBars(data);
 }
 
@@ -304,6 +328,9 @@ void MirrorTensionBars(DesignData& data) {
   if (!data.symmetric) return;
   data.asComp = data.asTens;
   data.capacityInputs.asCompArea = StoreDouble(data.steelArea);
+  // The mirror of the tension bars, whatever compression bars were given.
+  data.capacityInputs.barsCompArea.reset();
+  data.capacityInputs.barsAndArea = false;
 }
 
 void ReadInput(FormState& state, DesignData& data) {

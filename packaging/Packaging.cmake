@@ -37,8 +37,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck-cli.bash-completion
 # The member file type (*.crack.json), which the desktop entry opens.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck-member.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME crackcheck.xml)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/crackcheck.lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME crackcheck)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crackcheck RENAME copyright)
 # The README, the user guide (the window's 帮助 → 使用说明 opens it there,

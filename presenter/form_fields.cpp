@@ -69,18 +69,20 @@ const FieldLook kLooks[] = {
     TEXT_FIELD(EditCamber, ""),
     // The capacity row of the strip: 承载力验算, and while it is ticked the
     // design moment, the design axial force (members under an axial force),
-    // M1/M2 (eccentric compression) and the structural safety class.
+    // M1/M2 (eccentric compression), the compression bars and the
+    // structural safety class.
     LIST_FIELD(CheckBoxCapacity, nullptr, ""),
     TEXT_FIELD(EditMd, ""),
     TEXT_FIELD(EditNd, ""),
     TEXT_FIELD(EditM1Ratio, ""),
+    TEXT_FIELD(EditBarsComp, ""),
     LIST_FIELD(ComboBoxSafetyClass, SafetyClassItems, ""),
     // A column's symmetric bars: read from member files and the command line.
     {"CheckBoxSymmetric", nullptr, &FormState::CheckBoxSymmetric, nullptr, "", false},
-    // The section's position (the book's headings and summary) and the
-    // concrete cover c with the stirrup behind cs: read from member files and
-    // the command line.
-    {"EditPosition", &FormState::EditPosition, nullptr, nullptr, "", false},
+    // The section's position (the book's headings and summary), on the
+    // member row; the concrete cover c with the stirrup behind cs, read from
+    // member files and the command line.
+    TEXT_FIELD(EditPosition, ""),
     {"EditCoverC", &FormState::EditCoverC, nullptr, nullptr, "", false},
     {"EditStirrup", &FormState::EditStirrup, nullptr, nullptr, "", false},
 };

@@ -21,9 +21,12 @@ inline constexpr int kDeflectionFieldWidth = 40;
 // (一级, 二级, 三级).
 inline constexpr int kDesignMomentFieldWidth = 44;
 inline constexpr int kM1RatioFieldWidth = 36;
+inline constexpr int kBarsCompFieldWidth = 64;
 inline constexpr int kSafetyClassListWidth = 56;
 // The member kind list: 梁, 板, 墙.
 inline constexpr int kKindListWidth = 52;
+// The section's position (跨中, 支座 … or free text).
+inline constexpr int kPositionEditWidth = 80;
 
 // The status bar: panel 0 ("计算结果") and the verdict panel at the right end.
 inline constexpr int kStatusCaptionWidth = 60;

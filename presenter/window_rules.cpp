@@ -130,7 +130,8 @@ bool LoadCaseReads(const std::string& control, const FormState& state) {
 }
 
 const std::vector<const char*>& CapacityRowControls() {
-  static const std::vector<const char*> controls = {"EditMd", "EditNd", "EditM1Ratio", "ComboBoxSafetyClass"};
+  static const std::vector<const char*> controls = {"EditMd", "EditNd", "EditM1Ratio", "EditBarsComp",
+                                                    "ComboBoxSafetyClass"};
   return controls;
 }
 
@@ -146,6 +147,7 @@ std::string StripCaptionOf(const std::string& control) {
       {"EditMd", texts::kDesignMomentCaption},
       {"EditNd", texts::kDesignForceCaption},
       {"EditM1Ratio", texts::kM1RatioCaption},
+      {"EditBarsComp", texts::kBarsCompCaption},
       {"ComboBoxSafetyClass", texts::kSafetyClassCaption},
   };
   for (const auto& [name, caption] : captions) {

@@ -112,7 +112,7 @@ bool LoadCaseReads(const std::string& control, const FormState& state);
 std::string DeflectionStatus(const DeflectionResult& deflection);
 
 // The controls of the capacity row besides its check box and As′, in its
-// order: EditMd, EditNd, EditM1Ratio, ComboBoxSafetyClass.
+// order: EditMd, EditNd, EditM1Ratio, EditBarsComp, ComboBoxSafetyClass.
 const std::vector<const char*>& CapacityRowControls();
 
 // The caption of a strip's field, which no label of the form captions

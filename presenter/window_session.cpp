@@ -309,7 +309,7 @@ void WindowSession::ShowDerived(FormState& now) {
   // The capacity row: Md and the safety class while 承载力验算 is ticked, As′
   // while either check reads it.
   const CapacityControls capacity = CapacityControlsOf(now);
-  const bool capacityShown[] = {capacity.md, capacity.nd, capacity.m1Ratio, capacity.shown};
+  const bool capacityShown[] = {capacity.md, capacity.nd, capacity.m1Ratio, capacity.shown, capacity.shown};
   for (size_t i = 0; i < CapacityRowControls().size(); ++i) {
     window_.SetVisible(CapacityRowControls()[i], capacityShown[i]);
   }

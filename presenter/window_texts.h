@@ -64,6 +64,9 @@ inline constexpr const char* kMemberTypeTip = "按混凝土规范裂缝宽度条
 inline constexpr const char* kMeshCaption = "表层钢筋网片";
 // The member kind: a slab or a wall is checked on a strip of width b.
 inline constexpr const char* kKindCaption = "构件形式";
+inline constexpr const char* kPositionCaption = "截面位置";
+inline constexpr const char* kPositionTip =
+    "验算截面所在位置，如 跨中、支座、悬挑根部、迎土面、背土面，或任意文字；列于计算书的构件标题及汇总表。支座、悬挑根部的截面按受拉钢筋在上部绘图";
 inline constexpr const char* kKindTip = "板、墙取 1 m 宽板带计算，弯矩、轴力按每米宽输入，钢筋可按间距输入，如 Φ12@150（按条文计算时适用）";
 // What the bar lists take besides their items.
 inline constexpr const char* kBarListTip = "选择列表中的一项，或按间距输入，如 Φ12@150（也可输入 12@150；按条文计算时适用）";
@@ -100,6 +103,9 @@ inline constexpr const char* kDesignForceCombinedTip =
 inline constexpr const char* kM1RatioCaption = "M1/M2";
 inline constexpr const char* kM1RatioTip =
     "偏心受压构件两端弯矩之比 M1/M2（同号为正，异号为负，|M1| ≤ |M2|），留空时取 1.0；用于 Cm（GB 50010 第 6.2.4 条）";
+inline constexpr const char* kBarsCompCaption = "受压筋";
+inline constexpr const char* kBarsCompTip =
+    "受压钢筋，按钢筋组输入，如 2Φ16 或 Φ12@200（距受压边 as′），代替 As′；也用于挠度的 θ";
 inline constexpr const char* kSafetyClassCaption = "安全等级";
 inline constexpr const char* kSafetyClassTip = "结构安全等级：一级 γ0 ＝ 1.1，二级 γ0 ＝ 1.0，三级 γ0 ＝ 0.9";
 // The span field's label while the deflection of a member in bending is checked.

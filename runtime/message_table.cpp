@@ -85,6 +85,7 @@ constexpr std::array<MessageForms, static_cast<size_t>(Id::Count)> kTable = {{
     Same(Id::CapacityRectangularOnly, 1,
          "偏心受力构件的正截面承载力按矩形截面验算（混凝土规范第 6.2.17、6.2.23 条），%1请按矩形截面 b×h 输入"),
     Same(Id::SlendernessAboveTable, 1, "l0 / b ＝ %1 超出混凝土规范表 6.2.15 的范围（不大于 50）"),
+    Same(Id::CompressionBarsAndArea, 0, "受压钢筋请按钢筋组或按面积 As′ 输入其中之一"),
 
     Same(Id::BarGroupText, 2, "%1 “%2”不是钢筋组：请从列表中选择，或按间距输入，如 Φ12@150"),
     Same(Id::SpacingEdition, 4, "%1 %2：“%3”不接受按间距输入的钢筋，请改用%4"),

@@ -83,6 +83,7 @@ enum class MessageId : uint16_t {
   M1Ratio,
   CapacityRectangularOnly,  // the section type's item
   SlendernessAboveTable,    // l0 / b
+  CompressionBarsAndArea,
   // Bar groups as read from the form (design/): the group's name, the text.
   BarGroupText,
   // Bars by spacing: the group's name and the group (Φ12@150) first.

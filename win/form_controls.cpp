@@ -29,6 +29,7 @@ using layout::kEnvironmentListWidth;
 using layout::kListRows;
 using layout::kMemberTypeListWidth;
 using layout::kKindListWidth;
+using layout::kPositionEditWidth;
 using layout::kStatusCaptionWidth;
 using layout::kVerdictPanelWidth;
 using layout::kWLimEditWidth;
@@ -213,6 +214,8 @@ void MainWindow::MakeControls() {
   make(0, L"BUTTON", W(texts::kMeshCaption).c_str(), WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, kMeshCheck);
   make(0, L"STATIC", W(texts::kKindCaption).c_str(), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, kKindCaption);
   make(0, L"COMBOBOX", L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kKindList);
+  make(0, L"STATIC", W(texts::kPositionCaption).c_str(), WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, kPositionCaption);
+  make(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, kPositionEdit);
   // The third row: 验算挠度, then its inputs, which the session shows while it
   // is ticked.
   make(0, L"BUTTON", W(texts::kDeflectionCheck).c_str(), WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
@@ -253,11 +256,12 @@ void MainWindow::MakeControls() {
     tool.lpszText = tipText.data();
     SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  SetToolTip("EditPosition", texts::kPositionTip);
 
-  status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
+  // A panel's tool tip holds its whole text where the panel cuts it.
+  status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_TOOLTIPS, 0, 0, 0, 0, window_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusBar)), instance, nullptr);
   SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  SetWindowSubclass(status_, StatusProc, 1, reinterpret_cast<DWORD_PTR>(this));
 
   // The session fills the lists (WindowSession::Start); typing into a bar
   // list searches its groups.
@@ -432,6 +436,9 @@ void MainWindow::PlaceControls() {
   x += S(12);
   caption(kKindCaption);
   place(kKindList, S(kKindListWidth), true);
+  x += S(12);
+  caption(kPositionCaption);
+  place(kPositionEdit, S(kPositionEditWidth), false);
   // The third row: the deflection.
   x = S(10);
   fieldTop = S(2 * kStripRowHeight + 3);
@@ -459,18 +466,47 @@ void MainWindow::PlaceControls() {
   SendMessageW(status_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   SendMessageW(status_, SB_SETMINHEIGHT, static_cast<WPARAM>(S(kStatusBarHeight)), 0);
   SendMessageW(status_, WM_SIZE, 0, 0);
-  GetClientRect(window_, &client);
-  int parts[3] = {S(kStatusCaptionWidth), client.right - S(kVerdictPanelWidth), -1};
-  SendMessageW(status_, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(parts));
+  PlaceStatusParts();
   SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(W(texts::kStatusCaption).c_str()));
-  SendMessageW(status_, SB_SETTEXTW, 2 | SBT_OWNERDRAW, 0);
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::PlaceStatusParts() {
+  // 计算结果, the result, the report's mark as wide as its text (none without
+  // one), the verdict as wide as its text within the verdict panel's least
+  // and most: each its own room, never drawn over another's.
+  HDC dc = GetDC(status_);
+  HGDIOBJ oldFont = SelectObject(dc, font_);
+  const auto widthOf = [dc](const std::wstring& text) {
+    SIZE size{};
+    if (!text.empty()) GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  const int mark = reportMark_.empty() ? 0 : widthOf(reportMark_) + S(kStatusTextPadding);
+  const int verdict = std::clamp(widthOf(verdictText_) + S(kStatusTextPadding), S(kVerdictPanelWidth),
+                                 S(layout::kVerdictPanelMaxWidth));
+  SelectObject(dc, oldFont);
+  ReleaseDC(status_, dc);
+  RECT client{};
+  GetClientRect(window_, &client);
+  // The grip of a window that can be resized takes the bar's height at its
+  // right end.
+  const int right = client.right - GetSystemMetrics(SM_CXVSCROLL);
+  const int caption = S(kStatusCaptionWidth);
+  const int verdictLeft = std::max(caption + S(50) + mark, right - verdict);
+  int parts[4] = {caption, verdictLeft - mark, verdictLeft, -1};
+  SendMessageW(status_, SB_SETPARTS, 4, reinterpret_cast<LPARAM>(parts));
+  SendMessageW(status_, SB_SETTEXTW, kMarkPart | SBT_OWNERDRAW, 0);
+  SendMessageW(status_, SB_SETTEXTW, kVerdictPart | SBT_OWNERDRAW, 0);
+  SendMessageW(status_, SB_SETTIPTEXTW, kVerdictPart, reinterpret_cast<LPARAM>(verdictText_.c_str()));
+  InvalidateRect(status_, nullptr, TRUE);
 }
 
 HWND MainWindow::Named(const std::string& control) const {
   const std::pair<const char*, int> strip[] = {
       {"ComboBoxCode", kCodeList}, {"ComboBoxEnvironment", kEnvironmentList}, {"EditWLim", kWLimEdit},
       {"ComboBoxMemberType", kMemberTypeList}, {"CheckBoxMesh", kMeshCheck}, {"ComboBoxKind", kKindList},
+      {"EditPosition", kPositionEdit},
       {"CheckBoxDeflection", kDeflectionCheck}, {"CheckBoxCapacity", kCapacityCheck}};
   for (const auto& [name, id] : strip) {
     if (control == name) return Strip(id);

@@ -245,14 +245,15 @@ void MainWindow::AppendReportLine(const std::string& line) {
 }
 
 void MainWindow::SetStatus(const std::string& text) {
-  SendMessageW(status_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(W(text).c_str()));
+  const std::wstring shown = W(text);
+  SendMessageW(status_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(shown.c_str()));
+  SendMessageW(status_, SB_SETTIPTEXTW, 1, reinterpret_cast<LPARAM>(shown.c_str()));
 }
 
 void MainWindow::SetVerdict(const VerdictLook& look) {
   verdictText_ = W(look.text);
   verdictColour_ = RGB((look.rgb >> 16) & 0xFF, (look.rgb >> 8) & 0xFF, look.rgb & 0xFF);
-  SendMessageW(status_, SB_SETTEXTW, 2 | SBT_OWNERDRAW, 0);
-  InvalidateRect(status_, nullptr, TRUE);
+  PlaceStatusParts();
 }
 
 void MainWindow::SetTitle(const std::string& title) { SetWindowTextW(window_, W(title).c_str()); }
@@ -261,7 +262,7 @@ void MainWindow::ShowReportMark(const std::string& mark) {
   const std::wstring shown = W(mark);
   if (shown == reportMark_) return;
   reportMark_ = shown;
-  InvalidateRect(status_, nullptr, TRUE);
+  PlaceStatusParts();
 }
 
 void MainWindow::FocusField(const std::string& control) {

@@ -48,6 +48,12 @@ struct FormControl {
 // established report's window keeps the three rows it had).
 constexpr int kStripRowHeight = 28;
 constexpr int kStripRows = 3;
+// The status bar's parts after 计算结果 (0) and the result (1): the report's
+// mark and the verdict, both drawn by the window; the room a part gives its
+// text beyond the text's width, at 96 dpi.
+constexpr int kMarkPart = 2;
+constexpr int kVerdictPart = 3;
+constexpr int kStatusTextPadding = 16;
 // Keys typed into a bar-group list within this time make one search.
 constexpr DWORD kTypingInterval = 1000;
 
@@ -59,8 +65,10 @@ enum : int {
   kKindCaption, kKindList,
   kDeflectionCheck, kSupportCaption, kSupportList, kCoefficientCaption, kCoefficientEdit, kAsCompAreaCaption,
   kAsCompAreaEdit, kMqCaption, kMqEdit, kDeflectionLimitCaption, kDeflectionLimitList, kCamberCaption, kCamberEdit,
+  // The member row's 截面位置, after the ids the tests know by number.
+  kPositionCaption, kPositionEdit,
   kCapacityCheck, kDesignMomentCaption, kDesignMomentEdit, kSafetyClassCaption, kSafetyClassList,
-  kDesignForceCaption, kDesignForceEdit, kM1RatioCaption, kM1RatioEdit,
+  kDesignForceCaption, kDesignForceEdit, kM1RatioCaption, kM1RatioEdit, kBarsCompCaption, kBarsCompEdit,
   kStatusBar = 950,
   // The unit after a strip field: the field's identifier plus this.
   kUnitOffset = 3000,
@@ -97,6 +105,7 @@ inline constexpr DeflectionRowControl kCapacityRow[] = {
     {"EditNd", kDesignForceEdit, kDesignForceCaption, texts::kDesignForceCaption, false,
      layout::kDesignMomentFieldWidth},
     {"EditM1Ratio", kM1RatioEdit, kM1RatioCaption, texts::kM1RatioCaption, false, layout::kM1RatioFieldWidth},
+    {"EditBarsComp", kBarsCompEdit, kBarsCompCaption, texts::kBarsCompCaption, false, layout::kBarsCompFieldWidth},
     {"ComboBoxSafetyClass", kSafetyClassList, kSafetyClassCaption, texts::kSafetyClassCaption, true,
      layout::kSafetyClassListWidth},
     {"EditAsCompArea", kAsCompAreaEdit, kAsCompAreaCaption, texts::kAsCompAreaCaption, false,
@@ -156,7 +165,6 @@ class MainWindow : public WindowPort {
  private:
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK SketchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK StatusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
   static LRESULT CALLBACK BarListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                       DWORD_PTR);
   static LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
@@ -207,6 +215,8 @@ class MainWindow : public WindowPort {
   // area given to the memo and the sketch (presenter/window_layout.h); the
   // status bar's panels.
   void PlaceControls();
+  // The status bar's parts for the mark and the verdict shown now.
+  void PlaceStatusParts();
   // The form's size at the window's DPI with its frame and menu: the size it
   // opens at and the smallest it can be made where the screen allows.
   SIZE FormFrameSize() const;

@@ -149,6 +149,7 @@ std::optional<int> StripChangeOf(int id) {
     std::vector<StripInput> list = {{kCodeList, CBN_SELCHANGE},       {kEnvironmentList, CBN_SELCHANGE},
                                     {kWLimEdit, EN_CHANGE},           {kMemberTypeList, CBN_SELCHANGE},
                                     {kKindList, CBN_SELCHANGE},       {kMeshCheck, BN_CLICKED},
+                                    {kPositionEdit, EN_CHANGE},
                                     {kDeflectionCheck, BN_CLICKED},   {kCapacityCheck, BN_CLICKED}};
     for (const DeflectionRowControl& row : kDeflectionRow) list.push_back({row.id, row.list ? CBN_SELCHANGE : EN_CHANGE});
     for (const DeflectionRowControl& row : kCapacityRow) list.push_back({row.id, row.list ? CBN_SELCHANGE : EN_CHANGE});
@@ -204,14 +205,17 @@ std::optional<LRESULT> MainWindow::OnStaticColour(HDC dc, HWND control) {
 }
 
 std::optional<LRESULT> MainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
-  if (item.hwndItem != status_ || item.itemID != 2) return std::nullopt;
-  // The verdict in its colour, centred in the last panel; a reason too long
-  // for it ends in "…".
+  const bool mark = item.itemID == static_cast<UINT>(kMarkPart);
+  if (item.hwndItem != status_ || (!mark && item.itemID != static_cast<UINT>(kVerdictPart))) return std::nullopt;
+  // The report's mark in grey, the verdict in its colour, each centred in its
+  // part; a reason longer than the verdict panel's most ends in "…", whole
+  // in the part's tool tip.
+  const std::wstring& text = mark ? reportMark_ : verdictText_;
   SetBkMode(item.hDC, TRANSPARENT);
-  SetTextColor(item.hDC, verdictColour_);
+  SetTextColor(item.hDC, mark ? kStaleColour : verdictColour_);
   HGDIOBJ old = SelectObject(item.hDC, font_);
   RECT rect = item.rcItem;
-  DrawTextW(item.hDC, verdictText_.c_str(), static_cast<int>(verdictText_.size()), &rect,
+  DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &rect,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   SelectObject(item.hDC, old);
   return TRUE;
@@ -363,29 +367,6 @@ LRESULT CALLBACK MainWindow::SketchProc(HWND window, UINT message, WPARAM wParam
     }
   }
   return DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK MainWindow::StatusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                        DWORD_PTR data) {
-  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-  auto* self = reinterpret_cast<MainWindow*>(data);
-  if (message != WM_PAINT || self->reportMark_.empty()) return result;
-  return self->Guarded([&] {
-    // The report's mark in grey at the right end of panel 1.
-    const std::wstring& mark = self->reportMark_;
-    RECT panel{};
-    SendMessageW(window, SB_GETRECT, 1, reinterpret_cast<LPARAM>(&panel));
-    HDC dc = GetDC(window);
-    HGDIOBJ old = SelectObject(dc, self->font_);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, kStaleColour);
-    panel.right -= self->S(4);
-    DrawTextW(dc, mark.c_str(), static_cast<int>(mark.size()), &panel,
-              DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    return result;
-  });
 }
 
 LRESULT CALLBACK MainWindow::BarListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR group,

@@ -41,6 +41,7 @@
 #include "app/application.h"
 #include "app/fit_screen.h"
 #include "app/short_lists.h"
+#include "app/status_panel.h"
 #include "app/suggestion_dialog.h"
 #include "checks/checks.h"
 #include "design/design_data.h"
@@ -955,6 +956,57 @@ class WindowTest : public QObject {
     QCOMPARE(saveDialogs, 0);
   }
 
+  // The status bar gives the result, the report's mark and the verdict each
+  // its own room, at the form's width and wider: a message longer than its
+  // panel is cut there with "…" and whole in the panel's tool tip, and never
+  // drawn under the mark; a long message does not widen the window.
+  void statusBarGivesEachItsRoom_data() {
+    QTest::addColumn<int>("extraWidth");
+    QTest::newRow("the form's width") << 0;
+    QTest::newRow("400 px wider") << 400;
+  }
+  void statusBarGivesEachItsRoom() {
+    QFETCH(int, extraWidth);
+    form->resize(form->minimumWidth() + extraWidth, form->height());
+    SelectBars(0, QStringLiteral("3Φ20"));
+    form->Button1->click();
+    const int width = form->width();
+    // A moment of 60 characters: the message names the field and the text.
+    form->Edit8->setText(QString(60, QLatin1Char('9')) + QStringLiteral("x"));
+    form->Button1->click();
+    messages.clear();
+    const QString stopped = QStringLiteral("计算中止：弯矩值MK：'") + QString(60, QLatin1Char('9')) +
+                            QStringLiteral("x' 不是有效的浮点数");
+    const auto* panel = dynamic_cast<crackcheck::ElidedPanel*>(form->StatusPanel[1]);
+    QVERIFY(panel != nullptr);
+    for (const char* step : {"stopped", "an input changed after"}) {
+      if (QByteArray(step) == "an input changed after") QTest::keyClick(form->Edit10, Qt::Key_2);
+      QApplication::processEvents();
+      QCOMPARE(form->width(), width);
+      QCOMPARE(Panel1(), stopped);
+      const bool fits = panel->fontMetrics().horizontalAdvance(stopped) <= panel->contentsRect().width();
+      if (extraWidth == 0) QVERIFY(!fits);
+      QCOMPARE(panel->ShownText().endsWith(QChar(0x2026)), !fits);
+      QCOMPARE(panel->TipText(), fits ? QString() : stopped);
+      QVERIFY(form->StaleMark->isVisible());
+      const QRect bar = form->StatusBar1->rect();
+      const QRect result = panel->geometry();
+      const QRect mark = form->StaleMark->geometry();
+      const QRect verdict = form->VerdictPanel->geometry();
+      QVERIFY2(bar.contains(result) && bar.contains(mark) && bar.contains(verdict), step);
+      QVERIFY2(result.right() < mark.left() && mark.right() < verdict.left(), step);
+      // The mark's whole text fits its room.
+      QVERIFY2(form->StaleMark->fontMetrics().horizontalAdvance(form->StaleMark->text()) <=
+                   form->StaleMark->contentsRect().width(),
+               step);
+    }
+    // A message that fits shows whole, with no tip.
+    form->Edit8->setText(QStringLiteral("90"));
+    form->Button1->click();
+    QCOMPARE(panel->ShownText(), Panel1());
+    QCOMPARE(panel->TipText(), QString());
+  }
+
   // Before the first report there is nothing to mark.
   void noStaleMarkBeforeAReport() {
     form->Edit8->setText(QStringLiteral("100"));
@@ -1014,6 +1066,9 @@ class WindowTest : public QObject {
     form->Edit10->setFocus(Qt::TabFocusReason);
     QStringList visited = {QApplication::focusWidget()->objectName()};
     QWidget* strip = form->findChild<QWidget*>(QStringLiteral("EditionStrip"));
+    // The member row's 截面位置 is an input of every edition.
+    QWidget* memberStrip = form->findChild<QWidget*>(QStringLiteral("MemberStrip"));
+    QVERIFY(memberStrip);
     for (int i = 0; i < 60; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QWidget* now = QApplication::focusWidget();
@@ -1022,7 +1077,7 @@ class WindowTest : public QObject {
       visited << now->objectName();
       // Past the form only the strip's controls, each in view.
       if (visited.size() > form_.size()) {
-        QVERIFY2(strip->isAncestorOf(now), qPrintable(now->objectName()));
+        QVERIFY2(strip->isAncestorOf(now) || memberStrip->isAncestorOf(now), qPrintable(now->objectName()));
         QVERIFY2(now->isVisible(), qPrintable(now->objectName()));
       }
     }

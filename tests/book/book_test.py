@@ -395,6 +395,7 @@ def check_pdf(cli, work):
         if row["status"] == "error":
             assert "计算中止：" in read
     assert squeezed(TITLE) in read
+    check_pdf_summary(book, summary)
     # One member on the command line: its sheet, the one row of the summary.
     single = os.path.join(work, "L1.pdf")
     run(cli, ["--bars1", "3Φ20", "--project", "单构件工程", "--book", single])
@@ -404,6 +405,35 @@ def check_pdf(cli, work):
     assert "单构件工程" in one and "3.1梁L1" in one
     print(f"pdf: {pages} pages")
     return 0
+
+
+def check_pdf_summary(book, summary):
+    """The summary's words as pdftotext -bbox reads them: each row's
+    identifier, bars, ωmax and ωlim whole words, never broken over two
+    lines, and each edition's number ("GB/T 50010-2010") on one line."""
+    out = subprocess.run(["pdftotext", "-bbox", "-f", "3", "-l", "3", book, "-"], capture_output=True, check=True)
+    words = [(m.group(5), float(m.group(2)), float(m.group(1)))
+             for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                                  out.stdout.decode())]
+    texts = [w[0] for w in words]
+    assert "结论" in texts and "规范" in texts, texts[:40]
+    for row in summary:
+        if row["status"] == "error":
+            continue
+        wanted = [row["id"] or "（无编号）"]
+        if row["status"] == "ok":
+            wanted += [row["wMax"]] if row["wMax"] else []
+        for word in wanted:
+            assert word.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;") in texts, (word, texts)
+    for bars in {c["bars1"] for c in CASES if c.get("bars1")} | {c["bars2"] for c in CASES if c.get("bars2")}:
+        assert bars in texts, (bars, texts)
+    # The table's cells come after its header's last cell.
+    table = texts.index("结论")
+    numbers = [i for i, w in enumerate(words) if i > table and w[0] in ("50010-2010", "50010-2002")]
+    assert numbers, texts
+    for i in numbers:
+        # The code's letters just before it on the same line.
+        assert words[i - 1][0] in ("GB", "GB/T") and abs(words[i - 1][1] - words[i][1]) < 0.5, words[i - 1:i + 1]
 
 
 def check_libreoffice(cli, work):

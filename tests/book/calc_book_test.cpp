@@ -10,6 +10,7 @@
 
 #include "book/calc_book.h"
 #include "book_members.h"
+#include "design/inputs.h"
 
 namespace crackcheck {
 namespace {
@@ -132,6 +133,28 @@ TEST(CalcBookSummary, RowsOfEveryOutcome) {
   for (size_t i = 0; i < contents.size(); ++i) EXPECT_EQ(contents[i].level, i < 3 ? 1 : 2) << i;
   EXPECT_TRUE(book.MemberSection(2).empty());
   EXPECT_TRUE(book.MemberSection(3).empty());
+}
+
+// A column whose crack width need not be checked (e0 / h0 = 100/800 m =
+// 125 mm over h0 = 460 mm: 0.27 ≤ 0.55) but whose capacity was checked and
+// holds meets every check that applies: its 结论 says 满足, not a bare 可不验算.
+TEST(CalcBookSummary, ExemptCrackWithACheckedCapacity) {
+  const auto column = [](bool capacity) {
+    FormState state;
+    const std::vector<std::string> names{"id", "code", "load-case", "b", "h", "concrete", "steel", "bars1", "mk", "nk",
+                                         "length", "capacity", "md", "nd"};
+    const std::vector<std::string> values{"Z1", "2024", "eccentric-compression", "400", "500", "C30", "HRB400", "4Φ22",
+                                          "100", "800", "4000", capacity ? "yes" : "no", "200", "1200"};
+    std::vector<int> inputs;
+    for (const std::string& name : names) inputs.push_back(FindInput(name));
+    ApplyInputs(state, inputs, values);
+    return state;
+  };
+  const CalcBook book(Project(), {column(true), column(false)});
+  ASSERT_EQ(book.Summary().size(), 2u);
+  EXPECT_EQ(book.Summary()[0].conclusion, "满足（裂缝可不验算）");
+  EXPECT_FALSE(book.Summary()[0].fails);
+  EXPECT_EQ(book.Summary()[1].conclusion, "可不验算");
 }
 
 // The deflection columns after ωlim's 结论, and the title's 及挠度, once any

@@ -204,15 +204,25 @@ TEST(SectionDrawing, SupportSectionsDrawTheirBarsOnTop) {
   const struct {
     const char* position;
     bool top;
-  } rows[] = {{"支座", true},    {"support", true},  {"悬挑根部", true},  {"cantilever-root", true},
-              {"3轴支座", true}, {"跨中", false},    {"midspan", false},  {"迎土面", false},
-              {"", false}};
+    const char* caption;  // after the drawing's scale
+  } rows[] = {{"支座", true, "（支座）"},          {"support", true, "（支座）"},
+              {"悬挑根部", true, "（悬挑根部）"},  {"cantilever-root", true, "（悬挑根部）"},
+              {"3轴支座", true, "（3轴支座）"},    {"跨中", false, "（跨中）"},
+              {"midspan", false, "（跨中）"},      {"迎土面", false, "（受拉侧：迎土面）"},
+              {"", false, ""}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.position);
     const MemberResult r = Computed({{"code", "2010"}, {"bars1", "3Φ20"}, {"cover", "25"}, {"mk", "30"},
                                      {"position", row.position}});
     ASSERT_FALSE(r.error.has_value());
     EXPECT_EQ(LayOutTensionBars(r.data).onTop, row.top);
+    // The caption says where the section lies, a face as the tension side.
+    const BookDrawing drawing = SectionDrawing(r.data);
+    const auto caption = std::find_if(drawing.labels.begin(), drawing.labels.end(),
+                                      [](const BookDrawing::Label& l) { return l.text.rfind("截面示意 1:", 0) == 0; });
+    ASSERT_NE(caption, drawing.labels.end());
+    const std::string scale = caption->text.substr(0, caption->text.find_first_not_of("0123456789", 15));
+    EXPECT_EQ(caption->text.substr(scale.size()), row.caption);
     const std::vector<Bar> bars = BarsOf(SectionDrawing(r.data), r.data);
     ASSERT_EQ(bars.size(), 3u);
     ExpectRow(bars, 0, 3, row.top ? r.data.h - 35 : 35, -65, 65);

@@ -661,6 +661,82 @@ TEST(CliTest, SuggestionsComputeToThemselves) {
   EXPECT_TRUE(Contains(bad.err, "--suggest: '0' is not a number of suggestions from 1 to 1000")) << bad.err;
 }
 
+// With the capacity and the deflection on, every listed arrangement entered
+// back as a batch row passes all three checks (and ρmin): the summary's
+// crackVerdict, deflectionVerdict, capacityVerdict and verdict are ok, with
+// the table's ωmax.
+TEST(CliTest, SuggestionsWithEveryCheckOnPassEveryCheck) {
+  const std::vector<std::string> member = {"--code", "2024", "--b", "250", "--h", "500", "--concrete", "C30",
+                                           "--steel", "HRB400", "--mk", "120", "--bars1", "3Φ20"};
+  std::vector<std::string> args = member;
+  args.insert(args.end(), {"--suggest", "5", "--capacity", "--md", "200", "--deflection", "--length", "6000"});
+  const CliRun run = RunCli(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string csv = "code,b,h,concrete,steel,mk,capacity,md,deflection,length,bars1,bars2,bars3,as\n";
+  std::vector<std::string> widths;
+  for (size_t at = run.out.find("\n   1  "); at != std::string::npos; at = run.out.find("\n   ", at + 1)) {
+    // "   1  3Φ20 + 2Φ18              1451     35    0.182 …": the bars, As, as, ωmax.
+    const std::string row = run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1);
+    std::vector<std::string> fields;
+    for (size_t p = 0; p < row.size();) {
+      const size_t start = row.find_first_not_of(' ', p);
+      if (start == std::string::npos) break;
+      const size_t stop = row.find("  ", start);
+      fields.push_back(row.substr(start, stop == std::string::npos ? std::string::npos : stop - start));
+      p = stop == std::string::npos ? row.size() : stop;
+    }
+    ASSERT_GE(fields.size(), 5u) << row;
+    std::vector<std::string> groups;
+    for (size_t p = 0;;) {
+      const size_t plus = fields[1].find(" + ", p);
+      groups.push_back(fields[1].substr(p, plus == std::string::npos ? std::string::npos : plus - p));
+      if (plus == std::string::npos) break;
+      p = plus + 3;
+    }
+    groups.resize(3);
+    csv += "2024,250,500,C30,HRB400,120,yes,200,yes,6000," + groups[0] + "," + groups[1] + "," + groups[2] + "," +
+           fields[3] + "\n";
+    widths.push_back(fields[4]);
+  }
+  ASSERT_EQ(widths.size(), 5u) << run.out;
+  CliSetup setup;
+  setup.hasInput = true;
+  setup.input = csv;
+  const CliRun batch = RunCli({"--batch", "-"}, setup);
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  std::vector<std::string> lines;
+  for (size_t p = 0; p < batch.out.size();) {
+    const size_t nl = batch.out.find('\n', p);
+    lines.push_back(batch.out.substr(p, nl - p));
+    p = nl + 1;
+  }
+  ASSERT_EQ(lines.size(), 6u) << batch.out;
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> out;
+    for (size_t p = 0;; ) {
+      const size_t comma = line.find(',', p);
+      out.push_back(line.substr(p, comma == std::string::npos ? std::string::npos : comma - p));
+      if (comma == std::string::npos) return out;
+      p = comma + 1;
+    }
+  };
+  const std::vector<std::string> header = cells(lines[0]);
+  const auto column = [&header](const char* name) {
+    return static_cast<size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+  };
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string> row = cells(lines[i]);
+    SCOPED_TRACE(lines[i]);
+    ASSERT_EQ(row.size(), header.size());
+    EXPECT_EQ(row[column("crackVerdict")], "ok");
+    EXPECT_EQ(row[column("deflectionVerdict")], "ok");
+    EXPECT_EQ(row[column("capacityVerdict")], "ok");
+    EXPECT_EQ(row[column("minimumSteelVerdict")], "ok");
+    EXPECT_EQ(row[column("verdict")], "ok");
+    EXPECT_EQ(row[column("wMax")], widths[i - 1]);
+  }
+}
+
 // The machine outputs of the suggestions: a batch's JSON rows carry them as
 // the single member's --json does, and a member that cannot be computed names
 // the reason.

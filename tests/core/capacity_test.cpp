@@ -336,3 +336,44 @@ TEST(Capacity, DesignMomentFromTheBasicCombination) {
 
 }  // namespace
 }  // namespace crackcheck
+
+namespace crackcheck {
+namespace {
+
+// --bars-comp: the compression bars as a group, Σ n π d²/4 (2Φ16: 128π =
+// 402.12 mm²; Φ10@200 on a 1000 mm strip: 5 × 25π = 392.70 mm²), in place of
+// --as-comp-area, printed with the group; both given is refused.
+TEST(Capacity, CompressionBarsAsAGroup) {
+  using LD = long double;
+  const LD pi = 3.14159265358979323846L;
+  const MemberResult bars = Computed(Beam({{"bars-comp", "2x16"}}));
+  ASSERT_TRUE(bars.data.capacity);
+  const MemberResult area = Computed(Beam({{"as-comp-area", std::to_string(static_cast<double>(128 * pi))}}));
+  ASSERT_TRUE(area.data.capacity);
+  EXPECT_NEAR(bars.data.capacity->Mu, area.data.capacity->Mu, 1e-9 * area.data.capacity->Mu);  // As′ typed to 6 decimals
+  bool line = false;
+  for (const std::string& l : bars.Lines()) line = line || l == "h0 ＝ 465 mm，As ＝ 1257 mm²，As′ ＝ 402 mm²（2Φ16），as′ ＝ 35 mm";
+  EXPECT_TRUE(line);
+  // With As′ 402.12: x = 465 − √(465² − 2 (180×10⁶ − 360×402.12×430)/3575) =
+  // 77.3 mm ≥ 2as′; As = (3575 x + 360 As′)/360.
+  const LD AsPrime = 128 * pi;
+  const LD x = 465 - std::sqrt(465.0L * 465 - 2 * (180e6L - 360 * AsPrime * 430) / 3575);
+  ASSERT_TRUE(bars.data.capacity->AsRequired);
+  EXPECT_LE(std::fabs(*bars.data.capacity->AsRequired - static_cast<double>((3575 * x + 360 * AsPrime) / 360)), 1e-9);
+  const MemberResult slab = Computed({{"code", "2024"}, {"kind", "slab"}, {"h", "200"}, {"as", "30"},
+                                      {"concrete", "C30"}, {"steel", "HRB400"}, {"bars1", "Φ12@150"},
+                                      {"capacity", "yes"}, {"md", "30"}, {"bars-comp", "Φ10@200"}});
+  ASSERT_TRUE(slab.data.capacity);
+  const MemberResult typed = Computed({{"code", "2024"}, {"kind", "slab"}, {"h", "200"}, {"as", "30"},
+                                       {"concrete", "C30"}, {"steel", "HRB400"}, {"bars1", "Φ12@150"},
+                                       {"capacity", "yes"}, {"md", "30"},
+                                       {"as-comp-area", std::to_string(static_cast<double>(125 * pi))}});
+  ASSERT_TRUE(typed.data.capacity);
+  EXPECT_NEAR(slab.data.capacity->Mu, typed.data.capacity->Mu, 1e-9 * typed.data.capacity->Mu);
+  const MemberResult both = ComputeMemberResult(Given(Beam({{"bars-comp", "2Φ16"}, {"as-comp-area", "402"}})));
+  ASSERT_TRUE(both.error);
+  EXPECT_STREQ(both.error->what(), "受压钢筋请按钢筋组或按面积 As′ 输入其中之一");
+}
+
+}  // namespace
+}  // namespace crackcheck

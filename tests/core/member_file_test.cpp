@@ -155,6 +155,37 @@ TEST(MemberFileTest, StatesComeBackFromTheirFile) {
   }
 }
 
+// The bar surface is an input of the established report only: a clause
+// edition takes it from the steel grade, and a file saved there does not store
+// the surface shown as if the user had set it.
+TEST(MemberFileTest, ABarSurfaceTheEditionTakesFromTheGradeIsNotStored) {
+  const struct {
+    const char* row;
+    int edition;
+    int steel;    // the edition's item
+    int surface;  // as the window shows it
+    bool stored;
+  } rows[] = {
+      {"the established report, plain bars", 0, 1, 0, true},
+      {"the established report, ribbed bars", 0, 1, 1, true},
+      {"GB 50010-2010, HRB400 ribbed", 2, 2, 1, false},
+      {"GB 50010-2010, HPB300 plain", 2, 0, 0, false},
+      {"GB 50010-2002, HRB335 ribbed", 1, 1, 1, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.row);
+    FormState state;
+    state.ComboBoxCode = row.edition;
+    state.ComboBox3 = row.steel;
+    state.ComboBox5 = row.surface;
+    const std::string text = MemberFileText(state);
+    EXPECT_EQ(text.find("\"surface\":") != std::string::npos, row.stored) << text;
+    // Read back, the established report gets its default where none is stored.
+    const FormState back = MemberState(ParseMemberFile("x.crack.json", text));
+    EXPECT_EQ(back.ComboBox5, row.stored ? row.surface : FormState{}.ComboBox5);
+  }
+}
+
 // Each input gives back the value it was set from; the other spellings a list
 // takes come back as its word.
 TEST(MemberFileTest, InputsGiveBackWhatTheyTake) {

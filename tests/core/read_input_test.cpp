@@ -427,5 +427,31 @@ TEST(Button1ClickTest, ZeroExtentStopsBeforeThePaintAndTheCheck) {
   EXPECT_EQ(data.alphaCr, 0.0);
 }
 
+// A bar count typed beyond the lists (8Φ28): one to three digits, Φ, φ, x or
+// X, then one or two digits; anything else is no bar count.
+TEST(ParseBarCount, CountLetterDiameter) {
+  const struct {
+    const char* text;
+    int32_t count;  // 0: no bar count
+    int32_t diameter;
+  } rows[] = {
+      {"8Φ28", 8, 28},  {"12φ25", 12, 25}, {"100x12", 100, 12}, {"999X40", 999, 40}, {"08Φ08", 8, 8},
+      {"8Φ6", 8, 6},    {"1000Φ12", 0, 0}, {"Φ12", 0, 0},       {"8Φ", 0, 0},        {"8Φ123", 0, 0},
+      {"8Φ2a", 0, 0},   {"8@28", 0, 0},    {"8 Φ28", 0, 0},     {"8Φ@28", 0, 0},     {"", 0, 0},
+      {"8\xCE", 0, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    const std::optional<BarCount> bars = ParseBarCount(row.text);
+    if (row.count == 0) {
+      EXPECT_FALSE(bars.has_value());
+    } else {
+      ASSERT_TRUE(bars.has_value());
+      EXPECT_EQ(bars->count, row.count);
+      EXPECT_EQ(bars->diameter, row.diameter);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace crackcheck

@@ -185,6 +185,22 @@ TEST(SuggestLimits, OneDiameterIsOneGroup) {
     SCOPED_TRACE(r.bars.Text());
     EXPECT_EQ(MeetsFilters(r.bars, Only(false, true), Bending, 1000, 500, 25), r.meets);
   }
+  // The established report's lists hold six a group: 10Φ10 is 6Φ10 + 4Φ10,
+  // the full group first.
+  BarArrangement three;
+  three.count = {6, 6, 2};
+  three.diameter = {10, 10, 10};
+  BarArrangement gap;
+  gap.count = {6, 2, 4};
+  gap.diameter = {10, 8, 10};
+  const Row lists[] = {
+      {Counted(6, 10, 4, 10), true}, {Counted(4, 10, 6, 10), false}, {Counted(5, 10, 5, 10), false},
+      {three, true}, {gap, false}, {Counted(6, 12, 2, 10), true},
+  };
+  for (const Row& r : lists) {
+    SCOPED_TRACE(r.bars.Text() + " in lists of six");
+    EXPECT_EQ(MeetsFilters(r.bars, Only(false, true), Bending, 1000, 500, 25, 300, 6), r.meets);
+  }
 }
 
 }  // namespace

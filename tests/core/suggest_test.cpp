@@ -29,6 +29,12 @@ std::string BrokenRule(const Suggestion& s, const DesignData& d, int edition) {
   std::vector<std::pair<int32_t, int32_t>> kinds;  // diameter, count
   for (int g = 0; g < 3; ++g) {
     if (s.bars.count[g] == 0) continue;
+    // The established report's lists hold six bars: a diameter of more takes
+    // the next list once this one is full.
+    if (edition == 0 && !kinds.empty() && kinds.back().first == s.bars.diameter[g] && s.bars.count[g - 1] == 6) {
+      kinds.back().second += s.bars.count[g];
+      continue;
+    }
     for (const auto& [diameter, count] : kinds) {
       if (diameter == s.bars.diameter[g]) return "one diameter in two groups";
     }
@@ -480,7 +486,7 @@ TEST(SuggestBars, ActionsCombinedAsTheComputeCombinesThem) {
 
 // One diameter is one group: a wide beam takes 10Φ14 as one group, entered
 // back as the typed group "10Φ14"; the established report's groups keep to
-// its list's six.
+// its lists' six, a diameter of more filling them in turn (6Φ14 + 4Φ14).
 TEST(SuggestBars, OneDiameterOneGroup) {
   for (const char* code : {"2024", "2002"}) {
     SCOPED_TRACE(code);
@@ -492,8 +498,10 @@ TEST(SuggestBars, OneDiameterOneGroup) {
       SCOPED_TRACE(suggestion.bars.Text());
       for (int g = 0; g < 3; ++g) {
         for (int e = 0; e < g; ++e) {
-          if (suggestion.bars.count[g] && suggestion.bars.count[e]) {
-            EXPECT_NE(suggestion.bars.diameter[g], suggestion.bars.diameter[e]);
+          if (suggestion.bars.count[g] && suggestion.bars.count[e] &&
+              suggestion.bars.diameter[g] == suggestion.bars.diameter[e]) {
+            EXPECT_EQ(std::string(code), "2002");
+            EXPECT_EQ(suggestion.bars.count[g - 1], 6);
           }
         }
         EXPECT_LE(suggestion.bars.count[g], std::string(code) == "2002" ? 6 : 18);
@@ -511,13 +519,14 @@ TEST(SuggestBars, OneDiameterOneGroup) {
   }
   // Every arrangement, by hand: 14 single diameters and 91 pairs, one group
   // each, at most 18 bars (14 × 18 + 91 × 153 = 14175), and 364 triples of
-  // 1 to 6 bars each (364 × 216 = 78624); the established report's groups of
-  // at most 6: 14 × 6 + 91 × 36 + 78624 = 81984.
+  // 1 to 6 bars each (364 × 216 = 78624). The established report's three
+  // lists: a diameter of 1 to 18 bars (252), pairs of 1 to 6 with 1 to 12 and
+  // of 7 to 12 with 1 to 6 (91 × 108 = 9828) and the triples: 88704.
   const FormState clause = Given({{"code", "2010"}, {"mk", "150"}, {"bars1", "3Φ20"}});
   EXPECT_EQ(SuggestBars(clause, {}, 1).candidates, 14175);
   EXPECT_EQ(SuggestBars(clause, SuggestFilters::None(), 1).candidates, 14175 + 78624);
   const FormState established = Given({{"code", "2002"}, {"mk", "150"}, {"bars1", "3Φ20"}});
-  EXPECT_EQ(SuggestBars(established, SuggestFilters::None(), 1).candidates, 81984);
+  EXPECT_EQ(SuggestBars(established, SuggestFilters::None(), 1).candidates, 88704);
 }
 
 // A slab's suggestions are at the spacings drawings use.

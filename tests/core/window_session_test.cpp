@@ -1463,6 +1463,27 @@ TEST(WindowSession, SuggestionTakenIsSetAndComputed) {
 
 // A bar list's edit field holds a spacing group: the session reads it, the
 // sheet names it, and a member file brings it back into the field.
+// The member row's 截面位置 is read with the form: the sheet names it, and a
+// support section's tension bars are drawn on top.
+TEST(WindowSession, PositionFieldReachesTheSheet) {
+  Started s;
+  s.window.Pick("ComboBoxCode", EditionShown(EditionItems()[2]));
+  s.session.EditionChanged();
+  s.window.Pick("ComboBox6", "3Φ20");
+  s.window.texts["EditPosition"] = "支座";
+  s.session.InputChanged();
+  EXPECT_EQ(s.session.CurrentState().EditPosition, "支座");
+  s.session.Compute();
+  ASSERT_TRUE(s.window.log.empty()) << s.window.log.front();
+  const std::vector<std::string>& lines = s.session.ReportLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "验算截面位置：支座"), lines.end());
+  EXPECT_FALSE(s.session.IsStale());
+  // The sheet prints the position, so another one makes the report stale.
+  s.window.texts["EditPosition"] = "跨中";
+  s.session.InputChanged();
+  EXPECT_TRUE(s.session.IsStale());
+}
+
 TEST(WindowSession, BarsTypedBySpacing) {
   Started s;
   s.window.Pick("ComboBoxCode", EditionShown(EditionItems()[2]));
@@ -2079,6 +2100,30 @@ TEST(WindowSession, CapacityRowAndPartFour) {
   EXPECT_EQ(status.rfind(" ωmax ＝  ", 0), 0u) << status;
   EXPECT_NE(status.find("　f ＝ "), std::string::npos) << status;
   EXPECT_NE(status.find(" mm，flim ＝ 30.0 mm"), std::string::npos) << status;
+}
+
+// The capacity row's fields by load case: Md but in axial tension, Nd but
+// in bending, M1/M2 in eccentric compression, the compression bars always.
+TEST(WindowRules, CapacityRowByLoadCase) {
+  const struct {
+    int loadCase;  // ComboBox1 item: 受弯, 偏心受压, 轴心受拉, 偏心受拉
+    bool md, nd, m1;
+  } cases[] = {{0, true, false, false}, {1, true, true, true}, {2, false, true, false}, {3, true, true, false}};
+  for (const auto& c : cases) {
+    FormState state;
+    state.ComboBoxCode = 2;
+    state.ComboBox1 = c.loadCase;
+    state.CheckBoxCapacity = 1;
+    const CapacityControls shown = CapacityControlsOf(state);
+    EXPECT_EQ(shown.md, c.md) << c.loadCase;
+    EXPECT_EQ(shown.nd, c.nd) << c.loadCase;
+    EXPECT_EQ(shown.m1Ratio, c.m1) << c.loadCase;
+    EXPECT_TRUE(shown.shown && shown.asComp) << c.loadCase;
+    state.CheckBoxCapacity = 0;
+    EXPECT_FALSE(CapacityControlsOf(state).md || CapacityControlsOf(state).nd) << c.loadCase;
+  }
+  const std::vector<std::string> row(CapacityRowControls().begin(), CapacityRowControls().end());
+  EXPECT_EQ(row, (std::vector<std::string>{"EditMd", "EditNd", "EditM1Ratio", "EditBarsComp", "ComboBoxSafetyClass"}));
 }
 
 // Panel 1's deflection: f to the sheet's digits, more where f rounds to flim.

@@ -156,9 +156,19 @@ fi
 # is unused in a build whose code moves those bytes otherwise: that alone is
 # no finding.
 lintian -I --pedantic --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$deb" 2>&1 |
-  grep -v '^running with root privileges is not recommended!$' |
-  grep -v -F -e 'I: crackcheck: unused-override spelling-error-in-binary TeH The [usr/bin/*]' |
-  grep -v -x -e 'N: 0 hints overridden; 1 unused override' >"$out/lintian" || true
+  grep -v '^running with root privileges is not recommended!$' >"$out/lintian.all" || true
+# The spelling check also reads the programs' machine code, where a string
+# moved as an immediate runs into the next instruction ("Table Te" + the REX
+# prefix "H" reads "TeH"): a misspelling counts only when the sources hold it.
+sources="$(cd "$(dirname "$0")/../.." && pwd)"
+: >"$out/lintian"
+while IFS= read -r hint; do
+  word=$(printf '%s\n' "$hint" | sed -n 's/^I: crackcheck: spelling-error-in-binary \([^ ]*\) .*/\1/p')
+  if [ -n "$word" ] && ! grep -rqw -- "$word" "$sources"/{app,book,checks,cli,design,presenter,runtime,sketch,win}; then
+    continue
+  fi
+  printf '%s\n' "$hint" >>"$out/lintian"
+done <"$out/lintian.all"
 if [ -s "$out/lintian" ]; then
   echo "lintian:"
   cat "$out/lintian"

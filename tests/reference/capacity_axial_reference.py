@@ -83,11 +83,12 @@ def second_order(p, N, M2, m1, l0, wall):
     limit = 34 - 12 * m1
     # lc / i ≤ limit with i = h/√12: 12 lc² ≤ limit² h² (limit > 0 always: m1 ≤ 1).
     slender_ok = 12 * l0 * l0 <= limit * limit * h * h
-    ignored = m1 <= F("0.9") and ratio <= F("0.9") and slender_ok
+    # M1/M2 is compared as typed (the double of "0.9" is at the limit).
+    ignored = m1 <= F(0.9) and ratio <= F("0.9") and slender_ok
     ea = max(F(20), F(h, 30))
     out = {"axialRatio": ratio, "secondOrder": not ignored, "ea": ea, "Cm": F(1), "zetaC": F(1), "etaNs": F(1),
            "CmEtaNs": F(1)}
-    out["decisions"] = [("M1/M2 <= 0.9", m1, F("0.9")), ("N/(fc A) <= 0.9", ratio, F("0.9")),
+    out["decisions"] = [("M1/M2 <= 0.9", m1, F(0.9)), ("N/(fc A) <= 0.9", ratio, F("0.9")),
                         ("12 lc^2 <= limit^2 h^2", 12 * l0 * l0, limit * limit * h * h)]
     if not ignored and not wall:
         cm = max(F("0.7"), F("0.7") + F("0.3") * m1)

@@ -54,7 +54,26 @@ FY_PRIME = {"HPB235": F(210), "HPB300": F(270), "HRB335": F(300), "HRBF335": F(3
             "HRBF400": F(360), "RRB400": F(360), "HRB500": F(435), "HRBF500": F(435)}
 GAMMA0 = {"1": F("1.1"), "2": F(1), "3": F("0.9")}
 DEFAULTS = {"safety-class": "2", "as-comp-area": "0"}
-CAPACITY_KEYS = ("capacity", "md", "nd", "m1-ratio", "safety-class", "as-comp-area")
+CAPACITY_KEYS = ("capacity", "md", "nd", "m1-ratio", "safety-class", "as-comp-area", "bars-comp")
+
+
+def compression_bars(m):
+    """As′ of --bars-comp (nΦd, nxd, or Φd@s across b: Σ n π d²/4), or None."""
+    text = m.get("bars-comp", "")
+    if not text:
+        return None
+    t = text.replace("x", "Φ").replace("φ", "Φ")
+    if "@" in t:
+        d, s = t.lstrip("Φ").split("@")
+        return ed.nominal_area(int(m["b"]), [(0, int(d), int(s))])
+    n, d = t.split("Φ")
+    return ed.nominal_area(int(m["b"]), [(int(n), int(d), 0)])
+
+
+def as_prime(m):
+    """As′ as the check takes it: the bars, else the typed area."""
+    bars = compression_bars(m)
+    return bars if bars is not None else exact(m["as-comp-area"])
 
 
 def exact(text):
@@ -79,7 +98,7 @@ def capacity(m, crack):
     As = F(crack["As"])
     Es = F(crack["Es"])
     a_prime = F(int(m["as-comp"]))
-    As_prime = exact(m["as-comp-area"])
+    As_prime = as_prime(m)
     fc = FC[m["concrete"]]
     fy = ed.FY[m["steel"]]
     fy_prime = FY_PRIME[m["steel"]]
@@ -137,7 +156,7 @@ def axial_capacity(m, crack):
     alpha1, beta1, eps = block(fcuk)
     fy, Es = ed.FY[m["steel"]], F(crack["Es"])
     p = {"b": b, "h": h, "h0": F(crack["h0"]), "as": F(int(m["as"])), "asComp": F(int(m["as-comp"])),
-         "As": F(crack["As"]), "AsPrime": exact(m["as-comp-area"]), "fc": FC[m["concrete"]], "fy": fy,
+         "As": F(crack["As"]), "AsPrime": as_prime(m), "fc": FC[m["concrete"]], "fy": fy,
          "fyPrime": FY_PRIME[m["steel"]], "alpha1": alpha1, "beta1": beta1, "xiB": beta1 / (1 + fy / (Es * eps))}
     strip = F(b, 1000) if m.get("kind") in ed.STRIP_KINDS else F(1)
     gamma0 = GAMMA0[m["safety-class"]]
@@ -193,7 +212,9 @@ def common_refusal(m):
     """As′ negative; As′ counted with h0 − as′ ≤ 0."""
     if exact(m["as-comp-area"]) < 0:
         return "As' < 0", "As′"
-    if exact(m["as-comp-area"]) > 0 and int(m["as"]) + int(m["as-comp"]) >= int(m["h"]):
+    if compression_bars(m) is not None and exact(m["as-comp-area"]) > 0:
+        return "bars and area", "As′"
+    if as_prime(m) > 0 and int(m["as"]) + int(m["as-comp"]) >= int(m["h"]):
         return "as + as' >= h", "as + as′"
     return None
 

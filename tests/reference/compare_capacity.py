@@ -48,7 +48,7 @@ def args_of(member):
     args = ce.member_to_args({k: v for k, v in member.items() if k not in cref.CAPACITY_KEYS})
     if member.get("capacity") is True:
         args.append("--capacity")
-    for key in ("md", "nd", "m1-ratio", "safety-class", "as-comp-area"):
+    for key in ("md", "nd", "m1-ratio", "safety-class", "as-comp-area", "bars-comp"):
         if key in member:
             args.append("--%s=%s" % (key, member[key]))
     return args
@@ -60,6 +60,14 @@ class Members:
     def __init__(self, seed, features):
         self.r = random.Random(seed)
         self.gen = ce.Generator(seed + 1, features)
+
+    def compression_bars(self):
+        """--bars-comp: nΦd (or nxd), Φd@s now and then."""
+        r = self.r
+        d = r.choice([12, 14, 16, 18, 20, 22, 25])
+        if r.random() < 0.2:
+            return "Φ%d@%d" % (d, r.choice([100, 150, 200]))
+        return "%d%s%d" % (r.randint(1, 8), r.choice(["Φ", "x"]), d)
 
     def axial(self):
         """A member under an axial force, Nd about its Nu."""
@@ -75,6 +83,8 @@ class Members:
         if r.random() < 0.6:
             area = ce.steel_area(m) if "@" not in "".join(m.get("bars%d" % g, "") for g in (1, 2, 3)) else 1000.0
             m["as-comp-area"] = "%.1f" % r.uniform(0, 1.5 * area)
+        elif r.random() < 0.5:
+            m["bars-comp"] = self.compression_bars()
         if m["load-case"] == "eccentric-compression":
             if r.random() < 0.5:
                 m["m1-ratio"] = "%.2f" % r.uniform(-1, 1)
@@ -119,6 +129,8 @@ class Members:
             m["as-comp-area"] = "%.1f" % r.uniform(0, 1.2 * area)  # x < 2as′ now and then
         elif pick < 0.3:
             m["as-comp-area"] = str(int(round(area)))  # x ≤ 0
+        elif pick < 0.45:
+            m["bars-comp"] = self.compression_bars()
         m["md"] = "1"
         try:
             want = cref.compute(m)
@@ -144,8 +156,11 @@ class Members:
                 m["nd"] = r.choice(["0", "-10"])
             else:
                 m["md"] = r.choice(["0", "-10"])
-        else:
+        elif r.random() < 0.7:
             m["as-comp-area"] = "-%d" % r.randint(1, 500)
+        else:
+            m["bars-comp"] = self.compression_bars()
+            m["as-comp-area"] = str(r.randint(1, 500))
         return m
 
 

@@ -30,10 +30,11 @@ GROUPS = 3         # bar lists
 TOTAL_MAX = 18     # bars of an arrangement, as three lists of six held
 
 
-def group_max(code):
-    """The bars of one diameter, one group: the established report's list
-    holds six; the clause editions take a typed group ("10Φ10")."""
-    return 6 if code == "2002" else TOTAL_MAX
+GROUP_MAX = 6      # bars in one list item
+
+
+def established(code):
+    return code == "2002"
 
 # Design tensile strengths: concrete ft, GB 50010-2010 table 4.1.4-2 (2002
 # table 4.1.4 is the same), C15 … C80; steel fy, table 4.2.3-1 of each code.
@@ -50,20 +51,45 @@ def fy_of(code, steel):
 
 
 def arrangements(code):
-    """Every one or two diameters, one group each, within the group's and the
-    arrangement's most bars (three diameters never pass the rules here)."""
-    most = group_max(code)
+    """Clause editions: every one or two diameters, one group each, at most 18
+    bars in all (three diameters never pass the rules here). The established
+    report: every set of diameters with counts that its three lists of at most
+    six bars hold."""
+    if established(code):
+        yield from list_arrangements()
+        return
     for i, d in enumerate(DIAMETERS):
-        for n in range(1, most + 1):
+        for n in range(1, TOTAL_MAX + 1):
             yield {d: n}
             for e in DIAMETERS[:i]:
-                for m in range(1, min(most, TOTAL_MAX - n) + 1):
+                for m in range(1, TOTAL_MAX - n + 1):
                     yield {d: n, e: m}
 
 
-def list_items(bars):
-    """The list items, largest diameter first, one a diameter."""
-    items = ["%dΦ%d" % (bars[d], d) for d in sorted(bars, reverse=True)]
+def list_arrangements():
+    def extend(start, groups_left, chosen):
+        if chosen:
+            yield dict(chosen)
+        for i in range(start, len(DIAMETERS)):
+            d = DIAMETERS[i]
+            for n in range(1, groups_left * GROUP_MAX + 1):
+                need = -(-n // GROUP_MAX)
+                chosen.append((d, n))
+                yield from extend(i + 1, groups_left - need, chosen)
+                chosen.pop()
+    yield from extend(0, GROUPS, [])
+
+
+def list_items(bars, code):
+    """The list items, largest diameter first, one a diameter; the established
+    report's lists hold six bars each, a diameter of more filling them in turn."""
+    items = []
+    for d in sorted(bars, reverse=True):
+        n = bars[d]
+        most = GROUP_MAX if established(code) else n
+        while n > 0:
+            items.append("%dΦ%d" % (min(n, most), d))
+            n -= min(n, most)
     return items + [""] * (GROUPS - len(items))
 
 
@@ -207,7 +233,7 @@ def check_member(cli, member, shown=5):
     writer.writerow(columns + ["bars1", "bars2", "bars3", "id"])
     for i, bars in enumerate(candidates):
         row = dict(member, **{"as": as_for(bars, member)})
-        writer.writerow([row[c] for c in columns] + list_items(bars) + ["r%d" % i])
+        writer.writerow([row[c] for c in columns] + list_items(bars, member["code"]) + ["r%d" % i])
     done = run(cli, ["--batch", "-"], out.getvalue())
     summary = list(csv.DictReader(io.StringIO(done.stdout)))
     if len(summary) != len(candidates):
@@ -215,7 +241,7 @@ def check_member(cli, member, shown=5):
     passing = []
     for bars, row in zip(candidates, summary):
         if passes(row, member):
-            passing.append((int(row["As"]), sum(bars.values()), list_items(bars), as_for(bars, member)))
+            passing.append((int(row["As"]), sum(bars.values()), list_items(bars, member["code"]), as_for(bars, member)))
     passing.sort(key=lambda p: (p[0], p[1]))
 
     return program_faults(cli, columns, member, shown, passing)
@@ -287,8 +313,8 @@ def members():
 
 
 # Slabs and walls: bars by spacing on the strip, from the rules.
-# The spacings drawings use (the standard atlases' and handbooks' tables of
-# bar areas per metre width).
+# The spacings of drawing practice (the handbooks' tables of bar areas per
+# metre width list more, from 70 to 300 mm).
 SPACINGS = [100, 120, 125, 130, 140, 150, 160, 180, 200, 220, 250, 300]
 
 

@@ -11,6 +11,8 @@
 //   resize DW DH     makes the window DW pixels wider and DH higher
 //   memo             the memo's text as the EDIT control holds it (CR LF)
 //   status N         the text of status bar panel N
+//   parts            the status bar's parts, one a line: left, right (in the
+//                    bar), then the part's tool tip text
 //   cue              the cue banner of the ωlim field
 //   box              the message box over the window: its title, its text, then
 //                    its buttons' captions separated by '|'
@@ -84,6 +86,23 @@ std::wstring RemoteText(HWND window, UINT message, WPARAM wParam, size_t capacit
   return text;
 }
 
+// SB_GETRECT of part `part`, in the bar's client area.
+RECT RemotePartRect(HWND bar, WPARAM part) {
+  RECT rect{};
+  DWORD pid = 0;
+  GetWindowThreadProcessId(bar, &pid);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+  if (!process) return rect;
+  void* remote = VirtualAllocEx(process, nullptr, sizeof rect, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (remote) {
+    SendMessageW(bar, SB_GETRECT, part, reinterpret_cast<LPARAM>(remote));
+    ReadProcessMemory(process, remote, &rect, sizeof rect, nullptr);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  }
+  CloseHandle(process);
+  return rect;
+}
+
 std::wstring ClassOf(HWND window) {
   wchar_t name[128] = {};
   GetClassNameW(window, name, 128);
@@ -131,7 +150,7 @@ int wmain(int argc, wchar_t** argv) {
     argv += 2;
   }
   if (argc < 2) {
-    Print(L"usage: window_probe title|frame|client|controls|tabs|focus|tip|dpi N|memo|status N|cue|box|press ID|save N PATH|"
+    Print(L"usage: window_probe title|frame|client|controls|tabs|focus|tip|dpi N|memo|status N|parts|cue|box|press ID|save N PATH|"
           L"window CLASS|hold PATH\n");
     return 1;
   }
@@ -284,6 +303,15 @@ int wmain(int argc, wchar_t** argv) {
     const WPARAM part = static_cast<WPARAM>(_wtoi(argv[2]));
     const LRESULT length = SendMessageW(bar, SB_GETTEXTLENGTHW, part, 0);
     Print(RemoteText(bar, SB_GETTEXTW, part, LOWORD(length) + 16) + L"\n");
+  } else if (command == L"parts") {
+    HWND bar = FindChild(form, STATUSCLASSNAMEW, 0);
+    if (!bar) return 2;
+    const int parts = static_cast<int>(SendMessageW(bar, SB_GETPARTS, 0, 0));
+    for (int part = 0; part < parts; ++part) {
+      const RECT rect = RemotePartRect(bar, static_cast<WPARAM>(part));
+      const std::wstring tip = RemoteText(bar, SB_GETTIPTEXTW, MAKEWPARAM(part, 512), 512);
+      Print(std::to_wstring(rect.left) + L"\t" + std::to_wstring(rect.right) + L"\t" + tip + L"\n");
+    }
   } else if (command == L"cue") {
     // The ωlim field: the one edit with a cue banner.
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

@@ -231,7 +231,8 @@ def run_cases(s, build):
     # and 验算挠度 stays in the third.
     x, y = map(int, s.probe("client")[1].split())
     table = controls()
-    rows = {900: 0, 901: 0, 902: 0, 903: 0, 904: 0, 905: 0, 906: 0, 907: 1, 908: 1, 909: 1, 910: 1, 911: 1, 912: 2}
+    rows = {900: 0, 901: 0, 902: 0, 903: 0, 904: 0, 905: 0, 906: 0, 907: 1, 908: 1, 909: 1, 910: 1, 911: 1, 912: 2,
+            925: 1, 926: 1}
     outside = [(cid, table[cid]["rect"][1] - y, table[cid]["rect"][3] - y) for cid, row in rows.items()
                if cid in table and not (28 * row <= table[cid]["rect"][1] - y
                                         and table[cid]["rect"][3] - y <= 28 * (row + 1))]
@@ -301,6 +302,7 @@ def run_cases(s, build):
           "a compute stopped by an error says so in panel 1", s.probe("status", "1")[1])
     check(s.probe("memo")[1].strip() == "", "an input error leaves no report of other inputs", s.probe("memo")[1][:80])
     s.wait_for(lambda: s.probe("focus")[1] == f"{ids['Edit2']}\n", "the focus in the field that is no number")
+    status_parts_case(s, "计算中止：截面宽度b：'20a' 不是有效的整数", True)
     # b = 0 stops the report halfway: 保存文本 asks about the incomplete report.
     set_field(ids["Edit2"], "0")
     keys("Return")
@@ -318,6 +320,7 @@ def run_cases(s, build):
     set_field(ids["Edit2"], "200")
     keys("Return")
     compare_report("3Φ20 again", "--bars1", "3Φ20")
+    status_parts_case(s, " ωmax ＝  0.438 mm", False)
     # Tab goes on to the next field (Edit3), whose text it selects.
     keys("Tab")
     type_text("45")
@@ -582,7 +585,7 @@ def actions_and_capacity_cases(s, ids, controls, click, keys, set_field, compare
           "清除 gives the moment field back", str((table[ids["Edit8"]]["text"], table[ids["Edit8"]]["enabled"])))
 
     # 承载力验算 and Md in the strip's fourth row.
-    capacity, md = 925, 927
+    capacity, md = 927, 929
     click(capacity)
     set_field(md, "100")
     click(ids["Button1"])
@@ -738,6 +741,25 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     s.app = None
     # The cases that follow measure the form's places at the form's size.
     forget_placement(s)
+
+
+def status_parts_case(s, status, marked):
+    """The status bar gives 计算结果, the result, the report's mark and the
+    verdict each its own part, left to right, none over another; the result's
+    tool tip holds its whole text, the verdict's part is at least the verdict
+    panel's width and its tip holds the verdict."""
+    parts = [line.split("\t") for line in s.probe("parts")[1].splitlines()]
+    check(len(parts) == 4, "the status bar has four parts", str(parts))
+    if len(parts) != 4:
+        return
+    edges = [(int(p[0]), int(p[1])) for p in parts]
+    ordered = all(edges[i][1] <= edges[i + 1][0] + 1 for i in range(3)) and all(l <= r for l, r in edges)
+    check(ordered, f"the status bar's parts lie side by side ({status.strip()})", str(edges))
+    mark = edges[2][1] - edges[2][0]
+    check((mark > 40) == marked, "the report's mark has a part of its own only while it is shown", str(edges))
+    check(parts[1][2] == status, "panel 1's tool tip holds the whole result", repr(parts[1][2]))
+    # At 96 dpi, where the cases run.
+    check(edges[3][1] - edges[3][0] >= 148, "the verdict's part is at least the verdict panel's width", str(edges))
 
 
 def winpath(path):
@@ -1013,9 +1035,10 @@ def short_screen_case(s, reg, ids, controls, pick_bars, compare_report):
         check(status and memo[3] <= status[0][1] + 1 and status[0][3] <= bottom and memo[3] - memo[1] >= 40,
               "on the short screen the status bar lies below the memo, inside the window, the memo still readable",
               f"memo {memo}, status {status}, window bottom {bottom}")
-        strip = [cid for cid in range(900, 913) if cid in table]
+        # The strip's first controls and the member row's 截面位置.
+        strip = [cid for cid in list(range(900, 913)) + [925, 926] if cid in table]
         outside = [cid for cid in strip if table[cid]["rect"][2] > right or table[cid]["rect"][3] > bottom]
-        check(len(strip) == 13 and not outside, "on the short screen every strip control lies inside the window",
+        check(len(strip) == 15 and not outside, "on the short screen every strip control lies inside the window",
               str(outside))
         pick_bars(ids["ComboBox6"], "320")
         s.xdo("key", "Return")
