@@ -452,7 +452,9 @@ void MainWindow::PlaceControls() {
   x = S(10);
   fieldTop = S(3 * kStripRowHeight + 3);
   place(kCapacityCheck, textWidth(Strip(kCapacityCheck)) + S(24), false);
+  // A control the load case hides takes no room: the next one closes up.
   for (const DeflectionRowControl& c : kCapacityRow) {
+    if ((GetWindowLongPtrW(Strip(c.id), GWL_STYLE) & WS_VISIBLE) == 0) continue;
     caption(c.captionId);
     place(c.id, S(c.width), c.list);
     if (!c.list) unit(c.id);
@@ -521,7 +523,17 @@ HWND MainWindow::Named(const std::string& control) const {
 }
 
 void MainWindow::SetVisible(const std::string& control, bool visible) {
+  const bool was = (GetWindowLongPtrW(Named(control), GWL_STYLE) & WS_VISIBLE) != 0;
   ShowWindow(Named(control), visible ? SW_SHOWNA : SW_HIDE);
+  // The capacity row closes up around what is hidden.
+  for (const DeflectionRowControl& c : kCapacityRow) {
+    if (control == c.name && was != visible && capacityRow_) {
+      ShowWindow(Strip(c.captionId), visible ? SW_SHOWNA : SW_HIDE);
+      ShowWindow(Strip(c.id + kUnitOffset), !c.list && visible ? SW_SHOWNA : SW_HIDE);
+      PlaceControls();
+      return;
+    }
+  }
   const auto withCaption = [&](const DeflectionRowControl& c) {
     if (control != c.name) return;
     ShowWindow(Strip(c.captionId), visible ? SW_SHOWNA : SW_HIDE);
