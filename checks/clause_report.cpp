@@ -85,6 +85,17 @@ void LayerLines(Sheet& s) {
   DesignData& d = s.d;
   if (d.kind != MemberKind::Beam) return;
   const BarLayout layout = LayOutTensionBars(d);
+  if (layout.rows == 1 && d.coverC && layout.as > d.asTens) {
+    // The cover typed to the stirrup puts the bars' centre lower than the
+    // as the sheet computes with: h0 would be taken too large.
+    const std::string warning = "受拉钢筋一排布置，按 cs 与钢筋直径，合力点至截面近边的距离 as ＝ " +
+                                FormatFixed(layout.as, 1, 1) + " mm，大于计算所取 as ＝ " +
+                                std::to_string(d.asTens) + " mm，h0 偏大，应复核";
+    s.crack.warnings.push_back(warning);
+    s.r.Append(warning);
+    s.r.Mark(SheetBlockKind::Warning);
+    return;
+  }
   if (layout.rows < 2) return;
   const std::string clause = std::string("（混凝土规范第 ") + s.edition.sources.barSpacingClause + " 条）";
   const std::string need = "钢筋一排放不下：需 " + Mm(layout.oneRowWidth) + " mm，可用 " + Mm(layout.available) + " mm";

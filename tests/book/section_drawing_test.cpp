@@ -137,6 +137,38 @@ TEST(SectionDrawing, EightBarsInAFiveHundredWeb) {
   }
 }
 
+// One row under a cover typed to the stirrup: c 25 + Φ8 + 22/2 puts 4Φ22's
+// centre at 44 mm, below the 35 of the default as (h0 565 would be 9 mm too
+// large): the sheet warns. With as 44 typed, or the cover typed as cs (no
+// stirrup known), nothing.
+TEST(SectionDrawing, OneRowBelowTheTypedAs) {
+  const struct {
+    std::vector<std::pair<std::string, std::string>> extra;
+    const char* warning;
+  } rows[] = {
+      {{{"c", "25"}, {"stirrup", "8"}},
+       "受拉钢筋一排布置，按 cs 与钢筋直径，合力点至截面近边的距离 as ＝ 44.0 mm，大于计算所取 as ＝ 35 mm，h0 偏大，应复核"},
+      {{{"c", "25"}, {"stirrup", "8"}, {"as", "44"}}, nullptr},
+      {{{"cover", "33"}}, nullptr},
+  };
+  for (const auto& row : rows) {
+    std::vector<std::pair<std::string, std::string>> inputs = {{"code", "2024"},    {"b", "250"},
+                                                               {"h", "600"},        {"mk", "150"},
+                                                               {"concrete", "C30"}, {"steel", "HRB400"},
+                                                               {"bars1", "4Φ22"}};
+    inputs.insert(inputs.end(), row.extra.begin(), row.extra.end());
+    const MemberResult r = Computed(inputs);
+    ASSERT_FALSE(r.error.has_value());
+    if (row.warning == nullptr) {
+      EXPECT_TRUE(r.data.crack->warnings.empty()) << r.data.crack->warnings.front();
+    } else {
+      ASSERT_EQ(r.data.crack->warnings.size(), 1u);
+      EXPECT_EQ(r.data.crack->warnings.front(), row.warning);
+      EXPECT_TRUE(HasLine(r, row.warning));
+    }
+  }
+}
+
 // The established report keeps its lists: 8Φ28 is no group of them, refused
 // as before; a clause edition takes up to 99 bars of a listed diameter.
 TEST(SectionDrawing, TypedGroupsBeyondTheLists) {
