@@ -596,6 +596,27 @@ def actions_and_capacity_cases(s, ids, controls, click, keys, set_field, compare
     click(capacity)
     click(ids["Button1"])
 
+    # 导出计算书 (Ctrl+E): after the book is written, a message naming it
+    # with 打开, 打开所在文件夹 and 关闭.
+    book = os.path.join(s.build, "window-test", "exported.pdf")
+    if os.path.exists(book):
+        os.remove(book)
+    keys("ctrl+e")
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the export dialog")
+    s.probe("save", "2", winpath(book))
+
+    def exported():
+        code, text = s.probe("window", "CrackcheckExported")
+        return text.splitlines() if code == 0 else None
+
+    s.wait_for(lambda: exported() is not None, "the message after the export")
+    shown = exported()
+    check(os.path.exists(book) and shown[0] == "裂缝验算程序" and ("Static\t计算书已导出：" + winpath(book)) in shown
+          and shown[-3:] == ["Button\t打开", "Button\t打开所在文件夹", "Button\t关闭"],
+          "the message after 导出计算书 names the book, with 打开, 打开所在文件夹 and 关闭", "\n".join(shown))
+    s.probe("command", "CrackcheckExported", "16")  # 关闭
+    s.wait_for(lambda: exported() is None, "the message to close on 关闭")
+
 
 def surface_cases(s, ids, strip, controls, click, keys, compare_report):
     """The clause edition shows the bar surface its grade has, greyed; the
