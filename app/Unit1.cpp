@@ -25,6 +25,8 @@
 #include <QPoint>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QWheelEvent>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -152,7 +154,7 @@ std::function<TForm1::SaveChoice(QWidget*, const QString&)> TForm1::AskSavePath 
 };
 
 std::function<std::optional<crackcheck::BarArrangement>(
-    QWidget*, const crackcheck::SuggestResult&,
+    QWidget*, const crackcheck::SuggestResult&, const std::string&,
     const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>&)>
     TForm1::ChooseSuggestion = crackcheck::SuggestionDialog;
 
@@ -363,13 +365,9 @@ class TForm1::Port : public crackcheck::WindowPort {
   }
   void SetStatus(const std::string& text) override { form_.StatusPanel[1]->setText(QString::fromStdString(text)); }
   void SetVerdict(const crackcheck::VerdictLook& look) override {
-    // A reason too long for the panel is cut with "…"; the tool tip holds it whole.
-    const QString text = QString::fromStdString(look.text);
-    QLabel* panel = form_.VerdictPanel;
-    const int room = panel->maximumWidth() - 2 * panel->frameWidth() - 2 * panel->fontMetrics().averageCharWidth();
-    const QString shown = panel->fontMetrics().elidedText(text, Qt::ElideRight, room);
-    form_.VerdictPanel->setText(shown);
-    form_.VerdictPanel->setToolTip(shown == text ? QString() : text);
+    // A reason too long for the panel is cut with "…"; the tool tip holds it
+    // whole (ElidedPanel).
+    form_.VerdictPanel->setText(QString::fromStdString(look.text));
     QPalette palette = form_.VerdictPanel->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(look.rgb));
     form_.VerdictPanel->setPalette(palette);
@@ -459,9 +457,9 @@ class TForm1::Port : public crackcheck::WindowPort {
     return crackcheck::MemberFiles::AskProject(&form_, current);
   }
   std::optional<crackcheck::BarArrangement> ChooseSuggestion(
-      const crackcheck::SuggestResult& first,
+      const crackcheck::SuggestResult& first, const std::string& rules,
       const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>& search) override {
-    return TForm1::ChooseSuggestion(&form_, first, search);
+    return TForm1::ChooseSuggestion(&form_, first, rules, search);
   }
 
   std::string ProgramFolder() const override {
@@ -519,6 +517,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   QFont memoFont = windowFont;
   memoFont.setFamilies(families + QStringList{QStringLiteral("Crackcheck Superscript")});
   Memo1->setFont(memoFont);
+  memoPointSize_ = memoFont.pointSizeF();
+  // Ctrl + wheel over the report and Ctrl +/−/0 anywhere zoom the report.
+  Memo1->viewport()->installEventFilter(this);
+  const std::pair<QKeySequence, int> zooms[] = {{QKeySequence::ZoomIn, 1},
+                                                {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+                                                {QKeySequence::ZoomOut, -1},
+                                                {QKeySequence(Qt::CTRL | Qt::Key_0), 0}};
+  for (const auto& [keys, steps] : zooms) {
+    auto* shortcut = new QShortcut(keys, this);
+    const int by = steps;
+    connect(shortcut, &QShortcut::activated, this, [this, by] { ZoomMemo(by); });
+  }
 
   // The session fills the lists; typing picks a bar group by its digits.
   // A bar list also takes a spacing group typed into its edit field
@@ -608,6 +618,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   port_ = std::make_unique<Port>(*this);
   session_ = std::make_unique<crackcheck::WindowSession>(*port_, settings_);
   session_->Start();
+  memoZoom_ = crackcheck::layout::ClampedMemoZoom(settings_.ReadInt(crackcheck::settings::kMemoZoom, 0));
+  if (memoZoom_ != 0) {
+    QFont zoomed = Memo1->font();
+    zoomed.setPointSizeF(memoPointSize_ + memoZoom_);
+    Memo1->setFont(zoomed);
+  }
 
   // Any change of an input may make the report stale (ReportedInputs says
   // which inputs a report reads) and the member file modified.
@@ -714,8 +730,29 @@ void TForm1::closeEvent(QCloseEvent* event) {
   crackcheck::RememberPlacement(settings_, {normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()});
 }
 
+void TForm1::ZoomMemo(int steps) {
+  const int zoom = steps == 0 ? 0 : crackcheck::layout::ClampedMemoZoom(memoZoom_ + steps);
+  if (zoom == memoZoom_) return;
+  memoZoom_ = zoom;
+  QFont zoomed = Memo1->font();
+  zoomed.setPointSizeF(memoPointSize_ + zoom);
+  Memo1->setFont(zoomed);
+  settings_.WriteInt(crackcheck::settings::kMemoZoom, zoom);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == content_ && event->type() == QEvent::Resize) PlaceGrowingControls();
+  if (watched == Memo1->viewport() && event->type() == QEvent::Wheel) {
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() & Qt::ControlModifier) {
+      // A notch a step; a touch pad's smaller deltas add up to one.
+      wheelZoom_ += wheel->angleDelta().y();
+      const int steps = wheelZoom_ / 120;
+      wheelZoom_ -= steps * 120;
+      if (steps != 0) ZoomMemo(steps);
+      return true;
+    }
+  }
   // A click is a release over the image after a press on it; the press is
   // taken here so that the release comes back to the image.
   if (watched == Image1 && event->type() == QEvent::MouseButtonPress) return true;

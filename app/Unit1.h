@@ -60,7 +60,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   // returns the arrangement the user takes; `search` searches again with other
   // filters. Tests replace it.
   static std::function<std::optional<crackcheck::BarArrangement>(
-      QWidget* parent, const crackcheck::SuggestResult& first,
+      QWidget* parent, const crackcheck::SuggestResult& first, const std::string& rules,
       const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>& search)>
       ChooseSuggestion;
 
@@ -103,6 +103,11 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   // time at the form's size in the middle of the screen.
   void ShowAsRemembered();
 
+  // The report's zoom in steps from the form's size, and a zoom by `steps`
+  // more (0: back to the form's size); remembered.
+  int MemoZoom() const { return memoZoom_; }
+  void ZoomMemo(int steps);
+
   // The session of this window: the record, the report, the member files.
   crackcheck::WindowSession& Session() const { return *session_; }
   // The inputs as the controls hold them, and the controls set from a record
@@ -128,6 +133,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   void ShowSketch();
 
   QImage picture_;
+  int memoZoom_ = 0;
+  int wheelZoom_ = 0;  // a wheel's turn not yet a whole step
+  qreal memoPointSize_ = 0;  // the form's
   std::optional<crackcheck::SectionOutline> outline_;
   // The book's drawing of the member computed last in a clause edition,
   // shown in Image1 in place of the outline until the outline is drawn again.

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <climits>
 
 #include "book/book_pages.h"
 
@@ -31,8 +32,13 @@ QString PrintBookPages(QPrinter& printer, const CalcBook& book) {
   const double k = printer.resolution() / 72.0;
   bool first = true;
   bool ok = true;
+  // The pages the print dialog chose (its numbers are the book's, the cover
+  // counted as page 1), else all.
+  const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+  const int from = range ? printer.fromPage() : 1;
+  const int to = range && printer.toPage() >= from ? printer.toPage() : INT_MAX;
   ForEachBookPage(book, [&](const BookPage& page, int) {
-    if (!ok) return;
+    if (!ok || page.number < from || page.number > to) return;
     if (!first && !printer.newPage()) {
       ok = false;
       return;
@@ -50,9 +56,15 @@ QString PrintBookPages(QPrinter& printer, const CalcBook& book) {
           font.setBold(item.heavy);
           painter.setFont(font);
           painter.setPen(QColor::fromRgb(item.rgb));
-          const std::u32string& text = item.text;
-          painter.drawText(QPointF(item.x * k, (item.y - item.rise) * k),
-                           QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
+          // Each character where the pages put it, at the advances they
+          // were measured with: a face the printer's fonts set wider or
+          // narrower cannot run one text over the next (a raised ² over
+          // "（混凝").
+          double x = item.x;
+          for (const char32_t c : item.text) {
+            painter.drawText(QPointF(x * k, (item.y - item.rise) * k), QString::fromUcs4(&c, 1));
+            x += BookAdvance(c, item.size);
+          }
           break;
         }
         case PageItem::Kind::Line:

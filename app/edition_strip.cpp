@@ -7,6 +7,7 @@
 #include <QDoubleValidator>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 #include <QToolBar>
 
 #include "app/short_lists.h"
+#include "app/status_panel.h"
 #include "design/form_items.h"
 #include "presenter/window_layout.h"
 #include "presenter/window_rules.h"
@@ -136,6 +138,9 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   row->addWidget(separator);
   row->addSpacing(6);
   row->addWidget(strip.suggest);
+  // The room of a wide window goes after the row, not between a caption and
+  // its control.
+  row->addStretch(1);
   strip.bar->addWidget(controls);
   window->addToolBar(Qt::TopToolBarArea, strip.bar);
 
@@ -146,7 +151,7 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   auto* memberRow = new QHBoxLayout(member);
   memberRow->setContentsMargins(0, 0, 0, 0);
   memberRow->setSpacing(0);
-  strip.memberType = List(MemberTypeItems(), "ComboBoxMemberType", member);
+  strip.memberType = List(MemberTypeItems(), "ComboBoxMemberType", member, true);
   strip.memberType->setFixedWidth(layout::kMemberTypeListWidth);
   strip.memberType->setToolTip(QString::fromUtf8(texts::kMemberTypeTip));
   strip.mesh = new QCheckBox(QString::fromUtf8(texts::kMeshCaption), member);
@@ -179,29 +184,45 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   strip.deflectionBar = FixedBar(texts::kDeflectionCaption, "DeflectionStrip", window);
   auto* deflection = new QWidget(strip.deflectionBar);
   deflection->setObjectName(QStringLiteral("DeflectionStripControls"));
-  auto* deflectionRow = new QHBoxLayout(deflection);
-  deflectionRow->setContentsMargins(0, 0, 0, 0);
-  deflectionRow->setSpacing(0);
+  // Two lines, so that the form's width holds them with every field shown:
+  // the check box with the support and the limit, then the typed values.
+  auto* lines = new QVBoxLayout(deflection);
+  lines->setContentsMargins(0, 0, 0, 0);
+  lines->setSpacing(2);
+  auto* deflectionRow = new QHBoxLayout;
+  auto* valuesRow = new QHBoxLayout;
+  for (QHBoxLayout* line : {deflectionRow, valuesRow}) {
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    lines->addLayout(line);
+  }
   strip.deflection = new QCheckBox(QString::fromUtf8(texts::kDeflectionCheck), deflection);
   strip.deflection->setObjectName(QStringLiteral("CheckBoxDeflection"));
   strip.deflection->setToolTip(QString::fromUtf8(texts::kDeflectionTip));
   deflectionRow->addSpacing(6);
   deflectionRow->addWidget(strip.deflection);
+  valuesRow->addSpacing(6 + strip.deflection->sizeHint().width());
+  // A field or list with its caption (and a field's unit), named "Caption"
+  // (and "Unit") + the control's name so that they hide together (a hidden
+  // one leaves no gap).
+  QHBoxLayout* line = deflectionRow;
   const auto add = [&](QWidget* control, const char* caption, const char* tip) {
-    AddCaptioned(deflectionRow, control, caption, tip);
+    AddCaptioned(line, control, caption, tip);
   };
   const auto field = [&](const char* name, int width) { return Field(name, width, deflection); };
   QComboBox* support = List(SupportItems(), "ComboBoxSupport", deflection, true);
   support->setFixedWidth(layout::kSupportListWidth);
   add(support, texts::kSupportCaption, "");
-  add(field("EditDeflectionCoefficient", layout::kDeflectionFieldWidth), texts::kCoefficientCaption,
-      texts::kCoefficientTip);
-  add(field("EditMq", layout::kDeflectionFieldWidth), texts::kMqCaption, texts::kMqTip);
   QComboBox* limit = List(DeflectionLimitItems(), "ComboBoxDeflectionLimit", deflection, true);
   limit->setFixedWidth(layout::kDeflectionLimitListWidth);
   add(limit, texts::kDeflectionLimitCaption, "");
-  add(field("EditCamber", layout::kDeflectionFieldWidth), texts::kCamberCaption, texts::kCamberTip);
   deflectionRow->addStretch(1);
+  line = valuesRow;
+  add(field("EditDeflectionCoefficient", layout::kDeflectionFieldWidth), texts::kCoefficientCaption,
+      texts::kCoefficientTip);
+  add(field("EditMq", layout::kDeflectionFieldWidth), texts::kMqCaption, texts::kMqTip);
+  add(field("EditCamber", layout::kDeflectionFieldWidth), texts::kCamberCaption, texts::kCamberTip);
+  valuesRow->addStretch(1);
   // As tall with its inputs hidden as with them shown: the form below keeps
   // its place when 验算挠度 is ticked.
   deflection->setMinimumHeight(deflection->sizeHint().height());
@@ -243,11 +264,11 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
 }
 
 QLabel* AddVerdictPanel(QMainWindow* window) {
-  auto* panel = new QLabel(window->statusBar());
+  // As wide as its text between the two widths; a longer one is cut with
+  // "…" and whole in the tool tip.
+  auto* panel = new ElidedPanel(window->statusBar(), layout::kVerdictPanelWidth, layout::kVerdictPanelMaxWidth);
   panel->setObjectName(QStringLiteral("VerdictPanel"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setMinimumWidth(layout::kVerdictPanelWidth);
-  panel->setMaximumWidth(layout::kVerdictPanelMaxWidth);
   panel->setAlignment(Qt::AlignCenter);
   window->statusBar()->addPermanentWidget(panel);
   return panel;

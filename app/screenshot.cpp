@@ -99,6 +99,8 @@ int main(int argc, char** argv) {
     }
   }
   form.Button1->click();
+  // The status bar lays out its panels for their new texts, then paints.
+  app.processEvents();
   app.processEvents();
   if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "crackcheck-screenshot: cannot write %s\n", argv[1]);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/status_panel.h"
 
+#include <algorithm>
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -8,12 +10,21 @@
 
 namespace crackcheck {
 
-ElidedPanel::ElidedPanel(QWidget* parent, int minimumWidth) : QLabel(parent), minimumWidth_(minimumWidth) {
+ElidedPanel::ElidedPanel(QWidget* parent, int minimumWidth, int maximumWidth)
+    : QLabel(parent), minimumWidth_(minimumWidth), maximumWidth_(maximumWidth) {
   setMinimumWidth(minimumWidth);
-  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  if (maximumWidth > 0) setMaximumWidth(maximumWidth);
+  setSizePolicy(maximumWidth > 0 ? QSizePolicy::Preferred : QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-QSize ElidedPanel::sizeHint() const { return {minimumWidth_, QLabel::sizeHint().height()}; }
+QSize ElidedPanel::sizeHint() const {
+  const int height = QLabel::sizeHint().height();
+  if (maximumWidth_ <= 0) return {minimumWidth_, height};
+  // The whole text with the frame and a character's room either side.
+  const int whole = fontMetrics().horizontalAdvance(text()) + 2 * frameWidth() + 2 * margin() +
+                    2 * fontMetrics().averageCharWidth();
+  return {std::clamp(whole, minimumWidth_, maximumWidth_), height};
+}
 
 QSize ElidedPanel::minimumSizeHint() const { return {minimumWidth_, QLabel::minimumSizeHint().height()}; }
 

@@ -9,10 +9,11 @@ namespace crackcheck {
 // the bar for no more than `minimumWidth` whatever its text (so that a long
 // message never widens the window nor pushes the marks beside it away), draws
 // what does not fit cut with "…", and then shows the whole text as its tool
-// tip. text() is the whole text.
+// tip. text() is the whole text. With a `maximumWidth`, it asks for the room
+// of its whole text between the two.
 class ElidedPanel : public QLabel {
  public:
-  explicit ElidedPanel(QWidget* parent, int minimumWidth = 50);
+  explicit ElidedPanel(QWidget* parent, int minimumWidth = 50, int maximumWidth = 0);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   // The text as drawn, and the tool tip it shows: the whole text when that
@@ -27,6 +28,7 @@ class ElidedPanel : public QLabel {
  private:
   QRect TextRoom() const;
   int minimumWidth_;
+  int maximumWidth_;
 };
 
 }  // namespace crackcheck

@@ -40,7 +40,7 @@ void Fill(QTableWidget* table, const std::vector<Suggestion>& list) {
 
 }  // namespace
 
-std::optional<BarArrangement> SuggestionDialog(QWidget* parent, const SuggestResult& first,
+std::optional<BarArrangement> SuggestionDialog(QWidget* parent, const SuggestResult& first, const std::string& rules,
                                                const SuggestSearch& search) {
   SuggestResult result = first;
   const auto shown = [&result]() -> const std::vector<Suggestion>& { return ShownSuggestions(result); };
@@ -57,14 +57,17 @@ std::optional<BarArrangement> SuggestionDialog(QWidget* parent, const SuggestRes
   auto* twoDiameters = new QCheckBox(Text(texts::kTwoDiametersFilter), &dialog);
   auto* detailing = new QCheckBox(Text(texts::kDetailingFilter), &dialog);
   auto* minimumSteel = new QCheckBox(Text(texts::kMinimumSteelFilter), &dialog);
-  for (QCheckBox* box : {oneLayer, twoDiameters, detailing, minimumSteel}) box->setChecked(true);
+  oneLayer->setChecked(first.filters.oneLayer);
+  twoDiameters->setChecked(first.filters.twoDiameters);
+  detailing->setChecked(first.filters.detailing);
+  minimumSteel->setChecked(first.filters.minimumSteel);
   filters->addWidget(detailing, 0, 0);
   filters->addWidget(minimumSteel, 0, 1);
   filters->addWidget(oneLayer, 1, 0);
   filters->addWidget(twoDiameters, 1, 1);
   filters->setColumnStretch(2, 1);
   layout->addLayout(filters);
-  auto* help = new QLabel(Text(texts::kSuggestionHelp), &dialog);
+  auto* help = new QLabel(QString::fromStdString(rules), &dialog);
   help->setObjectName(QStringLiteral("SuggestionHelp"));
   help->setWordWrap(true);
   layout->addWidget(help);

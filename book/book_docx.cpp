@@ -8,6 +8,7 @@
 
 #include "book/book_pages.h"
 #include "book/drawing_emf.h"
+#include "book/typeset.h"
 #include "runtime/program.h"
 #include "runtime/report_text.h"
 #include "runtime/utf8.h"
@@ -81,6 +82,30 @@ std::string Runs(const std::string& text, const std::string& properties = {}) {
     run += Utf8Of(c);
   }
   flush();
+  return out;
+}
+
+// A clause sheet's typed line as runs, its symbols' subscripts and its
+// superscripts set with w:vertAlign (book/typeset.h); a part heading without
+// the blank that ends it in the report, set bold.
+std::string SheetRuns(const BookBlock& block, const std::string& properties) {
+  if (block.sheetKind == SheetBlockKind::Line) return Runs(block.text, properties);
+  std::u32string text = CodePointsOf(block.text).value_or(U"\uFFFD");
+  const bool heading = block.sheetKind == SheetBlockKind::PartHeading;
+  if (heading) {
+    while (!text.empty() && (text.back() == U'\u3000' || text.back() == U' ')) text.pop_back();
+  }
+  std::string out;
+  for (const TypesetRun& run : TypesetRuns(text, true)) {
+    std::string rPr = properties + (heading ? "<w:b/>" : "");
+    if (run.script != Script::Normal) {
+      rPr += std::string("<w:vertAlign w:val=\"") + (run.script == Script::Sub ? "subscript" : "superscript") + "\"/>";
+    }
+    std::string utf8;
+    for (const char32_t c : run.text) utf8 += Utf8Of(c);
+    out += "<w:r>" + (rPr.empty() ? "" : "<w:rPr>" + rPr + "</w:rPr>") + "<w:t xml:space=\"preserve\">" +
+           Escaped(utf8) + "</w:t></w:r>";
+  }
   return out;
 }
 
@@ -233,10 +258,14 @@ void Blocks(const std::vector<BookBlock>& blocks, const CalcBook& book, const Bo
         ++body.headings;
         break;
       }
-      case Kind::Paragraph: out += Paragraph("", block.text, {}, keep); break;
-      case Kind::SheetLine:
-        out += Paragraph("SheetLine", block.text, block.marked ? "<w:color w:val=\"" + Hex6(kRed) + "\"/>" : "", keep);
+      case Kind::Paragraph:
+        out += Paragraph("", block.text, block.marked ? "<w:color w:val=\"" + Hex6(kRed) + "\"/>" : "", keep);
         break;
+      case Kind::SheetLine: {
+        const std::string red = block.marked ? "<w:color w:val=\"" + Hex6(kRed) + "\"/>" : "";
+        out += "<w:p><w:pPr><w:pStyle w:val=\"SheetLine\"/>" + keep + "</w:pPr>" + SheetRuns(block, red) + "</w:p>";
+        break;
+      }
       case Kind::Verdict:
         out += Paragraph("Verdict", block.text, block.marked ? "<w:color w:val=\"" + Hex6(kRed) + "\"/>" : "");
         break;

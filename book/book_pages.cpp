@@ -5,6 +5,7 @@
 
 #include "book/line_breaks.h"
 #include "book/pdf_font.h"
+#include "book/typeset.h"
 #include "runtime/report_text.h"
 #include "runtime/utf8.h"
 
@@ -27,9 +28,11 @@ constexpr double kTitleSize = 26;   // 一号
 constexpr double kLeading = 1.45;   // line height over font size
 constexpr uint32_t kRed = 0xC62828;
 
-// A superscript two: 0.65 of the size, raised 0.4 of it.
+// A superscript two: 0.65 of the size, raised 0.4 of it; a subscript the
+// same size, lowered 0.15 of it.
 constexpr double kSuperscriptSize = 0.65;
 constexpr double kSuperscriptRise = 0.4;
+constexpr double kSubscriptRise = -0.15;
 
 bool IsSuperscriptTwo(char32_t c) { return c == UserCharAAB1CodePoint || c == 0xB2; }
 
@@ -55,10 +58,24 @@ std::vector<std::u32string> Wrapped(const std::u32string& line, double size, dou
   return WrappedText(line, size, width);
 }
 
+// A sheet line as the pages set it: a clause sheet's typed line with its
+// symbols' subscripts and its superscripts (book/typeset.h), a part heading
+// without the blank that ends it in the report; the established report's
+// plain lines as they are.
+std::u32string SheetText(const BookBlock& block) {
+  std::u32string text = Decoded(block.text);
+  if (block.sheetKind == SheetBlockKind::Line) return text;
+  if (block.sheetKind == SheetBlockKind::PartHeading) {
+    while (!text.empty() && (text.back() == U'\u3000' || text.back() == U' ')) text.pop_back();
+  }
+  return Tagged(TypesetRuns(text, true));
+}
+
 }  // namespace
 
 double BookAdvance(char32_t c, double size) {
   if (IsSuperscriptTwo(c)) return DocumentFonts::Get().Advance(U'2') / 1000.0 * size * kSuperscriptSize;
+  if (ScriptOf(c) != Script::Normal) return DocumentFonts::Get().Advance(BaseOf(c)) / 1000.0 * size * kSuperscriptSize;
   return DocumentFonts::Get().Advance(c) / 1000.0 * size;
 }
 
@@ -74,41 +91,61 @@ double TextWidth(const std::u32string& text, double size) {
 }
 
 void SetText(BookPage& page, const std::u32string& text, double x, double y, double size, uint32_t rgb, bool heavy) {
-  std::u32string run;
-  double at = x;
-  const auto flush = [&] {
-    if (run.empty()) return;
-    PageItem item;
-    item.x = at;
-    item.y = y;
-    item.size = size;
-    item.text = run;
-    item.rgb = rgb;
-    item.heavy = heavy;
-    at += TextWidth(run, size);
-    page.items.push_back(std::move(item));
-    run.clear();
+  // Runs of one place: on the baseline, lowered (a subscript), raised (a
+  // superscript; the superscript two of the report's lines among them). The
+  // letter before a subscript is a run of its own, the symbol's first.
+  struct Segment {
+    std::u32string text;
+    Script script;
   };
+  std::vector<Segment> segments;
   for (const char32_t c : text) {
-    if (!IsSuperscriptTwo(c)) {
-      run += c;
-      continue;
+    const Script place = IsSuperscriptTwo(c) ? Script::Super : ScriptOf(c);
+    const char32_t shown = IsSuperscriptTwo(c) ? U'2' : BaseOf(c);
+    if (place == Script::Sub && !segments.empty() && segments.back().script == Script::Normal) {
+      Segment& before = segments.back();
+      const char32_t letter = before.text.back();
+      before.text.pop_back();
+      if (before.text.empty()) segments.pop_back();
+      segments.push_back({std::u32string(1, letter), Script::Normal});
+      segments.push_back({U"", Script::Sub});
+    } else if (segments.empty() || segments.back().script != place) {
+      segments.push_back({U"", place});
     }
-    flush();
+    segments.back().text += shown;
+  }
+  double at = x;
+  for (size_t i = 0; i < segments.size(); ++i) {
+    const Segment& segment = segments[i];
     PageItem item;
     item.x = at;
     item.y = y;
-    item.rise = size * kSuperscriptRise;
-    item.size = size * kSuperscriptSize;
-    item.text = U"2";
+    item.size = segment.script == Script::Normal ? size : size * kSuperscriptSize;
+    item.rise = segment.script == Script::Sub     ? size * kSubscriptRise
+                : segment.script == Script::Super ? size * kSuperscriptRise
+                                                  : 0;
+    item.text = segment.text;
     item.rgb = rgb;
+    item.heavy = heavy && segment.script == Script::Normal;
+    // A symbol (a letter, then its subscript) reads back as one word.
+    if (i + 1 < segments.size() && segments[i + 1].script == Script::Sub && segment.script == Script::Normal) {
+      item.actualText = segment.text + segments[i + 1].text;
+    }
+    item.endsSpan = segment.script == Script::Sub && i > 0;
+    at += TextWidth(segment.text, item.size);
     page.items.push_back(std::move(item));
-    at += BookAdvance(c, size);
   }
-  flush();
 }
 
 std::vector<std::u32string> WrappedText(const std::u32string& line, double size, double width) {
+  // Most lines fit whole: a line without a line feed that is no wider than
+  // the width is what breaking it would give, found without looking for
+  // its breaks.
+  if (line.find(U'\n') == std::u32string::npos) {
+    double used = 0;
+    for (const char32_t c : line) used += BookAdvance(c, size);
+    if (used <= width + 1e-9) return {line};
+  }
   return BrokenLines(line, width, [size](char32_t c) { return BookAdvance(c, size); });
 }
 
@@ -218,8 +255,10 @@ class Pager {
         y_ += size * 0.9;
         break;
       }
-      case Kind::Paragraph: Lines(Decoded(block.text), kBody, 0); break;
-      case Kind::SheetLine: Lines(Decoded(block.text), kSheet, block.marked ? kRed : 0); break;
+      case Kind::Paragraph: Lines(Decoded(block.text), kBody, block.marked ? kRed : 0); break;
+      case Kind::SheetLine:
+        Lines(SheetText(block), kSheet, block.marked ? kRed : 0, block.sheetKind == SheetBlockKind::PartHeading);
+        break;
       case Kind::Verdict:
         y_ += 4;
         Lines(Decoded(block.text), kBody, block.marked ? kRed : 0, true);
@@ -239,7 +278,8 @@ class Pager {
   double Height(const BookBlock& block, bool firstLineOnly) const {
     using Kind = BookBlock::Kind;
     const auto lines = [&](double size) {
-      const double count = firstLineOnly ? 1 : static_cast<double>(Wrapped(Decoded(block.text), size, kWidth).size());
+      const std::u32string text = block.kind == Kind::SheetLine ? SheetText(block) : Decoded(block.text);
+      const double count = firstLineOnly ? 1 : static_cast<double>(Wrapped(text, size, kWidth).size());
       return count * size * kLeading;
     };
     switch (block.kind) {

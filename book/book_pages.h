@@ -29,6 +29,11 @@ struct PageItem {
   std::u32string text;    // one run: Chinese in the Song face, Latin in the serif (book/pdf_font.h)
   double rise = 0;        // a text raised above its baseline y (a superscript)
   bool heavy = false;     // a text drawn with a heavier stroke (titles)
+  // A symbol set in runs of two sizes (ωmax: ω, then max lowered): its text
+  // on its first run, and the mark of its last, so that a reader takes the
+  // symbol as one word (a PDF's ActualText span).
+  std::u32string actualText;
+  bool endsSpan = false;
   uint32_t rgb = 0;       // 0xRRGGBB
 };
 
@@ -49,7 +54,9 @@ double TextWidth(const std::u32string& text, double size);
 // (book/line_breaks.h; a "\n" of a table cell breaks it too).
 std::vector<std::u32string> WrappedText(const std::u32string& line, double size, double width);
 // A line set on `page` from x on the baseline y: a superscript two (U+E010,
-// "²") as a small "2" raised above the baseline, the runs between as they are.
+// "²") as a small "2" raised above the baseline, the subscripts and
+// superscripts of book/typeset.h small and lowered or raised, the runs
+// between as they are.
 void SetText(BookPage& page, const std::u32string& text, double x, double y, double size, uint32_t rgb = 0,
              bool heavy = false);
 

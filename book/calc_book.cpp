@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "book/book_pages.h"
 #include "book/document_texts.h"
+#include "checks/clause_report.h"
 #include "checks/member_result.h"
 #include "checks/sheet_block.h"
 #include "checks/verdict.h"
@@ -32,6 +34,12 @@ constexpr const char* kConstructionStage = "施工图";
 constexpr const char* kSupersededCover = "注：本计算书用于施工图设计，其中有构件按已废止或已被替代的规范验算，见 1 设计依据";
 constexpr const char* kSupersededBasis =
     "注：施工图设计应采用现行《混凝土结构设计标准》GB/T 50010-2010（2024年版）；下列构件按已废止或已被替代的规范验算：";
+
+// Over an established-format sheet in a book, which the clause sheets around
+// it do not resemble: what it is and what it is for.
+constexpr const char* kEstablishedNote =
+    "注：以下为《混凝土结构设计规范》GB 50010-2002（已废止）的原报告格式，用于既有结构复核，计算过程按原报告列出；"
+    "其后为验算结论。";
 
 // Why a member's compute gave no sheet, in Chinese; "" when it gave one.
 std::string StoppedReason(const MemberResult& r) {
@@ -188,6 +196,24 @@ BookBlock Block(BookBlock::Kind kind, std::string text = {}) {
   block.text = std::move(text);
   // A heading never stands alone at the foot of a page.
   block.keepWithNext = kind == BookBlock::Kind::Heading1 || kind == BookBlock::Kind::Heading2;
+  return block;
+}
+
+// The verdict line the established report does not print, as the clause
+// sheets print theirs: ωmax against the limit of the member's environment,
+// red when it is over.
+std::optional<BookBlock> EstablishedVerdictLine(const DesignData& d) {
+  if (!d.crack || !(d.crack->verdict == Verdict::Ok || d.crack->verdict == Verdict::Exceeds)) return std::nullopt;
+  const CrackResult& crack = *d.crack;
+  const bool ok = crack.verdict == Verdict::Ok;
+  const int limitDigits = LimitDigits(crack.wLim);
+  BookBlock block;
+  block.kind = BookBlock::Kind::Paragraph;
+  block.text = "ωmax ＝ " + FormatFixed(crack.wMax, 1, VerdictDigits(crack.wMax, crack.wLim, limitDigits)) + " mm" +
+               (ok ? " ≤ " : " ＞ ") + "ωlim ＝ " + FormatFixed(crack.wLim, 1, limitDigits) + " mm" +
+               (ok ? "，满足要求" : "，不满足要求");
+  block.marked = !ok;
+  block.keepWithNext = true;
   return block;
 }
 
@@ -527,6 +553,11 @@ std::vector<BookBlock> CalcBook::SectionOf(const MemberResult& member, size_t in
   drawing.drawing = SectionDrawing(d);
   drawing.keepWithNext = true;
   blocks.push_back(std::move(drawing));
+  const bool established = EditionAt(state.ComboBoxCode).established;
+  if (established) {
+    blocks.push_back(Block(Kind::Paragraph, kEstablishedNote));
+    blocks.back().keepWithNext = true;
+  }
   // The scope of the book is stated once, in 1 设计依据.
   std::vector<const SheetBlock*> lines;
   for (const SheetBlock& line : member.sheet) {
@@ -540,6 +571,9 @@ std::vector<BookBlock> CalcBook::SectionOf(const MemberResult& member, size_t in
     block.reference = line.reference;
     block.keepWithNext = i + kLinesWithVerdict >= lines.size();
     blocks.push_back(std::move(block));
+  }
+  if (established) {
+    if (std::optional<BookBlock> line = EstablishedVerdictLine(d)) blocks.push_back(std::move(*line));
   }
   BookBlock verdict = Block(Kind::Verdict, ConclusionText(member.conclusion));
   verdict.marked = Fails(member.conclusion.overall);

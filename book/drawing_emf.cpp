@@ -19,6 +19,7 @@ namespace {
 enum RecordType : uint32_t {
   kHeader = 1,
   kPolyPolyline = 7,
+  kPolyPolyline16 = 90,
   kEof = 14,
   kSetBkMode = 18,
   kSetTextAlign = 22,
@@ -35,6 +36,7 @@ constexpr uint32_t kStockNullPen = 0x80000008;
 constexpr uint32_t kStockBlackBrush = 0x80000004;
 constexpr uint32_t kStockBlackPen = 0x80000007;
 constexpr uint32_t kStockWhiteBrush = 0x80000000;
+constexpr uint32_t kStockSystemFont = 0x8000000D;
 constexpr uint32_t kTransparent = 1;
 constexpr uint32_t kBaselineLeft = 24;  // TA_BASELINE | TA_LEFT | TA_NOUPDATECP
 // PS_GEOMETRIC | PS_ENDCAP_ROUND | PS_JOIN_ROUND | PS_SOLID: round ends and
@@ -94,7 +96,14 @@ class Metafile {
     body_ += record.Closed();
     ++records_;
   }
-  void Select(uint32_t handle) { Add(std::move(Record(kSelectObject).U32(handle))); }
+  // Selects an object into its slot (a pen, a brush, a font) unless it is
+  // there already.
+  enum Slot { kPen, kBrush, kFont };
+  void Select(Slot slot, uint32_t handle) {
+    if (selected_[slot] == handle) return;
+    selected_[slot] = handle;
+    Add(std::move(Record(kSelectObject).U32(handle)));
+  }
 
   uint32_t Pen(double width) {
     const int32_t w = std::max<int32_t>(1, Units(width));
@@ -127,8 +136,11 @@ class Metafile {
 
   // The header before the records, the objects deleted and the end record after them.
   std::string Finished(int32_t width, int32_t height) {
-    Select(kStockBlackPen);
-    Select(kStockWhiteBrush);
+    // The stock objects back in every slot used, so that no object is
+    // deleted while it is selected.
+    if (selected_[kPen] != 0) Select(kPen, kStockBlackPen);
+    if (selected_[kBrush] != 0) Select(kBrush, kStockWhiteBrush);
+    if (selected_[kFont] != 0) Select(kFont, kStockSystemFont);
     for (uint32_t handle = 1; handle <= handles_; ++handle) Add(std::move(Record(kDeleteObject).U32(handle)));
     Add(std::move(Record(kEof).U32(0).U32(16).U32(20)));
     Record header(kHeader);
@@ -149,18 +161,27 @@ class Metafile {
   uint32_t handles_ = 0;
   std::map<int32_t, uint32_t> pens_;
   std::map<std::pair<int, int32_t>, uint32_t> fonts_;
+  uint32_t selected_[3] = {0, 0, 0};  // none yet: a playback starts with the stock objects
 };
 
 // Consecutive lines of one width as one polypolyline of two-point lines.
 size_t Lines(Metafile& emf, const std::vector<PageItem>& items, size_t first, int32_t width, int32_t height) {
   size_t end = first;
   while (end < items.size() && items[end].kind == PageItem::Kind::Line && items[end].size == items[first].size) ++end;
-  emf.Select(emf.Pen(items[first].size));
-  Record r(kPolyPolyline);
+  emf.Select(Metafile::kPen, emf.Pen(items[first].size));
+  // 16-bit points when every end fits them (a drawing narrower than 327 mm).
+  bool small = true;
+  for (size_t i = first; i < end; ++i) {
+    for (const double v : {items[i].x, items[i].y, items[i].x2, items[i].y2}) small = small && std::abs(Units(v)) < 32768;
+  }
+  Record r(small ? kPolyPolyline16 : kPolyPolyline);
   r.Rect(0, 0, width - 1, height - 1).U32(static_cast<uint32_t>(end - first)).U32(static_cast<uint32_t>(2 * (end - first)));
   for (size_t i = first; i < end; ++i) r.U32(2);
   for (size_t i = first; i < end; ++i) {
-    r.I32(Units(items[i].x)).I32(Units(items[i].y)).I32(Units(items[i].x2)).I32(Units(items[i].y2));
+    for (const double v : {items[i].x, items[i].y, items[i].x2, items[i].y2}) {
+      if (small) r.U16(static_cast<uint16_t>(static_cast<int16_t>(Units(v))));
+      else r.I32(Units(v));
+    }
   }
   emf.Add(std::move(r));
   return end;
@@ -168,8 +189,8 @@ size_t Lines(Metafile& emf, const std::vector<PageItem>& items, size_t first, in
 
 // Consecutive circles filled black, without an outline.
 size_t Circles(Metafile& emf, const std::vector<PageItem>& items, size_t first) {
-  emf.Select(kStockNullPen);
-  emf.Select(kStockBlackBrush);
+  emf.Select(Metafile::kPen, kStockNullPen);
+  emf.Select(Metafile::kBrush, kStockBlackBrush);
   size_t i = first;
   for (; i < items.size() && items[i].kind == PageItem::Kind::Circle; ++i) {
     const PageItem& c = items[i];
@@ -199,7 +220,7 @@ void TextRun(Metafile& emf, const std::u32string& text, double x, double y, doub
     }
     placed = next;
   }
-  emf.Select(emf.Font(face, Units(size)));
+  emf.Select(Metafile::kFont, emf.Font(face, Units(size)));
   Record r(kExtTextOutW);
   r.Rect(0, 0, -1, -1).U32(1).F32(1.0f).F32(1.0f);  // no bounds; GM_COMPATIBLE, page units already 0.01 mm
   const uint32_t stringAt = 8 + 16 + 12 + 40;

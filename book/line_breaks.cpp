@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "book/line_breaks.h"
 
+#include "book/typeset.h"
+
 namespace crackcheck {
 
 namespace {
@@ -24,12 +26,13 @@ bool UnitStart(char32_t c) {
 
 // Whether the line may break before text[i] (0 < i < size).
 bool BreakBefore(const std::u32string& text, size_t i) {
-  const char32_t a = text[i - 1], b = text[i];
+  // A subscript or a superscript breaks as the character it sets.
+  const char32_t a = BaseOf(text[i - 1]), b = BaseOf(text[i]);
   if (Closing(b) || Opening(a) || b == U' ') return false;
   if (a == U' ') {
     size_t p = i - 1;
     while (p > 0 && text[p] == U' ') --p;
-    return !(Digit(text[p]) && UnitStart(b));  // "35.8 mm" stays together
+    return !(Digit(BaseOf(text[p])) && UnitStart(b));  // "35.8 mm" stays together
   }
   return Wide(a) || Wide(b);
 }

@@ -96,6 +96,12 @@ struct FontNumbers {
   }
 };
 
+std::string Utf8Text(const std::u32string& text) {
+  std::string out;
+  for (const char32_t c : text) out += Utf8Of(c);
+  return out;
+}
+
 // A PDF text string in UTF-16 with its byte order mark.
 std::string Utf16String(const std::string& text) {
   std::string utf16 = "<FEFF";
@@ -155,7 +161,9 @@ void TextItem(std::string& out, const PageItem& item, bool continues, ContentSta
   const std::string rise = Number(item.rise);
   if (rise != state.rise) out += rise + " Ts ";
   state.rise = rise;
+  if (!item.actualText.empty()) out += "/Span << /ActualText " + Utf16String(Utf8Text(item.actualText)) + " >> BDC ";
   out += fonts.Show(item.text, item.size, state.text);
+  if (item.endsSpan) out += "EMC\n";
 }
 
 void CircleItem(std::string& out, const PageItem& item, ContentState& state) {

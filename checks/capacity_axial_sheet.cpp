@@ -71,7 +71,7 @@ void SecondOrderLines(Sheet& s, const Capacity& v) {
   });
   const LD product = k.Cm * k.etaNs;
   r.Append([&] {
-    return Format("Cm ηns ＝ %1.3f×%1.3f ＝ %1.3f", {k.Cm, k.etaNs, product}) + (product < 1 ? "＜ 1.0，取 1.0" : "") +
+    return Format("Cm ηns ＝ %1.3f×%1.3f ＝ %1.3f", {k.Cm, k.etaNs, product}) + (product < 1 ? " ＜ 1.0，取 1.0" : "") +
            Format("，M ＝ Cm ηns M2 ＝ %1.3f×%1.2f ＝ %1.2f kN·m", {k.CmEtaNs, k.M2 / 1.0e6L, k.M / 1.0e6L}) +
            Eq(c.moment2);
   });

@@ -330,6 +330,13 @@ bool AxialCapacity(const CapacityResult& c) { return c.loadCase != 0 && c.loadCa
 
 double CapacityRatio(const CapacityResult& c) { return AxialCapacity(c) ? c.gammaN / c.Nu : c.gammaM / c.Mu; }
 
+Verdict OverallVerdict(const Suggestion& s) {
+  if (!Passes(s.verdict)) return s.verdict;
+  if (s.deflection && s.deflection->verdict == Verdict::Exceeds) return Verdict::Exceeds;
+  if (s.capacity && s.capacity->verdict == Verdict::Exceeds) return Verdict::Exceeds;
+  return s.verdict;
+}
+
 double GoverningRatio(const Suggestion& s) {
   double ratio = s.verdict == Verdict::Exempt ? 0 : s.wMax / s.wLim;
   if (s.deflection) ratio = std::max(ratio, s.deflection->f / s.deflection->fLim);

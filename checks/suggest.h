@@ -28,7 +28,8 @@ struct Suggestion {
   Verdict verdict = Verdict::None;  // the crack width's
   // The deflection f against flim, when the member checks it (mm).
   std::optional<DeflectionResult> deflection;
-  // γ0 M against Mu, when the member checks the capacity (N·mm).
+  // γ0 M against Mu (N·mm), or γ0 N against Nu (N) under an axial force,
+  // when the member checks the capacity.
   std::optional<CapacityResult> capacity;
 };
 
@@ -39,6 +40,10 @@ bool AxialCapacity(const CapacityResult& c);
 // The capacity's demand over its resistance: γ0 M/Mu, or γ0 N/Nu under an
 // axial force.
 double CapacityRatio(const CapacityResult& c);
+
+// The arrangement's verdict over its checks: the crack width's, unless the
+// deflection or the capacity exceeds its limit.
+Verdict OverallVerdict(const Suggestion& s);
 
 // The largest of the arrangement's ratios of a check to its limit: ωmax/ωlim
 // (0 when the crack width need not be checked), f/flim and CapacityRatio of
@@ -65,12 +70,12 @@ struct SuggestFilters {
   // about the web's centre line, so with an even number of bars each
   // diameter's count is even. Axial tension: at least 4 bars of one diameter,
   // an even number, with the same smallest diameter. One diameter is one
-  // group (MaxBarsOfADiameter). A column (eccentric compression) as a beam, but by GB 50010-2010
-  // 9.3.1 (2002 10.3.1): every diameter ≥ 12 mm, and the centres of its
-  // bars across the tension face, (b − 2c − dmax)/(n − 1), at most
-  // ColumnBarCentres; all its bars (As, 2 As when symmetric) at most 5 % of
-  // the section, checked with the compute. A slab's or a wall's bars by
-  // spacing: StripDetailing.
+  // group (MaxBarsOfADiameter). A column (eccentric compression) as a beam,
+  // but by GB 50010-2010 9.3.1 (2002 10.3.1): every diameter ≥ 12 mm, and
+  // the centres of its bars across the tension face, (b − 2c − dmax)/(n −
+  // 1), at most ColumnBarCentres; all its bars (As, 2 As when symmetric) at
+  // most 5 % of the section, checked with the compute. A slab's or a wall's
+  // bars by spacing: StripDetailing.
   bool detailing = true;
   // ρ ≥ ρmin (GB 50010-2010 8.5.1, 2002 9.5.1).
   bool minimumSteel = true;

@@ -23,6 +23,20 @@ struct Shown {
   bool axial = false;  // the capacity is Nu, of a member under an axial force
 };
 
+// f in mm and f/flim; blank where the check did not run.
+std::string DeflectionCells(const Suggestion& s) {
+  if (!s.deflection) return std::string(17, ' ');
+  return FormatFixed(s.deflection->f, 9, 2) + FormatFixed(s.deflection->f / s.deflection->fLim, 8, 2);
+}
+
+// Mu in kN·m (Nu in kN under an axial force) and the demand over it.
+std::string CapacityCells(const Suggestion& s) {
+  if (!s.capacity) return std::string(17, ' ');
+  const CapacityResult& c = *s.capacity;
+  const double resistance = AxialCapacity(c) ? c.Nu / 1.0e3 : c.Mu / 1.0e6;
+  return FormatFixed(resistance, 9, 1) + FormatFixed(CapacityRatio(c), 8, 2);
+}
+
 std::string Rows(const std::vector<Suggestion>& list, Shown shown) {
   std::string text = "   #  bars                   As mm²  as mm  ωmax mm  ωmax/ωlim";
   if (shown.deflection) text += "     f mm  f/flim";
@@ -35,20 +49,13 @@ std::string Rows(const std::vector<Suggestion>& list, Shown shown) {
     text += row + Pad(s.bars.Text(), 21);
     text += FormatFixed(s.As, 8, 0) + FormatFixed(s.as, 7, 0) + FormatFixed(s.wMax, 9, 3) +
             FormatFixed(s.wMax / s.wLim, 11, 2);
-    if (shown.deflection) {
-      text += s.deflection ? FormatFixed(s.deflection->f, 9, 2) + FormatFixed(s.deflection->f / s.deflection->fLim, 8, 2)
-                           : std::string(17, ' ');
-    }
-    if (shown.capacity) {
-      const double resistance = s.capacity && AxialCapacity(*s.capacity) ? s.capacity->Nu / 1.0e3 : s.capacity ? s.capacity->Mu / 1.0e6 : 0;
-      text += s.capacity ? FormatFixed(resistance, 9, 1) + FormatFixed(CapacityRatio(*s.capacity), 8, 2)
-                         : std::string(17, ' ');
-    }
+    if (shown.deflection) text += DeflectionCells(s);
+    if (shown.capacity) text += CapacityCells(s);
     // Bars by spacing have no count: their spacing is in the text.
     if (s.bars.BarSpacing() > 0) {
-      std::snprintf(row, sizeof row, "%3s  %s\n", "-", VerdictWord(s.verdict));
+      std::snprintf(row, sizeof row, "%3s  %s\n", "-", VerdictWord(OverallVerdict(s)));
     } else {
-      std::snprintf(row, sizeof row, "%3d  %s\n", s.bars.Bars(), VerdictWord(s.verdict));
+      std::snprintf(row, sizeof row, "%3d  %s\n", s.bars.Bars(), VerdictWord(OverallVerdict(s)));
     }
     text += row;
   }

@@ -11,7 +11,8 @@ namespace crackcheck::cli {
 // The suggestions as a table for the terminal: the passing arrangements, or
 // a line saying that none passes followed by the closest ones; the deflection's
 // f and f/flim and the capacity's Mu and γ0M/Mu (Nu and γ0N/Nu under an
-// axial force) as columns when the member checks them.
+// axial force) as columns when the member checks them; the verdict column
+// is OverallVerdict.
 std::string SuggestionsTable(const FormState& state, const SuggestResult& result);
 
 // The suggestions as one JSON object: {"suggestions":[…],"closest":[…]}, each

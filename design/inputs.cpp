@@ -499,6 +499,17 @@ void CheckClauseOnlyInputs(const FormState& state) {
     e.position = static_cast<size_t>(-1);
     throw e;
   }
+  if (state.CheckBoxSymmetric == 1 && edition.established) {
+    InputError e("symmetric", Message(MessageId::SymmetricNotInEdition, {edition.word, edition.item}));
+    e.position = static_cast<size_t>(-1);
+    throw e;
+  }
+  if (state.CheckBoxSymmetric == 1 && state.ComboBox1 + 1 != EccentricCompression) {
+    InputError e("symmetric", Message(MessageId::SymmetricNotInCompression,
+                                      {ItemAt(LoadCaseWords(), state.ComboBox1), ItemAt(LoadCaseTexts(), state.ComboBox1)}));
+    e.position = static_cast<size_t>(-1);
+    throw e;
+  }
   if (state.CheckBoxCapacity == 1 && state.ComboBox1 + 1 != Bending && !edition.axialCapacity) {
     InputError e("capacity", Message(MessageId::CapacityNotInBending, {ItemAt(LoadCaseWords(), state.ComboBox1),
                                                                        ItemAt(LoadCaseTexts(), state.ComboBox1)}));

@@ -103,15 +103,28 @@ std::vector<std::string> ForgetRecent(std::vector<std::string> files, const std:
   return files;
 }
 
+namespace {
+
+// A folder as the menu shows it: whole up to kRecentFolderCharacters
+// characters, else its end after "…" (the end tells folders apart).
+std::string ShownFolder(const std::string& folder) {
+  std::vector<size_t> starts;  // where each UTF-8 character begins
+  for (size_t i = 0; i < folder.size(); ++i) {
+    if ((static_cast<unsigned char>(folder[i]) & 0xC0) != 0x80) starts.push_back(i);
+  }
+  if (starts.size() <= kRecentFolderCharacters) return folder;
+  return "…" + folder.substr(starts[starts.size() - (kRecentFolderCharacters - 1)]);
+}
+
+}  // namespace
+
 std::vector<std::string> RecentMenuTexts(const std::vector<std::string>& files) {
   std::vector<std::string> texts;
   for (size_t i = 0; i < files.size(); ++i) {
-    const std::string name = FileNameOf(files[i]);
-    // Two files of one name are told apart by their folders.
-    bool shared = false;
-    for (const std::string& other : files) shared = shared || (other != files[i] && FileNameOf(other) == name);
-    std::string text = "&" + std::to_string(i + 1) + " " + Replaced(name, "&", "&&");
-    if (shared) text += "  (" + FolderOf(files[i]) + ")";
+    // Each with its folder: files of one name in two projects, and where a
+    // file lies, are told at a glance.
+    std::string text = "&" + std::to_string(i + 1) + " " + Replaced(FileNameOf(files[i]), "&", "&&");
+    text += "  (" + Replaced(ShownFolder(FolderOf(files[i])), "&", "&&") + ")";
     texts.push_back(text);
   }
   return texts;

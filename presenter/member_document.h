@@ -70,8 +70,9 @@ std::vector<std::string> RememberRecent(std::vector<std::string> files, const st
 // The list without `path`: a recent file that can no longer be read leaves
 // the list when the user picks it.
 std::vector<std::string> ForgetRecent(std::vector<std::string> files, const std::string& path);
-// The menu texts: "&1 name" ('&' doubled), with "  (<folder>)" after a name
-// that two files share.
+// The menu texts: "&1 name  (<folder>)" ('&' doubled), a folder of more than
+// kRecentFolderCharacters characters shown as "…" and its end.
+inline constexpr size_t kRecentFolderCharacters = 48;
 std::vector<std::string> RecentMenuTexts(const std::vector<std::string>& files);
 
 }  // namespace crackcheck

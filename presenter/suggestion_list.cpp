@@ -1,9 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "presenter/suggestion_list.h"
 
+#include "presenter/window_texts.h"
+
 #include "runtime/format.h"
 
 namespace crackcheck {
+
+std::string SuggestionRules(const FormState& state) {
+  const bool strip = state.ComboBoxKind == static_cast<int>(MemberKind::Slab) ||
+                     state.ComboBoxKind == static_cast<int>(MemberKind::Wall) ||
+                     state.ComboBoxKind == static_cast<int>(MemberKind::GroundSlab);
+  return strip ? texts::kSuggestionStripHelp : texts::kSuggestionHelp;
+}
 
 const std::vector<Suggestion>& ShownSuggestions(const SuggestResult& result) {
   return result.passing.empty() ? result.closest : result.passing;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "checks/suggest.h"
+#include "design/form_state.h"
 
 namespace crackcheck {
 
@@ -22,6 +23,11 @@ std::string SuggestionHeading(const SuggestResult& result);
 
 // The line under the list naming what filtered the rows (SuggestionBasis).
 std::string SuggestionNote(const SuggestResult& result);
+
+// The rules the search keeps for the member's kind, as the dialog shows them
+// under its boxes: a beam's (and a column's and a tie's) bar groups, or a
+// slab's or a wall's bars by spacing.
+std::string SuggestionRules(const FormState& state);
 
 // Whether a shown row may be taken: only a passing one. With nothing passing
 // 采用, a double click and Return do nothing.

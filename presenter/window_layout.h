@@ -10,13 +10,19 @@ namespace crackcheck::layout {
 inline constexpr int kEditionListWidth = 168;
 inline constexpr int kEnvironmentListWidth = 84;  // opens as wide as its longest class
 inline constexpr int kWLimEditWidth = 40;
-// The member type list, as wide as its longest type.
-inline constexpr int kMemberTypeListWidth = 250;
+// The member type list: closed as wide as the row leaves it beside the mesh,
+// the kind and the position (its tool tip holds the type chosen), open as
+// wide as its longest type.
+inline constexpr int kMemberTypeListWidth = 128;
 // The deflection row: the support list, the limit list (both open as wide as
-// their longest item) and the fields for S, As′, Mq and the camber.
+// their longest item; the limit's tool tip is the row chosen) and the fields
+// for S, As′, Mq and the camber. The limit's closed list is as wide as its
+// first row where the values have a line of their own (Qt), narrower where
+// the row holds them all within the form's width (Win32).
 inline constexpr int kSupportListWidth = 104;
-inline constexpr int kDeflectionLimitListWidth = 104;
-inline constexpr int kDeflectionFieldWidth = 40;
+inline constexpr int kDeflectionLimitListWidth = 160;
+inline constexpr int kDeflectionLimitInRowWidth = 96;
+inline constexpr int kDeflectionFieldWidth = 34;
 // The capacity row: the design moment's field and the safety class list
 // (一级, 二级, 三级).
 inline constexpr int kDesignMomentFieldWidth = 44;
@@ -26,7 +32,7 @@ inline constexpr int kSafetyClassListWidth = 56;
 // The member kind list: 梁, 板, 墙.
 inline constexpr int kKindListWidth = 52;
 // The section's position (跨中, 支座 … or free text).
-inline constexpr int kPositionEditWidth = 80;
+inline constexpr int kPositionEditWidth = 60;
 
 // The status bar: panel 0 ("计算结果") and the verdict panel at the right end.
 inline constexpr int kStatusCaptionWidth = 60;
@@ -37,6 +43,15 @@ inline constexpr int kVerdictPanelMaxWidth = 300;
 
 // Rows an open list shows before it scrolls.
 inline constexpr int kListRows = 14;
+
+// The report's zoom (Ctrl + wheel, Ctrl +/−, Ctrl+0 back to the form's
+// size): one step a point of its font, from the form's size down by
+// kMemoZoomOut steps and up by kMemoZoomIn; remembered.
+inline constexpr int kMemoZoomOut = 3;
+inline constexpr int kMemoZoomIn = 16;
+inline int ClampedMemoZoom(int steps) {
+  return steps < -kMemoZoomOut ? -kMemoZoomOut : steps > kMemoZoomIn ? kMemoZoomIn : steps;
+}
 
 // A place in the form's client area: left, top, width, height.
 struct Place {

@@ -11,8 +11,9 @@
 namespace crackcheck {
 
 // The window's frame in the screen's pixels (each window its own: Qt's
-// device-independent pixels, the Windows window's physical ones) and whether
-// it was maximised; the place is the one it has when not maximised.
+// device-independent pixels, the Windows window's physical ones, which it
+// remembers as their size at 96 dpi) and whether it was maximised; the place
+// is the one it has when not maximised.
 struct WindowPlacement {
   int x = 0;
   int y = 0;

@@ -304,6 +304,18 @@ void WindowSession::ShowDerived(FormState& now) {
   for (const char* control : DeflectionRowControls()) {
     window_.SetVisible(control, std::string_view(control) == "EditMq" ? deflection.mq : deflection.shown);
   }
+  // The member type chosen, whole, where the list cuts it, before what the
+  // list is for.
+  const std::vector<std::string>& types = MemberTypeItems();
+  const int type = now.ComboBoxMemberType;
+  window_.SetToolTip("ComboBoxMemberType", type >= 0 && type < static_cast<int>(types.size())
+                                               ? types[static_cast<size_t>(type)] + "\n" + texts::kMemberTypeTip
+                                               : std::string(texts::kMemberTypeTip));
+  // The limit's row chosen, whole, where the list cuts it.
+  const std::vector<std::string>& limits = DeflectionLimitItems();
+  const int limit = now.ComboBoxDeflectionLimit;
+  window_.SetToolTip("ComboBoxDeflectionLimit",
+                     limit >= 0 && limit < static_cast<int>(limits.size()) ? limits[static_cast<size_t>(limit)] : "");
   const bool span = deflection.shown && now.ComboBox1 + 1 == Bending;
   window_.SetText(FieldOf("Edit13")->label, span ? texts::kSpanLabel : texts::kLengthLabel);
   // The capacity row: Md and the safety class while 承载力验算 is ticked, As′
@@ -499,10 +511,12 @@ void WindowSession::Suggest() {
     // A field that is not a number stops here, before any list is shown. The
     // list's reasons are in the window's words; a row is taken only from a
     // list with passing rows.
-    SuggestResult first = SuggestBars(state, {}, 10);
+    SuggestResult first = SuggestBars(state, RememberedFilters(), 10);
     SuggestResult last = first;
-    const auto chosen = window_.ChooseSuggestion(first, [this, &state, &last](const SuggestFilters& filters) {
+    const std::string rules = SuggestionRules(state);
+    const auto chosen = window_.ChooseSuggestion(first, rules, [this, &state, &last](const SuggestFilters& filters) {
       try {
+        RememberFilters(filters);
         last = SuggestBars(state, filters, 10);
         return last;
       } catch (const RunTimeError& e) {
@@ -546,6 +560,33 @@ void WindowSession::EditActions() {
   });
 }
 
+namespace {
+
+// The 配筋建议 boxes under their names in the settings.
+const std::pair<const char*, bool SuggestFilters::*> kFilterNames[] = {
+    {"twoDiameters", &SuggestFilters::twoDiameters},
+    {"oneLayer", &SuggestFilters::oneLayer},
+    {"detailing", &SuggestFilters::detailing},
+    {"minimumSteel", &SuggestFilters::minimumSteel},
+};
+
+}  // namespace
+
+SuggestFilters WindowSession::RememberedFilters() const {
+  SuggestFilters filters;
+  for (const auto& [name, member] : kFilterNames) {
+    const std::string key = std::string(settings::kSuggestFilterPrefix) + name;
+    filters.*member = settings_.ReadInt(key, filters.*member ? 1 : 0) != 0;
+  }
+  return filters;
+}
+
+void WindowSession::RememberFilters(const SuggestFilters& filters) {
+  for (const auto& [name, member] : kFilterNames) {
+    Remember((std::string(settings::kSuggestFilterPrefix) + name).c_str(), filters.*member ? 1 : 0);
+  }
+}
+
 void WindowSession::SaveReport() {
   if (lines_.empty()) {
     window_.ShowInformation(texts::kNothingToSave);
@@ -562,7 +603,9 @@ void WindowSession::SaveReport() {
   question.save = true;
   question.title = texts::kSaveReportDialogTitle;
   for (const ReportFileType& type : types) question.types.push_back(type.type);
-  question.folder = settings_.ReadText(settings::kSaveFolder);
+  // Beside the member's file; without one, where the last report went (the
+  // window's documents folder the first time).
+  question.folder = document_.Path().empty() ? settings_.ReadText(settings::kSaveFolder) : FolderOf(document_.Path());
   question.proposed = ProposedReportFileName(reportMemberId_, ReportFormat::Utf8Text);
   const FileAnswer answer = window_.AskFile(question);
   if (answer.path.empty()) return;

@@ -45,6 +45,11 @@ inline constexpr const char* kWindowMaximized = "windowMaximized";
 // prefix and its key ("project-designer"); the folder of the last book.
 inline constexpr const char* kProjectPrefix = "project-";
 inline constexpr const char* kBookFolder = "bookFolder";
+// The report's zoom in steps from the form's size (layout::ClampedMemoZoom).
+inline constexpr const char* kMemoZoom = "memoZoom";
+// The 配筋建议 filters last used, each 0 or 1 under kSuggestFilterPrefix and
+// its name ("suggestFilter-oneLayer").
+inline constexpr const char* kSuggestFilterPrefix = "suggestFilter-";
 }  // namespace settings
 
 // What a window remembers between runs (Qt's settings file, the Windows
@@ -195,10 +200,12 @@ class WindowPort {
   // printer page. The reason when printing failed; nothing when printed or
   // cancelled.
   virtual std::optional<std::string> PrintBook(const CalcBook& book) = 0;
-  // The suggestion list: shows `first` (a search with the default filters),
-  // may search again with other filters, and returns the arrangement taken.
+  // The suggestion list: shows `first` (a search with the filters last used,
+  // which its boxes show) and the rules of the member's kind, may search again
+  // with other filters, and returns the arrangement taken.
   virtual std::optional<BarArrangement> ChooseSuggestion(
-      const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) = 0;
+      const SuggestResult& first, const std::string& rules,
+      const std::function<SuggestResult(const SuggestFilters&)>& search) = 0;
   // 荷载组合…: the dialog of ActionsDialogControls() (presenter/actions_dialog.h)
   // filled from `dialog`; its controls as the user left them on 确定 (the
   // window has checked them with ActionsProblem), nothing on 取消.
@@ -355,6 +362,10 @@ class WindowSession : private FormView {
   // An error that ended a handler: shown, and the focus in its field.
   void ShowStopped(const std::string& message, const std::string& field);
   bool MayReplaceInputs();
+  // The 配筋建议 filters last used (the defaults the first time), and the
+  // ones used now remembered.
+  SuggestFilters RememberedFilters() const;
+  void RememberFilters(const SuggestFilters& filters);
   void Remember(const char* key, int value);
   bool OpenFile(const std::string& path);
   bool WriteMember(const std::string& path);

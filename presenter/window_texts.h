@@ -203,6 +203,14 @@ inline constexpr const char* kSuggestionHelp =
     "一排放置：钢筋净距不小于 25 mm 和 d（第 9.2.1 条）。"
     "最小配筋率：ρ ≥ ρmin（第 8.5.1 条及表 8.5.1，2002 版第 9.5.1 条）。"
     "as 取输入值与 c ＋ dmax/2 中的较大者。";
+// A slab's or a wall's bars by spacing, per metre of width (GB 50010-2010;
+// the spacings as checks/suggest.h gives them).
+inline constexpr const char* kSuggestionStripHelp =
+    "板、墙按间距配筋（每米宽）：间距取 100、120、125、130、140、150、160、180、200、220、250、300 mm；"
+    "构造要求：直径不小于 8 mm；板的间距不大于 200 mm（h ≤ 150 mm）或 1.5h 且不大于 250 mm（第 9.1.3 条），"
+    "墙的间距不大于 300 mm（第 9.4.4 条）。"
+    "最小配筋率：ρ ≥ ρmin（第 8.5.1 条及表 8.5.1，2002 版第 9.5.1 条）。"
+    "as 取输入值与 c ＋ d/2 中的较大者。";
 inline constexpr const char* kTakeSuggestion = "采用";
 inline constexpr const char* kSuggestionColumns[5] = {"配筋", "As (mm²)", "ωmax (mm)", "ωmax/ωlim", "根数"};
 

@@ -125,6 +125,12 @@ constexpr std::array<MessageForms, static_cast<size_t>(Id::Count)> kTable = {{
      "--code 2002-strict checks the capacity of members in bending only; --load-case %1 is checked with --code 2010 "
      "or 2024 (GB 50010-2010 6.2.15 to 6.2.23)",
      "按 GB 50010-2002 条文只验算受弯构件的正截面承载力，%2请选用 GB 50010-2010（第 6.2.15～6.2.23 条）"},
+    {Id::SymmetricNotInEdition, 2,
+     "--code %1 (the established report) takes no symmetric bars; use --code 2002-strict, 2010 or 2024",
+     "“%2”不取对称配筋，请选用按条文的规范"},
+    {Id::SymmetricNotInCompression, 2,
+     "only members in eccentric compression (columns) take symmetric bars, not --load-case %1",
+     "对称配筋只用于偏心受压构件，%2不取"},
     {Id::KindNotInEdition, 2, "--code %1 (the established report) takes no member kind; use --code 2002-strict or 2010",
      "“%2”不区分梁、板、墙，请选用按条文的规范"},
     {Id::CoverAndConcreteCover, 0,

@@ -104,6 +104,8 @@ enum class MessageId : uint16_t {
   DeflectionNotInEdition,  // the edition's word and item
   CapacityNotInEdition,    // the edition's word and item
   CapacityNotInBending,    // the load case's word and item
+  SymmetricNotInEdition,   // the edition's word and item
+  SymmetricNotInCompression,  // the load case's word and item
   KindNotInEdition,        // the edition's word and item
   CoverAndConcreteCover,   //
   ConcreteCoverInEdition,  // the edition's word and item

@@ -34,7 +34,8 @@ run=(
 # The tests: the GoogleTest and Qt Test suites (python3 for the reference
 # models, poppler for reading the PDF back), the calculation book read back
 # with python3-docx and unzip and converted by LibreOffice
-# (libreoffice-writer-nogui's soffice), the package build and its
+# (libreoffice-writer-nogui's soffice), fontconfig's fc-list and fc-match for
+# the tests' own font configuration (tests/fonts), the package build and its
 # test (dpkg-dev, file; help2man for the man page, lintian and appstream's
 # appstreamcli to check the package, bash-completion to try the completion,
 # and a virtual X display with xprop, x11-utils, to see the window's icon) and
@@ -42,7 +43,7 @@ run=(
 test=(
   googletest libgtest-dev
   python3 python3-docx unzip libreoffice-writer-nogui
-  poppler-utils poppler-data
+  poppler-utils poppler-data fontconfig
   clang-14 libclang-rt-14-dev
   dpkg-dev file help2man lintian appstream bash-completion
   xvfb xauth x11-utils

@@ -2,6 +2,7 @@
 #include "win/dialogs.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <array>
@@ -72,11 +73,26 @@ std::string DialogFailedMessage(DWORD error) {
 
 }  // namespace
 
+namespace {
+
+// The user's documents folder, or "" when the system gives none.
+std::wstring DocumentsFolder() {
+  wchar_t path[MAX_PATH] = L"";
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path))) return std::wstring();
+  return path;
+}
+
+}  // namespace
+
 FileAnswer AskFile(HWND owner, const FileQuestion& question) {
   std::wstring name = W(question.proposed);
   name.resize(std::max<size_t>(name.size() + 1, 32768), L'\0');
   const std::wstring filter = FilterOf(question.types);
-  const std::wstring folder = W(question.folder);
+  // The question's folder while it is one, else the documents folder: never
+  // the folder the program runs from (Program Files once installed).
+  std::wstring folder = W(question.folder);
+  const DWORD attributes = folder.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) folder = DocumentsFolder();
   const std::wstring title = W(question.title);
   // A name typed without a suffix gets the first type's in a save dialog.
   const std::wstring suffix = question.save && !question.types.empty() ? W(question.types.front().suffix) : L"";

@@ -123,8 +123,8 @@ bool MainWindow::MakeWindow() {
   return true;
 }
 
-HFONT MainWindow::MakeFont() const {
-  return CreateFontW(-MulDiv(kFormFontPoints, static_cast<int>(dpi_), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+HFONT MainWindow::MakeFont(int points) const {
+  return CreateFontW(-MulDiv(kFormFontPoints + points, static_cast<int>(dpi_), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                      DEFAULT_PITCH | FF_DONTCARE, fontFace_.c_str());
 }
@@ -172,7 +172,7 @@ void MainWindow::MakeControls() {
         control = make(WS_EX_CLIENTEDGE, L"EDIT", L"",
                        WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, id);
         SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
-        SetWindowSubclass(control, MemoProc, 1, 0);
+        SetWindowSubclass(control, MemoProc, 1, reinterpret_cast<DWORD_PTR>(this));
         break;
     }
     if (!c.enabled) EnableWindow(control, FALSE);
@@ -222,19 +222,20 @@ void MainWindow::MakeControls() {
        kDeflectionCheck);
   // A row's field or list with its caption before it and, for a field, its
   // unit after it.
-  const auto rowControl = [&](const DeflectionRowControl& c) {
+  const auto rowControl = [&](const DeflectionRowControl& c, bool unitAfter) {
     make(0, L"STATIC", W(c.caption).c_str(), SS_LEFT | SS_CENTERIMAGE, c.captionId);
     if (c.list) {
       make(0, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, c.id);
     } else {
       make(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, c.id);
-      make(0, L"STATIC", L"", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, c.id + kUnitOffset);
+      if (unitAfter) make(0, L"STATIC", L"", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, c.id + kUnitOffset);
     }
   };
-  for (const DeflectionRowControl& c : kDeflectionRow) rowControl(c);
+  // The deflection row's fields show their units inside them.
+  for (const DeflectionRowControl& c : kDeflectionRow) rowControl(c, false);
   // The fourth row: 承载力验算, then its inputs and As′.
   make(0, L"BUTTON", W(texts::kCapacityCheck).c_str(), WS_TABSTOP | BS_AUTOCHECKBOX, kCapacityCheck);
-  for (const DeflectionRowControl& c : kCapacityRow) rowControl(c);
+  for (const DeflectionRowControl& c : kCapacityRow) rowControl(c, true);
   make(0, L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, kWLimEdit + kUnitOffset);
   // The form's fields with a unit draw it in their right end.
   for (const std::string& name : FieldsWithUnits()) {
@@ -367,6 +368,8 @@ void MainWindow::PlaceControls() {
     SetWindowPos(control, nullptr, x, y, place.right, height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
+  ShowMemoFont();
+
   // The strip: caption, list, caption, list, caption, field, then the button.
   HDC dc = GetDC(window_);
   HGDIOBJ oldFont = SelectObject(dc, font_);
@@ -400,7 +403,7 @@ void MainWindow::PlaceControls() {
   caption(kEnvironmentCaption);
   place(kEnvironmentList, S(kEnvironmentListWidth), true);
   // The lists open as wide as their longest item: the editions with the
-  // superseded ones' marks, the classes.
+  // superseded ones' marks, the classes, the member types.
   const auto openWide = [&](int id, const std::vector<std::string>& items) {
     int widest = 0;
     for (const std::string& item : items) {
@@ -421,6 +424,7 @@ void MainWindow::PlaceControls() {
     x += S(2);
     place(fieldId + kUnitOffset, width, false);
   };
+  openWide(kMemberTypeList, MemberTypeItems());
   caption(kWLimCaption);
   place(kWLimEdit, S(kWLimEditWidth), false);
   unit(kWLimEdit);
@@ -439,15 +443,6 @@ void MainWindow::PlaceControls() {
   x += S(12);
   caption(kPositionCaption);
   place(kPositionEdit, S(kPositionEditWidth), false);
-  // The third row: the deflection.
-  x = S(10);
-  fieldTop = S(2 * kStripRowHeight + 3);
-  place(kDeflectionCheck, textWidth(Strip(kDeflectionCheck)) + S(24), false);
-  for (const DeflectionRowControl& c : kDeflectionRow) {
-    caption(c.captionId);
-    place(c.id, S(c.width), c.list);
-    if (!c.list) unit(c.id);
-  }
   // The fourth row: the capacity.
   x = S(10);
   fieldTop = S(3 * kStripRowHeight + 3);
@@ -461,6 +456,7 @@ void MainWindow::PlaceControls() {
   }
   SelectObject(dc, oldFont);
   ReleaseDC(window_, dc);
+  PlaceDeflectionRow();
 
   if (tip_) SendMessageW(tip_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 
@@ -471,6 +467,67 @@ void MainWindow::PlaceControls() {
   PlaceStatusParts();
   SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(W(texts::kStatusCaption).c_str()));
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::ZoomMemo(int steps) {
+  const int zoom = steps == 0 ? 0 : layout::ClampedMemoZoom(memoZoom_ + steps);
+  if (zoom == memoZoom_) return;
+  memoZoom_ = zoom;
+  ShowMemoFont();
+  settings_.WriteInt(settings::kMemoZoom, zoom);
+}
+
+void MainWindow::ShowMemoFont() {
+  // The form's font at the form's size; a zoomed one of the memo's own, made
+  // again at the window's DPI.
+  HFONT zoomed = memoZoom_ == 0 ? nullptr : MakeFont(memoZoom_);
+  SendMessageW(Control(L"Memo1"), WM_SETFONT, reinterpret_cast<WPARAM>(zoomed ? zoomed : font_), TRUE);
+  if (memoFont_) DeleteObject(memoFont_);
+  memoFont_ = zoomed;
+}
+
+void MainWindow::PlaceDeflectionRow() {
+  // The third row: 验算挠度 and the controls shown now; a hidden one leaves
+  // no gap.
+  HDC dc = GetDC(window_);
+  HGDIOBJ oldFont = SelectObject(dc, font_);
+  const auto textWidth = [&](HWND control) {
+    const std::wstring text = TextOf(control);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  const int fieldHeight = S(kStripRowHeight - 6);
+  const auto place = [&](int id, int x, int row, int width, bool list) {
+    HWND control = Strip(id);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    KeepUnitMargin(control);
+    if (list) {
+      SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight - 6);
+      SendMessageW(control, CB_SETITEMHEIGHT, 0, S(16));
+      SendMessageW(control, CB_SETMINVISIBLE, kListRows, 0);
+    }
+    SetWindowPos(control, nullptr, x, S(row * kStripRowHeight + 3), width,
+                 list ? fieldHeight + S(16) * kListRows + 2 : fieldHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  const int check = textWidth(Strip(kDeflectionCheck)) + S(24);
+  place(kDeflectionCheck, S(4), kDeflectionRowOfStrip, check, false);
+  int next = S(4) + check;
+  for (const DeflectionRowControl& c : kDeflectionRow) {
+    const bool shown = (GetWindowLongPtrW(Strip(c.id), GWL_STYLE) & WS_VISIBLE) != 0;
+    int at = next;
+    const int row = kDeflectionRowOfStrip;
+    at += S(6);
+    const int captionWidth = textWidth(Strip(c.captionId)) + S(3);
+    place(c.captionId, at, row, captionWidth, false);
+    at += captionWidth;
+    place(c.id, at, row, S(c.width), c.list);
+    at += S(c.width);
+    // A hidden control sits in its row where the next one goes.
+    if (shown) next = at;
+  }
+  SelectObject(dc, oldFont);
+  ReleaseDC(window_, dc);
 }
 
 void MainWindow::PlaceStatusParts() {
@@ -523,24 +580,22 @@ HWND MainWindow::Named(const std::string& control) const {
 }
 
 void MainWindow::SetVisible(const std::string& control, bool visible) {
-  const bool was = (GetWindowLongPtrW(Named(control), GWL_STYLE) & WS_VISIBLE) != 0;
-  ShowWindow(Named(control), visible ? SW_SHOWNA : SW_HIDE);
-  // The capacity row closes up around what is hidden.
-  for (const DeflectionRowControl& c : kCapacityRow) {
-    if (control == c.name && was != visible && capacityRow_) {
-      ShowWindow(Strip(c.captionId), visible ? SW_SHOWNA : SW_HIDE);
-      ShowWindow(Strip(c.id + kUnitOffset), !c.list && visible ? SW_SHOWNA : SW_HIDE);
-      PlaceControls();
-      return;
-    }
+  HWND target = Named(control);
+  const bool was = (GetWindowLongPtrW(target, GWL_STYLE) & WS_VISIBLE) != 0;
+  ShowWindow(target, visible ? SW_SHOWNA : SW_HIDE);
+  for (const DeflectionRowControl& c : kDeflectionRow) {
+    if (control != c.name) continue;
+    ShowWindow(Strip(c.captionId), visible ? SW_SHOWNA : SW_HIDE);
+    // The row closes up over a hidden field.
+    if (was != visible) PlaceDeflectionRow();
   }
-  const auto withCaption = [&](const DeflectionRowControl& c) {
-    if (control != c.name) return;
+  // The capacity row likewise, its fields with their units.
+  for (const DeflectionRowControl& c : kCapacityRow) {
+    if (control != c.name) continue;
     ShowWindow(Strip(c.captionId), visible ? SW_SHOWNA : SW_HIDE);
     if (!c.list) ShowWindow(Strip(c.id + kUnitOffset), visible ? SW_SHOWNA : SW_HIDE);
-  };
-  for (const DeflectionRowControl& c : kDeflectionRow) withCaption(c);
-  for (const DeflectionRowControl& c : kCapacityRow) withCaption(c);
+    if (was != visible && capacityRow_) PlaceControls();
+  }
 }
 
 void MainWindow::SetUnit(const std::string& control, const std::string& unit) {
@@ -552,6 +607,9 @@ void MainWindow::SetUnit(const std::string& control, const std::string& unit) {
     PlaceControls();
     return;
   }
+  // A form field, or a strip field without a label: the unit inside its
+  // right end.
+  if (units_.count(field) == 0) SetWindowSubclass(field, UnitFieldProc, 1, reinterpret_cast<DWORD_PTR>(this));
   units_[field] = W(unit);
   KeepUnitMargin(field);
 }

@@ -26,6 +26,7 @@
 namespace crackcheck::win {
 
 bool MainWindow::Create(int show) {
+  memoZoom_ = layout::ClampedMemoZoom(settings_.ReadInt(settings::kMemoZoom, 0));
   if (!MakeWindow()) return false;
   session_.Start();
   DragAcceptFiles(window_, TRUE);
@@ -39,7 +40,12 @@ bool MainWindow::Create(int show) {
   const SIZE form = FormFrameSize();
   RECT now{};
   GetWindowRect(window_, &now);
-  const auto remembered = RememberedPlacement(settings_);
+  // The size is remembered at 96 dpi (OnClose).
+  std::optional<WindowPlacement> remembered = RememberedPlacement(settings_);
+  if (remembered) {
+    remembered->width = S(remembered->width);
+    remembered->height = S(remembered->height);
+  }
   const WindowPlacement placed = PlacedOn(
       remembered ? *remembered : WindowPlacement{now.left, now.top, now.right - now.left, now.bottom - now.top},
       room, form.cx, form.cy);
@@ -134,6 +140,17 @@ void MainWindow::MakeMenu() {
   AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), W(texts::kHelpMenu).c_str());
   SetMenu(window_, bar);
   FillRecentMenu();
+  // The report's zoom: Ctrl + (with or without Shift, and the keypad's),
+  // Ctrl −, Ctrl+0.
+  for (const WORD key : {static_cast<WORD>(VK_OEM_PLUS), static_cast<WORD>(VK_ADD)}) {
+    keys.push_back({FVIRTKEY | FCONTROL, key, static_cast<WORD>(kZoomIn)});
+    keys.push_back({FVIRTKEY | FCONTROL | FSHIFT, key, static_cast<WORD>(kZoomIn)});
+  }
+  for (const WORD key : {static_cast<WORD>(VK_OEM_MINUS), static_cast<WORD>(VK_SUBTRACT)}) {
+    keys.push_back({FVIRTKEY | FCONTROL, key, static_cast<WORD>(kZoomOut)});
+  }
+  keys.push_back({FVIRTKEY | FCONTROL, static_cast<WORD>('0'), static_cast<WORD>(kZoomReset)});
+  keys.push_back({FVIRTKEY | FCONTROL, static_cast<WORD>(VK_NUMPAD0), static_cast<WORD>(kZoomReset)});
   accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
@@ -303,8 +320,9 @@ WindowPort::AfterExport MainWindow::AskAfterExport(const std::string& message) {
 }
 
 std::optional<BarArrangement> MainWindow::ChooseSuggestion(
-    const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) {
-  return win::ChooseSuggestion(window_, font_, dpi_, first, search);
+    const SuggestResult& first, const std::string& rules,
+    const std::function<SuggestResult(const SuggestFilters&)>& search) {
+  return win::ChooseSuggestion(window_, font_, dpi_, first, rules, search);
 }
 
 std::optional<std::string> MainWindow::Cp936Of(char32_t c) const { return win::Cp936Of(c); }

@@ -45,9 +45,11 @@ struct FormControl {
 // Rows of 28: the edition, the class, the limit and the suggestions; then
 // the member type and the surface mesh; then 验算挠度 and its inputs; then,
 // in the editions that have the check, 承载力验算 and its inputs (the
-// established report's window keeps the three rows it had).
+// established report's window keeps its three rows: a fourth would leave a
+// 1024-pixel screen at 144 dpi too low for the form).
 constexpr int kStripRowHeight = 28;
 constexpr int kStripRows = 3;
+constexpr int kDeflectionRowOfStrip = 2;
 // The status bar's parts after 计算结果 (0) and the result (1): the report's
 // mark and the verdict, both drawn by the window; the room a part gives its
 // text beyond the text's width, at 96 dpi.
@@ -74,6 +76,7 @@ enum : int {
   kUnitOffset = 3000,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
   kMenuProjectInfo, kMenuExportBook, kMenuPrint, kMenuPrintPreview,
+  kZoomIn, kZoomOut, kZoomReset,  // the report's zoom: Ctrl +, Ctrl −, Ctrl+0
   kMenuRecent = 2100,
 };
 
@@ -93,7 +96,7 @@ inline constexpr DeflectionRowControl kDeflectionRow[] = {
      layout::kDeflectionFieldWidth},
     {"EditMq", kMqEdit, kMqCaption, texts::kMqCaption, false, layout::kDeflectionFieldWidth},
     {"ComboBoxDeflectionLimit", kDeflectionLimitList, kDeflectionLimitCaption, texts::kDeflectionLimitCaption, true,
-     layout::kDeflectionLimitListWidth},
+     layout::kDeflectionLimitInRowWidth},
     {"EditCamber", kCamberEdit, kCamberCaption, texts::kCamberCaption, false, layout::kDeflectionFieldWidth},
 };
 
@@ -155,7 +158,8 @@ class MainWindow : public WindowPort {
   AfterExport AskAfterExport(const std::string& message) override;
   std::optional<std::string> PrintBook(const CalcBook& book) override;
   std::optional<BarArrangement> ChooseSuggestion(
-      const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>& search) override;
+      const SuggestResult& first, const std::string& rules,
+      const std::function<SuggestResult(const SuggestFilters&)>& search) override;
   void RecentFilesChanged() override { FillRecentMenu(); }
   std::string ProgramFolder() const override;
   bool OpenDocument(const std::string& path) override;
@@ -217,13 +221,23 @@ class MainWindow : public WindowPort {
   void PlaceControls();
   // The status bar's parts for the mark and the verdict shown now.
   void PlaceStatusParts();
+  // The strip's deflection row with the controls shown now.
+  void PlaceDeflectionRow();
   // The form's size at the window's DPI with its frame and menu: the size it
   // opens at and the smallest it can be made where the screen allows.
   SIZE FormFrameSize() const;
   // A form control's place in the client area, in pixels at the window's DPI.
   RECT PlaceOf(const FormControl& c) const;
-  // The form's font at the window's DPI, or null when the system refuses.
-  HFONT MakeFont() const;
+  // The form's font at the window's DPI, or null when the system refuses;
+  // `points` more than the form's (the report's zoom).
+  HFONT MakeFont(int points = 0) const;
+  // The report's zoom by `steps` more (0: back to the form's size); its font
+  // made again, remembered.
+  void ZoomMemo(int steps);
+  void ShowMemoFont();
+  int memoZoom_ = 0;
+  int wheelZoom_ = 0;  // a wheel's turn not yet a whole step
+  HFONT memoFont_ = nullptr;
   int S(int value) const { return MulDiv(value, static_cast<int>(dpi_), 96); }
   // The strip's height at 96 dpi: three rows, four with the capacity's.
   int StripHeight() const { return kStripRowHeight * (kStripRows + (capacityRow_ ? 1 : 0)); }

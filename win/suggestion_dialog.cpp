@@ -17,9 +17,9 @@ enum : int { kHeading = 10, kOneLayer, kTwoDiameters, kList, kTake, kCancel, kDe
 
 class SuggestionDialog : public ModalDialog {
  public:
-  SuggestionDialog(HWND owner, HFONT font, UINT dpi, const SuggestResult& first,
+  SuggestionDialog(HWND owner, HFONT font, UINT dpi, const SuggestResult& first, const std::string& rules,
                    const std::function<SuggestResult(const SuggestFilters&)>& search)
-      : ModalDialog(owner, font, dpi), result_(first), search_(search) {}
+      : ModalDialog(owner, font, dpi), result_(first), rules_(rules), search_(search) {}
 
   // Client area 500 × 440 at 96 dpi; the list's first row has the focus.
   std::optional<BarArrangement> Show() {
@@ -29,15 +29,18 @@ class SuggestionDialog : public ModalDialog {
     Make(L"BUTTON", W(texts::kMinimumSteelFilter), BS_AUTOCHECKBOX | WS_TABSTOP, kMinimumSteel, 250, 32, 230, 20);
     Make(L"BUTTON", W(texts::kOneLayerFilter), BS_AUTOCHECKBOX | WS_TABSTOP, kOneLayer, 10, 54, 230, 20);
     Make(L"BUTTON", W(texts::kTwoDiametersFilter), BS_AUTOCHECKBOX | WS_TABSTOP, kTwoDiameters, 250, 54, 230, 20);
-    Make(L"STATIC", W(texts::kSuggestionHelp), SS_LEFT, kHelp, 10, 78, 480, 66);
+    Make(L"STATIC", W(rules_), SS_LEFT, kHelp, 10, 78, 480, 66);
     Make(L"STATIC", W(SuggestionNote(result_)), SS_LEFT, kBasis, 10, 148, 480, 18);
     HWND list = Make(WC_LISTVIEWW, L"", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP | WS_BORDER,
                      kList, 10, 170, 480, 228);
     Make(L"BUTTON", W(texts::kTakeSuggestion), BS_DEFPUSHBUTTON | WS_TABSTOP, kTake, 330, 406, 75, 25);
     Make(L"BUTTON", W(texts::kCancelAnswer), BS_PUSHBUTTON | WS_TABSTOP, kCancel, 415, 406, 75, 25);
-    for (const int box : {kDetailing, kMinimumSteel, kOneLayer, kTwoDiameters}) {
-      SendMessageW(Item(box), BM_SETCHECK, BST_CHECKED, 0);
-    }
+    // The boxes as the first search took them: the filters last used.
+    const std::pair<int, bool> boxes[] = {{kDetailing, result_.filters.detailing},
+                                          {kMinimumSteel, result_.filters.minimumSteel},
+                                          {kOneLayer, result_.filters.oneLayer},
+                                          {kTwoDiameters, result_.filters.twoDiameters}};
+    for (const auto& [box, on] : boxes) SendMessageW(Item(box), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
     MakeColumns(list);
     Fill();
     Run(list);
@@ -131,6 +134,7 @@ class SuggestionDialog : public ModalDialog {
   }
 
   SuggestResult result_;
+  const std::string& rules_;
   const std::function<SuggestResult(const SuggestFilters&)>& search_;
   std::optional<BarArrangement> chosen_;
 };
@@ -138,8 +142,9 @@ class SuggestionDialog : public ModalDialog {
 }  // namespace
 
 std::optional<BarArrangement> ChooseSuggestion(HWND owner, HFONT font, UINT dpi, const SuggestResult& first,
+                                               const std::string& rules,
                                                const std::function<SuggestResult(const SuggestFilters&)>& search) {
-  SuggestionDialog dialog(owner, font, dpi, first, search);
+  SuggestionDialog dialog(owner, font, dpi, first, rules, search);
   return dialog.Show();
 }
 

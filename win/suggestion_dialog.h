@@ -6,15 +6,17 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "checks/suggest.h"
 
 namespace crackcheck::win {
 
-// Shows the arrangements of `first` (the default filters) over `owner` and
-// returns the one the user takes; toggling a filter box searches again with
-// `search`.
+// Shows the arrangements of `first` (its filters in the boxes) and the rules
+// of the member's kind over `owner` and returns the one the user takes;
+// toggling a filter box searches again with `search`.
 std::optional<BarArrangement> ChooseSuggestion(HWND owner, HFONT font, UINT dpi, const SuggestResult& first,
+                                               const std::string& rules,
                                                const std::function<SuggestResult(const SuggestFilters&)>& search);
 
 }  // namespace crackcheck::win

@@ -191,6 +191,9 @@ bool MainWindow::MenuCommand(int id) {
     case kMenuPrintPreview: session_.Run([this] { session_.PrintPreview(); }); break;
     case kMenuExportBook: session_.Run([this] { session_.ExportBook(); }); break;
     case kMenuQuit: SendMessageW(window_, WM_CLOSE, 0, 0); break;
+    case kZoomIn: ZoomMemo(1); break;
+    case kZoomOut: ZoomMemo(-1); break;
+    case kZoomReset: ZoomMemo(0); break;
     default:
       if (id < kMenuRecent || id >= kMenuRecent + kRecentFiles) return false;
       session_.OpenRecent(static_cast<size_t>(id - kMenuRecent));
@@ -294,9 +297,12 @@ LRESULT MainWindow::OnClose() {
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
   if (GetWindowPlacement(window_, &placement)) {
+    // The place in the screen's pixels, the size at 96 dpi: a window closed
+    // at 144 dpi opens as large to the eye at 96.
     const RECT& normal = placement.rcNormalPosition;
-    RememberPlacement(settings_, {normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top,
-                                  placement.showCmd == SW_SHOWMAXIMIZED});
+    const int dpi = static_cast<int>(dpi_);
+    RememberPlacement(settings_, {normal.left, normal.top, MulDiv(normal.right - normal.left, 96, dpi),
+                                  MulDiv(normal.bottom - normal.top, 96, dpi), placement.showCmd == SW_SHOWMAXIMIZED});
   }
   DestroyWindow(window_);
   return 0;
@@ -307,6 +313,7 @@ LRESULT MainWindow::OnNcDestroy(WPARAM wParam, LPARAM lParam) {
   // the font, the memo's brush and the sketch's surface.
   const LRESULT result = DefWindowProcW(window_, WM_NCDESTROY, wParam, lParam);
   if (font_) DeleteObject(font_);
+  if (memoFont_) DeleteObject(memoFont_);
   if (memoBrush_) DeleteObject(memoBrush_);
   if (picture_) DeleteObject(picture_);
   if (accelerators_) DestroyAcceleratorTable(accelerators_);
@@ -442,7 +449,19 @@ LRESULT CALLBACK MainWindow::UnitFieldProc(HWND window, UINT message, WPARAM wPa
 }
 
 LRESULT CALLBACK MainWindow::MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR) {
+                                      DWORD_PTR data) {
+  if (message == WM_MOUSEWHEEL && (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) != 0) {
+    // Ctrl + wheel zooms the report: a notch a step, a touch pad's smaller
+    // turns added up to one.
+    auto* self = reinterpret_cast<MainWindow*>(data);
+    return self->Guarded([&] {
+      self->wheelZoom_ += GET_WHEEL_DELTA_WPARAM(wParam);
+      const int steps = self->wheelZoom_ / WHEEL_DELTA;
+      self->wheelZoom_ -= steps * WHEEL_DELTA;
+      if (steps != 0) self->ZoomMemo(steps);
+      return LRESULT{0};
+    });
+  }
   if (message == WM_GETDLGCODE) {
     // The read-only memo keeps Return (it does not compute) but lets Tab move
     // on to the next field, as a multi-line EDIT would not.

@@ -38,6 +38,7 @@
 #include "app/actions_dialog.h"
 #include "design/inputs.h"
 #include "presenter/actions_dialog.h"
+#include "presenter/window_layout.h"
 #include "app/application.h"
 #include "app/fit_screen.h"
 #include "app/short_lists.h"
@@ -956,6 +957,100 @@ class WindowTest : public QObject {
     QCOMPARE(saveDialogs, 0);
   }
 
+  // No control of the strip covers another or lies outside the window, at the
+  // form's width and wider, in every edition with 验算挠度 ticked (every
+  // field of the deflection shown, Mq in 2002): a caption sits just before
+  // its control, and a hidden field leaves no gap.
+  void stripControlsNeverOverlap_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("the form's width") << 0;
+    QTest::newRow("800") << 800;
+    QTest::newRow("1366") << 1366;
+    QTest::newRow("1920") << 1920;
+  }
+  void stripControlsNeverOverlap() {
+    QFETCH(int, width);
+    form->resize(std::max(width, form->minimumWidth()), form->height());
+    for (int edition = 0; edition < form->ComboBoxCode->count(); ++edition) {
+      const QByteArray row = form->ComboBoxCode->itemText(edition).toUtf8();
+      form->ComboBoxCode->setCurrentIndex(edition);
+      auto* deflection = form->findChild<QCheckBox*>(QStringLiteral("CheckBoxDeflection"));
+      if (deflection->isEnabled()) deflection->setChecked(true);
+      QApplication::processEvents();
+      std::vector<QWidget*> shown;
+      for (const char* strip : {"EditionStripControls", "MemberStripControls", "DeflectionStripControls"}) {
+        auto* controls = form->findChild<QWidget*>(QString::fromLatin1(strip));
+        QVERIFY(controls != nullptr);
+        for (QWidget* control : controls->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+          if (control->isVisibleTo(form.get()) && qobject_cast<QFrame*>(control) == nullptr) shown.push_back(control);
+          if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && control->isVisibleTo(form.get())) {
+            shown.push_back(control);
+          }
+        }
+      }
+      const auto place = [&](QWidget* control) { return QRect(control->mapTo(form.get(), QPoint(0, 0)), control->size()); };
+      const QRect window = form->rect();
+      for (QWidget* control : shown) {
+        const QByteArray name = row + " " + control->objectName().toUtf8() + " " +
+                                (qobject_cast<QLabel*>(control) ? qobject_cast<QLabel*>(control)->text().toUtf8() : "");
+        QVERIFY2(window.contains(place(control)), name.constData());
+        for (QWidget* other : shown) {
+          if (other != control && place(other).intersects(place(control))) {
+            QFAIL((name + " covers " + other->objectName().toUtf8()).constData());
+          }
+        }
+        // A caption ends within 12 px of its control's left edge.
+        if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && label->buddy() != nullptr) {
+          const int gap = place(label->buddy()).left() - place(label).right();
+          QVERIFY2(gap >= 0 && gap <= 12, (name + " is " + QByteArray::number(gap) + " px from its control").constData());
+        }
+      }
+      if (deflection->isEnabled()) deflection->setChecked(false);
+    }
+    // The next window opens in the established edition again.
+    crackcheck::OpenSettings()->clear();
+  }
+
+  // The report zooms with Ctrl + wheel over it and Ctrl +/− from any field, a
+  // point a step within its bounds, Ctrl+0 back to the form's size; the zoom
+  // is remembered by the next window.
+  void memoZoom() {
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const qreal base = form->Memo1->font().pointSizeF();
+    QCOMPARE(base, 8.0);
+    form->Edit8->setFocus();
+    QTest::keyClick(form->Edit8, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form->Memo1->font().pointSizeF(), base + 1);
+    QTest::keyClick(form->Edit8, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(form->Memo1->font().pointSizeF(), base + 2);
+    QTest::keyClick(form->Edit8, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form->Memo1->font().pointSizeF(), base + 1);
+    // Two notches of the wheel with Ctrl, then one without, which scrolls.
+    const QPoint middle = form->Memo1->viewport()->rect().center();
+    for (int notch = 0; notch < 3; ++notch) {
+      QWheelEvent wheel(middle, form->Memo1->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        notch < 2 ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(form->Memo1->viewport(), &wheel);
+    }
+    QCOMPARE(form->Memo1->font().pointSizeF(), base + 3);
+    QCOMPARE(form->MemoZoom(), 3);
+    // The bounds.
+    for (int i = 0; i < 30; ++i) form->ZoomMemo(1);
+    QCOMPARE(form->MemoZoom(), crackcheck::layout::kMemoZoomIn);
+    for (int i = 0; i < 40; ++i) form->ZoomMemo(-1);
+    QCOMPARE(form->MemoZoom(), -crackcheck::layout::kMemoZoomOut);
+    QCOMPARE(form->Memo1->font().pointSizeF(), base - crackcheck::layout::kMemoZoomOut);
+    QTest::keyClick(form->Edit8, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form->Memo1->font().pointSizeF(), base);
+    // Remembered.
+    form->ZoomMemo(4);
+    form = std::make_unique<TForm1>();
+    QCOMPARE(form->MemoZoom(), 4);
+    QCOMPARE(form->Memo1->font().pointSizeF(), base + 4);
+    crackcheck::OpenSettings()->clear();
+  }
+
   // The status bar gives the result, the report's mark and the verdict each
   // its own room, at the form's width and wider: a message longer than its
   // panel is cut there with "…" and whole in the panel's tool tip, and never
@@ -1331,14 +1426,20 @@ class WindowTest : public QObject {
   void suggestionDialogKeys() {
     crackcheck::FormState member;
     member.Edit2 = "250", member.Edit3 = "500", member.Edit8 = "150";
-    const crackcheck::SuggestResult passing = crackcheck::SuggestBars(member, {}, 10);
+    // Searched with the boxes last used: one layer and ρmin off.
+    crackcheck::SuggestFilters used;
+    used.oneLayer = false;
+    used.minimumSteel = false;
+    const crackcheck::SuggestResult passing = crackcheck::SuggestBars(member, used, 10);
     QVERIFY(passing.passing.size() >= 3);
+    const std::string rules = crackcheck::texts::kSuggestionStripHelp;
     const auto search = [](const crackcheck::SuggestFilters&) { return crackcheck::SuggestResult{}; };
     // What the open list shows, read inside it; the list is always closed.
     QWidget* focus = nullptr;
     QWidget* tableSeen = nullptr;
     int currentRow = -1;
-    QString basis;
+    QString basis, help;
+    QList<bool> boxes;
     bool takeEnabled = true, openAfterKeys = false;
     const auto inspect = [&](bool keys) {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -1348,6 +1449,14 @@ class WindowTest : public QObject {
       focus = dialog->focusWidget();
       currentRow = table ? table->currentRow() : -1;
       if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("SuggestionBasis"))) basis = label->text();
+      if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("SuggestionHelp"))) help = label->text();
+      boxes.clear();
+      for (const char* text : {crackcheck::texts::kDetailingFilter, crackcheck::texts::kMinimumSteelFilter,
+                               crackcheck::texts::kOneLayerFilter, crackcheck::texts::kTwoDiametersFilter}) {
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+          if (box->text() == QString::fromUtf8(text)) boxes << box->isChecked();
+        }
+      }
       for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (button->text() == QStringLiteral("采用")) takeEnabled = button->isEnabled();
       }
@@ -1365,12 +1474,15 @@ class WindowTest : public QObject {
       dialog->reject();
     };
     QTimer::singleShot(0, [&] { inspect(true); });
-    const auto taken = crackcheck::SuggestionDialog(nullptr, passing, search);
+    const auto taken = crackcheck::SuggestionDialog(nullptr, passing, rules, search);
     QVERIFY(tableSeen != nullptr);
+    // The boxes as the list was searched, the rules given.
+    QCOMPARE(boxes, QList<bool>({true, false, false, true}));
+    QCOMPARE(help, QString::fromStdString(rules));
     QCOMPARE(focus, tableSeen);
     QCOMPARE(currentRow, 0);
     QVERIFY(takeEnabled);
-    QCOMPARE(basis, QStringLiteral("仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算"));
+    QCOMPARE(basis, QStringLiteral("仅按裂缝宽度与构造要求筛选；承载力另行验算"));
     QVERIFY(taken.has_value());
     QCOMPARE(QString::fromStdString(taken->Text()), QString::fromStdString(passing.passing[2].bars.Text()));
 
@@ -1379,7 +1491,7 @@ class WindowTest : public QObject {
     QVERIFY(none.passing.empty() && !none.closest.empty());
     tableSeen = nullptr;
     QTimer::singleShot(0, [&] { inspect(false); });
-    QVERIFY(!crackcheck::SuggestionDialog(nullptr, none, search).has_value());
+    QVERIFY(!crackcheck::SuggestionDialog(nullptr, none, crackcheck::texts::kSuggestionHelp, search).has_value());
     QVERIFY(tableSeen != nullptr);
     QVERIFY(!takeEnabled);
     QVERIFY(openAfterKeys);  // Return and a double click left it open
@@ -1393,7 +1505,8 @@ class WindowTest : public QObject {
     form->Edit3->setText(QStringLiteral("500"));
     form->Edit8->setText(QStringLiteral("150"));
     crackcheck::SuggestResult shown, unfiltered;
-    TForm1::ChooseSuggestion = [&](QWidget*, const crackcheck::SuggestResult& result, const auto& search) {
+    TForm1::ChooseSuggestion = [&](QWidget*, const crackcheck::SuggestResult& result, const std::string&,
+                                   const auto& search) {
       shown = result;
       unfiltered = search(crackcheck::SuggestFilters::None());
       return std::optional<crackcheck::BarArrangement>(result.passing.at(1).bars);

@@ -467,8 +467,14 @@ class MemberWindowTest : public QObject {
     emit Files()->RecentMenu->aboutToShow();
     const QList<QAction*> actions = Files()->RecentMenu->actions();
     QCOMPARE(actions.size(), 8);
-    QCOMPARE(actions[0]->text(), QStringLiteral("&1 r4.crack.json"));
-    QCOMPARE(actions[7]->text(), QStringLiteral("&8 r2.crack.json"));
+    // Each with its folder, whose end is shown.
+    const QString folderEnd = QFileInfo(paths[4]).dir().dirName() + QStringLiteral(")");
+    QVERIFY2(actions[0]->text().startsWith(QStringLiteral("&1 r4.crack.json  (")) &&
+                 actions[0]->text().endsWith(folderEnd),
+             qPrintable(actions[0]->text()));
+    QVERIFY2(actions[7]->text().startsWith(QStringLiteral("&8 r2.crack.json  (")) &&
+                 actions[7]->text().endsWith(folderEnd),
+             qPrintable(actions[7]->text()));
     actions[1]->trigger();
     QCOMPARE(form->Edit10->text(), QStringLiteral("R9"));
     QCOMPARE(form->windowTitle(), QStringLiteral("r9.crack.json - 裂缝验算程序"));
@@ -496,7 +502,9 @@ class MemberWindowTest : public QObject {
     emit Files()->RecentMenu->aboutToShow();
     QStringList texts;
     for (QAction* action : Files()->RecentMenu->actions()) texts << action->text();
-    QCOMPARE(texts, QStringList({QStringLiteral("&1 a.crack.json"), QStringLiteral("&2 b.crack.json")}));
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts[0].startsWith(QStringLiteral("&1 a.crack.json  (")), qPrintable(texts[0]));
+    QVERIFY2(texts[1].startsWith(QStringLiteral("&2 b.crack.json  (")), qPrintable(texts[1]));
   }
 
   // The 文件 menu's entries and keys; 打开… opens what its dialog answers.
@@ -672,6 +680,20 @@ class MemberWindowTest : public QObject {
     };
     const QString read = squeezed(QString::fromUtf8(process.readAllStandardOutput()));
     QVERIFY2(read.contains(squeezed(QStringLiteral("混凝土构件裂缝宽度验算计算书"))), qPrintable(read.left(400)));
+    const auto pagesOf = [](const QString& file) {
+      QProcess info;
+      info.start(QStringLiteral("pdfinfo"), {file});
+      info.waitForFinished(30000);
+      const QRegularExpressionMatch m =
+          QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+      return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    const int all = pagesOf(path);
+    QVERIFY(all >= 3);
+    // The characters themselves, whatever CJK face the printer took: no
+    // Kangxi radical (U+2F00 …) for the 一 or 土 of the text.
+    QVERIFY2(!read.contains(QRegularExpression(QStringLiteral("[\\x{2F00}-\\x{2FDF}\\x{2E80}-\\x{2EFF}]"))),
+             qPrintable(read.left(400)));
     // The cover is counted, not numbered.
     QVERIFY(!read.contains(QStringLiteral("第1页共")) && read.contains(QStringLiteral("第2页共")));
     qsizetype at = 0;
@@ -682,6 +704,26 @@ class MemberWindowTest : public QObject {
       QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing or out of order: ") + line));
       at = found;
     }
+
+    // The page range the dialog chose: pages 2 to 3 alone.
+    const QString range = InDir(QStringLiteral("range.pdf"));
+    crackcheck::AskPrinter = [&](QWidget*, QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(range);
+      printer.setPrintRange(QPrinter::PageRange);
+      printer.setFromTo(2, 3);
+      return true;
+    };
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QCOMPARE(pagesOf(range), 2);
+    QProcess ranged;
+    ranged.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                              range, QStringLiteral("-")});
+    QVERIFY(ranged.waitForFinished(30000) && ranged.exitCode() == 0);
+    const QString rangedText = squeezed(QString::fromUtf8(ranged.readAllStandardOutput()));
+    QVERIFY2(rangedText.contains(QStringLiteral("第2页共")) && !rangedText.contains(QStringLiteral("第4页共")),
+             qPrintable(rangedText.left(400)));
   }
 
   // 新建 (Ctrl+N) asks about unsaved inputs, then shows the defaults with no

@@ -170,12 +170,16 @@ TEST(BookPages, ABookTakenMemberByMemberHasTheSamePages) {
 TEST(BookPages, AMemberSectionBeginsANewPageWhenLessThanAThirdIsLeft) {
   const double lowest = kBottom - (kBottom - kTop) / 3 + 12 * 1.8;  // the heading's baseline below its spacing
   int breaks = 0;
-  for (const int count : {3, 13, 40}) {
-    // Sections 250 mm high, whose heading, facts and drawing take less than
+  for (const int count : {3, 13, 40, -13, -40}) {
+    // Sections 200 mm high, whose heading, facts and drawing take less than
     // a third of a page: the rule, not the heading's keeping with them,
-    // moves such a section to the next page.
-    std::vector<FormState> members = Mixed(count);
-    for (FormState& member : members) member.Edit3 = "250";
+    // moves such a section to the next page. A negative count: the clause
+    // editions' members alone, which carry no note over their sheets.
+    std::vector<FormState> members = Mixed(std::abs(count));
+    for (FormState& member : members) {
+      member.Edit3 = "200";
+      if (count < 0) member.ComboBoxCode = 1 + member.ComboBoxCode % 2;
+    }
     const CalcBook book(Project("工程"), members);
     const BookPagination counted = LayOutBook(book, nullptr, [](const BookPage&) {});
     ASSERT_EQ(counted.breaksBefore.size(), book.Headings().size()) << count;

@@ -38,7 +38,7 @@ def missing(what):
 
 # id, load-case, section, code, bars1, bars2, h, extra columns
 CASES = [
-    {"id": "L1", "load-case": "bending", "section": "rectangular", "bars1": "3Φ20"},
+    {"id": "L1", "load-case": "bending", "section": "rectangular", "bars1": "3Φ20", "position": "跨中"},
     {"id": "KL-2", "load-case": "eccentric-tension", "section": "t", "code": "2010", "steel": "HRB400",
      "bars1": "4Φ25", "bars2": "2Φ16", "h": "600"},
     {"id": "Z3", "load-case": "eccentric-compression", "section": "i", "code": "2002-strict",
@@ -141,7 +141,9 @@ def expected_headings(summary):
     for row in summary:
         if row["status"] == "ok":
             n += 1
-            headings.append(f"3.{n} {NOUNS[row['load-case']]} {row['id'] or '（无编号）'}")
+            position = next((c.get("position", "") for c in CASES if c["id"] == row["id"]), "")
+            headings.append(f"3.{n} {NOUNS[row['load-case']]} {row['id'] or '（无编号）'}" +
+                            (f"（{position}）" if position else ""))
     return headings
 
 
@@ -149,6 +151,7 @@ def check_summary_row(cells, row):
     """One row of the book's summary table against the batch summary's: the
     columns of SUMMARY_HEADER, then 结论."""
     assert cells[0] == (row["id"] or "（无编号）") + "\n" + NOUNS[row["load-case"]], (cells, row)
+    assert cells[1] == next((c.get("position", "") for c in CASES if c["id"] == row["id"]), ""), (cells, row)
     if row["status"] == "ok":
         assert cells[8] == row["wMax"], (cells, row)
         assert (cells[9] == "") == (row["wLim"] == ""), (cells, row)
@@ -243,16 +246,34 @@ def check_docx(cli, work):
         elif sections and not sections[-1]["lines"] and sections[-1]["verdict"] is None:
             sections[-1]["keeps"].append(keep)  # the facts and the drawing
     computed = [l for l, row in zip(lines, summary) if row["status"] == "ok"]
+    codes = [dict(DEFAULTS, **c)["code"] for c, row in zip(CASES, summary) if row["status"] == "ok"]
     assert len(sections) == len(computed)
-    for section, member_lines in zip(sections, computed):
+    # An established-format sheet stands under a note of what it is, kept
+    # with it, and is followed by the verdict line it does not print itself.
+    notes = [p.text for p in paragraphs if p.text.startswith("注：以下为《混凝土结构设计规范》GB 50010-2002（已废止）的原报告格式")]
+    assert len(notes) == codes.count("2002"), notes
+    verdict_lines = [p.text for p in paragraphs if p.style.name == "Normal" and p.text.startswith("ωmax ＝ ")]
+    assert len(verdict_lines) == codes.count("2002"), verdict_lines
+    for line in verdict_lines:
+        assert re.fullmatch(r"ωmax ＝ \d+\.\d{3} mm (≤|＞) ωlim ＝ 0\.\d\d mm，(不)?满足要求", line), line
+    for section, member_lines, code in zip(sections, computed, codes):
         member_lines = book_lines(member_lines)
-        assert section["lines"] == [shown(l) for l in member_lines], (section["lines"], member_lines)
+        # A clause sheet's part headings are set as headings, without the
+        # blank that ends them in the report.
+        expected = [shown(l).rstrip("\u3000") if code != "2002" and re.match(r"\(\d\)\.", l) else shown(l)
+                    for l in member_lines]
+        assert section["lines"] == expected, (section["lines"], member_lines)
         assert section["verdict"].startswith("结论："), section
         n = len(member_lines)
-        assert section["keeps"] == [True, True, True] + [False] * (n - 2) + [True, True], section["keeps"]
+        front = [True, True, True] + ([True] if code == "2002" else [])
+        assert section["keeps"] == front + [False] * (n - 2) + [True, True], section["keeps"]
     # The superscript two is a raised 2, not a character of the font's.
     xml = d.element.xml
     assert "w:vertAlign" in xml and "\ue010" not in xml
+    # A clause sheet's symbols have their subscripts lowered: "ω" then "max".
+    lowered = [(p.runs[i - 1].text, r.text) for p in paragraphs if p.style.name == "Sheet Line"
+               for i, r in enumerate(p.runs) if i > 0 and r.font.subscript]
+    assert any(before.endswith("ω") and after == "max" for before, after in lowered), lowered[:10]
 
     # Header and footer on every page: the project and the title; 第 PAGE 页 共 NUMPAGES 页.
     section = d.sections[0]

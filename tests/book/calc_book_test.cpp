@@ -237,14 +237,37 @@ TEST(CalcBookBlocks, FrontAndMemberSection) {
   EXPECT_EQ(section.back().kind, Kind::Verdict);
   EXPECT_EQ(section.back().text, "结论：裂缝宽度不满足要求");
   EXPECT_TRUE(section.back().marked);
-  // Every block between the drawing and the verdict is one of the report's 30
-  // lines, from its first to its substituted ωmax (the status bar's line is
-  // not part of the sheet).
-  ASSERT_EQ(section.size(), 3u + 30u + 1u);
-  for (size_t i = 3; i + 1 < section.size(); ++i) EXPECT_EQ(section[i].kind, Kind::SheetLine) << i;
-  EXPECT_EQ(section[3].text, "(1).基本资料　");
-  EXPECT_EQ(section[4].text, "裂缝宽度验算:L1");
-  EXPECT_EQ(section[section.size() - 2].text, "      ＝ 2.1*0.959* 301*(1.9*25+0.08*28.6/0.0236)/    200000 ＝ 0.438mm");
+  // The established report stands under a note of what it is; every block
+  // between the note and the verdict line is one of the report's 30 lines,
+  // from its first to its substituted ωmax (the status bar's line is not part
+  // of the sheet); then the verdict line the report does not print, in red
+  // as ωmax is over the limit of environment 一 (GB 50010-2002 table 3.3.4).
+  ASSERT_EQ(section.size(), 3u + 1u + 30u + 1u + 1u);
+  EXPECT_EQ(section[3].kind, Kind::Paragraph);
+  EXPECT_EQ(section[3].text,
+            "注：以下为《混凝土结构设计规范》GB 50010-2002（已废止）的原报告格式，用于既有结构复核，计算过程按原报告列出；"
+            "其后为验算结论。");
+  EXPECT_TRUE(section[3].keepWithNext);
+  for (size_t i = 4; i + 2 < section.size(); ++i) EXPECT_EQ(section[i].kind, Kind::SheetLine) << i;
+  EXPECT_EQ(section[4].text, "(1).基本资料　");
+  EXPECT_EQ(section[5].text, "裂缝宽度验算:L1");
+  EXPECT_EQ(section[section.size() - 3].text, "      ＝ 2.1*0.959* 301*(1.9*25+0.08*28.6/0.0236)/    200000 ＝ 0.438mm");
+  const BookBlock& line = section[section.size() - 2];
+  EXPECT_EQ(line.kind, Kind::Paragraph);
+  EXPECT_EQ(line.text, "ωmax ＝ 0.438 mm ＞ ωlim ＝ 0.30 mm，不满足要求");
+  EXPECT_TRUE(line.marked);
+  EXPECT_TRUE(line.keepWithNext);
+}
+
+// A clause sheet has no such note nor an added verdict line: its own verdict
+// line is the sheet's.
+TEST(CalcBookBlocks, NoNoteOverAClauseSheet) {
+  const CalcBook book(Project(), {Member("L2", {"3Φ20"}, [](FormState& s) { s.ComboBoxCode = 2; })});
+  const std::vector<BookBlock> section = book.MemberSection(0);
+  ASSERT_GE(section.size(), 5u);
+  EXPECT_EQ(section[3].kind, Kind::SheetLine);
+  EXPECT_EQ(section[section.size() - 2].kind, Kind::SheetLine);
+  for (const BookBlock& block : section) EXPECT_EQ(block.text.find("原报告格式"), std::string::npos);
 }
 
 // The verdict under the sheet for each outcome; only a failing one is marked.

@@ -24,6 +24,9 @@ struct EmfRecord {
     return v;
   }
   int32_t I32(size_t at) const { return static_cast<int32_t>(U32(at)); }
+  int32_t I16(size_t at) const {
+    return static_cast<int16_t>(static_cast<uint8_t>(data.at(at)) | (static_cast<uint8_t>(data.at(at + 1)) << 8));
+  }
 };
 
 std::vector<EmfRecord> Records(const std::string& emf) {
@@ -115,8 +118,10 @@ TEST(DrawingEmf, HeaderCountsTheFile) {
 }
 
 // The heavy outline 1.4 pt (0.49 mm) and the thin lines 0.4 pt (0.14 mm),
-// each a pen with round ends; a line from (10, 10) to (60, 10) mm; the bar
-// of radius 1 mm at (20, 30) mm filled black without an outline.
+// each a pen with round ends; a line from (10, 10) to (60, 10) mm in 16-bit
+// points; the bar of radius 1 mm at (20, 30) mm filled black without an
+// outline. Each object is selected once, and none is deleted while it is
+// selected: the stock pen, brush and font are put back first.
 TEST(DrawingEmf, LinesAndBarsInHundredthsOfAMillimetre) {
   const std::vector<EmfRecord> records = Records(DrawingEmf(Sample()));
   std::vector<int32_t> widths;
@@ -126,10 +131,10 @@ TEST(DrawingEmf, LinesAndBarsInHundredthsOfAMillimetre) {
     if (r.type == 95) {
       EXPECT_EQ(r.U32(20), 0x00010000u);  // geometric, round ends and joins
       widths.push_back(r.I32(24));
-    } else if (r.type == 7) {
+    } else if (r.type == 90) {
       ASSERT_EQ(r.U32(16), 1u);
       ASSERT_EQ(r.U32(20), 2u);
-      lines.push_back({r.I32(28), r.I32(32), r.I32(36), r.I32(40)});
+      lines.push_back({r.I16(28), r.I16(30), r.I16(32), r.I16(34)});
     } else if (r.type == 42) {
       ellipses.push_back({r.I32(0), r.I32(4), r.I32(8), r.I32(12)});
     }
@@ -137,6 +142,33 @@ TEST(DrawingEmf, LinesAndBarsInHundredthsOfAMillimetre) {
   EXPECT_EQ(widths, (std::vector<int32_t>{49, 14}));
   EXPECT_EQ(lines, (std::vector<std::vector<int32_t>>{{1000, 1000, 6000, 1000}, {1000, 2000, 1000, 4000}}));
   EXPECT_EQ(ellipses, (std::vector<std::vector<int32_t>>{{1900, 2900, 2100, 3100}}));
+  std::vector<uint32_t> selected, deleted;
+  for (const EmfRecord& r : records) {
+    if (r.type == 37) selected.push_back(r.U32(0));
+    if (r.type == 40) deleted.push_back(r.U32(0));
+  }
+  // The heavy pen (1), the thin pen (2), the null pen and the black brush
+  // for the bar, the serif font (3), the Song font (4), the serif again;
+  // then the black pen, the white brush and the system font back.
+  EXPECT_EQ(selected, (std::vector<uint32_t>{1, 2, 0x80000008, 0x80000004, 3, 4, 3, 0x80000007, 0x80000000,
+                                             0x8000000D}));
+  EXPECT_EQ(deleted, (std::vector<uint32_t>{1, 2, 3, 4}));
+}
+
+// A drawing wider than 16-bit points reach (327.67 mm) keeps 32-bit ones.
+TEST(DrawingEmf, WideDrawingsKeepLongPoints) {
+  BookDrawing d = Sample();
+  d.width = 400;
+  d.lines = {{10, 10, 390, 10, false}};
+  int32_t ends[4] = {};
+  for (const EmfRecord& r : Records(DrawingEmf(d))) {
+    EXPECT_NE(r.type, 90u);
+    if (r.type == 7) {
+      for (int i = 0; i < 4; ++i) ends[i] = r.I32(28 + 4 * static_cast<size_t>(i));
+    }
+  }
+  EXPECT_EQ(ends[0], 1000);
+  EXPECT_EQ(ends[2], 39000);
 }
 
 // "b＝300" left-anchored at (50, 20) mm, 3.2 mm characters: on its baseline

@@ -126,14 +126,19 @@ def check_ink(book, work):
     checked = 0
     for number, blocks in enumerate(pages, 1):
         candidates = []
+        page_words = [w for block in blocks for line in block for w in line]
         for block in blocks:
             for line in block:
                 for i, w in enumerate(line):
-                    # "mm" at a line's end or with a blank (at least 0.2 em) before the next word.
+                    # "mm" at a line's end or with a blank (at least 0.2 em) before the next word,
+                    # and without a superscript (mm²) after it, which a reader may take into a
+                    # line of its own.
                     if w[0] != "mm":
                         continue
                     em = (w[4] - w[2]) / SERIF_HEIGHT
-                    if i + 1 == len(line) or line[i + 1][1] - w[3] >= 0.2 * em:
+                    raised = any(v[0] == "2" and 0 <= v[1] - w[3] < 0.2 * em and v[2] < w[4] and v[4] > w[2]
+                                 for v in page_words)
+                    if (i + 1 == len(line) or line[i + 1][1] - w[3] >= 0.2 * em) and not raised:
                         candidates.append(w)
         if not candidates:
             continue

@@ -274,7 +274,7 @@ TEST(CliTest, MemberFactsAReviewerAsksFor) {
         "cs ＝ c + dv ＝ 20 + 8 ＝ 28 mm（最外层纵向受拉钢筋外边缘至受拉区底边的距离）\n纵向受拉钢筋合力点"},
        {"\ncs ＝ 28 mm"}, ""},
       {"a beam without stirrup says 0", {"--code", "2010", "--bars1", "3Φ20", "--c", "30", "--stirrup", "0"}, 0,
-       {"\ncs ＝ c ＝ 30 mm（纵向受拉钢筋为最外层钢筋）\n"}, {"箍筋直径"}, ""},
+       {"\ncs ＝ c ＝ 30 mm（纵向受拉钢筋为最外层钢筋）\n"}, {"箍筋直径 dv"}, ""},
       {"a slab's bars outermost", {"--code", "2024", "--kind", "slab", "--h", "120", "--bars1", "Φ8@150", "--mk", "8",
                                    "--c", "15"},
        0, {"\n混凝土保护层厚度 c ＝ 15 mm（混凝土标准第 8.2.1 条）\ncs ＝ c ＝ 15 mm（纵向受拉钢筋为最外层钢筋）\n"
@@ -336,6 +336,23 @@ TEST(CliTest, MemberFactsAReviewerAsksFor) {
   EXPECT_EQ(field(cs.out, "position"), "null");
   EXPECT_EQ(field(cs.out, "concreteCover"), "null");
   EXPECT_EQ(field(cs.out, "stirrup"), "null");
+  // A member file keeps the position, c and the stirrup, and gives them back;
+  // a member without them writes no such key.
+  const CliRun saved = RunCli({"--code", "2010", "--bars1", "3Φ20", "--position", "support", "--c", "20", "--stirrup",
+                               "8", "--save-member", "-"});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  for (const char* key : {"\"position\": \"支座\"", "\"c\": \"20\"", "\"stirrup\": \"8\""}) {
+    EXPECT_TRUE(Contains(saved.out, key)) << key;
+  }
+  const CliRun plain = RunCli({"--code", "2010", "--bars1", "3Φ20", "--save-member", "-"});
+  for (const char* key : {"\"position\"", "\"c\"", "\"stirrup\""}) EXPECT_FALSE(Contains(plain.out, key)) << key;
+  CliSetup input;
+  input.hasInput = true;
+  input.input = saved.out;
+  const CliRun read = RunCli({"--member", "-"}, input);
+  ASSERT_EQ(read.status, 0) << read.err;
+  EXPECT_TRUE(Contains(read.out, "\n验算截面位置：支座\n")) << read.out;
+  EXPECT_TRUE(Contains(read.out, "\ncs ＝ c + dv ＝ 20 + 8 ＝ 28 mm")) << read.out;
 }
 
 // --json carries the member type, the warnings and ωmax as compared (after the
@@ -769,6 +786,12 @@ TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
   EXPECT_EQ(none.err, "as 必须不小于 0 mm 且小于 h\n");
   const CliRun basis = RunCli({"--suggest", "1"});
   EXPECT_TRUE(Contains(basis.out, "仅按裂缝宽度、最小配筋率与构造要求筛选；承载力另行验算\n")) << basis.out;
+  // None carries 900 kN·m: the closest, each exceeding, though its crack width passes.
+  const CliRun heavy = RunCli({"--code", "2024", "--b", "250", "--h", "500", "--concrete", "C30", "--steel", "HRB400",
+                               "--mk", "120", "--bars1", "3Φ20", "--suggest", "2", "--capacity", "--md", "900"});
+  EXPECT_EQ(heavy.status, 1);
+  EXPECT_TRUE(Contains(heavy.out, "No arrangement meets every check; the closest to their limits:\n")) << heavy.out;
+  EXPECT_TRUE(Contains(heavy.out, "       0.33    291.5    3.09  4  exceeds\n")) << heavy.out;
   // The checks that are on join the note; a column's symmetric bars are named.
   const CliRun checked = RunCli({"--code", "2024", "--b", "250", "--h", "500", "--concrete", "C30", "--steel",
                                  "HRB400", "--mk", "120", "--bars1", "3Φ20", "--suggest", "5", "--capacity", "--md",
@@ -783,6 +806,23 @@ TEST(CliTest, SuggestionsInBatchRowsAndTheReasonForNone) {
   EXPECT_TRUE(Contains(RunCli(symmetric).out, "筛选；对称配筋，As′ ＝ As；承载力另行验算\n"));
   symmetric.back() = "--symmetric=no";
   EXPECT_EQ(RunCli(symmetric).out, RunCli(column).out);
+  // Symmetric bars are a column's, of a clause edition.
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } refusals[] = {
+      {{"--symmetric"},
+       "crackcheck-cli: --symmetric: --code 2002 (the established report) takes no symmetric bars; use --code "
+       "2002-strict, 2010 or 2024\n"},
+      {{"--code", "2010", "--load-case", "eccentric-tension", "--symmetric=yes"},
+       "crackcheck-cli: --symmetric: only members in eccentric compression (columns) take symmetric bars, not "
+       "--load-case eccentric-tension\n"},
+  };
+  for (const auto& row : refusals) {
+    const CliRun run = RunCli(row.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), row.err);
+  }
 
   // The header counts every arrangement and those that meet the filters, all
   // checked; a member that cannot be computed whatever its bars gives its own

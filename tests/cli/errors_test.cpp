@@ -70,7 +70,9 @@ TEST(CliErrorTypes, UsageErrorsCarryTheirIdAndValues) {
       EXPECT_EQ(e.reason.id, row.id);
       EXPECT_EQ(e.message, row.commandLine);
       EXPECT_EQ(CommandLineText(e.reason), row.commandLine);
-      if (!row.window.empty()) EXPECT_EQ(WindowText(e.reason, false), row.window);
+      if (!row.window.empty()) {
+        EXPECT_EQ(WindowText(e.reason, false), row.window);
+      }
     }
   }
 }

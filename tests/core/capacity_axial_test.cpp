@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,6 +173,14 @@ TEST(AxialCapacity, SecondOrderEffectAndTheAxialCheck) {
       ExpectClose(r.data.capacity->CmEtaNs, cm * eta, "Cm ηns");
     }
   }
+  // The line of Cm ηns taken as 1.0.
+  const MemberResult low = Computed(Column({{"nd", "500"}, {"md", "150"}, {"m1-ratio", "-0.5"}, {"length", "6000"}}));
+  bool line = false;
+  for (const std::string& l : low.Lines()) {
+    line = line || l == "Cm ηns ＝ 0.700×1.159 ＝ 0.811 ＜ 1.0，取 1.0，M ＝ Cm ηns M2 ＝ 1.000×150.00 ＝ 150.00 kN·m"
+                        "（混凝土标准式 6.2.4－1）";
+  }
+  EXPECT_TRUE(line);
   // 6.2.15: l0/b = 12000/400 = 30: φ 0.52; 6000/400 = 15: φ 0.895 between
   // 0.92 and 0.87; As′ all the bars.
   const MemberResult l = Computed(Column({{"nd", "500"}, {"md", "10"}, {"length", "12000"}}));
@@ -382,6 +391,49 @@ TEST(AxialCapacity, PublishedExamples) {
   EXPECT_EQ(c.data.capacity->verdict, Verdict::Ok);
   EXPECT_GE(c.data.capacity->Nu, 400e3);
   EXPECT_LE(*c.data.capacity->AsRequired, 1570.8);
+}
+
+}  // namespace
+}  // namespace crackcheck
+
+namespace crackcheck {
+namespace {
+
+// The branches meet at their limits: x = 2as′ (6.2.17-1 and 6.2.14 with N e′
+// give the same Nu) and ξ = ξb (σs = fy either side). e0 1000 (N 100, M 100,
+// M1/M2 0.5: no second-order effect): e = 1230, e′ = 810; As′ chosen for the
+// x of the limit from α1 fc b x (e − h0 + x/2) = fy As e − fy′ As′ e′ (4Φ20
+// for 2as′, 8Φ25 for ξb h0).
+TEST(AxialCapacity, LimitsMeet) {
+  struct Limit {
+    LD x, As, AsPrime;
+    MemberResult r;
+  };
+  const auto at = [&](LD x, const char* bars) {
+    const Inputs load = {{"nd", "100"}, {"md", "100"}, {"m1-ratio", "0.5"}, {"bars1", bars}};
+    const LD As = Computed(Column(load)).data.steelArea;
+    const LD AsPrime = (360 * As * 1230 - kK * x * (1230 - 460 + x / 2)) / (360 * 810);
+    Inputs in = load;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.9Lf", AsPrime);
+    in.emplace_back("as-comp-area", text);
+    return Limit{x, As, AsPrime, Computed(Column(in))};
+  };
+  // x = 2as′ = 80 mm: both forms of Nu.
+  const Limit two = at(80, "4Φ20");
+  ASSERT_TRUE(two.r.data.capacity);
+  EXPECT_LE(std::fabs(two.r.data.capacity->x - 80), 1e-6);
+  const LD viaForces = kK * 80 + 360 * two.AsPrime - 360 * two.As;
+  const LD viaMoments = 360 * two.As * 420 / 810;
+  EXPECT_LE(std::fabs(viaForces - viaMoments), 1e-9L * viaMoments);
+  EXPECT_LE(std::fabs(two.r.data.capacity->NuSection - viaMoments), 1e-6L * viaMoments);
+  // ξ = ξb: x = ξb h0, σs = fy.
+  const Limit b = at(kXiB * 460, "8Φ25");
+  ASSERT_TRUE(b.r.data.capacity);
+  EXPECT_LE(std::fabs(b.r.data.capacity->x - b.x), 1e-6);
+  EXPECT_LE(std::fabs(b.r.data.capacity->sigmaS - 360), 1e-6);
+  const LD Nu = kK * b.x + 360 * b.AsPrime - 360 * b.As;
+  EXPECT_LE(std::fabs(b.r.data.capacity->NuSection - Nu), 1e-6L * Nu);
 }
 
 }  // namespace

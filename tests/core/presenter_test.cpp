@@ -457,8 +457,15 @@ TEST(RecentFiles, LatestFirstOnceAndToldApartByFolder) {
   EXPECT_EQ(ForgetRecent({"/a", "/b", "/c"}, "/b"), (std::vector<std::string>{"/a", "/c"}));
   EXPECT_EQ(ForgetRecent({"/a"}, "/x"), (std::vector<std::string>{"/a"}));
 
-  EXPECT_EQ(RecentMenuTexts({"/a/L1.crack.json", "/b/L1.crack.json", "/c/R&D.crack.json"}),
-            (std::vector<std::string>{"&1 L1.crack.json  (/a)", "&2 L1.crack.json  (/b)", "&3 R&&D.crack.json"}));
+  EXPECT_EQ(RecentMenuTexts({"/a/L1.crack.json", "/b/L1.crack.json", "/c&d/R&D.crack.json"}),
+            (std::vector<std::string>{"&1 L1.crack.json  (/a)", "&2 L1.crack.json  (/b)",
+                                      "&3 R&&D.crack.json  (/c&&d)"}));
+  // A long folder: its last 47 characters after "…", counted as characters.
+  const std::string deep = "/工程/" + std::string(60, 'x') + "/梁";
+  EXPECT_EQ(RecentMenuTexts({deep + "/L1.crack.json"}),
+            (std::vector<std::string>{"&1 L1.crack.json  (…" + std::string(45, 'x') + "/梁)"}));
+  EXPECT_EQ(RecentMenuTexts({"/" + std::string(47, 'y') + "/L1.crack.json"}),
+            (std::vector<std::string>{"&1 L1.crack.json  (/" + std::string(47, 'y') + ")"}));
   EXPECT_EQ(FolderOf("/L1.crack.json"), "/");
   EXPECT_EQ(FolderOf("L1.crack.json"), "");
   EXPECT_EQ(FileNameOf("L1.crack.json"), "L1.crack.json");

@@ -462,6 +462,8 @@ TEST(SuggestBars, ClosestWhenTheCapacityCannotBeMet) {
   for (size_t i = 0; i < r.closest.size(); ++i) {
     ASSERT_TRUE(r.closest[i].capacity);
     EXPECT_EQ(r.closest[i].capacity->verdict, Verdict::Exceeds);
+    EXPECT_EQ(r.closest[i].verdict, Verdict::Ok);  // the crack width alone would pass
+    EXPECT_EQ(OverallVerdict(r.closest[i]), Verdict::Exceeds);
     EXPECT_GT(GoverningRatio(r.closest[i]), 1.0);
     if (i > 0) {
       EXPECT_LE(GoverningRatio(r.closest[i - 1]), GoverningRatio(r.closest[i]));
@@ -576,6 +578,11 @@ TEST(SuggestBars, SymmetricColumnBars) {
     EXPECT_EQ(d.wMax, suggestion.wMax);
     raised = raised || d.asComp == 43;
   }
+  // The window's words of the refusals.
+  EXPECT_EQ(WindowText(Message(MessageId::SymmetricNotInCompression, {"bending", "受弯构件"}), false),
+            "对称配筋只用于偏心受压构件，受弯构件不取");
+  EXPECT_EQ(WindowText(Message(MessageId::SymmetricNotInEdition, {"2002", "GB 50010-2002 原报告"}), false),
+            "“GB 50010-2002 原报告”不取对称配筋，请选用按条文的规范");
   EXPECT_LE(most, 1562);
   EXPECT_GT(mostOne, 1563);
   EXPECT_LE(mostOne, 3125);

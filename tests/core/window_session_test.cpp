@@ -86,6 +86,9 @@ class RecordWindow : public WindowPort {
   bool yes = true;
   UnsavedAnswer unsaved = UnsavedAnswer::Cancel;
   int pick = -1;  // the suggestion taken, -1 for none
+  std::optional<SuggestFilters> searchWith;  // the boxes the user switches to, if any
+  std::string suggestionRules;                // what the list showed
+  SuggestFilters suggestionFilters;
   std::string programFolder = "/nowhere/bin";
   bool opens = true;  // whether the desktop opens a document
   int recentChanges = 0;
@@ -197,7 +200,11 @@ class RecordWindow : public WindowPort {
     return projectAnswer;
   }
   std::optional<BarArrangement> ChooseSuggestion(
-      const SuggestResult& first, const std::function<SuggestResult(const SuggestFilters&)>&) override {
+      const SuggestResult& first, const std::string& rules,
+      const std::function<SuggestResult(const SuggestFilters&)>& search) override {
+    suggestionRules = rules;
+    suggestionFilters = first.filters;
+    if (searchWith) search(*searchWith);
     if (pick < 0 || pick >= static_cast<int>(first.passing.size())) return std::nullopt;
     return first.passing[pick].bars;
   }
@@ -1364,6 +1371,38 @@ TEST(WindowSession, ExportBookStartsInTheMembersFolder) {
   std::remove(member.c_str());
 }
 
+// 保存文本 opens beside the member file too; without one, where the last
+// report went; the first time, where the window likes (no folder).
+TEST(WindowSession, SaveReportStartsInTheMembersFolder) {
+  const std::string member = TempPath("r.crack.json");
+  const struct {
+    const char* row;
+    bool opened;
+    std::string remembered;  // the last report's folder
+    std::string folder;      // where the dialog opens
+  } cases[] = {
+      {"the first time", false, "", ""},
+      {"no file: the last report's folder", false, "/reports", "/reports"},
+      {"a member file open: its folder", true, "/reports", FolderOf(member)},
+  };
+  WriteAll(member, "{\"format\": \"crackcheck-member\", \"version\": 1, \"bars1\": \"3Φ20\"}");
+  for (const auto& c : cases) {
+    Started s([&c](MemorySettings& settings) {
+      if (!c.remembered.empty()) settings.texts[settings::kSaveFolder] = c.remembered;
+    });
+    if (c.opened) {
+      ASSERT_TRUE(s.session.Open(member)) << c.row;
+    } else {
+      s.ComputeBars();
+    }
+    s.window.fileAnswer = {};
+    s.session.SaveReport();
+    ASSERT_EQ(s.window.fileQuestions.size(), 1u) << c.row;
+    EXPECT_EQ(s.window.fileQuestions[0].folder, c.folder) << c.row;
+  }
+  std::remove(member.c_str());
+}
+
 // 导出计算书: the book of the inputs as they stand, Word or PDF by the type
 // chosen (or the name's suffix), its folder remembered; a failure says why.
 TEST(WindowSession, ExportBook) {
@@ -1421,7 +1460,7 @@ TEST(WindowSession, RecentListIsCleanedWhenRead) {
   ASSERT_EQ(menu.size(), files.size());
   EXPECT_EQ(menu[0].text, "&1 L1.crack.json  (/m)");
   EXPECT_EQ(menu[1].text, "&2 L1.crack.json  (/n)");
-  EXPECT_EQ(menu[2].text, "&3 a.crack.json");
+  EXPECT_EQ(menu[2].text, "&3 a.crack.json  (/m)");
   EXPECT_EQ(menu[2].path, "/m/a.crack.json");
   // The member dialogs open beside the latest.
   s.session.SaveAs();
@@ -1461,8 +1500,45 @@ TEST(WindowSession, SuggestionTakenIsSetAndComputed) {
   EXPECT_EQ(t.window.log, (std::vector<std::string>{"error: '5oo' is not a valid integer value", "focus: Edit3"}));
 }
 
-// A bar list's edit field holds a spacing group: the session reads it, the
-// sheet names it, and a member file brings it back into the field.
+// 配筋建议 opens with the boxes last used (all on the first time, again after
+// a restart) and shows the rules of the member's kind: a beam's bar groups, a
+// slab's or a wall's bars by spacing.
+TEST(WindowSession, SuggestionListRemembersItsBoxesAndShowsTheKindsRules) {
+  MemorySettings kept;
+  {
+    Started s;
+    s.ComputeBars();
+    s.session.Suggest();
+    EXPECT_EQ(s.window.suggestionRules, texts::kSuggestionHelp);
+    EXPECT_TRUE(s.window.suggestionFilters.oneLayer && s.window.suggestionFilters.twoDiameters &&
+                s.window.suggestionFilters.detailing && s.window.suggestionFilters.minimumSteel);
+    SuggestFilters changed;
+    changed.oneLayer = false;
+    changed.minimumSteel = false;
+    s.window.searchWith = changed;
+    s.session.Suggest();
+    s.window.searchWith.reset();
+    s.session.Suggest();
+    EXPECT_FALSE(s.window.suggestionFilters.oneLayer);
+    EXPECT_FALSE(s.window.suggestionFilters.minimumSteel);
+    EXPECT_TRUE(s.window.suggestionFilters.twoDiameters && s.window.suggestionFilters.detailing);
+    kept = s.settings;
+  }
+  // A new window (the settings as the last one left them), a slab in 2010.
+  Started t([&](MemorySettings& settings) { settings = kept; });
+  t.window.Pick("ComboBoxCode", EditionShown("GB 50010-2010（2015年版）"));
+  t.session.EditionChanged();
+  t.window.selected["ComboBoxKind"] = 1;
+  t.session.KindChanged();
+  t.session.Suggest();
+  EXPECT_FALSE(t.window.suggestionFilters.oneLayer);
+  EXPECT_FALSE(t.window.suggestionFilters.minimumSteel);
+  EXPECT_EQ(t.window.suggestionRules, texts::kSuggestionStripHelp);
+  t.window.selected["ComboBoxKind"] = 2;  // a wall
+  t.session.Suggest();
+  EXPECT_EQ(t.window.suggestionRules, texts::kSuggestionStripHelp);
+}
+
 // The member row's 截面位置 is read with the form: the sheet names it, and a
 // support section's tension bars are drawn on top.
 TEST(WindowSession, PositionFieldReachesTheSheet) {
@@ -1484,6 +1560,8 @@ TEST(WindowSession, PositionFieldReachesTheSheet) {
   EXPECT_TRUE(s.session.IsStale());
 }
 
+// A bar list's edit field holds a spacing group: the session reads it, the
+// sheet names it, and a member file brings it back into the field.
 TEST(WindowSession, BarsTypedBySpacing) {
   Started s;
   s.window.Pick("ComboBoxCode", EditionShown(EditionItems()[2]));

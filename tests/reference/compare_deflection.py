@@ -108,6 +108,10 @@ class Members:
                 m["steel"] = "HRB335"
             m.pop("surface", None)
             m.pop("surface-mesh", None)
+            if m.get("c"):
+                # 2002 measures its c to the tension bars: the concrete cover
+                # to the stirrup is the 2010 editions' input.
+                m["cover"] = str(int(m.pop("c")) + int(m.pop("stirrup", "0") or 0))
             if m.get("environment") not in ed.W_LIMITS["2002-strict"]:
                 m["environment"] = "1"
             m["mq"] = "%.2f" % (abs(float(m["mk"])) * r.uniform(1.01, 2) + 0.01)

@@ -60,7 +60,7 @@ VALUES = [
 # those of the member types.
 OPTION_ORDER = ["code", "environment", "wlim", "load-case", "concrete", "steel", "section", "surface",
                 "psi", "bars1", "bars2", "bars3", "as", "as-comp", "b", "h", "bf-top", "hf-top",
-                "bf-bottom", "hf-bottom", "mk", "nk", "cover", "length"]
+                "bf-bottom", "hf-bottom", "mk", "nk", "cover", "c", "stirrup", "length"]
 MEMBER_TYPE_OPTIONS = ["member-type", "surface-mesh", "kind"]
 
 # The spacings slabs and walls are drawn with, mm: the usual ones and, now and
@@ -237,6 +237,7 @@ class Generator:
         self.geometry(m)
         m.update(self.bars(m))
         m["cover"] = str(r.randint(10, 80))
+        self.concrete_cover(m, code, stirrup_needed=True)
         h = int(m["h"])
         if r.random() < 0.1:
             m["length"] = str(14 * h)
@@ -244,6 +245,19 @@ class Generator:
             m["length"] = str(int(h * r.uniform(4, 28)))
         self.loads(m)
         return m
+
+    def concrete_cover(self, m, code, stirrup_needed):
+        """Now and then, in 2010 and 2024, the concrete cover c of 8.2.1 and
+        the stirrup (a strip's distribution bar, which may be left out) in
+        place of cs, drawn so that c + the diameter is near the cs drawn."""
+        r = self.r
+        if code not in ("2010", "2024") or r.random() >= 0.2:
+            return
+        cs = int(m.pop("cover"))
+        stirrup = r.choice([6, 8, 10, 12]) if stirrup_needed or r.random() < 0.6 else None
+        m["c"] = str(max(cs - (stirrup or 0), 5))
+        if stirrup is not None:
+            m["stirrup"] = str(stirrup)
 
     def loads(self, m):
         """Loads aimed at an ωmax of 0.03 to 0.65 mm.  σs is proportional to
@@ -286,7 +300,7 @@ class Generator:
     @staticmethod
     def stress_for(w, m, u):
         rho = float(u["rhoTe"])
-        cs = min(max(int(m["cover"]), 20), 65)
+        cs = min(max(int(u["cs"]), 20), 65)  # the model's, from cs or from c and the stirrup
         k = float(ed.ALPHA_CR[m["code"]][m["load-case"]] / ed.steel_es(m["steel"])
                   * (F("1.9") * cs + F("0.08") * u["deq"] / u["rhoTe"]))
         if m["psi"] == "1.0":
@@ -330,6 +344,7 @@ class Generator:
         cover = r.randint(10, 50)
         m["cover"] = str(cover)
         m["as"] = str(cover + r.randint(4, 16))
+        self.concrete_cover(m, code, stirrup_needed=False)
         m["as-comp"] = str(r.randint(15, 60))
         m["length"] = str(int(h * r.uniform(4, 28)))
         groups = r.choice([1, 1, 1, 2, 2, 3])

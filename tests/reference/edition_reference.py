@@ -297,6 +297,13 @@ def layer_warnings(m, s, code):
 
     need = width(bars)
     if need <= available:
+        # One row at c + dmax/2: with the concrete cover c typed (8.2.1, c =
+        # cs − the stirrup) the row's centre is known, and an as below it
+        # takes h0 too large.
+        one_row = c + F(bars[0], 2)
+        if m.get("c") and one_row > s["as"]:
+            return ["受拉钢筋一排布置，合力点至截面近边的距离 as ＝ %s mm（c ＋ 箍筋直径 ＋ d/2），大于计算所取 as ＝ %d mm，"
+                    "h0 偏大，应复核" % (one_decimal(one_row), s["as"])]
         return []
     lower = 0
     while lower < len(bars) and width(bars[:lower + 1]) <= available:
@@ -339,6 +346,11 @@ def read_shared(m, surface):
     texts = {"Edit1": m["as"], "Edit14": m["as-comp"], "Edit2": m["b"], "Edit3": m["h"],
              "Edit4": m["bf-top"], "Edit5": m["hf-top"], "Edit6": m["bf-bottom"],
              "Edit7": m["hf-bottom"], "Edit8": m["mk"], "Edit11": m["nk"], "Edit12": m["cover"]}
+    if m.get("c"):
+        # GB 50010-2010 8.2.1 measures the concrete cover c to the outermost
+        # bar, the stirrup (a strip's distribution bar outside the tension
+        # bars); cs of 7.1.2 is to the outermost tension bar: c + its diameter.
+        texts["Edit12"] = str(int(m["c"]) + int(m.get("stirrup") or 0))
     items = {"ComboBox5": SURFACES.index(surface)}
     spaced = [bar_spacing(m["bars%d" % (g + 1)]) for g in range(3)]
     for g in range(3):
@@ -560,8 +572,9 @@ def width_factor(m, code, features):
     # beams. Slabs, walls and thinner covers are usage errors.
     if mesh and m.get("kind", "beam") != "beam":
         raise Usage("--surface-mesh on a %s" % m["kind"])
-    if mesh and int(m["cover"]) <= 50:
-        raise Usage("--surface-mesh with a cover of %s mm" % m["cover"])
+    cover = m["c"] if m.get("c") else m["cover"]  # 9.2.15's concrete cover
+    if mesh and int(cover) <= 50:
+        raise Usage("--surface-mesh with a cover of %s mm" % cover)
     if member_type == "crane" and m.get("kind", "beam") != "beam":
         raise Usage("--member-type crane on a %s" % m["kind"])
     # Both notes speak of flexural members (beams): on another member the

@@ -71,6 +71,20 @@ COMMAND_LINES = [
     ["--code", "2010", "--b", "250", "--h", "500", "--concrete", "C30", "--surface", "ribbed",
      "--mk", "150", "--suggest", "5"],
     ["--code", "2010", "--b", "250", "--h", "500", "--mk", "150", "--suggest", "3", "--json"],
+    # The normal-section capacity, each load case: square roots and the
+    # second-order effect in extended precision.
+    ["--code", "2024", "--b", "250", "--h", "500", "--concrete", "C30", "--steel", "HRB400", "--bars1", "4Φ20",
+     "--capacity", "--md", "180", "--bars-comp", "2Φ16"],
+    ["--code", "2024", "--load-case", "eccentric-compression", "--b", "400", "--h", "500", "--as", "40",
+     "--as-comp", "40", "--concrete", "C30", "--steel", "HRB400", "--bars1", "4Φ20", "--as-comp-area", "1256",
+     "--nk", "1500", "--mk", "60", "--length", "3000", "--capacity", "--nd", "2000", "--md", "80", "--json"],
+    ["--code", "2010", "--load-case", "eccentric-compression", "--b", "300", "--h", "400", "--as", "40",
+     "--as-comp", "40", "--concrete", "C30", "--steel", "HRB400", "--bars1", "5Φ20", "--bars-comp", "5Φ20",
+     "--nk", "300", "--mk", "150", "--length", "4500", "--capacity", "--nd", "400", "--md", "220",
+     "--m1-ratio", "0.7"],
+    ["--code", "2024", "--load-case", "eccentric-tension", "--b", "400", "--h", "500", "--concrete", "C30",
+     "--steel", "HRB400", "--bars1", "4Φ20", "--as-comp-area", "402", "--nk", "100", "--mk", "60", "--capacity",
+     "--nd", "150", "--md", "90"],
     ["--help"],
 ]
 
@@ -115,7 +129,9 @@ def members(count, seed):
                     continue  # a usage error would stop the whole batch
             m["code"] = edition
             m["id"] = member_ids(rng, len(rows) + 1)
-            rows.append([m.get(c, FILL.get(c, "")) for c in COLUMNS])
+            # A member with the concrete cover c leaves cs blank: both are refused together.
+            fill = dict(FILL, cover="") if m.get("c") else FILL
+            rows.append([m.get(c, fill.get(c, "")) for c in COLUMNS])
             made += 1
     return rows
 

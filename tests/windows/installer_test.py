@@ -550,7 +550,7 @@ def install_as_user(w, build, setup, version, folder, pages):
                       "installed as a user: the licence page names its button 我接受(I)", texts[:600])
             if name == "welcome":
                 texts = " ".join(line[3] for line in seen[-1])
-                check(all(word in texts for word in ("最大裂缝宽度验算", "挠度验算", "最小配筋率验算", "受弯承载力验算", "计算书",
+                check(all(word in texts for word in ("最大裂缝宽度验算", "挠度验算", "最小配筋率验算", "正截面承载力验算", "计算书",
                                                      "2024年版")),
                       "installed as a user: the welcome page names every check", texts[:600])
             if name == "finish":

@@ -11,6 +11,8 @@
 //   resize DW DH     makes the window DW pixels wider and DH higher
 //   memo             the memo's text as the EDIT control holds it (CR LF)
 //   status N         the text of status bar panel N
+//   memoline         the height of the memo's lines in pixels (the distance
+//                    from its first line to its second)
 //   parts            the status bar's parts, one a line: left, right (in the
 //                    bar), then the part's tool tip text
 //   cue              the cue banner of the ωlim field
@@ -150,7 +152,7 @@ int wmain(int argc, wchar_t** argv) {
     argv += 2;
   }
   if (argc < 2) {
-    Print(L"usage: window_probe title|frame|client|controls|tabs|focus|tip|dpi N|memo|status N|parts|cue|box|press ID|save N PATH|"
+    Print(L"usage: window_probe title|frame|client|controls|tabs|focus|tip|dpi N|memo|memoline|status N|parts|cue|box|press ID|save N PATH|"
           L"window CLASS|hold PATH\n");
     return 1;
   }
@@ -303,6 +305,14 @@ int wmain(int argc, wchar_t** argv) {
     const WPARAM part = static_cast<WPARAM>(_wtoi(argv[2]));
     const LRESULT length = SendMessageW(bar, SB_GETTEXTLENGTHW, part, 0);
     Print(RemoteText(bar, SB_GETTEXTW, part, LOWORD(length) + 16) + L"\n");
+  } else if (command == L"memoline") {
+    HWND memo = FindChild(form, L"Edit", ES_MULTILINE);
+    if (!memo) return 2;
+    const LRESULT second = SendMessageW(memo, EM_LINEINDEX, 1, 0);
+    const LRESULT top = SendMessageW(memo, EM_POSFROMCHAR, 0, 0);
+    const LRESULT next = SendMessageW(memo, EM_POSFROMCHAR, static_cast<WPARAM>(second), 0);
+    if (second < 0 || top == -1 || next == -1) return 2;
+    Print(std::to_wstring(static_cast<short>(HIWORD(next)) - static_cast<short>(HIWORD(top))) + L"\n");
   } else if (command == L"parts") {
     HWND bar = FindChild(form, STATUSCLASSNAMEW, 0);
     if (!bar) return 2;

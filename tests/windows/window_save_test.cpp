@@ -151,7 +151,7 @@ class SaveWindow : public crackcheck::WindowPort {
   }
   std::optional<std::string> PrintBook(const crackcheck::CalcBook&) override { return std::nullopt; }
   std::optional<crackcheck::BarArrangement> ChooseSuggestion(
-      const crackcheck::SuggestResult&,
+      const crackcheck::SuggestResult&, const std::string&,
       const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>&) override {
     return std::nullopt;
   }

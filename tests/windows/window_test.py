@@ -228,11 +228,11 @@ def run_cases(s, build):
     rects96 = client_rects()
     # The strip's three rows (28 px each at 96 dpi): each control within its own
     # row, so that the 构件类型 row covers neither the first row nor the form,
-    # and 验算挠度 stays in the third.
+    # and 验算挠度 with its inputs stays in the third.
     x, y = map(int, s.probe("client")[1].split())
     table = controls()
-    rows = {900: 0, 901: 0, 902: 0, 903: 0, 904: 0, 905: 0, 906: 0, 907: 1, 908: 1, 909: 1, 910: 1, 911: 1, 912: 2,
-            925: 1, 926: 1}
+    rows = {900: 0, 901: 0, 902: 0, 903: 0, 904: 0, 905: 0, 906: 0, 907: 1, 908: 1, 909: 1, 910: 1, 911: 1,
+            925: 1, 926: 1, **{cid: 2 for cid in range(912, 925)}}
     outside = [(cid, table[cid]["rect"][1] - y, table[cid]["rect"][3] - y) for cid, row in rows.items()
                if cid in table and not (28 * row <= table[cid]["rect"][1] - y
                                         and table[cid]["rect"][3] - y <= 28 * (row + 1))]
@@ -321,6 +321,8 @@ def run_cases(s, build):
     keys("Return")
     compare_report("3Φ20 again", "--bars1", "3Φ20")
     status_parts_case(s, " ωmax ＝  0.438 mm", False)
+    memo_zoom_case(s, ids, click, controls)
+    click(ids["Edit2"])  # where the cases after go on from
     # Tab goes on to the next field (Edit3), whose text it selects.
     keys("Tab")
     type_text("45")
@@ -517,8 +519,9 @@ def run_cases(s, build):
     recent_list_cleaned(s, folder, member, click, ids, keys)
     changed_tip = dpi_change_cases(s, rects96, client_rects, ids, pick_bars, compare_report)
     dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, changed_tip)
-    # A window of another size, 新建 and 帮助, at 96 dpi again.
     s.stop_app()
+    strip_layout_cases(s, reg, controls)
+    # A window of another size, 新建 and 帮助, at 96 dpi again.
     growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, compare_report)
     # Last, as it leaves the placement at 120 dpi: a short screen.
     s.probe("press", "7")  # a question left open by the cases
@@ -730,12 +733,18 @@ def growth_and_menu_cases(s, ids, folder, member, controls, keys, set_field, com
     s.wait_for(lambda: project_dialog() is None, "工程信息 to close by its close box")
     check(s.probe("title")[0] == 0, "the window stays after the dialog's close box")
 
+    # A build tree inside the sources finds docs/guide.md above it, which the
+    # prefix has no program to open; elsewhere the guide is missing.
     guide = os.path.join(s.build, "guide.txt")
+    sources_guide = os.path.join(os.path.dirname(os.path.abspath(s.build)), "docs", "guide.md")
     if not os.path.exists(guide):
         keys("F1")
-        s.wait_for(lambda: s.probe("box")[0] == 0, "the missing guide's message")
-        check(box_text(s).startswith("裂缝验算程序\n找不到使用说明：") and "guide.txt" in box_text(s),
-              "使用说明 says where it looked", box_text(s))
+        s.wait_for(lambda: s.probe("box")[0] == 0, "the guide's message")
+        if os.path.exists(sources_guide):
+            wanted = "裂缝验算程序\n无法打开使用说明 " + winpath(sources_guide) + "：系统没有能打开它的程序。"
+        else:
+            wanted = "裂缝验算程序\n找不到使用说明：" + winpath(os.path.abspath(guide))
+        check(box_text(s).startswith(wanted), "使用说明 names the guide it looked for", box_text(s))
         close_box(s, "1", "the message")
 
     # 保存文本 with a full path typed in the name field: written there, and its
@@ -774,13 +783,45 @@ def status_parts_case(s, status, marked):
     if len(parts) != 4:
         return
     edges = [(int(p[0]), int(p[1])) for p in parts]
-    ordered = all(edges[i][1] <= edges[i + 1][0] + 1 for i in range(3)) and all(l <= r for l, r in edges)
+    # A part of no width (the mark while none is shown) has its right border
+    # left of its left one.
+    shown = [(l, r) for l, r in edges if r > l]
+    ordered = all(shown[i][1] <= shown[i + 1][0] + 1 for i in range(len(shown) - 1)) and len(shown) >= 3
     check(ordered, f"the status bar's parts lie side by side ({status.strip()})", str(edges))
-    mark = edges[2][1] - edges[2][0]
+    mark = max(0, edges[2][1] - edges[2][0])
     check((mark > 40) == marked, "the report's mark has a part of its own only while it is shown", str(edges))
     check(parts[1][2] == status, "panel 1's tool tip holds the whole result", repr(parts[1][2]))
     # At 96 dpi, where the cases run.
     check(edges[3][1] - edges[3][0] >= 148, "the verdict's part is at least the verdict panel's width", str(edges))
+
+
+def memo_zoom_case(s, ids, click, controls):
+    """The report zooms with Ctrl + from a field and Ctrl + wheel over it, and
+    Ctrl+0 gives back the form's size; the zoom is remembered, and the keys
+    type nothing into the field."""
+    def line():
+        code, text = s.probe("memoline")
+        return int(text) if code == 0 else -1
+    base = line()
+    check(base > 0, "the memo's lines have a height", str(base))
+    moment = controls()[ids["Edit8"]]["text"]
+    click(ids["Edit8"])
+    s.xdo("key", "--delay", "60", "ctrl+plus", "ctrl+plus")
+    time.sleep(0.3)
+    bigger = line()
+    check(bigger > base, "Ctrl + twice zooms the report in", f"{base} then {bigger}")
+    left, top, right, bottom = controls()[ids["Memo1"]]["rect"]
+    s.xdo("mousemove", str((left + right) // 2), str((top + bottom) // 2), "click", "1")
+    s.xdo("keydown", "ctrl", "click", "4", "keyup", "ctrl")
+    time.sleep(0.3)
+    check(line() > bigger, "Ctrl + wheel over the report zooms it in", f"{bigger} then {line()}")
+    remembered = s.run("reg", "query", "HKCU\\Software\\crackcheck\\crackcheck", "/v", "memoZoom",
+                       check_rc=False).stdout
+    check(b"0x3" in remembered, "the report's zoom is remembered", remembered.decode(errors="replace"))
+    s.xdo("key", "--delay", "60", "ctrl+0")
+    time.sleep(0.3)
+    check(line() == base, "Ctrl+0 gives the report the form's size again", f"{base} then {line()}")
+    check(controls()[ids["Edit8"]]["text"] == moment, "the zoom's keys type nothing", controls()[ids["Edit8"]]["text"])
 
 
 def winpath(path):
@@ -1031,8 +1072,72 @@ def dpi_cases(s, reg, rects96, client_rects, ids, pick_bars, compare_report, cha
         check(tip == changed_tip, "the tool tip at 144 dpi is as large after a change of DPI as after a start",
               f"{changed_tip} after the change, {tip} after a start")
         report_with_3phi20(s, ids, pick_bars, compare_report, "144 dpi")
+        # The size is remembered at 96 dpi: closed at 144 dpi, the window
+        # opens at 96 dpi as large to the eye, not 1.5 times as large.
+        s.start()
+        left, top, right, bottom = map(int, s.probe("frame")[1].split())
+        s.xdo("key", "ctrl+q")
+        s.wait_for(lambda: s.probe("title")[0] != 0, "the window to close with 退出 at 144 dpi")
+        if s.app:
+            s.app.wait()
+            s.app = None
+        found = re.search(rb"windowWidth\s+REG_DWORD\s+0x([0-9a-fA-F]+)",
+                          s.run("reg", "query", "HKCU\\Software\\crackcheck\\crackcheck", "/v", "windowWidth",
+                                check_rc=False).stdout)
+        width = int(found.group(1), 16) if found else -1
+        check(abs(width - (right - left) * 96 // 144) <= 1, "the window's size is remembered at 96 dpi",
+              f"{width} remembered for a frame {right - left} wide at 144 dpi")
     finally:
         s.run("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96", "/f")
+
+
+def strip_layout_cases(s, reg, controls):
+    """At 96, 120 and 144 dpi, in GB 50010-2002 按条文 (whose deflection has
+    the Mq field) with 验算挠度 ticked, and in GB 50010-2010 (none): every
+    control of the strip shown lies inside the window, none covers another,
+    and a hidden field leaves no gap between its neighbours."""
+    desktop = "HKCU\\Control Panel\\Desktop"
+    key = "HKCU\\Software\\crackcheck\\crackcheck"
+    strip_ids = range(900, 925)
+    try:
+        for dpi in (96, 120, 144):
+            s.run("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
+            for code, edition in ((1, "2002 按条文"), (2, "2010")):
+                s.run("regedit", "/S", reg)  # the defaults again
+                forget_placement(s)
+                s.run("reg", "add", key, "/v", "code", "/t", "REG_DWORD", "/d", str(code), "/f")
+                s.start()
+                left, top, right, bottom = controls()[912]["rect"]
+                s.xdo("mousemove", str(left + 8), str((top + bottom) // 2), "click", "1")
+                time.sleep(0.5)
+                frame = tuple(map(int, s.probe("frame")[1].split()))
+                _, text = s.probe("controls")
+                shown = {}
+                for line in text.splitlines():
+                    fields = (line.split("\t") + [""])[:9]
+                    if int(fields[0]) in strip_ids and fields[7] == "1":
+                        shown[int(fields[0])] = tuple(map(int, fields[2:6]))
+                what = f"{edition} at {dpi} dpi"
+                check(913 in shown and 924 in shown, f"{what}: 验算挠度 ticked shows its fields", str(sorted(shown)))
+                check((920 in shown) == (code == 1), f"{what}: Mq only in 2002", str(sorted(shown)))
+                outside = [cid for cid, r in shown.items()
+                           if r[0] < frame[0] or r[2] > frame[2] or r[1] < frame[1] or r[3] > frame[3]]
+                check(not outside, f"{what}: every strip control lies inside the window", f"{outside} {frame}")
+                # A closed list's rectangle holds its open list: its field is
+                # the row's height.
+                rows = {cid: (r[0], r[1], r[2], min(r[3], r[1] + (28 * dpi) // 96)) for cid, r in shown.items()}
+                covered = [(a, b) for a in rows for b in rows if a < b and rows[a][0] < rows[b][2]
+                           and rows[b][0] < rows[a][2] and rows[a][1] < rows[b][3] and rows[b][1] < rows[a][3]]
+                check(not covered, f"{what}: no strip control covers another", str(covered))
+                # The row closes up over the hidden Mq: 限值's caption follows
+                # the As′ field.
+                if code == 2 and 918 in shown and 921 in shown:
+                    gap = shown[921][0] - shown[918][2]
+                    check(0 <= gap <= (12 * dpi) // 96, f"{what}: no gap where Mq is hidden", str(gap))
+                s.stop_app()
+    finally:
+        s.run("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96", "/f")
+        s.run("regedit", "/S", reg)
 
 
 def short_screen_case(s, reg, ids, controls, pick_bars, compare_report):
