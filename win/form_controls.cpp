@@ -447,12 +447,14 @@ void MainWindow::PlaceControls() {
   x = S(10);
   fieldTop = S(3 * kStripRowHeight + 3);
   place(kCapacityCheck, textWidth(Strip(kCapacityCheck)) + S(24), false);
-  // A control the load case hides takes no room: the next one closes up.
+  // A control the load case hides takes no room: it sits in its row where
+  // the next one goes, which closes up.
   for (const DeflectionRowControl& c : kCapacityRow) {
-    if ((GetWindowLongPtrW(Strip(c.id), GWL_STYLE) & WS_VISIBLE) == 0) continue;
+    const int at = x;
     caption(c.captionId);
     place(c.id, S(c.width), c.list);
     if (!c.list) unit(c.id);
+    if ((GetWindowLongPtrW(Strip(c.id), GWL_STYLE) & WS_VISIBLE) == 0) x = at;
   }
   SelectObject(dc, oldFont);
   ReleaseDC(window_, dc);

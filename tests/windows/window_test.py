@@ -232,7 +232,9 @@ def run_cases(s, build):
     x, y = map(int, s.probe("client")[1].split())
     table = controls()
     rows = {900: 0, 901: 0, 902: 0, 903: 0, 904: 0, 905: 0, 906: 0, 907: 1, 908: 1, 909: 1, 910: 1, 911: 1,
-            925: 1, 926: 1, **{cid: 2 for cid in range(912, 925)}}
+            925: 1, 926: 1, **{cid: 2 for cid in range(912, 925) if cid not in (917, 918)},
+            # As′ stands in the capacity row, which the clause editions show.
+            917: 3, 918: 3}
     outside = [(cid, table[cid]["rect"][1] - y, table[cid]["rect"][3] - y) for cid, row in rows.items()
                if cid in table and not (28 * row <= table[cid]["rect"][1] - y
                                         and table[cid]["rect"][3] - y <= 28 * (row + 1))]
