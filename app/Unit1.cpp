@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,6 +35,7 @@
 #include <map>
 #include <utility>
 
+#include "app/actions_dialog.h"
 #include "design/inputs.h"
 #include "app/application.h"
 #include "app/edition_strip.h"
@@ -155,6 +158,39 @@ std::function<std::optional<crackcheck::BarArrangement>(
     const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>&)>
     TForm1::ChooseSuggestion = crackcheck::SuggestionDialog;
 
+std::function<std::optional<crackcheck::FormState>(QWidget*, const crackcheck::FormState&)> TForm1::AskActions =
+    crackcheck::ActionsDialog;
+
+std::function<crackcheck::WindowPort::AfterExport(QWidget*, const QString&)> TForm1::AskAfterExport =
+    [](QWidget* parent, const QString& message) {
+      using AfterExport = crackcheck::WindowPort::AfterExport;
+      QMessageBox box(QMessageBox::Information, crackcheck::MessageTitle(), message, QMessageBox::NoButton, parent);
+      QPushButton* open = box.addButton(QString::fromUtf8(crackcheck::texts::kOpenBookAnswer), QMessageBox::AcceptRole);
+      QPushButton* folder =
+          box.addButton(QString::fromUtf8(crackcheck::texts::kOpenFolderAnswer), QMessageBox::ActionRole);
+      QPushButton* close = box.addButton(QString::fromUtf8(crackcheck::texts::kCloseAnswer), QMessageBox::RejectRole);
+      box.setDefaultButton(open);
+      box.setEscapeButton(close);
+      box.exec();
+      if (box.clickedButton() == open) return AfterExport::Open;
+      if (box.clickedButton() == folder) return AfterExport::OpenFolder;
+      return AfterExport::Close;
+    };
+
+std::function<QString(QWidget*, const crackcheck::CalcBook&)> TForm1::PreviewBook =
+    [](QWidget* parent, const crackcheck::CalcBook& book) {
+      QPrinter printer(QPrinter::HighResolution);
+      QPrintPreviewDialog preview(&printer, parent);
+      preview.setWindowTitle(QString::fromUtf8(crackcheck::texts::kPrintPreviewTitle));
+      QString failure;
+      // The preview draws the pages as printing does; printing from it
+      // draws them on the printer chosen.
+      QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                       [&](QPrinter* target) { failure = crackcheck::PrintBookPages(*target, book); });
+      preview.exec();
+      return failure;
+    };
+
 namespace {
 
 // Paints a section outline on a white surface: a 3-pixel solid black pen,
@@ -172,6 +208,46 @@ void PaintOutline(QPaintDevice& surface, const crackcheck::SectionOutline& outli
   std::array<QPoint, std::tuple_size<crackcheck::SectionOutline>::value> points;
   for (std::size_t i = 0; i < points.size(); ++i) points[i] = QPoint(outline[i].x, outline[i].y);
   painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+}
+
+// Paints the book's section drawing on a white surface, scaled to fit it
+// with a margin of 4 pixels and centred: the outline heavy, dimension lines
+// thin, the bars filled, the labels at the drawing's character height (at
+// least 8 pixels, so that they stay readable in a small box).
+void PaintDrawing(QPaintDevice& surface, const crackcheck::BookDrawing& d, const QStringList& families) {
+  QPainter painter(&surface);
+  painter.fillRect(QRect(0, 0, surface.width(), surface.height()), Qt::white);
+  if (!(d.width > 0) || !(d.height > 0)) return;
+  const double scale = std::min((surface.width() - 8) / d.width, (surface.height() - 8) / d.height);
+  if (!(scale > 0)) return;
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.translate((surface.width() - d.width * scale) / 2, (surface.height() - d.height * scale) / 2);
+  const auto at = [scale](double x, double y) { return QPointF(x * scale, y * scale); };
+  for (const crackcheck::BookDrawing::Line& l : d.lines) {
+    painter.setPen(QPen(Qt::black, l.thin ? 1.0 : 2.0));
+    painter.drawLine(at(l.x1, l.y1), at(l.x2, l.y2));
+  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  for (const crackcheck::BookDrawing::Circle& c : d.circles) {
+    const double r = std::max(c.r * scale, 1.5);
+    painter.drawEllipse(at(c.x, c.y), r, r);
+  }
+  QFont font;
+  font.setFamilies(families);
+  font.setPixelSize(std::max(8, static_cast<int>(d.labelSize * scale + 0.5)));
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QFontMetricsF metrics(font);
+  for (const crackcheck::BookDrawing::Label& l : d.labels) {
+    const QString text = QString::fromStdString(l.text);
+    const double width = metrics.horizontalAdvance(text);
+    const double shift = l.anchor == crackcheck::BookDrawing::Anchor::Centre ? width / 2
+                         : l.anchor == crackcheck::BookDrawing::Anchor::Right ? width
+                                                                               : 0;
+    const QPointF p = at(l.x, l.y);
+    painter.drawText(QPointF(p.x() - shift, p.y() + (metrics.ascent() - metrics.descent()) / 2), text);
+  }
 }
 
 // Where a dialog opens: the session's folder when it is one, otherwise the
@@ -238,6 +314,7 @@ class TForm1::Port : public crackcheck::WindowPort {
   void SetVisible(const std::string& control, bool visible) override {
     Control(control)->setVisible(visible);
     if (QWidget* caption = Control("Caption" + control)) caption->setVisible(visible);
+    if (QWidget* unit = Control("Unit" + control)) unit->setVisible(visible);
   }
   void SetToolTip(const std::string& control, const std::string& text) override {
     Control(control)->setToolTip(QString::fromStdString(text));
@@ -245,12 +322,41 @@ class TForm1::Port : public crackcheck::WindowPort {
   void SetPlaceholder(const std::string& control, const std::string& text) override {
     qobject_cast<QLineEdit*>(Control(control))->setPlaceholderText(QString::fromStdString(text));
   }
+  void SetUnit(const std::string& control, const std::string& unit) override {
+    const QString name = QString::fromStdString("Unit" + control);
+    const QString text = QString::fromStdString(unit);
+    // The strip's fields have their unit's label after them; the form's
+    // fields show it grey inside their right end.
+    auto* label = form_.findChild<QLabel*>(name);
+    auto* edit = qobject_cast<QLineEdit*>(Control(control));
+    if (label == nullptr) {
+      if (edit == nullptr) return;
+      label = new QLabel(edit);
+      label->setObjectName(name);
+      label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      QPalette grey = label->palette();
+      grey.setColor(QPalette::WindowText, QColor::fromRgb(crackcheck::texts::kStaleMarkRgb));
+      label->setPalette(grey);
+    }
+    label->setText(text);
+    if (label->parentWidget() != edit) return;
+    const int width = text.isEmpty() ? 0 : label->fontMetrics().horizontalAdvance(text) + 3;
+    label->setGeometry(edit->width() - width - 3, 0, width, edit->height());
+    edit->setTextMargins(0, 0, width, 0);
+    label->setVisible(!text.isEmpty());
+  }
   int SketchWidth() const override { return form_.picture_.width(); }
   int SketchHeight() const override { return form_.picture_.height(); }
 
   void PaintSketch(const crackcheck::SectionOutline& outline) override {
     PaintOutline(form_.picture_, outline);
     form_.outline_ = outline;
+    form_.drawing_.reset();
+    form_.ShowSketch();
+  }
+  void PaintDrawing(const crackcheck::BookDrawing& drawing) override {
+    form_.drawing_ = drawing;
     form_.ShowSketch();
   }
   void ClearReport() override { form_.Memo1->clear(); }
@@ -332,6 +438,18 @@ class TForm1::Port : public crackcheck::WindowPort {
     QPrinter printer(QPrinter::HighResolution);
     if (!crackcheck::AskPrinter(&form_, printer)) return std::nullopt;
     const QString failure = crackcheck::PrintBookPages(printer, book);
+    if (failure.isEmpty()) return std::nullopt;
+    return failure.toStdString();
+  }
+  std::optional<crackcheck::FormState> AskActions(const crackcheck::FormState& dialog) override {
+    return TForm1::AskActions(&form_, dialog);
+  }
+  AfterExport AskAfterExport(const std::string& message) override {
+    return TForm1::AskAfterExport(&form_, QString::fromStdString(message));
+  }
+  bool CanPreview() const override { return true; }
+  std::optional<std::string> PreviewBook(const crackcheck::CalcBook& book) override {
+    const QString failure = TForm1::PreviewBook(&form_, book);
     if (failure.isEmpty()) return std::nullopt;
     return failure.toStdString();
   }
@@ -445,10 +563,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ComboBoxMemberType = strip.memberType;
   ComboBoxKind = strip.kind;
   CheckBoxMesh = strip.mesh;
+  CheckBoxCapacity = strip.capacity;
   ButtonSuggest = strip.suggest;
   VerdictPanel = crackcheck::AddVerdictPanel(this);
   const QSize formSize(571, 545 + strip.bar->sizeHint().height() + strip.memberBar->sizeHint().height() +
-                                strip.deflectionBar->sizeHint().height());
+                                strip.deflectionBar->sizeHint().height() + strip.capacityBar->sizeHint().height());
   setMinimumSize(formSize);
   resize(formSize);
   for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8,
@@ -532,6 +651,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   connect(Button1, &QPushButton::clicked, this, [&session] { session.Compute(); });
   connect(Button2, &QPushButton::clicked, this, [&session] { session.SaveReport(); });
   connect(ButtonSuggest, &QPushButton::clicked, this, [&session] { session.Suggest(); });
+  ButtonActions->setToolTip(QString::fromUtf8(crackcheck::texts::kActionsButtonTip));
+  connect(ButtonActions, &QPushButton::clicked, this, [&session] { session.EditActions(); });
   connect(ComboBoxCode, &QComboBox::currentIndexChanged, this, [&session] { session.EditionChanged(); });
   connect(ComboBoxEnvironment, &QComboBox::currentIndexChanged, this, [&session] { session.EnvironmentChanged(); });
 
@@ -568,6 +689,12 @@ void TForm1::PlaceGrowingControls() {
 }
 
 void TForm1::ShowSketch() {
+  if (drawing_) {
+    QImage shown(Image1->size(), QImage::Format_RGB32);
+    PaintDrawing(shown, *drawing_, font().families());
+    Image1->setPixmap(QPixmap::fromImage(shown));
+    return;
+  }
   if (Image1->size() == picture_.size() || !outline_) {
     Image1->setPixmap(QPixmap::fromImage(picture_));
     return;

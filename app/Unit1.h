@@ -64,6 +64,18 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
       const std::function<crackcheck::SuggestResult(const crackcheck::SuggestFilters&)>& search)>
       ChooseSuggestion;
 
+  // 荷载组合…: the dialog of the actions, filled from `dialog`; its controls
+  // on 确定, nothing on 取消. By default crackcheck::ActionsDialog. Tests
+  // replace it.
+  static std::function<std::optional<crackcheck::FormState>(QWidget* parent, const crackcheck::FormState& dialog)>
+      AskActions;
+  // The message after 导出计算书 with 打开, 打开所在文件夹 and 关闭: the
+  // button pressed. Tests replace it.
+  static std::function<crackcheck::WindowPort::AfterExport(QWidget* parent, const QString& message)> AskAfterExport;
+  // 打印预览: the preview of the book's pages, from which the user may print;
+  // an empty text when shown, else why not. Tests replace it.
+  static std::function<QString(QWidget* parent, const crackcheck::CalcBook& book)> PreviewBook;
+
   // The two panels of StatusBar1: 0 holds the fixed caption, 1 the result.
   QLabel* StatusPanel[2] = {nullptr, nullptr};
   // Shown at the right end of panel 1 while an input differs from the one the
@@ -79,6 +91,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   QComboBox* ComboBoxMemberType = nullptr;
   QComboBox* ComboBoxKind = nullptr;
   QCheckBox* CheckBoxMesh = nullptr;
+  QCheckBox* CheckBoxCapacity = nullptr;
   QPushButton* ButtonSuggest = nullptr;
   QLabel* VerdictPanel = nullptr;
 
@@ -124,6 +137,9 @@ class TForm1 : public QMainWindow, public Ui::TForm1 {
   int wheelZoom_ = 0;  // a wheel's turn not yet a whole step
   qreal memoPointSize_ = 0;  // the form's
   std::optional<crackcheck::SectionOutline> outline_;
+  // The book's drawing of the member computed last in a clause edition,
+  // shown in Image1 in place of the outline until the outline is drawn again.
+  std::optional<crackcheck::BookDrawing> drawing_;
   // The form's places of the controls that grow (Unit1.ui), and the size of
   // the client area they were made for.
   std::vector<std::pair<QWidget*, QRect>> growing_;

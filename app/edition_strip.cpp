@@ -68,6 +68,31 @@ QToolBar* FixedBar(const char* caption, const char* name, QMainWindow* window) {
   return bar;
 }
 
+// A field or list with its caption before it, named "Caption" + the
+// control's name so that both hide together, and a field with its unit
+// after it ("Unit" + the name), which the window fills.
+void AddCaptioned(QHBoxLayout* row, QWidget* control, const char* caption, const char* tip) {
+  QWidget* parent = control->parentWidget();
+  QLabel* label = Caption(QString::fromUtf8(caption), control, parent);
+  label->setObjectName(QStringLiteral("Caption") + control->objectName());
+  if (*tip) control->setToolTip(QString::fromUtf8(tip));
+  row->addWidget(label);
+  row->addWidget(control);
+  if (qobject_cast<QLineEdit*>(control) != nullptr) {
+    auto* unit = new QLabel(parent);
+    unit->setObjectName(QStringLiteral("Unit") + control->objectName());
+    unit->setContentsMargins(2, 0, 0, 0);
+    row->addWidget(unit);
+  }
+}
+
+QLineEdit* Field(const char* name, int width, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setFixedWidth(width);
+  return edit;
+}
+
 }  // namespace
 
 EditionStrip AddEditionStrip(QMainWindow* window) {
@@ -102,6 +127,10 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   row->addWidget(strip.environment);
   row->addWidget(Caption(QString::fromUtf8(texts::kWLimCaption), strip.wLim, controls));
   row->addWidget(strip.wLim);
+  auto* wLimUnit = new QLabel(controls);
+  wLimUnit->setObjectName(QStringLiteral("UnitEditWLim"));
+  wLimUnit->setContentsMargins(2, 0, 0, 0);
+  row->addWidget(wLimUnit);
   auto* separator = new QFrame(controls);
   separator->setFrameShape(QFrame::VLine);
   separator->setFrameShadow(QFrame::Sunken);
@@ -173,22 +202,14 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   deflectionRow->addSpacing(6);
   deflectionRow->addWidget(strip.deflection);
   valuesRow->addSpacing(6 + strip.deflection->sizeHint().width());
-  // A field or list with its caption, named "Caption" + the control's name so
-  // that both hide together (a hidden one leaves no gap).
+  // A field or list with its caption (and a field's unit), named "Caption"
+  // (and "Unit") + the control's name so that they hide together (a hidden
+  // one leaves no gap).
   QHBoxLayout* line = deflectionRow;
   const auto add = [&](QWidget* control, const char* caption, const char* tip) {
-    QLabel* label = Caption(QString::fromUtf8(caption), control, deflection);
-    label->setObjectName(QStringLiteral("Caption") + control->objectName());
-    if (*tip) control->setToolTip(QString::fromUtf8(tip));
-    line->addWidget(label);
-    line->addWidget(control);
+    AddCaptioned(line, control, caption, tip);
   };
-  const auto field = [&](const char* name, int width) {
-    auto* edit = new QLineEdit(deflection);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setFixedWidth(width);
-    return edit;
-  };
+  const auto field = [&](const char* name, int width) { return Field(name, width, deflection); };
   QComboBox* support = List(SupportItems(), "ComboBoxSupport", deflection, true);
   support->setFixedWidth(layout::kSupportListWidth);
   add(support, texts::kSupportCaption, "");
@@ -199,7 +220,6 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   line = valuesRow;
   add(field("EditDeflectionCoefficient", layout::kDeflectionFieldWidth), texts::kCoefficientCaption,
       texts::kCoefficientTip);
-  add(field("EditAsCompArea", layout::kDeflectionFieldWidth), texts::kAsCompAreaCaption, texts::kAsCompAreaTip);
   add(field("EditMq", layout::kDeflectionFieldWidth), texts::kMqCaption, texts::kMqTip);
   add(field("EditCamber", layout::kDeflectionFieldWidth), texts::kCamberCaption, texts::kCamberTip);
   valuesRow->addStretch(1);
@@ -209,6 +229,37 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   strip.deflectionBar->addWidget(deflection);
   window->addToolBarBreak(Qt::TopToolBarArea);
   window->addToolBar(Qt::TopToolBarArea, strip.deflectionBar);
+
+  // The normal-section capacity in a row of its own, as the deflection.
+  strip.capacityBar = FixedBar(texts::kCapacityCaption, "CapacityStrip", window);
+  auto* capacity = new QWidget(strip.capacityBar);
+  capacity->setObjectName(QStringLiteral("CapacityStripControls"));
+  auto* capacityRow = new QHBoxLayout(capacity);
+  capacityRow->setContentsMargins(0, 0, 0, 0);
+  capacityRow->setSpacing(0);
+  strip.capacity = new QCheckBox(QString::fromUtf8(texts::kCapacityCheck), capacity);
+  strip.capacity->setObjectName(QStringLiteral("CheckBoxCapacity"));
+  strip.capacity->setToolTip(QString::fromUtf8(texts::kCapacityTip));
+  capacityRow->addSpacing(6);
+  capacityRow->addWidget(strip.capacity);
+  AddCaptioned(capacityRow, Field("EditMd", layout::kDesignMomentFieldWidth, capacity), texts::kDesignMomentCaption,
+               texts::kDesignMomentTip);
+  AddCaptioned(capacityRow, Field("EditNd", layout::kDesignMomentFieldWidth, capacity), texts::kDesignForceCaption,
+               texts::kDesignForceTip);
+  AddCaptioned(capacityRow, Field("EditM1Ratio", layout::kM1RatioFieldWidth, capacity), texts::kM1RatioCaption,
+               texts::kM1RatioTip);
+  AddCaptioned(capacityRow, Field("EditBarsComp", layout::kBarsCompFieldWidth, capacity), texts::kBarsCompCaption,
+               texts::kBarsCompTip);
+  QComboBox* safety = List(SafetyClassItems(), "ComboBoxSafetyClass", capacity);
+  safety->setFixedWidth(layout::kSafetyClassListWidth);
+  AddCaptioned(capacityRow, safety, texts::kSafetyClassCaption, texts::kSafetyClassTip);
+  AddCaptioned(capacityRow, Field("EditAsCompArea", layout::kDeflectionFieldWidth, capacity),
+               texts::kAsCompAreaCaption, texts::kAsCompAreaTip);
+  capacityRow->addStretch(1);
+  capacity->setMinimumHeight(capacity->sizeHint().height());
+  strip.capacityBar->addWidget(capacity);
+  window->addToolBarBreak(Qt::TopToolBarArea);
+  window->addToolBar(Qt::TopToolBarArea, strip.capacityBar);
   return strip;
 }
 

@@ -29,9 +29,15 @@ struct EditionStrip {
   // The third row: 验算挠度 and, while it is ticked, the deflection's inputs.
   QToolBar* deflectionBar = nullptr;
   QCheckBox* deflection = nullptr;   // CheckBoxDeflection
+  // The fourth row: 承载力验算 and, while it is ticked, its inputs; As′,
+  // which the deflection reads too.
+  QToolBar* capacityBar = nullptr;
+  QCheckBox* capacity = nullptr;     // CheckBoxCapacity
 };
 
-// Adds the strip as a fixed tool bar at the top of `window`.
+// Adds the strip as a fixed tool bar at the top of `window`. A field of the
+// strip with a unit has a label "Unit" + its name after it, which the window
+// fills, and its caption "Caption" + its name.
 EditionStrip AddEditionStrip(QMainWindow* window);
 
 // The verdict panel at the right end of a status bar: text and colour from

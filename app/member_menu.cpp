@@ -174,6 +174,7 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
       case FileCommand::ProjectInfo: ProjectInfoAction = action; break;
       case FileCommand::ExportBook: ExportBookAction = action; break;
       case FileCommand::Print: PrintAction = action; break;
+      case FileCommand::PrintPreview: PrintPreviewAction = action; break;
       case FileCommand::Quit: QuitAction = action; break;
       case FileCommand::Recent: break;
     }
@@ -201,6 +202,8 @@ MemberFiles::MemberFiles(TForm1* window) : QObject(window), window_(window) {
   connect(ProjectInfoAction, &QAction::triggered, this, [this] { window_->Session().EditProjectInfo(); });
   connect(PrintAction, &QAction::triggered, this,
           [this] { window_->Session().Run([this] { window_->Session().Print(); }); });
+  connect(PrintPreviewAction, &QAction::triggered, this,
+          [this] { window_->Session().Run([this] { window_->Session().PrintPreview(); }); });
   connect(ExportBookAction, &QAction::triggered, this,
           [this] { window_->Session().Run([this] { window_->Session().ExportBook(); }); });
   connect(QuitAction, &QAction::triggered, window_, &QWidget::close);

@@ -79,6 +79,7 @@ class MemberFiles : public QObject {
   QAction* ProjectInfoAction = nullptr;
   QAction* ExportBookAction = nullptr;
   QAction* PrintAction = nullptr;
+  QAction* PrintPreviewAction = nullptr;
   QAction* QuitAction = nullptr;
   // 帮助: 使用说明 (F1) and 关于.
   QMenu* HelpMenu = nullptr;

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
-// crackcheck-screenshot FILE.png [EDITION] [--deflection] [--maximised]:
+// crackcheck-screenshot FILE.png [EDITION] [--deflection] [--capacity] [--actions] [--maximised]:
 // builds the window with its defaults (no remembered settings but the
 // edition), computes the default member with 3Φ20 in bar group 1 in the
 // edition named by its command-line word (2002 when none) and saves the window's own rendering;
-// --deflection ticks 验算挠度 with a span of 4.5 m; --maximised first makes it
+// --deflection ticks 验算挠度 with a span of 4.5 m; --capacity ticks
+// 承载力验算 with Md = 100 kN·m; --actions gives the moments through
+// 荷载组合… (MGk 50, MQk 30, 住宅) and saves the dialog as FILE-dialog.png;
+// --maximised first makes it
 // fill the screen's free room. Run it with QT_QPA_PLATFORM=offscreen, or under
 // xvfb-run with the screen's size (and QT_SCALE_FACTOR) to picture, to make
 // the pictures for the README.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QScreen>
 #include <QPixmap>
 #include <QSettings>
@@ -24,10 +30,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const bool maximised = argc > 2 && std::strcmp(argv[argc - 1], "--maximised") == 0;
   if (maximised) --argc;
+  const bool actions = argc > 2 && std::strcmp(argv[argc - 1], "--actions") == 0;
+  if (actions) --argc;
+  const bool capacity = argc > 2 && std::strcmp(argv[argc - 1], "--capacity") == 0;
+  if (capacity) --argc;
   const bool deflection = argc > 2 && std::strcmp(argv[argc - 1], "--deflection") == 0;
   if (deflection) --argc;
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: crackcheck-screenshot FILE.png [2002|2002-strict|2010|2024] [--deflection] [--maximised]\n");
+    std::fprintf(stderr,
+                 "usage: crackcheck-screenshot FILE.png [2002|2002-strict|2010|2024] [--deflection] [--capacity] "
+                 "[--actions] [--maximised]\n");
     return 2;
   }
   QStandardPaths::setTestModeEnabled(true);
@@ -61,6 +73,29 @@ int main(int argc, char** argv) {
     app.processEvents();
     if (const QScreen* screen = form.screen(); screen != nullptr && form.size() != screen->availableGeometry().size()) {
       form.setGeometry(screen->availableGeometry());
+    }
+  }
+  if (capacity) {
+    form.findChild<QCheckBox*>(QStringLiteral("CheckBoxCapacity"))->setChecked(true);
+    form.findChild<QLineEdit*>(QStringLiteral("EditMd"))->setText(QStringLiteral("100"));
+  }
+  if (actions) {
+    // The dialog as the user fills it, saved, then taken with 确定.
+    const QString dialogFile = QString::fromLocal8Bit(argv[1]).replace(QStringLiteral(".png"), QStringLiteral("-dialog.png"));
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr) return;
+      dialog->findChild<QLineEdit*>(QStringLiteral("EditMGk"))->setText(QStringLiteral("50"));
+      dialog->findChild<QLineEdit*>(QStringLiteral("EditMQk"))->setText(QStringLiteral("30"));
+      app.processEvents();
+      saved = dialog->grab().save(dialogFile);
+      dialog->findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
+    });
+    form.ButtonActions->click();
+    if (!saved) {
+      std::fprintf(stderr, "crackcheck-screenshot: cannot write %s\n", dialogFile.toLocal8Bit().constData());
+      return 1;
     }
   }
   form.Button1->click();

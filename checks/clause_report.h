@@ -28,6 +28,9 @@ std::optional<Message> PhysicalInputProblem(const DesignData& d, const LoadCaseE
 // more only while the rounded value equals the limit as printed and ωmax does
 // not, so that "0.3003 ＞ 0.30" shows what the check compared.
 int VerdictDigits(double wMax, double wLim, int limitDigits);
+// The digits after the point f takes on the deflection's verdict line: one,
+// more only while f rounds to flim as printed and differs from it.
+int DeflectionDigits(double f, double fLim);
 
 // The digits after the point a limit needs: two, more for a typed limit such
 // as 0.305.

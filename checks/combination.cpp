@@ -7,6 +7,8 @@
 #include "checks/report.h"
 #include "design/actions.h"
 #include "design/code_edition.h"
+#include "design/form_state.h"
+#include "design/read_input.h"
 #include "runtime/arith.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
@@ -316,6 +318,44 @@ void CombineActions(DesignData& data) {
   }
   if (ci.check && !ci.md) ci.md = c.Md;
   if (ci.check && !ci.nd && c.combinesN) ci.nd = c.Nd;
+}
+
+namespace {
+
+// The lines of the combination, and nothing else of a sheet.
+class LinesOnly : public FormView {
+ public:
+  std::vector<std::string> lines;
+  void SetAreaText(const std::string&) override {}
+  void PaintSection(const SectionOutline&) override {}
+  void ClearMemo() override {}
+  void AppendLine(const std::string& line) override { lines.push_back(line); }
+  void SetStatus(const std::string&) override {}
+};
+
+}  // namespace
+
+std::optional<CombinedFields> CombinedFieldsOf(const FormState& state) {
+  if (!ActionsTyped(state)) return std::nullopt;
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  DesignData data;
+  data.edition = &edition;
+  data.loadCase = state.ComboBox1 + 1;
+  data.actions = ReadActions(state);
+  CombineActions(data);
+  const CombinationResult& c = *data.combination;
+  CombinedFields fields;
+  const bool quasiPermanent = QuasiPermanentEdition(edition);
+  fields.moment = Value(quasiPermanent ? c.Mq : c.Mk);
+  if (c.combinesN) fields.force = Value(quasiPermanent ? c.Nq : c.Nk);
+  fields.mq = Value(c.Mq);
+  fields.md = Value(c.Md);
+  if (c.combinesN) fields.nd = Value(c.Nd);
+  LinesOnly view;
+  Report r(edition, data, view);
+  CombinationLines(r);
+  fields.lines = std::move(view.lines);
+  return fields;
 }
 
 }  // namespace crackcheck

@@ -4,10 +4,15 @@
 // formed here before the checks, which then read them as if typed.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "design/design_data.h"
 
 namespace crackcheck {
 
+struct FormState;
 struct Report;
 
 // With data.actions set: forms data.combination and puts the combined values
@@ -21,5 +26,19 @@ void CombineActions(DesignData& data);
 // The sheet's part "荷载效应组合（GB 55001-2021 …）": each combination
 // written out with its values and sources; nothing without a combination.
 void CombinationLines(Report& r);
+
+// A form's combination as a window shows it before any compute, beside the
+// fields it replaces: the value the moment field then stands for (Mk or Mq,
+// as the edition's field is labelled), the force field's where N is
+// combined, the 2002 deflection's Mq, the basic combination's Md (and Nd
+// where N is combined), each as
+// the sheet writes it ("116.65"), and the sheet's lines of the combination.
+// Nothing without actions; a field that is not a number or a refused
+// combination throws RunTimeError as the compute does.
+struct CombinedFields {
+  std::string moment, force, mq, md, nd;
+  std::vector<std::string> lines;
+};
+std::optional<CombinedFields> CombinedFieldsOf(const FormState& state);
 
 }  // namespace crackcheck

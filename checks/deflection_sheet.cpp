@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "checks/clause_report.h"
 #include "checks/clause_sheet.h"
 #include "runtime/arith.h"
 
@@ -24,18 +25,6 @@ struct Deflection {
 std::string CoefficientText(const DeflectionInputs& in, long double S) {
   if (in.typedS) return FormatFixed(S, 1, 4);
   return std::to_string(in.support->numerator) + "/" + std::to_string(in.support->denominator);
-}
-
-// The digits after the point f needs on the verdict line: one, more only
-// while f rounds to flim as printed and differs from it.
-int DeflectionDigits(double f, double fLim) {
-  int digits = 1;
-  while (digits < kMostVerdictDigits && f != fLim &&
-         std::strtod(FormatFixed(f, 1, digits).c_str(), nullptr) ==
-             std::strtod(FormatFixed(fLim, 1, digits).c_str(), nullptr)) {
-    ++digits;
-  }
-  return digits;
 }
 
 // The heading, the span and S, Ec and αE, ρ and ρ′.
@@ -251,3 +240,17 @@ void DeflectionStep(Sheet& s, LD psi) {
 }
 
 }  // namespace crackcheck::clause_sheet
+
+namespace crackcheck {
+
+int DeflectionDigits(double f, double fLim) {
+  int digits = 1;
+  while (digits < clause_sheet::kMostVerdictDigits && f != fLim &&
+         std::strtod(FormatFixed(f, 1, digits).c_str(), nullptr) ==
+             std::strtod(FormatFixed(fLim, 1, digits).c_str(), nullptr)) {
+    ++digits;
+  }
+  return digits;
+}
+
+}  // namespace crackcheck

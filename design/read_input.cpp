@@ -212,8 +212,8 @@ const VariableActionKind* KindAt(int item) {
   return item >= 0 && item < static_cast<int>(kinds.size()) ? &kinds[static_cast<size_t>(item)] : nullptr;
 }
 
-// The actions of GB 55001-2021 as typed: a custom use takes the ψ typed, the
-// others their kind's.
+}  // namespace
+
 ActionInputs ReadActions(const FormState& state) {
   ActionInputs a;
   a.MGk = OptionalFloat("EditMGk", state.EditMGk).value_or(0);
@@ -239,6 +239,8 @@ ActionInputs ReadActions(const FormState& state) {
                                                               : &lives[kDefaultWorkingLife];
   return a;
 }
+
+namespace {
 
 // The cover of the tension bars: typed as it is (cs, or c in GB 50010-2002),
 // or, with the concrete cover c of 8.2.1 typed, c plus the diameter of the

@@ -31,6 +31,11 @@ std::optional<bool> PlainBarsOf(const FormState& state);
 // Whether the state's moments come from actions to combine: MGk or MQk typed.
 bool ActionsTyped(const FormState& state);
 
+// The actions of GB 55001-2021 as typed, as ReadMember takes them: a custom
+// use takes the ψ typed, the others their kind's. A field that is not a
+// number throws as ReadMember does.
+ActionInputs ReadActions(const FormState& state);
+
 // ReadMember, then As written into state.Edit9, which keeps its old text when
 // the reading stops.
 void ReadInput(FormState& state, DesignData& data);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "checks/load_cases.h"
+#include "design/code_edition.h"
+#include "design/design_data.h"
 #include "design/form_items.h"
 #include "design/inputs.h"
 #include "presenter/window_rules.h"
@@ -65,14 +67,16 @@ const FieldLook kLooks[] = {
     TEXT_FIELD(EditMq, ""),
     LIST_FIELD(ComboBoxDeflectionLimit, DeflectionLimitItems, ""),
     TEXT_FIELD(EditCamber, ""),
-    // The normal-section flexural capacity: read from member files and the
-    // command line; the windows have no control for it yet.
-    {"CheckBoxCapacity", nullptr, &FormState::CheckBoxCapacity, nullptr, "", false},
-    {"EditMd", &FormState::EditMd, nullptr, nullptr, "", false},
-    {"EditNd", &FormState::EditNd, nullptr, nullptr, "", false},
-    {"EditM1Ratio", &FormState::EditM1Ratio, nullptr, nullptr, "", false},
-    {"EditBarsComp", &FormState::EditBarsComp, nullptr, nullptr, "", false},
-    {"ComboBoxSafetyClass", nullptr, &FormState::ComboBoxSafetyClass, SafetyClassItems, "", false},
+    // The capacity row of the strip: 承载力验算, and while it is ticked the
+    // design moment, the design axial force (members under an axial force),
+    // M1/M2 (eccentric compression), the compression bars and the
+    // structural safety class.
+    LIST_FIELD(CheckBoxCapacity, nullptr, ""),
+    TEXT_FIELD(EditMd, ""),
+    TEXT_FIELD(EditNd, ""),
+    TEXT_FIELD(EditM1Ratio, ""),
+    TEXT_FIELD(EditBarsComp, ""),
+    LIST_FIELD(ComboBoxSafetyClass, SafetyClassItems, ""),
     // A column's symmetric bars: read from member files and the command line.
     {"CheckBoxSymmetric", nullptr, &FormState::CheckBoxSymmetric, nullptr, "", false},
     // The section's position (the book's headings and summary), on the
@@ -129,6 +133,44 @@ const std::vector<FormField>& FormFields() {
       list.push_back(FieldFrom(LookOf(InputControl(static_cast<int>(i))), inputs[i]));
     }
     list.push_back(FieldFrom(LookOf("Edit9"), ""));
+    return list;
+  }();
+  return fields;
+}
+
+namespace {
+
+// The fields whose value is a length, an area, a moment or a force.
+const struct {
+  const char* control;
+  const char* unit;
+} kUnits[] = {
+    {"Edit1", "mm"},  {"Edit2", "mm"},  {"Edit3", "mm"},      {"Edit4", "mm"},    {"Edit5", "mm"},
+    {"Edit6", "mm"},  {"Edit7", "mm"},  {"Edit8", "kN·m"},    {"Edit9", "mm²"},   {"Edit11", "kN"},
+    {"Edit12", "mm"}, {"Edit13", "mm"}, {"Edit14", "mm"},     {"EditWLim", "mm"}, {"EditAsCompArea", "mm²"},
+    {"EditMq", "kN·m"}, {"EditCamber", "mm"}, {"EditMd", "kN·m"}, {"EditNd", "kN"},
+};
+
+}  // namespace
+
+std::string UnitOf(const std::string& control, const FormState& state) {
+  for (const auto& entry : kUnits) {
+    if (control != entry.control) continue;
+    const std::string unit = entry.unit;
+    // The clause editions check a slab or a wall on a strip of width b,
+    // with its moments and forces per metre.
+    const bool strip = state.ComboBoxKind != static_cast<int>(MemberKind::Beam) &&
+                       !EditionAt(state.ComboBoxCode).established;
+    if (strip && (unit == "kN·m" || unit == "kN")) return unit + "/m";
+    return unit;
+  }
+  return std::string();
+}
+
+const std::vector<std::string>& FieldsWithUnits() {
+  static const std::vector<std::string> fields = [] {
+    std::vector<std::string> list;
+    for (const auto& entry : kUnits) list.push_back(entry.control);
     return list;
   }();
   return fields;

@@ -36,4 +36,14 @@ const std::vector<FormField>& FormFields();
 // The field of a control, or nullptr.
 const FormField* FieldOf(const std::string& control);
 
+// The unit a window shows beside a field of `state` ("mm", "kN·m", "mm²"):
+// a moment per metre ("kN·m/m") and a force per metre ("kN/m") on the strip
+// of a slab or a wall in the clause editions; "" for a field without one
+// (the member identifier, a list).
+std::string UnitOf(const std::string& control, const FormState& state);
+
+// The fields that show a unit, each with its unit in the state of the
+// window's defaults.
+const std::vector<std::string>& FieldsWithUnits();
+
 }  // namespace crackcheck

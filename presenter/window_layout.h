@@ -23,6 +23,12 @@ inline constexpr int kSupportListWidth = 104;
 inline constexpr int kDeflectionLimitListWidth = 160;
 inline constexpr int kDeflectionLimitInRowWidth = 96;
 inline constexpr int kDeflectionFieldWidth = 34;
+// The capacity row: the design moment's field and the safety class list
+// (一级, 二级, 三级).
+inline constexpr int kDesignMomentFieldWidth = 44;
+inline constexpr int kM1RatioFieldWidth = 36;
+inline constexpr int kBarsCompFieldWidth = 64;
+inline constexpr int kSafetyClassListWidth = 56;
 // The member kind list: 梁, 板, 墙.
 inline constexpr int kKindListWidth = 52;
 // The section's position (跨中, 支座 … or free text).

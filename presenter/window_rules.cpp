@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "checks/clause_report.h"
 #include "design/design_data.h"
 #include "design/form_items.h"
 #include "design/inputs.h"
@@ -94,8 +95,43 @@ DeflectionControls DeflectionControlsOf(const FormState& state) {
 }
 
 const std::vector<const char*>& DeflectionRowControls() {
-  static const std::vector<const char*> controls = {"ComboBoxSupport", "EditDeflectionCoefficient", "EditAsCompArea",
-                                                    "EditMq", "ComboBoxDeflectionLimit", "EditCamber"};
+  static const std::vector<const char*> controls = {"ComboBoxSupport", "EditDeflectionCoefficient", "EditMq",
+                                                    "ComboBoxDeflectionLimit", "EditCamber"};
+  return controls;
+}
+
+CapacityControls CapacityControlsOf(const FormState& state) {
+  const CodeEdition& edition = EditionAt(state.ComboBoxCode);
+  CapacityControls c;
+  c.box = edition.capacity && !edition.established;
+  c.shown = c.box && state.CheckBoxCapacity == 1;
+  const int loadCase = state.ComboBox1 + 1;
+  c.md = c.shown && loadCase != AxialTension;
+  c.nd = c.shown && loadCase != Bending;
+  c.m1Ratio = c.shown && loadCase == EccentricCompression;
+  c.asComp = c.shown || DeflectionControlsOf(state).shown;
+  return c;
+}
+
+std::string DeflectionStatus(const DeflectionResult& deflection) {
+  const int digits = DeflectionDigits(deflection.f, deflection.fLim);
+  return "　f ＝ " + FormatFixed(deflection.f, 0, digits) + " mm，flim ＝ " + FormatFixed(deflection.fLim, 0, 1) + " mm";
+}
+
+bool LoadCaseReads(const std::string& control, const FormState& state) {
+  if (EditionAt(state.ComboBoxCode).established) return true;
+  const int loadCase = state.ComboBox1 + 1;
+  if (control == "Edit11") return loadCase != Bending;
+  if (control == "Edit8") return loadCase != AxialTension;
+  if (control == "Edit13") {
+    return loadCase == EccentricCompression || (loadCase == Bending && DeflectionControlsOf(state).shown);
+  }
+  return true;
+}
+
+const std::vector<const char*>& CapacityRowControls() {
+  static const std::vector<const char*> controls = {"EditMd", "EditNd", "EditM1Ratio", "EditBarsComp",
+                                                    "ComboBoxSafetyClass"};
   return controls;
 }
 
@@ -108,6 +144,11 @@ std::string StripCaptionOf(const std::string& control) {
       {"EditMq", texts::kMqCaption},
       {"ComboBoxDeflectionLimit", texts::kDeflectionLimitCaption},
       {"EditCamber", texts::kCamberCaption},
+      {"EditMd", texts::kDesignMomentCaption},
+      {"EditNd", texts::kDesignForceCaption},
+      {"EditM1Ratio", texts::kM1RatioCaption},
+      {"EditBarsComp", texts::kBarsCompCaption},
+      {"ComboBoxSafetyClass", texts::kSafetyClassCaption},
   };
   for (const auto& [name, caption] : captions) {
     if (control == name) return caption;

@@ -10,6 +10,7 @@
 
 #include "checks/verdict.h"
 #include "design/code_edition.h"
+#include "design/design_data.h"
 #include "design/form_state.h"
 
 namespace crackcheck {
@@ -83,6 +84,36 @@ DeflectionControls DeflectionControlsOf(const FormState& state);
 
 // The controls of the deflection row besides its check box, in its order.
 const std::vector<const char*>& DeflectionRowControls();
+
+// Which of the capacity row's controls the state shows: the check box
+// 承载力验算 where the edition has the check (the clause editions); while it
+// is ticked the safety class, Md but in axial tension, Nd but in bending,
+// M1/M2 in eccentric compression; and As′, which the deflection's θ reads
+// too, while either check is ticked.
+struct CapacityControls {
+  bool box = false;
+  bool shown = false;
+  bool md = false;
+  bool nd = false;
+  bool m1Ratio = false;
+  bool asComp = false;
+};
+CapacityControls CapacityControlsOf(const FormState& state);
+
+// Whether the state's load case reads the form's field `control` in a
+// clause edition, where a field it does not read is greyed: the axial force
+// (Edit11) in bending, the moment (Edit8) in axial tension, the effective
+// length (Edit13) but in eccentric compression and in a deflection check.
+// The established report shows every field as its form did: always true.
+bool LoadCaseReads(const std::string& control, const FormState& state);
+
+// What panel 1 of the status bar adds after ωmax for a deflection checked:
+// "　f ＝ 28.9 mm，flim ＝ 22.5 mm", to the sheet's decimal.
+std::string DeflectionStatus(const DeflectionResult& deflection);
+
+// The controls of the capacity row besides its check box and As′, in its
+// order: EditMd, EditNd, EditM1Ratio, EditBarsComp, ComboBoxSafetyClass.
+const std::vector<const char*>& CapacityRowControls();
 
 // The caption of a strip's field, which no label of the form captions
 // ("ωlim" for EditWLim, "起拱" for EditCamber); "" for a form's control.

@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "checks/checks.h"
+#include "checks/combination.h"
 #include "design/form_items.h"
 #include "design/inputs.h"
 #include "design/member_file.h"
 #include "design/read_input.h"
 #include "book/book_file.h"
 #include "book/pdf_font.h"
+#include "presenter/actions_dialog.h"
 #include "presenter/form_fields.h"
 #include "presenter/program_info.h"
 #include "presenter/suggestion_list.h"
@@ -65,6 +67,7 @@ const std::vector<FileMenuEntry>& FileMenuEntries() {
       {FileCommand::SaveAs, texts::kSaveAsItem, "Ctrl+Shift+S", false},
       {FileCommand::ProjectInfo, texts::kProjectInfoItem, "", true},
       {FileCommand::ExportBook, texts::kExportBookItem, "Ctrl+E", false},
+      {FileCommand::PrintPreview, texts::kPrintPreviewItem, "", false},
       {FileCommand::Print, texts::kPrintItem, "Ctrl+P", false},
       {FileCommand::Recent, texts::kRecentItem, "", true},
       {FileCommand::Quit, texts::kQuitItem, "Ctrl+Q", true},
@@ -190,19 +193,54 @@ FormState WindowSession::CurrentState() const {
   state.Image1Width = window_.SketchWidth();
   state.Image1Height = window_.SketchHeight();
   CopyActions(actions_, state);
+  // The fields a combination replaces show its values, which are no input:
+  // the member holds them empty, as a member file read gives them.
+  if (ActionsTyped(state)) {
+    state.Edit8.clear();
+    state.EditMq.clear();
+    if (!state.EditNGk.empty() || !state.EditNQk.empty() || !state.EditNQk2.empty()) state.Edit11.clear();
+  }
   return state;
 }
 
 // A member whose moments come from actions: the moment field (and the force
-// field where the force is combined) is not read and is greyed, its tool tip
-// saying where the values come from.
-void WindowSession::ShowActions() {
-  const bool moments = ActionsTyped(actions_);
-  const bool forces = moments && (!actions_.EditNGk.empty() || !actions_.EditNQk.empty() || !actions_.EditNQk2.empty());
-  window_.SetEnabled("Edit8", !moments);
-  window_.SetEnabled("Edit11", !forces);
-  window_.SetToolTip("Edit8", moments ? texts::kCombinedMomentTip : "");
-  window_.SetToolTip("Edit11", forces ? texts::kCombinedForceTip : "");
+// field where the force is combined, and the 2002 deflection's Mq) shows the
+// combined value, greyed, with the combination as its tool tip; the design
+// moment field shows the basic combination's Md as the value it takes when
+// left empty. A combination the compute would refuse shows no values: the
+// compute says why.
+void WindowSession::ShowCombination(const FormState& now) {
+  const bool moments = ActionsTyped(now);
+  const bool forces = moments && (!now.EditNGk.empty() || !now.EditNQk.empty() || !now.EditNQk2.empty());
+  std::optional<CombinedFields> combined;
+  if (moments) {
+    try {
+      combined = CombinedFieldsOf(now);
+    } catch (const std::exception&) {
+    }
+  }
+  std::string lines;
+  if (combined) {
+    for (const std::string& line : combined->lines) lines += "\n" + line;
+  }
+  const auto show = [&](const char* control, bool replaced, const std::string& value, const char* tip) {
+    if (replaced && window_.Text(control) != value) {
+      const bool wasSettingUp = settingUp_;
+      settingUp_ = true;  // a value shown, no input changed
+      window_.SetText(control, value);
+      settingUp_ = wasSettingUp;
+    }
+    window_.SetEnabled(control, !replaced && LoadCaseReads(control, now));
+    window_.SetToolTip(control, replaced && *tip ? tip + lines : "");
+  };
+  show("Edit8", moments, combined ? combined->moment : "", texts::kCombinedMomentTip);
+  show("Edit11", forces, combined ? combined->force : "", texts::kCombinedForceTip);
+  show("EditMq", moments, combined ? combined->mq : "", texts::kCombinedMomentTip);
+  window_.SetPlaceholder("EditMd", combined ? combined->md : "");
+  window_.SetToolTip("EditMd", combined ? texts::kDesignMomentCombinedTip : texts::kDesignMomentTip);
+  window_.SetPlaceholder("EditNd", combined ? combined->nd : "");
+  window_.SetToolTip("EditNd", combined && !combined->nd.empty() ? texts::kDesignForceCombinedTip
+                                                                 : texts::kDesignForceTip);
 }
 
 void WindowSession::SetState(const FormState& state) {
@@ -210,7 +248,7 @@ void WindowSession::SetState(const FormState& state) {
   settingUp_ = true;
   actions_ = FormState{};
   CopyActions(state, actions_);
-  ShowActions();
+  typedBeforeActions_.reset();
   // The edition first: it fills the steel list.
   window_.Select("ComboBoxCode", state.ComboBoxCode);
   EditionChanged();
@@ -280,6 +318,28 @@ void WindowSession::ShowDerived(FormState& now) {
                      limit >= 0 && limit < static_cast<int>(limits.size()) ? limits[static_cast<size_t>(limit)] : "");
   const bool span = deflection.shown && now.ComboBox1 + 1 == Bending;
   window_.SetText(FieldOf("Edit13")->label, span ? texts::kSpanLabel : texts::kLengthLabel);
+  // The capacity row: Md and the safety class while 承载力验算 is ticked, As′
+  // while either check reads it.
+  const CapacityControls capacity = CapacityControlsOf(now);
+  const bool capacityShown[] = {capacity.md, capacity.nd, capacity.m1Ratio, capacity.shown, capacity.shown};
+  for (size_t i = 0; i < CapacityRowControls().size(); ++i) {
+    window_.SetVisible(CapacityRowControls()[i], capacityShown[i]);
+  }
+  window_.SetVisible("EditAsCompArea", capacity.asComp);
+  window_.SetEnabled("Edit13", LoadCaseReads("Edit13", now));
+  ShowCombination(now);
+  ShowUnits(now);
+}
+
+void WindowSession::ShowUnits(const FormState& now) {
+  const std::vector<std::string>& fields = FieldsWithUnits();
+  unitsShown_.resize(fields.size());
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const std::string unit = UnitOf(fields[i], now);
+    if (unit == unitsShown_[i]) continue;
+    unitsShown_[i] = unit;
+    window_.SetUnit(fields[i], unit);
+  }
 }
 
 void WindowSession::ShowTitleAndMark() { ShowTitleAndMark(CurrentState()); }
@@ -322,6 +382,7 @@ void WindowSession::EditionChanged() {
   window_.SetEnabled("ComboBoxKind", !edition.established);
   window_.SetEnabled("CheckBoxMesh", edition.meshFactor > 0);
   window_.SetEnabled("CheckBoxDeflection", edition.deflection);
+  window_.SetEnabled("CheckBoxCapacity", edition.capacity && !edition.established);
   ShowDerived();
   Remember(settings::kEdition, item);
 }
@@ -403,8 +464,10 @@ void WindowSession::Compute() {
   }
   computing_ = nullptr;
   if (stopped.empty()) {
-    // A check that ran wrote the whole report.
+    // A check that ran wrote the whole report; the clause editions show its
+    // member as the book draws it, the established report its outline.
     if (data_.As != 0) incomplete_ = false;
+    if (data_.As != 0 && !EditionAt(state.ComboBoxCode).established) window_.PaintDrawing(SectionDrawing(data_));
     InputsShown(state);
     return;
   }
@@ -469,6 +532,31 @@ void WindowSession::Suggest() {
     ShowBarTexts(state);
     window_.SetText("Edit1", state.Edit1);
     Compute();
+  });
+}
+
+void WindowSession::EditActions() {
+  Run([this] {
+    const FormState now = CurrentState();
+    const std::optional<FormState> edited = window_.AskActions(ActionsDialogOpened(now));
+    if (!edited) return;
+    const FormState accepted = ActionsAccepted(*edited);
+    const bool had = ActionsTyped(actions_);
+    const bool has = ActionsTyped(accepted);
+    if (!had && has) typedBeforeActions_ = now;
+    actions_ = FormState{};
+    CopyActions(accepted, actions_);
+    if (had && !has && typedBeforeActions_) {
+      // The fields as they were before the combination took them.
+      const bool wasSettingUp = settingUp_;
+      settingUp_ = true;
+      for (const char* control : {"Edit8", "Edit11", "EditMq"}) {
+        window_.SetText(control, (*typedBeforeActions_).*FieldOf(control)->text);
+      }
+      settingUp_ = wasSettingUp;
+    }
+    if (!has) typedBeforeActions_.reset();
+    InputsShown(CurrentState());
   });
 }
 
@@ -590,11 +678,19 @@ void WindowSession::AppendLine(const std::string& line) {
   window_.AppendReportLine(line);
 }
 
-void WindowSession::SetStatus(const std::string& text) { window_.SetStatus(text); }
+
+void WindowSession::SetStatus(const std::string& text) {
+  status_ = text;
+  window_.SetStatus(text);
+}
 
 void WindowSession::SetVerdict(const DesignData& data) {
   // The compute has stored every check's result before it gives its verdict:
-  // the panel shows the member's conclusion over all of them.
+  // the panel shows the member's conclusion over all of them, and panel 1
+  // the deflection beside ωmax where it was checked.
+  if (data.deflectionInputs.check && data.deflection && data.deflection->verdict != Verdict::None) {
+    window_.SetStatus(status_ + DeflectionStatus(*data.deflection));
+  }
   window_.SetVerdict(LookOf(ConclusionOf(data), data.crack ? data.crack->wLim : 0));
 }
 
@@ -786,17 +882,45 @@ void WindowSession::ExportBook() {
     return;
   }
   settings_.WriteText(settings::kBookFolder, FolderOf(answer.path));
+  switch (window_.AskAfterExport(Filled(texts::kBookExported, answer.path))) {
+    case WindowPort::AfterExport::Open:
+      if (!window_.OpenDocument(answer.path)) window_.ShowError(Filled(texts::kBookNotOpened, answer.path));
+      break;
+    case WindowPort::AfterExport::OpenFolder:
+      if (!window_.OpenDocument(FolderOf(answer.path))) {
+        window_.ShowError(Filled(texts::kFolderNotOpened, FolderOf(answer.path)));
+      }
+      break;
+    case WindowPort::AfterExport::Close: break;
+  }
+}
+
+bool WindowSession::BookFontsReady(const char* failure) {
+  try {
+    DocumentFonts::Get();  // the pages are measured with the PDF's fonts: before the printer starts
+  } catch (const FontFileError& e) {
+    window_.ShowError(failure + WindowText(e.message(), false));
+    return false;
+  }
+  return true;
 }
 
 void WindowSession::Print() {
   const CalcBook book(project_, {CurrentState()});
-  try {
-    DocumentFonts::Get();  // the pages are measured with the PDF's fonts: before the printer starts
-  } catch (const FontFileError& e) {
-    window_.ShowError(texts::kPrintFailed + WindowText(e.message(), false));
+  if (!BookFontsReady(texts::kPrintFailed)) return;
+  if (const auto failure = window_.PrintBook(book)) window_.ShowError(texts::kPrintFailed + SystemReason(*failure));
+}
+
+void WindowSession::PrintPreview() {
+  if (!window_.CanPreview()) {
+    window_.ShowInformation(texts::kNoPrintPreview);
     return;
   }
-  if (const auto failure = window_.PrintBook(book)) window_.ShowError(texts::kPrintFailed + SystemReason(*failure));
+  const CalcBook book(project_, {CurrentState()});
+  if (!BookFontsReady(texts::kPreviewFailed)) return;
+  if (const auto failure = window_.PreviewBook(book)) {
+    window_.ShowError(texts::kPreviewFailed + SystemReason(*failure));
+  }
 }
 
 }  // namespace crackcheck

@@ -19,6 +19,7 @@
 #include "design/form_state.h"
 #include "design/project_info.h"
 #include "book/calc_book.h"
+#include "book/section_drawing.h"
 #include "presenter/member_document.h"
 #include "book/report_file.h"
 #include "book/report_pdf.h"
@@ -108,7 +109,7 @@ enum class UnsavedAnswer { Save, Discard, Cancel };
 
 // The 文件 menu, the same in every window, in its order: each entry's text,
 // its keys ("Ctrl+Shift+S"), and whether a separator comes before it.
-enum class FileCommand { New, Open, Save, SaveAs, ProjectInfo, ExportBook, Print, Recent, Quit };
+enum class FileCommand { New, Open, Save, SaveAs, ProjectInfo, ExportBook, PrintPreview, Print, Recent, Quit };
 struct FileMenuEntry {
   FileCommand command;
   const char* text;
@@ -151,6 +152,9 @@ class WindowPort {
   virtual void SetVisible(const std::string& control, bool visible) = 0;
   // The text shown while the pointer rests on a control; "" for none.
   virtual void SetToolTip(const std::string& control, const std::string& text) = 0;
+  // The unit shown beside a field ("mm", "kN·m/m"; UnitOf in
+  // presenter/form_fields.h).
+  virtual void SetUnit(const std::string& control, const std::string& unit) = 0;
   // The grey text an empty field shows.
   virtual void SetPlaceholder(const std::string& control, const std::string& text) = 0;
   // The sketch surface (Image1) in pixels.
@@ -160,6 +164,11 @@ class WindowPort {
   // What the compute writes (checks/form_view.h): the sketch, the report
   // memo, panel 1 of the status bar and the verdict.
   virtual void PaintSketch(const SectionOutline& outline) = 0;
+  // After a compute in a clause edition: the section as the book draws it
+  // (book/section_drawing.h: to scale, the bars at their layers on the
+  // tension face, the dimensions, as and the cover), scaled to the sketch's
+  // box, in place of the outline until the outline is drawn again.
+  virtual void PaintDrawing(const BookDrawing& drawing) = 0;
   virtual void ClearReport() = 0;
   // One line as the checks appended it (U+E010 for the character that ends
   // "N/mm", which the window shows as "²").
@@ -197,6 +206,19 @@ class WindowPort {
   virtual std::optional<BarArrangement> ChooseSuggestion(
       const SuggestResult& first, const std::string& rules,
       const std::function<SuggestResult(const SuggestFilters&)>& search) = 0;
+  // 荷载组合…: the dialog of ActionsDialogControls() (presenter/actions_dialog.h)
+  // filled from `dialog`; its controls as the user left them on 确定 (the
+  // window has checked them with ActionsProblem), nothing on 取消.
+  virtual std::optional<FormState> AskActions(const FormState& dialog) = 0;
+  // After 导出计算书 wrote the book at `path`: a message saying so, with
+  // 打开, 打开所在文件夹 and 关闭.
+  enum class AfterExport { Open, OpenFolder, Close };
+  virtual AfterExport AskAfterExport(const std::string& message) = 0;
+  // 打印预览: the book's pages as PrintBook lays them out, in a preview from
+  // which the user may print; the reason when it failed. A window without a
+  // preview says so with CanPreview, and its 文件 menu has no entry for it.
+  virtual bool CanPreview() const { return false; }
+  virtual std::optional<std::string> PreviewBook(const CalcBook&) { return std::nullopt; }
   // 最近打开 has changed; a menu that is filled when it opens needs nothing.
   virtual void RecentFilesChanged() {}
 
@@ -277,6 +299,13 @@ class WindowSession : private FormView {
   void ExportBook();
   // 打印…: the same book on the printer.
   void Print();
+  // 打印预览…: the same book in the window's preview.
+  void PrintPreview();
+  // 荷载组合…: the actions of the member in their dialog. With actions the
+  // moment field (and the force field where N is combined) shows the
+  // combined value greyed, the combination as its tool tip; a dialog left
+  // empty gives the fields back with what they held before.
+  void EditActions();
   // The 帮助 menu: the user guide shipped with the program, opened by the desktop
   // (an error names the place looked at when there is none), and 关于.
   void ShowManual();
@@ -411,7 +440,20 @@ class WindowSession : private FormView {
   // kept from the member set or opened, given back with every reading of
   // the form.
   FormState actions_;
-  void ShowActions();
+  // The combined values in the fields they replace (ShowDerived).
+  void ShowCombination(const FormState& now);
+  // The moment, force and Mq fields as the user had them before actions
+  // replaced them; nothing when they were not typed in this window.
+  std::optional<FormState> typedBeforeActions_;
+  // Panel 1 as the compute set it, before the deflection is added.
+  std::string status_;
+  // The units the fields show now, by control.
+  std::vector<std::string> unitsShown_;
+  void ShowUnits(const FormState& now);
+  // The book of the inputs as they stand, for export, print and preview;
+  // false (after saying why) when the fonts the pages are measured with
+  // cannot be read.
+  bool BookFontsReady(const char* failure);
   ProjectInfo project_;
 };
 

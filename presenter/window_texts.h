@@ -25,6 +25,26 @@ inline constexpr const char* kCombinedMomentTip =
     "弯矩由荷载组合得出（GB 55001-2021），见报告“荷载效应组合”：标准组合 Mk、准永久组合 Mq";
 inline constexpr const char* kCombinedForceTip =
     "轴力由荷载组合得出（GB 55001-2021），见报告“荷载效应组合”：标准组合 Nk、准永久组合 Nq";
+// 荷载组合…: the button beside the moment and force fields and its dialog
+// (presenter/actions_dialog.h).
+inline constexpr const char* kActionsButton = "荷载组合…";
+inline constexpr const char* kActionsButtonTip = "由永久荷载与可变荷载的效应按 GB 55001-2021 组合 Mk、Mq 与 Md";
+inline constexpr const char* kActionsTitle = "荷载组合（GB 55001-2021）";
+inline constexpr const char* kPermanentActionRow = "永久荷载效应";
+inline constexpr const char* kFirstVariableRow = "第一可变荷载";
+inline constexpr const char* kSecondVariableRow = "第二可变荷载";
+inline constexpr const char* kWorkingLifeRow = "设计工作年限";
+inline constexpr const char* kActionUseCaption = "类别";
+inline constexpr const char* kWorkingLifeCaption = "";
+inline constexpr const char* kActionsHint =
+    "轴力不参与组合时留空；板、墙按每米宽输入。ψc、ψq 按 GB 55001-2021 表 4.2.2 等取用，自定义时输入。"
+    "清除后确定，弯矩、轴力恢复手工输入。";
+inline constexpr const char* kClearAnswer = "清除";
+inline constexpr const char* kActionsNeedMoment = "请输入永久荷载或第一可变荷载的弯矩 MGk 或 MQk：仅有轴力时不组合。";
+inline constexpr const char* kActionsSecondAlone = "第二可变荷载须与第一可变荷载同时输入。";
+inline constexpr const char* kActionsPsiMissing = "类别为自定义时，请输入组合值系数 ψc 和准永久值系数 ψq。";
+// The combined fields' tool tip: this, then the combination's lines.
+inline constexpr const char* kCombinationTipHead = "由荷载组合得出（GB 55001-2021）：";
 // The mark is grey (0xRRGGBB).
 inline constexpr unsigned kStaleMarkRgb = 0x808080;
 
@@ -60,12 +80,34 @@ inline constexpr const char* kSupportCaption = "支承";
 inline constexpr const char* kCoefficientCaption = "S";
 inline constexpr const char* kCoefficientTip = "自定的挠度系数 S（f ＝ S·M·l0²/B），留空时按支承与荷载取用";
 inline constexpr const char* kAsCompAreaCaption = "As′";
-inline constexpr const char* kAsCompAreaTip = "纵向受压钢筋面积 As′（mm²），用于 θ";
+inline constexpr const char* kAsCompAreaTip = "纵向受压钢筋面积 As′（mm²），用于挠度的 θ 与正截面承载力";
 inline constexpr const char* kMqCaption = "Mq";
 inline constexpr const char* kMqTip = "按荷载准永久组合计算的弯矩 Mq（kN·m，GB 50010－2002），留空时取 Mq ＝ Mk";
 inline constexpr const char* kDeflectionLimitCaption = "限值";
 inline constexpr const char* kCamberCaption = "起拱";
 inline constexpr const char* kCamberTip = "构件的起拱值（mm），验算时从挠度中扣除";
+// The strip's capacity row: the check box, then the controls shown while it
+// is ticked; As′ (kAsCompAreaCaption) while either check reads it.
+inline constexpr const char* kCapacityCaption = "承载力";
+inline constexpr const char* kCapacityCheck = "承载力验算";
+inline constexpr const char* kCapacityTip =
+    "同时验算正截面受弯承载力（GB 50010 第 6.2.10、6.2.11、6.2.14 条；按条文计算时适用）";
+inline constexpr const char* kDesignMomentCaption = "Md";
+inline constexpr const char* kDesignMomentTip = "弯矩设计值 Md（kN·m，板、墙为每米宽），按荷载基本组合";
+inline constexpr const char* kDesignMomentCombinedTip =
+    "弯矩设计值 Md（kN·m），留空时取荷载组合的基本组合值（GB 55001-2021 第 3.1.13 条）";
+inline constexpr const char* kDesignForceCaption = "Nd";
+inline constexpr const char* kDesignForceTip = "轴力设计值 Nd（kN，板、墙为每米宽），按荷载基本组合；偏心受压、受拉构件适用";
+inline constexpr const char* kDesignForceCombinedTip =
+    "轴力设计值 Nd（kN），留空时取荷载组合的基本组合值（GB 55001-2021 第 3.1.13 条）";
+inline constexpr const char* kM1RatioCaption = "M1/M2";
+inline constexpr const char* kM1RatioTip =
+    "偏心受压构件两端弯矩之比 M1/M2（同号为正，异号为负，|M1| ≤ |M2|），留空时取 1.0；用于 Cm（GB 50010 第 6.2.4 条）";
+inline constexpr const char* kBarsCompCaption = "受压筋";
+inline constexpr const char* kBarsCompTip =
+    "受压钢筋，按钢筋组输入，如 2Φ16 或 Φ12@200（距受压边 as′），代替 As′；也用于挠度的 θ";
+inline constexpr const char* kSafetyClassCaption = "安全等级";
+inline constexpr const char* kSafetyClassTip = "结构安全等级：一级 γ0 ＝ 1.1，二级 γ0 ＝ 1.0，三级 γ0 ＝ 0.9";
 // The span field's label while the deflection of a member in bending is checked.
 inline constexpr const char* kSpanLabel = "计算跨度";
 inline constexpr const char* kLengthLabel = "计算长度";
@@ -102,6 +144,20 @@ inline constexpr const char* kExportBookItem = "导出计算书(&E)…";
 inline constexpr const char* kExportBookDialogTitle = "导出计算书";
 // The export dialog's types: BookWriters() (book/book_file.h).
 inline constexpr const char* kPrintItem = "打印(&P)…";
+inline constexpr const char* kPrintPreviewItem = "打印预览(&V)…";
+inline constexpr const char* kPrintPreviewTitle = "打印预览";
+// A window without a preview says so.
+inline constexpr const char* kNoPrintPreview = "这个窗口没有打印预览：请导出计算书（PDF）后查看，或直接打印。";
+// With the reason after it.
+inline constexpr const char* kPreviewFailed = "无法显示打印预览：";
+// After 导出计算书, with the book's path for %1: the message and its buttons.
+inline constexpr const char* kBookExported = "计算书已导出：%1";
+inline constexpr const char* kOpenBookAnswer = "打开";
+inline constexpr const char* kOpenFolderAnswer = "打开所在文件夹";
+inline constexpr const char* kCloseAnswer = "关闭";
+// With the book's path, the folder's for %1.
+inline constexpr const char* kBookNotOpened = "无法打开计算书 %1：系统没有能打开它的程序。";
+inline constexpr const char* kFolderNotOpened = "无法打开文件夹 %1。";
 // With the reason after it.
 inline constexpr const char* kPrintFailed = "无法打印：";
 inline constexpr const char* kNoRecentFiles = "（无）";

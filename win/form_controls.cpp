@@ -12,6 +12,7 @@
 
 #include "design/inputs.h"
 #include "design/form_items.h"
+#include "presenter/form_fields.h"
 #include "presenter/window_layout.h"
 #include "presenter/window_placement.h"
 #include "presenter/window_rules.h"
@@ -219,12 +220,28 @@ void MainWindow::MakeControls() {
   // is ticked.
   make(0, L"BUTTON", W(texts::kDeflectionCheck).c_str(), WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
        kDeflectionCheck);
-  for (const DeflectionRowControl& c : kDeflectionRow) {
+  // A row's field or list with its caption before it and, for a field, its
+  // unit after it.
+  const auto rowControl = [&](const DeflectionRowControl& c, bool unitAfter) {
     make(0, L"STATIC", W(c.caption).c_str(), SS_LEFT | SS_CENTERIMAGE, c.captionId);
     if (c.list) {
       make(0, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, c.id);
     } else {
       make(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, c.id);
+      if (unitAfter) make(0, L"STATIC", L"", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, c.id + kUnitOffset);
+    }
+  };
+  // The deflection row's fields show their units inside them.
+  for (const DeflectionRowControl& c : kDeflectionRow) rowControl(c, false);
+  // The fourth row: 承载力验算, then its inputs and As′.
+  make(0, L"BUTTON", W(texts::kCapacityCheck).c_str(), WS_TABSTOP | BS_AUTOCHECKBOX, kCapacityCheck);
+  for (const DeflectionRowControl& c : kCapacityRow) rowControl(c, true);
+  make(0, L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, kWLimEdit + kUnitOffset);
+  // The form's fields with a unit draw it in their right end.
+  for (const std::string& name : FieldsWithUnits()) {
+    const auto found = controls_.find(W(name));
+    if (found != controls_.end()) {
+      SetWindowSubclass(found->second, UnitFieldProc, 1, reinterpret_cast<DWORD_PTR>(this));
     }
   }
   // The typed limit explains itself when the pointer rests on it.
@@ -277,7 +294,7 @@ void MainWindow::MakeControls() {
 SIZE MainWindow::FormFrameSize() const {
   const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
-  RECT frame{0, 0, S(kFormWidth), S(kStripHeight + kFormHeight)};
+  RECT frame{0, 0, S(kFormWidth), S(StripHeight() + kFormHeight)};
   AdjustForDpi(&frame, style & ~WS_MAXIMIZE, TRUE, exStyle, dpi_);
   return SIZE{frame.right - frame.left, frame.bottom - frame.top};
 }
@@ -286,7 +303,7 @@ RECT MainWindow::PlaceOf(const FormControl& c) const {
   const std::string name = U8(c.name);
   const layout::Place p = layout::GrownPlace(name.c_str(), {c.rect.left, c.rect.top, c.rect.right, c.rect.bottom},
                                              extraWidth_, extraHeight_);
-  return RECT{S(p.x), S(kStripHeight + p.y), S(p.width), S(p.height)};
+  return RECT{S(p.x), S(StripHeight() + p.y), S(p.width), S(p.height)};
 }
 
 void MainWindow::Layout() {
@@ -296,13 +313,25 @@ void MainWindow::Layout() {
   if (!IsZoomed(window_)) {
     const SIZE frame = FormFrameSize();
     const int width = frame.cx + S(extraWidth_);
-    const int height = frame.cy + S(std::max(0, extraHeight_));
+    const int wanted = frame.cy + S(std::max(0, extraHeight_));
+    int height = wanted;
+    // Not past the bottom of the screen's free room (a shown window: one
+    // being made is placed after): there the memo gives up the height.
+    if (IsWindowVisible(window_)) {
+      MONITORINFO monitor{};
+      monitor.cbSize = sizeof monitor;
+      RECT now{};
+      GetWindowRect(window_, &now);
+      if (GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        height = std::min<int>(height, monitor.rcWork.bottom - now.top);
+      }
+    }
     SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // A menu bar that wraps to two lines takes more: grow by the difference.
     RECT client{};
     GetClientRect(window_, &client);
-    const int missing = S(kStripHeight + kFormHeight) - client.bottom;
-    if (missing > 0) {
+    const int missing = S(StripHeight() + kFormHeight) - client.bottom;
+    if (missing > 0 && height == wanted) {
       SetWindowPos(window_, nullptr, 0, 0, width, height + missing, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
@@ -316,7 +345,7 @@ void MainWindow::PlaceControls() {
   // A screen lower than the form (1366 × 768 at 125 %) leaves a lower client
   // area: the memo gives up the height, so that the status bar with the
   // result stays below it.
-  extraHeight_ = MulDiv(client.bottom, 96, static_cast<int>(dpi_)) - kStripHeight - kFormHeight;
+  extraHeight_ = MulDiv(client.bottom, 96, static_cast<int>(dpi_)) - StripHeight() - kFormHeight;
 
   for (int i = 0; i < static_cast<int>(std::size(kFormControls)); ++i) {
     const FormControl& c = kFormControls[i];
@@ -324,6 +353,7 @@ void MainWindow::PlaceControls() {
     if (found == controls_.end()) continue;
     HWND control = found->second;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    KeepUnitMargin(control);  // a new font gives the field its default margins
     const RECT place = PlaceOf(c);
     const int x = place.left;
     const int y = place.top;
@@ -386,9 +416,18 @@ void MainWindow::PlaceControls() {
   };
   openWide(kCodeList, EditionListItems());
   openWide(kEnvironmentList, EnvironmentItems());
+  // A field's unit after it, as wide as its text.
+  const auto unit = [&](int fieldId) {
+    HWND label = Strip(fieldId + kUnitOffset);
+    if (label == nullptr) return;
+    const int width = GetWindowTextLengthW(label) > 0 ? textWidth(label) + S(4) : 0;
+    x += S(2);
+    place(fieldId + kUnitOffset, width, false);
+  };
   openWide(kMemberTypeList, MemberTypeItems());
   caption(kWLimCaption);
   place(kWLimEdit, S(kWLimEditWidth), false);
+  unit(kWLimEdit);
   x += S(12);
   place(kSuggestButton, std::max<int>(S(75), textWidth(Strip(kSuggestButton)) + S(20)), false);
   // The second row: the member type and the surface mesh.
@@ -404,6 +443,19 @@ void MainWindow::PlaceControls() {
   x += S(12);
   caption(kPositionCaption);
   place(kPositionEdit, S(kPositionEditWidth), false);
+  // The fourth row: the capacity.
+  x = S(10);
+  fieldTop = S(3 * kStripRowHeight + 3);
+  place(kCapacityCheck, textWidth(Strip(kCapacityCheck)) + S(24), false);
+  // A control the load case hides takes no room: it sits in its row where
+  // the next one goes, which closes up.
+  for (const DeflectionRowControl& c : kCapacityRow) {
+    const int at = x;
+    caption(c.captionId);
+    place(c.id, S(c.width), c.list);
+    if (!c.list) unit(c.id);
+    if ((GetWindowLongPtrW(Strip(c.id), GWL_STYLE) & WS_VISIBLE) == 0) x = at;
+  }
   SelectObject(dc, oldFont);
   ReleaseDC(window_, dc);
   PlaceDeflectionRow();
@@ -451,6 +503,7 @@ void MainWindow::PlaceDeflectionRow() {
   const auto place = [&](int id, int x, int row, int width, bool list) {
     HWND control = Strip(id);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    KeepUnitMargin(control);
     if (list) {
       SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight - 6);
       SendMessageW(control, CB_SETITEMHEIGHT, 0, S(16));
@@ -515,11 +568,14 @@ HWND MainWindow::Named(const std::string& control) const {
       {"ComboBoxCode", kCodeList}, {"ComboBoxEnvironment", kEnvironmentList}, {"EditWLim", kWLimEdit},
       {"ComboBoxMemberType", kMemberTypeList}, {"CheckBoxMesh", kMeshCheck}, {"ComboBoxKind", kKindList},
       {"EditPosition", kPositionEdit},
-      {"CheckBoxDeflection", kDeflectionCheck}};
+      {"CheckBoxDeflection", kDeflectionCheck}, {"CheckBoxCapacity", kCapacityCheck}};
   for (const auto& [name, id] : strip) {
     if (control == name) return Strip(id);
   }
   for (const DeflectionRowControl& c : kDeflectionRow) {
+    if (control == c.name) return Strip(c.id);
+  }
+  for (const DeflectionRowControl& c : kCapacityRow) {
     if (control == c.name) return Strip(c.id);
   }
   return Control(W(control).c_str());
@@ -535,6 +591,43 @@ void MainWindow::SetVisible(const std::string& control, bool visible) {
     // The row closes up over a hidden field.
     if (was != visible) PlaceDeflectionRow();
   }
+  // The capacity row likewise, its fields with their units.
+  for (const DeflectionRowControl& c : kCapacityRow) {
+    if (control != c.name) continue;
+    ShowWindow(Strip(c.captionId), visible ? SW_SHOWNA : SW_HIDE);
+    if (!c.list) ShowWindow(Strip(c.id + kUnitOffset), visible ? SW_SHOWNA : SW_HIDE);
+    if (was != visible && capacityRow_) PlaceControls();
+  }
+}
+
+void MainWindow::SetUnit(const std::string& control, const std::string& unit) {
+  HWND field = Named(control);
+  const int id = GetDlgCtrlID(field);
+  if (HWND label = GetParent(field) == window_ && id < kFirstFormId ? Strip(id + kUnitOffset) : nullptr) {
+    // A strip field: its label after it, the row laid out again for its width.
+    SetWindowTextW(label, W(unit).c_str());
+    PlaceControls();
+    return;
+  }
+  // A form field, or a strip field without a label: the unit inside its
+  // right end.
+  if (units_.count(field) == 0) SetWindowSubclass(field, UnitFieldProc, 1, reinterpret_cast<DWORD_PTR>(this));
+  units_[field] = W(unit);
+  KeepUnitMargin(field);
+}
+
+void MainWindow::KeepUnitMargin(HWND field) {
+  const auto found = units_.find(field);
+  if (found == units_.end()) return;
+  HDC dc = GetDC(field);
+  HGDIOBJ old = SelectObject(dc, font_);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, found->second.c_str(), static_cast<int>(found->second.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(field, dc);
+  const int margin = found->second.empty() ? 0 : static_cast<int>(size.cx) + S(4);
+  SendMessageW(field, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, margin));
+  InvalidateRect(field, nullptr, TRUE);
 }
 
 std::string MainWindow::Text(const std::string& control) const { return U8(TextOf(Named(control))); }
@@ -559,14 +652,14 @@ void MainWindow::SetText(const std::string& control, const std::string& text) {
 }
 
 int MainWindow::Selected(const std::string& control) const {
-  if (control == "CheckBoxMesh" || control == "CheckBoxDeflection") {
+  if (control == "CheckBoxMesh" || control == "CheckBoxDeflection" || control == "CheckBoxCapacity") {
     return SendMessageW(Named(control), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
   }
   return SelectedOf(Named(control));
 }
 
 void MainWindow::Select(const std::string& control, int item) {
-  if (control == "CheckBoxMesh" || control == "CheckBoxDeflection") {
+  if (control == "CheckBoxMesh" || control == "CheckBoxDeflection" || control == "CheckBoxCapacity") {
     SendMessageW(Named(control), BM_SETCHECK, item == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
     return;
   }
@@ -582,7 +675,16 @@ void MainWindow::SetItems(const std::string& control, const std::vector<std::str
   }
 }
 
-void MainWindow::SetEnabled(const std::string& control, bool enabled) { EnableWindow(Named(control), enabled); }
+void MainWindow::SetEnabled(const std::string& control, bool enabled) {
+  EnableWindow(Named(control), enabled);
+  // The capacity's row is there only where the edition has the check: the
+  // window grows by the row, or gives it back.
+  if (control == "CheckBoxCapacity" && enabled != capacityRow_) {
+    capacityRow_ = enabled;
+    ShowWindow(Strip(kCapacityCheck), enabled ? SW_SHOWNA : SW_HIDE);
+    Layout();
+  }
+}
 
 void MainWindow::SetToolTip(const std::string& control, const std::string& text) {
   if (!tip_) return;

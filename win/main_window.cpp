@@ -18,6 +18,7 @@
 #include "win/cp936.h"
 #include "win/book_print.h"
 #include "win/dialogs.h"
+#include "win/actions_dialog.h"
 #include "win/project_dialog.h"
 #include "win/suggestion_dialog.h"
 #include "win/wide.h"
@@ -75,6 +76,7 @@ int MenuId(FileCommand command) {
     case FileCommand::ProjectInfo: return kMenuProjectInfo;
     case FileCommand::ExportBook: return kMenuExportBook;
     case FileCommand::Print: return kMenuPrint;
+    case FileCommand::PrintPreview: return kMenuPrintPreview;
     case FileCommand::Quit: return kMenuQuit;
     case FileCommand::Recent: break;
   }
@@ -115,6 +117,8 @@ void MainWindow::MakeMenu() {
     if (entry.separatorBefore) AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
     std::wstring text = W(entry.text);
     if (entry.keys[0]) text += L"\t" + W(entry.keys);
+    // No preview here: the exported PDF book is the preview.
+    if (entry.command == FileCommand::PrintPreview && !CanPreview()) continue;
     if (entry.command == FileCommand::Recent) {
       AppendMenuW(file, MF_POPUP, reinterpret_cast<UINT_PTR>(recentMenu_), text.c_str());
       continue;
@@ -182,7 +186,63 @@ void MainWindow::PaintSketch(const SectionOutline& outline) {
   DeleteObject(pen);
   SelectObject(dc, oldBitmap);
   DeleteDC(dc);
+  drawing_.reset();
   InvalidateRect(Control(L"Image1"), nullptr, FALSE);
+}
+
+void MainWindow::PaintDrawing(const BookDrawing& drawing) {
+  drawing_ = drawing;
+  InvalidateRect(Control(L"Image1"), nullptr, FALSE);
+}
+
+void MainWindow::DrawBookDrawing(HDC dc, const RECT& box) const {
+  // Scaled to fit the box with a margin of 4 pixels, centred: the outline
+  // heavy, dimension lines thin, the bars filled, the labels at the
+  // drawing's character height (at least 8 pixels at 96 dpi).
+  const BookDrawing& d = *drawing_;
+  FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  if (!(d.width > 0) || !(d.height > 0)) return;
+  const double scale = std::min((box.right - S(8)) / d.width, (box.bottom - S(8)) / d.height);
+  if (!(scale > 0)) return;
+  const double dx = (box.right - d.width * scale) / 2;
+  const double dy = (box.bottom - d.height * scale) / 2;
+  const auto X = [&](double x) { return static_cast<int>(dx + x * scale + 0.5); };
+  const auto Y = [&](double y) { return static_cast<int>(dy + y * scale + 0.5); };
+  HPEN thin = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+  HPEN heavy = CreatePen(PS_SOLID, std::max(2, S(2)), RGB(0, 0, 0));
+  HGDIOBJ oldPen = SelectObject(dc, thin);
+  for (const BookDrawing::Line& l : d.lines) {
+    SelectObject(dc, l.thin ? thin : heavy);
+    MoveToEx(dc, X(l.x1), Y(l.y1), nullptr);
+    LineTo(dc, X(l.x2), Y(l.y2));
+  }
+  SelectObject(dc, thin);
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+  for (const BookDrawing::Circle& c : d.circles) {
+    const int r = std::max(2, static_cast<int>(c.r * scale + 0.5));
+    Ellipse(dc, X(c.x) - r, Y(c.y) - r, X(c.x) + r + 1, Y(c.y) + r + 1);
+  }
+  const int pixels = std::max(S(8), static_cast<int>(d.labelSize * scale + 0.5));
+  HFONT font = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, fontFace_.c_str());
+  HGDIOBJ oldFont = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : static_cast<HGDIOBJ>(font_));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  for (const BookDrawing::Label& l : d.labels) {
+    const std::wstring text = W(l.text);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    const int shift = l.anchor == BookDrawing::Anchor::Centre ? size.cx / 2
+                      : l.anchor == BookDrawing::Anchor::Right ? size.cx
+                                                                : 0;
+    TextOutW(dc, X(l.x) - shift, Y(l.y) - size.cy / 2, text.c_str(), static_cast<int>(text.size()));
+  }
+  SelectObject(dc, oldFont);
+  if (font) DeleteObject(font);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(thin);
+  DeleteObject(heavy);
 }
 
 void MainWindow::ClearReport() {
@@ -249,6 +309,14 @@ std::optional<std::string> MainWindow::PrintBook(const CalcBook& book) { return 
 
 std::optional<ProjectInfo> MainWindow::AskProjectInfo(const ProjectInfo& current) {
   return win::AskProjectInfo(window_, font_, dpi_, current);
+}
+
+std::optional<FormState> MainWindow::AskActions(const FormState& dialog) {
+  return win::AskActions(window_, font_, dpi_, dialog);
+}
+
+WindowPort::AfterExport MainWindow::AskAfterExport(const std::string& message) {
+  return win::AskAfterExport(window_, font_, dpi_, message);
 }
 
 std::optional<BarArrangement> MainWindow::ChooseSuggestion(

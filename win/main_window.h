@@ -42,12 +42,13 @@ struct FormControl {
 // The strip above the documented form (the Qt window's tool bar): its height
 // at 96 dpi; the widths of its controls, of the status bar's panels and the
 // rows of an open list are both windows' (presenter/window_layout.h).
-// Three rows of 28: the edition, the class, the limit and the suggestions;
-// then the member type and the surface mesh; then 验算挠度 and its inputs
-// (a fourth row would leave a 1024-pixel screen at 144 dpi too low for the
-// form).
+// Rows of 28: the edition, the class, the limit and the suggestions; then
+// the member type and the surface mesh; then 验算挠度 and its inputs; then,
+// in the editions that have the check, 承载力验算 and its inputs (the
+// established report's window keeps its three rows: a fourth would leave a
+// 1024-pixel screen at 144 dpi too low for the form).
 constexpr int kStripRowHeight = 28;
-constexpr int kStripHeight = 3 * kStripRowHeight;
+constexpr int kStripRows = 3;
 constexpr int kDeflectionRowOfStrip = 2;
 // The status bar's parts after 计算结果 (0) and the result (1): the report's
 // mark and the verdict, both drawn by the window; the room a part gives its
@@ -68,9 +69,13 @@ enum : int {
   kAsCompAreaEdit, kMqCaption, kMqEdit, kDeflectionLimitCaption, kDeflectionLimitList, kCamberCaption, kCamberEdit,
   // The member row's 截面位置, after the ids the tests know by number.
   kPositionCaption, kPositionEdit,
+  kCapacityCheck, kDesignMomentCaption, kDesignMomentEdit, kSafetyClassCaption, kSafetyClassList,
+  kDesignForceCaption, kDesignForceEdit, kM1RatioCaption, kM1RatioEdit, kBarsCompCaption, kBarsCompEdit,
   kStatusBar = 950,
+  // The unit after a strip field: the field's identifier plus this.
+  kUnitOffset = 3000,
   kMenuOpen = 2000, kMenuSave, kMenuSaveAs, kMenuQuit, kMenuNoRecent, kMenuNew, kMenuManual, kMenuAbout,
-  kMenuProjectInfo, kMenuExportBook, kMenuPrint,
+  kMenuProjectInfo, kMenuExportBook, kMenuPrint, kMenuPrintPreview,
   kZoomIn, kZoomOut, kZoomReset,  // the report's zoom: Ctrl +, Ctrl −, Ctrl+0
   kMenuRecent = 2100,
 };
@@ -89,12 +94,25 @@ inline constexpr DeflectionRowControl kDeflectionRow[] = {
     {"ComboBoxSupport", kSupportList, kSupportCaption, texts::kSupportCaption, true, layout::kSupportListWidth},
     {"EditDeflectionCoefficient", kCoefficientEdit, kCoefficientCaption, texts::kCoefficientCaption, false,
      layout::kDeflectionFieldWidth},
-    {"EditAsCompArea", kAsCompAreaEdit, kAsCompAreaCaption, texts::kAsCompAreaCaption, false,
-     layout::kDeflectionFieldWidth},
     {"EditMq", kMqEdit, kMqCaption, texts::kMqCaption, false, layout::kDeflectionFieldWidth},
     {"ComboBoxDeflectionLimit", kDeflectionLimitList, kDeflectionLimitCaption, texts::kDeflectionLimitCaption, true,
      layout::kDeflectionLimitInRowWidth},
     {"EditCamber", kCamberEdit, kCamberCaption, texts::kCamberCaption, false, layout::kDeflectionFieldWidth},
+};
+
+// The capacity row's fields and lists after its check box, as the
+// deflection row's; As′, which both checks read, last.
+inline constexpr DeflectionRowControl kCapacityRow[] = {
+    {"EditMd", kDesignMomentEdit, kDesignMomentCaption, texts::kDesignMomentCaption, false,
+     layout::kDesignMomentFieldWidth},
+    {"EditNd", kDesignForceEdit, kDesignForceCaption, texts::kDesignForceCaption, false,
+     layout::kDesignMomentFieldWidth},
+    {"EditM1Ratio", kM1RatioEdit, kM1RatioCaption, texts::kM1RatioCaption, false, layout::kM1RatioFieldWidth},
+    {"EditBarsComp", kBarsCompEdit, kBarsCompCaption, texts::kBarsCompCaption, false, layout::kBarsCompFieldWidth},
+    {"ComboBoxSafetyClass", kSafetyClassList, kSafetyClassCaption, texts::kSafetyClassCaption, true,
+     layout::kSafetyClassListWidth},
+    {"EditAsCompArea", kAsCompAreaEdit, kAsCompAreaCaption, texts::kAsCompAreaCaption, false,
+     layout::kDeflectionFieldWidth},
 };
 
 inline const wchar_t* const kMainClass = L"CrackcheckForm";
@@ -117,10 +135,12 @@ class MainWindow : public WindowPort {
   void SetEnabled(const std::string& control, bool enabled) override;
   void SetVisible(const std::string& control, bool visible) override;
   void SetPlaceholder(const std::string& control, const std::string& text) override;
+  void SetUnit(const std::string& control, const std::string& unit) override;
   void SetToolTip(const std::string& control, const std::string& text) override;
   int SketchWidth() const override { return pictureWidth_; }
   int SketchHeight() const override { return pictureHeight_; }
   void PaintSketch(const SectionOutline& outline) override;
+  void PaintDrawing(const BookDrawing& drawing) override;
   void ClearReport() override;
   void AppendReportLine(const std::string& line) override;
   void SetStatus(const std::string& text) override;
@@ -134,6 +154,8 @@ class MainWindow : public WindowPort {
   UnsavedAnswer AskUnsaved(const std::string& question) override;
   FileAnswer AskFile(const FileQuestion& question) override;
   std::optional<ProjectInfo> AskProjectInfo(const ProjectInfo& current) override;
+  std::optional<FormState> AskActions(const FormState& dialog) override;
+  AfterExport AskAfterExport(const std::string& message) override;
   std::optional<std::string> PrintBook(const CalcBook& book) override;
   std::optional<BarArrangement> ChooseSuggestion(
       const SuggestResult& first, const std::string& rules,
@@ -150,6 +172,13 @@ class MainWindow : public WindowPort {
   static LRESULT CALLBACK BarListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                       DWORD_PTR);
   static LRESULT CALLBACK MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+  // A form field with a unit draws it grey at its right end, in the margin
+  // kept for it.
+  static LRESULT CALLBACK UnitFieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR);
+  // The units the form's fields show, by field; the margin each keeps.
+  std::map<HWND, std::wstring> units_;
+  void KeepUnitMargin(HWND field);
   // The form's messages, each to its handler; what a handler leaves (no
   // result) goes to the system's default.
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -210,6 +239,9 @@ class MainWindow : public WindowPort {
   int wheelZoom_ = 0;  // a wheel's turn not yet a whole step
   HFONT memoFont_ = nullptr;
   int S(int value) const { return MulDiv(value, static_cast<int>(dpi_), 96); }
+  // The strip's height at 96 dpi: three rows, four with the capacity's.
+  int StripHeight() const { return kStripRowHeight * (kStripRows + (capacityRow_ ? 1 : 0)); }
+  bool capacityRow_ = false;
   // The extra room of the client area beyond the form's, at 96 dpi.
   int extraWidth_ = 0;
   int extraHeight_ = 0;
@@ -233,6 +265,11 @@ class MainWindow : public WindowPort {
   HFONT font_ = nullptr;
   HBRUSH memoBrush_ = nullptr;
 
+  // The book's drawing of the member computed last in a clause edition,
+  // drawn in Image1's box in place of the surface until the outline is
+  // painted again.
+  std::optional<BookDrawing> drawing_;
+  void DrawBookDrawing(HDC dc, const RECT& box) const;
   // The sketch's surface, 184 × 175 as the form's Image1.
   HBITMAP picture_ = nullptr;
   int pictureWidth_ = 0;

@@ -115,6 +115,7 @@ void MainWindow::FormCommand(const FormControl& c, int code) {
       if (code != BN_CLICKED) break;
       if (lstrcmpW(c.name, L"Button1") == 0) session_.Compute();
       if (lstrcmpW(c.name, L"Button2") == 0) session_.SaveReport();
+      if (lstrcmpW(c.name, L"ButtonActions") == 0) session_.EditActions();
       break;
     case ControlKind::Sketch:
       if (code == STN_CLICKED) session_.SketchClicked();
@@ -149,8 +150,9 @@ std::optional<int> StripChangeOf(int id) {
                                     {kWLimEdit, EN_CHANGE},           {kMemberTypeList, CBN_SELCHANGE},
                                     {kKindList, CBN_SELCHANGE},       {kMeshCheck, BN_CLICKED},
                                     {kPositionEdit, EN_CHANGE},
-                                    {kDeflectionCheck, BN_CLICKED}};
+                                    {kDeflectionCheck, BN_CLICKED},   {kCapacityCheck, BN_CLICKED}};
     for (const DeflectionRowControl& row : kDeflectionRow) list.push_back({row.id, row.list ? CBN_SELCHANGE : EN_CHANGE});
+    for (const DeflectionRowControl& row : kCapacityRow) list.push_back({row.id, row.list ? CBN_SELCHANGE : EN_CHANGE});
     return list;
   }();
   for (const StripInput& input : inputs) {
@@ -186,6 +188,7 @@ bool MainWindow::MenuCommand(int id) {
     case kMenuSaveAs: session_.SaveAs(); break;
     case kMenuProjectInfo: session_.EditProjectInfo(); break;
     case kMenuPrint: session_.Run([this] { session_.Print(); }); break;
+    case kMenuPrintPreview: session_.Run([this] { session_.PrintPreview(); }); break;
     case kMenuExportBook: session_.Run([this] { session_.ExportBook(); }); break;
     case kMenuQuit: SendMessageW(window_, WM_CLOSE, 0, 0); break;
     case kZoomIn: ZoomMemo(1); break;
@@ -235,7 +238,7 @@ LRESULT MainWindow::OnPaint() {
   // A line under the strip.
   RECT client{};
   GetClientRect(window_, &client);
-  RECT line{0, S(kStripHeight) - 2, client.right, S(kStripHeight)};
+  RECT line{0, S(StripHeight()) - 2, client.right, S(StripHeight())};
   DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
   EndPaint(window_, &paint);
   return 0;
@@ -328,7 +331,11 @@ LRESULT CALLBACK MainWindow::SketchProc(HWND window, UINT message, WPARAM wParam
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
       const auto* self = reinterpret_cast<const MainWindow*>(GetWindowLongPtrW(GetParent(window), GWLP_USERDATA));
-      if (self && self->picture_) {
+      if (self && self->drawing_) {
+        RECT client{};
+        GetClientRect(window, &client);
+        self->DrawBookDrawing(dc, client);
+      } else if (self && self->picture_) {
         // The surface at the form's size scaled by the DPI; in a larger box,
         // to scale in its middle, the rest white.
         RECT client{};
@@ -416,6 +423,29 @@ LRESULT CALLBACK MainWindow::BarListProc(HWND window, UINT message, WPARAM wPara
     }
     return LRESULT{0};  // the key belongs to the search
   });
+}
+
+LRESULT CALLBACK MainWindow::UnitFieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                           DWORD_PTR data) {
+  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+  if (message != WM_PAINT) return result;
+  auto* self = reinterpret_cast<MainWindow*>(data);
+  const auto found = self->units_.find(window);
+  if (found == self->units_.end() || found->second.empty()) return result;
+  // The unit in the margin the field keeps at its right, grey.
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, self->font_);
+  SetTextColor(dc, RGB((texts::kStaleMarkRgb >> 16) & 0xFF, (texts::kStaleMarkRgb >> 8) & 0xFF,
+                       texts::kStaleMarkRgb & 0xFF));
+  SetBkMode(dc, TRANSPARENT);
+  RECT client{};
+  GetClientRect(window, &client);
+  client.right -= self->S(2);
+  DrawTextW(dc, found->second.c_str(), static_cast<int>(found->second.size()), &client,
+            DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return result;
 }
 
 LRESULT CALLBACK MainWindow::MemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -35,6 +35,9 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "app/actions_dialog.h"
+#include "design/inputs.h"
+#include "presenter/actions_dialog.h"
 #include "presenter/window_layout.h"
 #include "app/application.h"
 #include "app/fit_screen.h"
@@ -1149,7 +1152,7 @@ class WindowTest : public QObject {
     const QStringList form_ = {"Edit10", "ComboBox2", "ComboBox3", "Edit1",     "Edit14",    "ComboBox9", "ComboBox4",
                                "Edit2",  "Edit3",     "Edit4",     "Edit5",     "Edit6",     "Edit7",     "ComboBox1",
                                "Edit12", "ComboBox6", "ComboBox7", "ComboBox8", "ComboBox5", "Edit8",     "Edit11",
-                               "Edit13", "Button1",   "Button2",   "Memo1"};
+                               "Edit13", "ButtonActions", "Button1", "Button2", "Memo1"};
     // Every flange field takes part, as in a T section.
     form->ComboBox4->setCurrentIndex(3);
     form->Session().SectionChanged();
@@ -1570,6 +1573,153 @@ class WindowTest : public QObject {
     QCOMPARE(form->Edit9->text(), QString());
     QVERIFY(MemoLines().isEmpty());
     QCOMPARE(Panel1(), QString());
+    QVERIFY(messages.isEmpty());
+  }
+
+  // The member of the command line with its inputs applied in order.
+  static crackcheck::FormState CommandLine(const std::vector<std::pair<std::string, std::string>>& inputs) {
+    crackcheck::FormState state;
+    std::vector<int> names;
+    std::vector<std::string> values;
+    for (const auto& [name, value] : inputs) {
+      names.push_back(crackcheck::FindInput(name));
+      values.push_back(value);
+    }
+    crackcheck::ApplyInputs(state, names, values);
+    return state;
+  }
+  void ExamMember() {
+    form->ComboBoxCode->setCurrentIndex(3);  // GB/T 50010-2010（2024年版）
+    form->Edit2->setText(QStringLiteral("250"));
+    form->Edit3->setText(QStringLiteral("650"));
+    form->ComboBox2->setCurrentText(QStringLiteral("C30"));
+    form->ComboBox3->setCurrentText(QStringLiteral("HRB400"));
+    form->ComboBox6->setCurrentText(QStringLiteral("3Φ20"));
+  }
+
+  // 荷载组合… beside the moment field: the member through the dialog gives
+  // the command line's report of --mgk/--mqk/--use; the moment field shows
+  // Mq greyed with the combination as its tool tip until the dialog is
+  // cleared, which gives back the moment typed before.
+  void actionsButton() {
+    QCOMPARE(form->ButtonActions->text(), QStringLiteral("荷载组合…"));
+    QVERIFY(form->GroupBox3->isAncestorOf(form->ButtonActions));
+    const auto ask = TForm1::AskActions;
+    const auto restore = qScopeGuard([&] {
+      TForm1::AskActions = ask;
+      form->ComboBoxCode->setCurrentIndex(0);
+    });
+    ExamMember();
+    form->Edit8->setText(QStringLiteral("77"));
+    std::function<void(crackcheck::FormState&)> answer = [](crackcheck::FormState& d) {
+      d.EditMGk = "96.41";
+      d.EditMQk = "50.59";
+    };
+    TForm1::AskActions = [&](QWidget*, const crackcheck::FormState& dialog) {
+      if (!answer) return std::optional<crackcheck::FormState>();
+      crackcheck::FormState edited = dialog;
+      answer(edited);
+      return std::optional<crackcheck::FormState>(edited);
+    };
+    QTest::mouseClick(form->ButtonActions, Qt::LeftButton);
+    QCOMPARE(form->Edit8->text(), QStringLiteral("116.65"));
+    QVERIFY(!form->Edit8->isEnabled());
+    QVERIFY2(form->Edit8->toolTip().contains(
+                 QStringLiteral("Mq ＝ MGk + ψq MQk ＝ 96.41 + 0.4×50.59 ＝ 116.65 kN·m（住宅，ψq ＝ 0.4，表 4.2.2）")),
+             qPrintable(form->Edit8->toolTip()));
+    form->Button1->click();
+    const Recorder cli = CoreRun(CommandLine({{"code", "2024"}, {"b", "250"}, {"h", "650"}, {"concrete", "C30"},
+                                              {"steel", "HRB400"}, {"bars1", "3Φ20"}, {"mgk", "96.41"},
+                                              {"mqk", "50.59"}, {"use", "residential"}}));
+    QCOMPARE(MemoLines(), ToQStringList(cli.lines));
+    // Cleared: the field is the user's again.
+    answer = [](crackcheck::FormState& d) { d = crackcheck::ActionsDialogOpened(crackcheck::ActionsCleared()); };
+    form->ButtonActions->click();
+    QCOMPARE(form->Edit8->text(), QStringLiteral("77"));
+    QVERIFY(form->Edit8->isEnabled());
+    QCOMPARE(form->Edit8->toolTip(), QString());
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+  }
+
+  // The dialog itself: its rows and units, ψ open for a custom use only,
+  // 清除 empties it, 确定 gives what it holds.
+  void actionsDialog() {
+    crackcheck::FormState opened = crackcheck::ActionsDialogOpened(crackcheck::FormState{});
+    opened.EditMGk = "96.41";
+    opened.ComboBoxCode = 2;
+    opened.ComboBoxKind = 1;  // a slab: per metre
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("荷载组合（GB 55001-2021）"));
+      QStringList labels;
+      for (QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
+      for (const char* text : {"永久荷载效应", "第一可变荷载", "第二可变荷载", "设计工作年限", "MGk", "kN·m/m", "kN/m"}) {
+        QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
+      }
+      auto* mgk = dialog->findChild<QLineEdit*>(QStringLiteral("EditMGk"));
+      auto* psiC = dialog->findChild<QLineEdit*>(QStringLiteral("EditPsiC"));
+      auto* use = dialog->findChild<QComboBox*>(QStringLiteral("ComboBoxUse"));
+      QCOMPARE(mgk->text(), QStringLiteral("96.41"));
+      QCOMPARE(use->currentText(), QStringLiteral("住宅、宿舍、旅馆、病房、托幼"));
+      QVERIFY(!psiC->isEnabled());
+      use->setCurrentIndex(use->count() - 1);
+      QVERIFY(psiC->isEnabled());
+      dialog->findChild<QPushButton*>(QStringLiteral("ButtonClear"))->click();
+      QCOMPARE(mgk->text(), QString());
+      QCOMPARE(use->currentIndex(), 0);
+      mgk->setText(QStringLiteral("80"));
+      dialog->findChild<QLineEdit*>(QStringLiteral("EditMQk"))->setText(QStringLiteral("20"));
+      dialog->findChild<QComboBox*>(QStringLiteral("ComboBoxWorkingLife"))->setCurrentIndex(2);
+      inspected = true;
+      dialog->findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
+    });
+    const std::optional<crackcheck::FormState> edited = crackcheck::ActionsDialog(form.get(), opened);
+    QVERIFY(inspected);
+    QVERIFY(edited.has_value());
+    QCOMPARE(edited->EditMGk, std::string("80"));
+    QCOMPARE(edited->EditMQk, std::string("20"));
+    QCOMPARE(edited->ComboBoxWorkingLife, 2);
+    QCOMPARE(edited->ComboBoxUse, 0);
+  }
+
+  // 承载力验算 in the strip: greyed in the established report; ticked in a
+  // clause edition it shows Md and the safety class, and part (4) comes in
+  // the memo as the command line writes it. Units stand beside the fields;
+  // fields the load case does not read are greyed.
+  void capacityRowUnitsAndGreying() {
+    const auto restore = qScopeGuard([&] { form->ComboBoxCode->setCurrentIndex(0); });
+    auto* md = form->findChild<QLineEdit*>(QStringLiteral("EditMd"));
+    QVERIFY(!form->CheckBoxCapacity->isEnabled());
+    QVERIFY(form->Edit11->isEnabled());
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("UnitEdit8"))->text(), QStringLiteral("kN·m"));
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("UnitEdit2"))->text(), QStringLiteral("mm"));
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("UnitEditWLim"))->text(), QStringLiteral("mm"));
+    form->ComboBoxCode->setCurrentIndex(3);
+    QVERIFY(form->CheckBoxCapacity->isEnabled());
+    QVERIFY(!form->Edit11->isEnabled());
+    QVERIFY(md->isHidden());
+    form->CheckBoxCapacity->click();
+    QVERIFY(!md->isHidden());
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("UnitEditMd"))->text(), QStringLiteral("kN·m"));
+    QVERIFY(!form->findChild<QLineEdit*>(QStringLiteral("EditAsCompArea"))->isHidden());
+    form->Edit2->setText(QStringLiteral("250"));
+    form->Edit3->setText(QStringLiteral("500"));
+    form->ComboBox2->setCurrentText(QStringLiteral("C30"));
+    form->ComboBox3->setCurrentText(QStringLiteral("HRB400"));
+    form->ComboBox6->setCurrentText(QStringLiteral("4Φ20"));
+    QTest::keyClicks(md, QStringLiteral("180"));
+    form->Button1->click();
+    const Recorder cli = CoreRun(CommandLine({{"code", "2024"}, {"b", "250"}, {"h", "500"}, {"concrete", "C30"},
+                                              {"steel", "HRB400"}, {"bars1", "4Φ20"}, {"capacity", "1"},
+                                              {"md", "180"}}));
+    QCOMPARE(MemoLines(), ToQStringList(cli.lines));
+    QVERIFY(MemoLines().join('\n').contains(QStringLiteral("正截面")));
+    form->ComboBoxKind->setCurrentIndex(1);
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("UnitEdit8"))->text(), QStringLiteral("kN·m/m"));
+    form->ComboBoxKind->setCurrentIndex(0);
+    form->CheckBoxCapacity->click();
     QVERIFY(messages.isEmpty());
   }
 };

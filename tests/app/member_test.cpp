@@ -20,6 +20,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScopeGuard>
 #include <QtTest>
 #include <functional>
 #include <optional>
@@ -68,6 +71,8 @@ class MemberWindowTest : public QObject {
   QString savePath;                     // what the save dialog answers
   QStringList proposed;                 // what it was asked to propose
   QString openPath;                     // what the open dialog answers
+  QStringList exported;                 // the messages after 导出计算书
+  crackcheck::WindowPort::AfterExport afterExport = crackcheck::WindowPort::AfterExport::Close;
 
   MemberFiles* Files() const { return MemberFiles::Of(form.get()); }
   QString InDir(const QString& name) const { return dir->filePath(name); }
@@ -96,6 +101,12 @@ class MemberWindowTest : public QObject {
     TForm1::ShowError = [this](QWidget*, const QString& message) { errors << message; };
     TForm1::ShowInformation = [this](QWidget*, const QString& message) { errors << message; };
     TForm1::AskQuestion = [](QWidget*, const QString&) { return true; };
+    exported.clear();
+    afterExport = crackcheck::WindowPort::AfterExport::Close;
+    TForm1::AskAfterExport = [this](QWidget*, const QString& message) {
+      exported << message;
+      return afterExport;
+    };
     MemberFiles::AskUnsaved = [this](QWidget*, const QString& name) {
       unsavedAsked << name;
       return answer;
@@ -553,6 +564,8 @@ class MemberWindowTest : public QObject {
       QCOMPARE(ReadAll(path).left(4), type == 0 ? QByteArray("PK\x03\x04") : QByteArray("%PDF"));
     }
     QCOMPARE(bookProposed, (QStringList{QStringLiteral("L1-计算书.docx"), QStringLiteral("L1-计算书.docx")}));
+    QCOMPARE(exported, (QStringList{QStringLiteral("计算书已导出：") + InDir(QStringLiteral("book.docx")),
+                                    QStringLiteral("计算书已导出：") + InDir(QStringLiteral("book.pdf"))}));
     // Ctrl+E from a field, which would take it as the end of its line, and
     // from a bar list's edit field (the dialog cancelled).
     MemberFiles::AskBookPath = [&](QWidget*, const QString& proposedPath) {
@@ -566,6 +579,41 @@ class MemberWindowTest : public QObject {
       QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
       QCOMPARE(bookProposed.size(), 1);
     }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+  }
+
+  // After 导出计算书 the message's 打开 hands the book to the desktop and
+  // 打开所在文件夹 its folder; 打印预览 shows the book's pages.
+  void afterExportAndPrintPreview() {
+    QStringList opened;
+    const auto openDocument = TForm1::OpenDocument;
+    const auto restore = qScopeGuard([&] { TForm1::OpenDocument = openDocument; });
+    TForm1::OpenDocument = [&](QWidget*, const QString& path) {
+      opened << path;
+      return true;
+    };
+    form->ComboBox6->setCurrentText(QStringLiteral("3Φ20"));
+    const QString path = InDir(QStringLiteral("open.pdf"));
+    MemberFiles::AskBookPath = [&](QWidget*, const QString&) { return MemberFiles::BookChoice{path, 1}; };
+    afterExport = crackcheck::WindowPort::AfterExport::Open;
+    Files()->ExportBookAction->trigger();
+    afterExport = crackcheck::WindowPort::AfterExport::OpenFolder;
+    Files()->ExportBookAction->trigger();
+    QCOMPARE(opened, (QStringList{path, dir->path()}));
+    // The preview lays out the book's pages as printing does.
+    QCOMPARE(Files()->PrintPreviewAction->text(), QStringLiteral("打印预览(&V)…"));
+    int pages = -1;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(top);
+        if (preview == nullptr || !preview->isVisible()) continue;
+        if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+        QCOMPARE(preview->windowTitle(), QStringLiteral("打印预览"));
+        preview->reject();
+      }
+    });
+    Files()->PrintPreviewAction->trigger();
+    QVERIFY2(pages > 0, qPrintable(QString::number(pages)));
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
   }
 

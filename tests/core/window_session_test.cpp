@@ -20,9 +20,12 @@
 #endif
 
 #include "checks/checks.h"
+#include "checks/load_cases.h"
 #include "design/form_items.h"
 #include "design/inputs.h"
 #include "design/member_file.h"
+#include "design/actions.h"
+#include "presenter/actions_dialog.h"
 #include "design/read_input.h"
 #include "presenter/form_fields.h"
 #include "presenter/program_info.h"
@@ -75,6 +78,7 @@ class RecordWindow : public WindowPort {
   std::string mark;
   bool stale = false;
   int paints = 0;
+  std::optional<BookDrawing> drawing;  // the book's drawing shown in the sketch's box, if any
 
   std::vector<std::string> log;  // every message box and question, in order
   std::vector<FileQuestion> fileQuestions;
@@ -92,6 +96,13 @@ class RecordWindow : public WindowPort {
   std::optional<ProjectInfo> projectAnswer;  // 确定 with these fields, or 取消
   std::vector<size_t> printed;               // the members of each book printed
   std::optional<std::string> printFailure;   // what printing answers
+  std::map<std::string, std::string> units;  // the unit beside each field
+  std::vector<FormState> actionsShown;       // what 荷载组合… showed each time
+  // 确定 with the dialog's controls changed by this, or 取消 when null.
+  std::function<void(FormState&)> actionsAnswer;
+  AfterExport afterExport = AfterExport::Close;  // the button pressed after an export
+  bool previews = true;                          // whether the window has a print preview
+  std::vector<size_t> previewed;                 // the members of each book previewed
   // Every read of a control since the last clear: "text Edit2", "item ComboBox4".
   mutable std::map<std::string, int> reads;
 
@@ -132,9 +143,30 @@ class RecordWindow : public WindowPort {
   void SetVisible(const std::string& control, bool on) override { visible[control] = on; }
   void SetToolTip(const std::string& control, const std::string& text) override { tips[control] = text; }
   void SetPlaceholder(const std::string& control, const std::string& text) override { placeholders[control] = text; }
+  void SetUnit(const std::string& control, const std::string& unit) override { units[control] = unit; }
+  std::optional<FormState> AskActions(const FormState& dialog) override {
+    actionsShown.push_back(dialog);
+    if (!actionsAnswer) return std::nullopt;
+    FormState edited = dialog;
+    actionsAnswer(edited);
+    return edited;
+  }
+  AfterExport AskAfterExport(const std::string& message) override {
+    log.push_back("exported: " + message);
+    return afterExport;
+  }
+  bool CanPreview() const override { return previews; }
+  std::optional<std::string> PreviewBook(const CalcBook& book) override {
+    previewed.push_back(book.Summary().size());
+    return std::nullopt;
+  }
   int SketchWidth() const override { return 184; }
   int SketchHeight() const override { return 175; }
-  void PaintSketch(const SectionOutline&) override { ++paints; }
+  void PaintSketch(const SectionOutline&) override {
+    ++paints;
+    drawing.reset();
+  }
+  void PaintDrawing(const BookDrawing& shown) override { drawing = shown; }
   void ClearReport() override { memo.clear(); }
   void AppendReportLine(const std::string& line) override { memo.push_back(line); }
   void SetStatus(const std::string& text) override { status = text; }
@@ -1408,9 +1440,11 @@ TEST(WindowSession, ExportBook) {
     EXPECT_EQ(asked.types[1].suffix, "pdf");
     EXPECT_EQ(ReadAll(path).substr(0, c.start.size()), c.start) << c.name << " " << c.type;
     EXPECT_EQ(s.settings.texts[settings::kBookFolder], FolderOf(path));
+    // The message after the book is written names it; 关闭 does nothing more.
+    EXPECT_EQ(s.window.log, (std::vector<std::string>{"exported: 计算书已导出：" + path}));
+    s.window.log.clear();
     std::remove(path.c_str());
   }
-  EXPECT_TRUE(s.window.log.empty());
   const std::string nowhere = TempPath("missing") + "/b.docx";
   s.window.fileAnswer = {nowhere, 0};
   s.session.ExportBook();
@@ -1737,8 +1771,19 @@ TEST(WindowSession, MemberWithActionsKeepsThemAndGreysTheMoment) {
             lines.end());
   EXPECT_EQ(s.window.status, " ωmax ＝  0.250 mm");
   EXPECT_FALSE(s.window.enabled["Edit8"]);
-  EXPECT_TRUE(s.window.enabled["Edit11"]);
-  EXPECT_EQ(s.window.tips["Edit8"], texts::kCombinedMomentTip);
+  // The force is not combined: the field keeps its text and has no tip (it
+  // is greyed as bending does not read it).
+  EXPECT_EQ(s.window.tips["Edit11"], "");
+  EXPECT_EQ(s.window.texts["Edit11"], "90");
+  // The field shows the combined Mq, the tool tip the combination's lines.
+  EXPECT_EQ(s.window.texts["Edit8"], "116.65");
+  EXPECT_EQ(s.window.tips["Edit8"],
+            std::string(texts::kCombinedMomentTip) +
+                "\n荷载效应组合（GB 55001-2021 第 3.1.7、3.1.8 条）"
+                "\nMk ＝ MGk + MQk ＝ 96.41 + 50.59 ＝ 147.00 kN·m（标准组合）"
+                "\nMq ＝ MGk + ψq MQk ＝ 96.41 + 0.4×50.59 ＝ 116.65 kN·m（住宅，ψq ＝ 0.4，表 4.2.2）"
+                "\nMd ＝ γG MGk + γQ γL MQk ＝ 1.3×96.41 + 1.5×1.0×50.59 ＝ 201.22 kN·m（基本组合，γG ＝ 1.3，"
+                "γQ ＝ 1.5，第 3.1.13 条；γL ＝ 1.0，设计工作年限 50 年，表 3.1.16）");
   // Saved again, the actions are in the file.
   const std::string again = TempPath("again.crack.json");
   s.window.fileAnswer = {again, 0};
@@ -1868,4 +1913,371 @@ TEST(WindowSession, ATypedSpacingIsShownAsTheSheetWritesIt) {
   }
 }
 
+}  // namespace crackcheck
+
+namespace crackcheck {
+namespace {
+
+using testing::Given;
+using testing::RecordingView;
+
+// The 2024 member of the exam problem (MGk 96.41, MQk 50.59, 住宅) in the
+// window, its actions still to be given.
+void ExamMember(Started& s) {
+  s.window.Pick("ComboBoxCode", EditionShown("GB/T 50010-2010（2024年版）"));
+  s.session.EditionChanged();
+  s.window.texts["Edit2"] = "250";
+  s.window.texts["Edit3"] = "650";
+  s.window.Pick("ComboBox2", "C30");
+  s.window.Pick("ComboBox3", "HRB400");
+  s.window.Pick("ComboBox6", "3Φ20");
+  s.session.InputChanged();
+}
+
+std::vector<std::string> CommandLineMemo(const std::vector<std::pair<std::string, std::string>>& inputs) {
+  FormState state = Given(inputs);
+  DesignData data;
+  RecordingView view;
+  Button1Click(state, data, view);
+  return view.memo;
+}
+
+// 荷载组合…: the dialog opens on the member's actions (none: a use list
+// shows its first item, 50 years); 确定 with actions greys the moment field,
+// which shows the edition's Mq with the combination as its tool tip, and the
+// compute gives the command line's report of --mgk/--mqk/--use; a dialog
+// left empty gives the field back with what it held.
+TEST(WindowSession, ActionsDialogGivesTheCommandLinesMember) {
+  Started s;
+  ExamMember(s);
+  s.window.texts["Edit8"] = "88";
+  s.window.actionsAnswer = [](FormState& d) {
+    d.EditMGk = " 96.41 ";
+    d.EditMQk = "50.59";
+  };
+  s.session.EditActions();
+  ASSERT_EQ(s.window.actionsShown.size(), 1u);
+  EXPECT_EQ(s.window.actionsShown[0].ComboBoxUse, 0);
+  EXPECT_EQ(s.window.actionsShown[0].ComboBoxUse2, 0);
+  EXPECT_EQ(s.window.actionsShown[0].ComboBoxWorkingLife, 1);
+  EXPECT_EQ(s.window.actionsShown[0].EditMGk, "");
+  EXPECT_EQ(s.window.texts["Edit8"], "116.65");
+  EXPECT_FALSE(s.window.enabled["Edit8"]);
+  EXPECT_NE(s.window.tips["Edit8"].find("\nMq ＝ MGk + ψq MQk ＝ 96.41 + 0.4×50.59 ＝ 116.65 kN·m（住宅，ψq ＝ 0.4，表 4.2.2）"),
+            std::string::npos)
+      << s.window.tips["Edit8"];
+  // The design moment field shows the basic combination's Md, which it takes when left empty.
+  EXPECT_EQ(s.window.placeholders["EditMd"], "201.22");
+  EXPECT_TRUE(s.session.IsModified());
+  s.session.Compute();
+  EXPECT_EQ(s.window.memo, CommandLineMemo({{"code", "2024"}, {"b", "250"}, {"h", "650"}, {"concrete", "C30"},
+                                            {"steel", "HRB400"}, {"bars1", "3Φ20"}, {"mgk", "96.41"},
+                                            {"mqk", "50.59"}, {"use", "residential"}}));
+  // The dialog opens again on the actions as taken.
+  s.window.actionsAnswer = nullptr;
+  s.session.EditActions();
+  ASSERT_EQ(s.window.actionsShown.size(), 2u);
+  EXPECT_EQ(s.window.actionsShown[1].EditMGk, "96.41");
+  EXPECT_EQ(s.window.actionsShown[1].ComboBoxUse, 0);
+  EXPECT_EQ(s.window.texts["Edit8"], "116.65");
+  // 清除 and 确定: the field is the user's again, with the 88 it held.
+  s.window.actionsAnswer = [](FormState& d) { d = ActionsDialogOpened(ActionsCleared()); };
+  s.session.EditActions();
+  EXPECT_EQ(s.window.texts["Edit8"], "88");
+  EXPECT_TRUE(s.window.enabled["Edit8"]);
+  EXPECT_EQ(s.window.tips["Edit8"], "");
+  EXPECT_EQ(s.window.placeholders["EditMd"], "");
+  s.session.Compute();
+  EXPECT_EQ(s.window.memo, CommandLineMemo({{"code", "2024"}, {"b", "250"}, {"h", "650"}, {"concrete", "C30"},
+                                            {"steel", "HRB400"}, {"bars1", "3Φ20"}, {"mk", "88"}}));
+}
+
+// The combined field follows the edition: GB 50010-2002's moment field is
+// Mk (147.00), its deflection's Mq field shows Mq greyed; the force is
+// combined where N is given; a second, wind, action enters Mk with ψc only.
+TEST(WindowSession, CombinedFieldsFollowTheEditionAndTheActions) {
+  const struct {
+    const char* row;
+    const char* edition;
+    std::function<void(FormState&)> actions;
+    std::string moment, force, mq;
+  } cases[] = {
+      {"2002-strict: Mk", "GB 50010-2002 按条文", [](FormState& d) { d.EditMGk = "96.41", d.EditMQk = "50.59"; },
+       "147.00", "90", "116.65"},
+      {"2010: Mq, N combined", "GB 50010-2010（2015年版）",
+       [](FormState& d) { d.EditMGk = "96.41", d.EditMQk = "50.59", d.EditNGk = "100", d.EditNQk = "40"; }, "116.65",
+       "116.00", "116.65"},
+      {"2010: wind second, office first", "GB 50010-2010（2015年版）",
+       [](FormState& d) {
+         d.EditMGk = "100", d.EditMQk = "40", d.ComboBoxUse = 1, d.EditMQk2 = "30", d.ComboBoxUse2 = 14;
+       },
+       "120.00", "90", "120.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    Started s;
+    s.window.Pick("ComboBoxCode", EditionShown(c.edition));
+    s.session.EditionChanged();
+    s.window.actionsAnswer = c.actions;
+    s.session.EditActions();
+    EXPECT_EQ(s.window.texts["Edit8"], c.moment);
+    EXPECT_EQ(s.window.texts["Edit11"], c.force);
+    EXPECT_EQ(s.window.texts["EditMq"], c.mq);
+    EXPECT_FALSE(s.window.enabled["EditMq"]);
+  }
+}
+
+// What 确定 refuses, in the window's words, and what it takes.
+TEST(ActionsDialog, ProblemsAndWhatIsKept) {
+  const struct {
+    const char* row;
+    std::function<void(FormState&)> edit;
+    std::optional<std::string> problem;
+  } cases[] = {
+      {"the exam problem", [](FormState& d) { d.EditMGk = "96.41", d.EditMQk = "50.59"; }, std::nullopt},
+      {"a permanent moment alone", [](FormState& d) { d.EditMGk = "80"; }, std::nullopt},
+      {"forces alone", [](FormState& d) { d.EditNGk = "100"; }, texts::kActionsNeedMoment},
+      {"a second action alone", [](FormState& d) { d.EditMGk = "80", d.EditMQk2 = "20"; },
+       texts::kActionsSecondAlone},
+      {"custom without ψq", [](FormState& d) { d.EditMQk = "20", d.ComboBoxUse = 16, d.EditPsiC = "0.7"; },
+       texts::kActionsPsiMissing},
+      {"custom with both", [](FormState& d) { d.EditMQk = "20", d.ComboBoxUse = 16, d.EditPsiC = "0.7", d.EditPsiQ = "0.6"; },
+       std::nullopt},
+      {"the second custom without ψc2",
+       [](FormState& d) { d.EditMQk = "20", d.EditMQk2 = "10", d.ComboBoxUse2 = 16, d.EditPsiQ2 = "0.2"; },
+       texts::kActionsPsiMissing},
+      {"nothing: 清除", [](FormState&) {}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    FormState dialog = ActionsDialogOpened(FormState{});
+    c.edit(dialog);
+    EXPECT_EQ(ActionsProblem(dialog), c.problem);
+  }
+  // A use is kept only where its action has a value, ψ only for a custom use.
+  FormState dialog = ActionsDialogOpened(FormState{});
+  dialog.EditMGk = "80 ";
+  dialog.EditPsiC = "0.5";
+  const FormState kept = ActionsAccepted(dialog);
+  EXPECT_EQ(kept.EditMGk, "80");
+  EXPECT_EQ(kept.ComboBoxUse, -1);
+  EXPECT_EQ(kept.ComboBoxUse2, -1);
+  EXPECT_EQ(kept.EditPsiC, "");
+  EXPECT_FALSE(PsiFieldsOpen(dialog, 1));
+  dialog.ComboBoxUse = 16;
+  EXPECT_TRUE(PsiFieldsOpen(dialog, 1));
+  EXPECT_FALSE(PsiFieldsOpen(dialog, 2));
+  EXPECT_EQ(VariableActionItems()[16], "自定义 ψc、ψq");
+  EXPECT_EQ(WorkingLifeItems(), (std::vector<std::string>{"5 年", "50 年", "100 年"}));
+}
+
+// Units beside the fields: lengths in mm, areas in mm², the moment and the
+// force per metre on a slab's or a wall's strip in the clause editions.
+TEST(FormFields, UnitsOfTheFields) {
+  const struct {
+    const char* control;
+    int edition;  // CodeEditions() item
+    int kind;     // 梁, 板, 墙
+    const char* unit;
+  } cases[] = {
+      {"Edit2", 0, 0, "mm"},      {"Edit9", 0, 0, "mm²"},    {"Edit8", 0, 0, "kN·m"},     {"Edit8", 0, 1, "kN·m"},
+      {"Edit8", 2, 0, "kN·m"},    {"Edit8", 2, 1, "kN·m/m"}, {"Edit11", 2, 2, "kN/m"},    {"Edit11", 2, 0, "kN"},
+      {"EditMd", 3, 1, "kN·m/m"}, {"EditAsCompArea", 2, 0, "mm²"}, {"EditWLim", 0, 0, "mm"}, {"Edit10", 0, 0, ""},
+      {"ComboBox1", 0, 0, ""},    {"EditDeflectionCoefficient", 2, 0, ""},
+  };
+  for (const auto& c : cases) {
+    FormState state;
+    state.ComboBoxCode = c.edition;
+    state.ComboBoxKind = c.kind;
+    EXPECT_EQ(UnitOf(c.control, state), c.unit) << c.control << " " << c.edition << " " << c.kind;
+  }
+  // The window shows them, and a slab's strip changes them.
+  Started s;
+  EXPECT_EQ(s.window.units["Edit3"], "mm");
+  EXPECT_EQ(s.window.units["Edit8"], "kN·m");
+  s.window.Pick("ComboBoxCode", EditionShown("GB 50010-2010（2015年版）"));
+  s.session.EditionChanged();
+  s.window.Pick("ComboBoxKind", "板");
+  s.session.InputChanged();
+  EXPECT_EQ(s.window.units["Edit8"], "kN·m/m");
+  EXPECT_EQ(s.window.units["Edit3"], "mm");
+}
+
+// The clause editions grey the fields the load case does not read; the
+// established report keeps its form as it was.
+TEST(WindowRules, FieldsTheLoadCaseReads) {
+  const struct {
+    const char* control;
+    int edition;
+    int loadCase;  // ComboBox1 item: 受弯, 偏心受压, 轴心受拉, 偏心受拉
+    int deflection;
+    bool read;
+  } cases[] = {
+      {"Edit11", 2, 0, 0, false}, {"Edit11", 2, 1, 0, true},  {"Edit11", 2, 3, 0, true}, {"Edit11", 0, 0, 0, true},
+      {"Edit8", 2, 2, 0, false},  {"Edit8", 2, 3, 0, true},   {"Edit8", 0, 2, 0, true},  {"Edit13", 2, 0, 0, false},
+      {"Edit13", 2, 0, 1, true},  {"Edit13", 2, 1, 0, true},  {"Edit13", 2, 2, 0, false}, {"Edit13", 0, 1, 0, true},
+      {"Edit14", 2, 0, 0, true},  {"Edit2", 3, 2, 0, true},
+  };
+  for (const auto& c : cases) {
+    FormState state;
+    state.ComboBoxCode = c.edition;
+    state.ComboBox1 = c.loadCase;
+    state.CheckBoxDeflection = c.deflection;
+    EXPECT_EQ(LoadCaseReads(c.control, state), c.read) << c.control << " " << c.edition << " " << c.loadCase;
+  }
+  Started s;
+  s.window.Pick("ComboBoxCode", EditionShown("GB 50010-2010（2015年版）"));
+  s.session.EditionChanged();
+  EXPECT_FALSE(s.window.enabled["Edit11"]);
+  EXPECT_FALSE(s.window.enabled["Edit13"]);
+  s.window.Pick("ComboBox1", LoadCaseItems()[1]);
+  s.session.InputChanged();
+  EXPECT_TRUE(s.window.enabled["Edit11"]);
+  EXPECT_TRUE(s.window.enabled["Edit13"]);
+}
+
+// The capacity row: its box where the edition has the check, Md and the
+// safety class while it is ticked, As′ while either check is; part (4) in
+// the memo as the command line writes it, f and flim in the status bar.
+TEST(WindowSession, CapacityRowAndPartFour) {
+  const struct {
+    const char* edition;
+    int capacity, deflection;
+    bool box, shown, asComp;
+  } cases[] = {
+      {"GB 50010-2002 原报告", 1, 0, false, false, false},
+      {"GB 50010-2010（2015年版）", 0, 0, true, false, false},
+      {"GB 50010-2010（2015年版）", 1, 0, true, true, true},
+      {"GB 50010-2010（2015年版）", 0, 1, true, false, true},
+      {"GB/T 50010-2010（2024年版）", 1, 0, true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.edition) + " " + std::to_string(c.capacity) + std::to_string(c.deflection));
+    Started s;
+    s.window.Pick("ComboBoxCode", EditionShown(c.edition));
+    s.session.EditionChanged();
+    s.window.selected["CheckBoxCapacity"] = c.capacity;
+    s.window.selected["CheckBoxDeflection"] = c.deflection;
+    s.session.InputChanged();
+    EXPECT_EQ(s.window.enabled["CheckBoxCapacity"], c.box);
+    EXPECT_EQ(s.window.visible["EditMd"], c.shown);
+    EXPECT_EQ(s.window.visible["ComboBoxSafetyClass"], c.shown);
+    EXPECT_EQ(s.window.visible["EditAsCompArea"], c.asComp);
+  }
+  Started s;
+  s.window.Pick("ComboBoxCode", EditionShown("GB/T 50010-2010（2024年版）"));
+  s.session.EditionChanged();
+  s.window.texts["Edit2"] = "250";
+  s.window.texts["Edit3"] = "500";
+  s.window.Pick("ComboBox2", "C30");
+  s.window.Pick("ComboBox3", "HRB400");
+  s.window.Pick("ComboBox6", "4Φ20");
+  s.window.selected["CheckBoxCapacity"] = 1;
+  s.window.texts["EditMd"] = "180";
+  s.session.InputChanged();
+  s.session.Compute();
+  const std::vector<std::string> cli =
+      CommandLineMemo({{"code", "2024"}, {"b", "250"}, {"h", "500"}, {"concrete", "C30"}, {"steel", "HRB400"},
+                       {"bars1", "4Φ20"}, {"capacity", "1"}, {"md", "180"}});
+  EXPECT_EQ(s.window.memo, cli);
+  EXPECT_NE(std::find_if(cli.begin(), cli.end(), [](const std::string& l) { return l.find("正截面") != std::string::npos; }),
+            cli.end());
+  // The deflection beside ωmax.
+  s.window.selected["CheckBoxDeflection"] = 1;
+  s.window.texts["Edit13"] = "6000";
+  s.session.InputChanged();
+  s.session.Compute();
+  const std::string status = s.window.status;
+  EXPECT_EQ(status.rfind(" ωmax ＝  ", 0), 0u) << status;
+  EXPECT_NE(status.find("　f ＝ "), std::string::npos) << status;
+  EXPECT_NE(status.find(" mm，flim ＝ 30.0 mm"), std::string::npos) << status;
+}
+
+// The capacity row's fields by load case: Md but in axial tension, Nd but
+// in bending, M1/M2 in eccentric compression, the compression bars always.
+TEST(WindowRules, CapacityRowByLoadCase) {
+  const struct {
+    int loadCase;  // ComboBox1 item: 受弯, 偏心受压, 轴心受拉, 偏心受拉
+    bool md, nd, m1;
+  } cases[] = {{0, true, false, false}, {1, true, true, true}, {2, false, true, false}, {3, true, true, false}};
+  for (const auto& c : cases) {
+    FormState state;
+    state.ComboBoxCode = 2;
+    state.ComboBox1 = c.loadCase;
+    state.CheckBoxCapacity = 1;
+    const CapacityControls shown = CapacityControlsOf(state);
+    EXPECT_EQ(shown.md, c.md) << c.loadCase;
+    EXPECT_EQ(shown.nd, c.nd) << c.loadCase;
+    EXPECT_EQ(shown.m1Ratio, c.m1) << c.loadCase;
+    EXPECT_TRUE(shown.shown && shown.asComp) << c.loadCase;
+    state.CheckBoxCapacity = 0;
+    EXPECT_FALSE(CapacityControlsOf(state).md || CapacityControlsOf(state).nd) << c.loadCase;
+  }
+  const std::vector<std::string> row(CapacityRowControls().begin(), CapacityRowControls().end());
+  EXPECT_EQ(row, (std::vector<std::string>{"EditMd", "EditNd", "EditM1Ratio", "EditBarsComp", "ComboBoxSafetyClass"}));
+}
+
+// Panel 1's deflection: f to the sheet's digits, more where f rounds to flim.
+TEST(WindowRules, DeflectionStatus) {
+  DeflectionResult d;
+  d.f = 28.88;
+  d.fLim = 22.5;
+  EXPECT_EQ(DeflectionStatus(d), "　f ＝ 28.9 mm，flim ＝ 22.5 mm");
+  d.f = 22.54;
+  EXPECT_EQ(DeflectionStatus(d), "　f ＝ 22.54 mm，flim ＝ 22.5 mm");
+}
+
+// After 导出计算书: 打开 hands the book to the desktop, 打开所在文件夹 its
+// folder; one that cannot be opened says so.
+TEST(WindowSession, AfterExportOpensTheBookOrItsFolder) {
+  Started s;
+  s.ComputeBars("KL-2");
+  const std::string path = TempPath("after.pdf");
+  s.window.fileAnswer = {path, 1};
+  s.window.afterExport = WindowPort::AfterExport::Open;
+  s.session.ExportBook();
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{"exported: 计算书已导出：" + path, "open: " + path}));
+  s.window.log.clear();
+  s.window.afterExport = WindowPort::AfterExport::OpenFolder;
+  s.window.opens = false;
+  s.session.ExportBook();
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{"exported: 计算书已导出：" + path, "open: " + FolderOf(path),
+                                                    "error: 无法打开文件夹 " + FolderOf(path) + "。"}));
+  std::remove(path.c_str());
+  // 打印预览: the same book, or a message in a window without one.
+  s.window.log.clear();
+  s.session.PrintPreview();
+  EXPECT_EQ(s.window.previewed, (std::vector<size_t>{1}));
+  s.window.previews = false;
+  s.session.PrintPreview();
+  EXPECT_EQ(s.window.log, (std::vector<std::string>{std::string("information: ") + texts::kNoPrintPreview}));
+}
+
+// The sketch after a compute: the clause editions show the book's drawing
+// of the member (its three bars, its dimensions), the established report
+// its founding outline; a pick of the section type draws the outline again.
+TEST(WindowSession, SketchShowsTheBooksDrawingInTheClauseEditions) {
+  Started s;
+  s.ComputeBars();
+  EXPECT_FALSE(s.window.drawing.has_value());
+  s.window.Pick("ComboBoxCode", EditionShown("GB 50010-2010（2015年版）"));
+  s.session.EditionChanged();
+  s.session.Compute();
+  ASSERT_TRUE(s.window.drawing.has_value());
+  EXPECT_EQ(s.window.drawing->circles.size(), 3u);
+  const auto labelled = [&](const std::string& text) {
+    return std::any_of(s.window.drawing->labels.begin(), s.window.drawing->labels.end(),
+                       [&](const BookDrawing::Label& l) { return l.text.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(labelled("b＝200"));
+  EXPECT_TRUE(labelled("as＝35"));
+  s.session.SectionChanged();
+  EXPECT_FALSE(s.window.drawing.has_value());
+  // A compute that stops leaves the outline.
+  s.window.texts["Edit2"] = "2x0";
+  s.session.Compute();
+  EXPECT_FALSE(s.window.drawing.has_value());
+}
+
+}  // namespace
 }  // namespace crackcheck

@@ -151,7 +151,10 @@ if command -v pdffonts >/dev/null && [ -f "$out/book.pdf" ]; then
 fi
 
 # lintian, pedantic: nothing but the placeholder address (no public one yet),
-# in the control file and in the changelog.
+# in the control file and in the changelog. The override of the spelling
+# check's hit in the machine code ("TeH", packaging/crackcheck.lintian-overrides)
+# is unused in a build whose code moves those bytes otherwise: that alone is
+# no finding.
 lintian -I --pedantic --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$deb" 2>&1 |
   grep -v '^running with root privileges is not recommended!$' >"$out/lintian.all" || true
 # The spelling check also reads the programs' machine code, where a string

@@ -376,6 +376,13 @@ int wmain(int argc, wchar_t** argv) {
     SendMessageW(box, WM_COMMAND, MAKEWPARAM(0x470, CBN_SELENDOK), reinterpret_cast<LPARAM>(types));
     SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[3]));
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  } else if (command == L"command" && argc > 3) {
+    // A button of one of the window's own dialogs, by the dialog's class and
+    // the button's identifier, pressed as a click notifies its dialog.
+    HWND window = FindWindowW(argv[2], nullptr);
+    if (!window) return 2;
+    const int id = _wtoi(argv[3]);
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
   } else if (command == L"press" && argc > 2) {
     HWND box = FindBox(form);
     if (!box) return 2;

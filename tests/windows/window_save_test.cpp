@@ -126,10 +126,14 @@ class SaveWindow : public crackcheck::WindowPort {
   void SetEnabled(const std::string&, bool) override {}
   void SetVisible(const std::string&, bool) override {}
   void SetPlaceholder(const std::string&, const std::string&) override {}
+  void SetUnit(const std::string&, const std::string&) override {}
+  std::optional<crackcheck::FormState> AskActions(const crackcheck::FormState&) override { return std::nullopt; }
+  AfterExport AskAfterExport(const std::string&) override { return AfterExport::Close; }
   void SetToolTip(const std::string&, const std::string&) override {}
   int SketchWidth() const override { return 184; }
   int SketchHeight() const override { return 175; }
   void PaintSketch(const crackcheck::SectionOutline&) override {}
+  void PaintDrawing(const crackcheck::BookDrawing&) override {}
   void ClearReport() override { memo.clear(); }
   void AppendReportLine(const std::string& line) override { memo.push_back(line); }
   void SetStatus(const std::string&) override {}

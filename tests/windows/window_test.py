@@ -232,7 +232,9 @@ def run_cases(s, build):
     x, y = map(int, s.probe("client")[1].split())
     table = controls()
     rows = {900: 0, 901: 0, 902: 0, 903: 0, 904: 0, 905: 0, 906: 0, 907: 1, 908: 1, 909: 1, 910: 1, 911: 1,
-            925: 1, 926: 1, **{cid: 2 for cid in range(912, 925)}}
+            925: 1, 926: 1, **{cid: 2 for cid in range(912, 925) if cid not in (917, 918)},
+            # As′ stands in the capacity row, which the clause editions show.
+            917: 3, 918: 3}
     outside = [(cid, table[cid]["rect"][1] - y, table[cid]["rect"][3] - y) for cid, row in rows.items()
                if cid in table and not (28 * row <= table[cid]["rect"][1] - y
                                         and table[cid]["rect"][3] - y <= 28 * (row + 1))]
@@ -458,11 +460,14 @@ def run_cases(s, build):
         return asks
 
     steel = controls()[ids["ComboBox3"]]["text"]
-    set_field(ids["Edit13"], "3000")
-    check(not save_asks_first(), "2010, bending: a changed 计算长度 leaves the report the inputs'")
+    # Bending does not read it: greyed, and opened by eccentric compression.
+    check(not controls()[ids["Edit13"]]["enabled"], "2010, bending: 计算长度 is greyed")
+    check(not save_asks_first(), "2010, bending: the report is still the inputs'")
     click(ids["ComboBox1"])
     keys("Escape", "Home", "Down")
     check(controls()[ids["ComboBox1"]]["text"] == "偏心受压", "偏心受压 is picked", controls()[ids["ComboBox1"]]["text"])
+    check(controls()[ids["Edit13"]]["enabled"], "2010, eccentric compression: 计算长度 takes input")
+    set_field(ids["Edit13"], "3000")
     click(ids["Button1"])
     compare_report("GB 50010-2010 偏心受压", "--code", "2010", "--load-case", "eccentric-compression",
                    "--length", "3000", "--bars1", "3Φ20", "--steel", steel)
@@ -472,6 +477,7 @@ def run_cases(s, build):
     set_field(ids["Edit13"], "1000")
     click(ids["ComboBox1"])
     keys("Escape", "Home")
+    actions_and_capacity_cases(s, ids, controls, click, keys, set_field, compare_report, steel)
 
     # A section without flanges leaves the flange fields closed; the T section opens bf', hf'.
     check([controls()[ids[n]]["enabled"] for n in ("Edit4", "Edit5", "Edit6", "Edit7")] == [False] * 4,
@@ -544,6 +550,77 @@ def typed_spacing_cases(s, ids, controls, click, keys, compare_report):
     click(ids["ComboBox7"])
     keys("Escape", "Home")
     click(ids["Button1"])
+
+
+def actions_and_capacity_cases(s, ids, controls, click, keys, set_field, compare_report, steel):
+    """荷载组合… (2010): the member through the dialog gives the CLI's report
+    of --mgk/--mqk/--use, the moment field shows Mq greyed; 清除 gives the
+    field back. 承载力验算 with Md gives part (4) as the CLI writes it."""
+    def dialog():
+        code, text = s.probe("window", "CrackcheckActions")
+        return text.splitlines() if code == 0 else None
+
+    click(ids["ButtonActions"])
+    s.wait_for(lambda: dialog() is not None, "the 荷载组合 dialog")
+    shown = dialog()
+    check(shown[0] == "荷载组合（GB 55001-2021）" and "Static\t永久荷载效应" in shown and "Static\tkN·m" in shown
+          and "Button\t清除" in shown and shown[-2:] == ["Button\t确定", "Button\t取消"],
+          "荷载组合 shows its rows, units and buttons", "\n".join(shown))
+    s.xdo("type", "--delay", "60", "50")
+    keys("Tab", "Tab")
+    s.xdo("type", "--delay", "60", "30")
+    keys("Return")
+    s.wait_for(lambda: dialog() is None, "荷载组合 to close on Return")
+    table = controls()
+    check((table[ids["Edit8"]]["text"], table[ids["Edit8"]]["enabled"]) == ("62.00", False),
+          "the moment field shows the combined Mq, greyed", str((table[ids["Edit8"]]["text"], table[ids["Edit8"]]["enabled"])))
+    click(ids["Button1"])
+    compare_report("2010 through 荷载组合", "--code", "2010", "--bars1", "3Φ20", "--steel", steel, "--mgk", "50",
+                   "--mqk", "30", "--use", "residential")
+    click(ids["ButtonActions"])
+    s.wait_for(lambda: dialog() is not None, "the 荷载组合 dialog again")
+    check("Edit\t50" in dialog(), "the dialog opens on the actions taken", "\n".join(dialog()))
+    s.probe("command", "CrackcheckActions", "12")  # 清除
+    time.sleep(0.5)
+    check("Edit\t50" not in dialog(), "清除 empties the dialog", "\n".join(dialog()))
+    s.probe("command", "CrackcheckActions", "10")  # 确定
+    s.wait_for(lambda: dialog() is None, "荷载组合 to close on 确定")
+    table = controls()
+    check((table[ids["Edit8"]]["text"], table[ids["Edit8"]]["enabled"]) == ("90", True),
+          "清除 gives the moment field back", str((table[ids["Edit8"]]["text"], table[ids["Edit8"]]["enabled"])))
+
+    # 承载力验算 and Md in the strip's fourth row.
+    capacity, md = 927, 929
+    click(capacity)
+    set_field(md, "100")
+    click(ids["Button1"])
+    compare_report("2010 with 承载力验算", "--code", "2010", "--bars1", "3Φ20", "--steel", steel, "--capacity",
+                   "--md", "100")
+    check(any(line.startswith("γ0 M ＝ 1.0×100.0 ＝ 100.0 kN·m ＞ Mu") for line in s.probe("memo")[1].split("\r\n")),
+          "part (4) ends with the capacity's verdict")
+    click(capacity)
+    click(ids["Button1"])
+
+    # 导出计算书 (Ctrl+E): after the book is written, a message naming it
+    # with 打开, 打开所在文件夹 and 关闭.
+    book = os.path.join(s.build, "window-test", "exported.pdf")
+    if os.path.exists(book):
+        os.remove(book)
+    keys("ctrl+e")
+    s.wait_for(lambda: s.probe("box")[0] == 0, "the export dialog")
+    s.probe("save", "2", winpath(book))
+
+    def exported():
+        code, text = s.probe("window", "CrackcheckExported")
+        return text.splitlines() if code == 0 else None
+
+    s.wait_for(lambda: exported() is not None, "the message after the export")
+    shown = exported()
+    check(os.path.exists(book) and shown[0] == "裂缝验算程序" and ("Static\t计算书已导出：" + winpath(book)) in shown
+          and shown[-3:] == ["Button\t打开", "Button\t打开所在文件夹", "Button\t关闭"],
+          "the message after 导出计算书 names the book, with 打开, 打开所在文件夹 and 关闭", "\n".join(shown))
+    s.probe("command", "CrackcheckExported", "16")  # 关闭
+    s.wait_for(lambda: exported() is None, "the message to close on 关闭")
 
 
 def surface_cases(s, ids, strip, controls, click, keys, compare_report):
