@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "design/form_items.h"
+#include "bench_members.h"
 #include "book/book_docx.h"
 #include "book/calc_book.h"
 #include "book/report_pdf.h"
@@ -17,21 +17,7 @@ namespace {
 
 using namespace crackcheck;
 
-// Members of every load case and section type, with bars.
-std::vector<FormState> Members(int count) {
-  std::vector<FormState> members;
-  for (int i = 0; i < count; ++i) {
-    FormState state;
-    state.Edit10 = "L" + std::to_string(i + 1);
-    state.ComboBox1 = i % 4;
-    state.ComboBox4 = (i / 4) % 4;
-    state.ComboBoxCode = i % 3;
-    state.Edit3 = std::to_string(400 + 50 * (i % 5));
-    SelectBarItem(state, 0, 1 + 14 * 2 + 7);  // 3Φ20
-    members.push_back(state);
-  }
-  return members;
-}
+using bench::Members;
 
 ProjectInfo Project() {
   ProjectInfo project;

@@ -6,26 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "design/form_items.h"
+#include "bench_members.h"
 #include "presenter/project_members.h"
 
 namespace {
 
 using namespace crackcheck;
 
-// Members of every load case, section type and clause edition, with bars.
+// The file of `count` members of every load case, section type and edition.
 std::string ProjectText(int count) {
-  std::vector<FormState> members;
-  for (int i = 0; i < count; ++i) {
-    FormState state;
-    state.Edit10 = "L" + std::to_string(i + 1);
-    state.ComboBox1 = i % 4;
-    state.ComboBox4 = (i / 4) % 4;
-    state.ComboBoxCode = i % 3;
-    state.Edit3 = std::to_string(400 + 50 * (i % 5));
-    SelectBarItem(state, 0, 1 + 14 * 2 + 7);  // 3Φ20
-    members.push_back(state);
-  }
+  const std::vector<FormState> members = bench::Members(count);
   ProjectInfo project;
   project.project = "某办公楼";
   return ProjectFileText(project, members);
