@@ -1132,9 +1132,9 @@ def strip_layout_cases(s, reg, controls):
                            and rows[b][0] < rows[a][2] and rows[a][1] < rows[b][3] and rows[b][1] < rows[a][3]]
                 check(not covered, f"{what}: no strip control covers another", str(covered))
                 # The row closes up over the hidden Mq: 限值's caption follows
-                # the As′ field.
-                if code == 2 and 918 in shown and 921 in shown:
-                    gap = shown[921][0] - shown[918][2]
+                # the S field (As′ stands in the capacity row).
+                if code == 2 and 916 in shown and 921 in shown:
+                    gap = shown[921][0] - shown[916][2]
                     check(0 <= gap <= (12 * dpi) // 96, f"{what}: no gap where Mq is hidden", str(gap))
                 s.stop_app()
     finally:
