@@ -234,28 +234,40 @@ EditionStrip AddEditionStrip(QMainWindow* window) {
   strip.capacityBar = FixedBar(texts::kCapacityCaption, "CapacityStrip", window);
   auto* capacity = new QWidget(strip.capacityBar);
   capacity->setObjectName(QStringLiteral("CapacityStripControls"));
-  auto* capacityRow = new QHBoxLayout(capacity);
-  capacityRow->setContentsMargins(0, 0, 0, 0);
-  capacityRow->setSpacing(0);
+  // Two lines, as the deflection's, so that a column's every field fits the
+  // form's width: the check box with the safety class and the design values,
+  // then M1/M2 and the compression steel.
+  auto* capacityLines = new QVBoxLayout(capacity);
+  capacityLines->setContentsMargins(0, 0, 0, 0);
+  capacityLines->setSpacing(2);
+  auto* capacityRow = new QHBoxLayout;
+  auto* capacityValues = new QHBoxLayout;
+  for (QHBoxLayout* row : {capacityRow, capacityValues}) {
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    capacityLines->addLayout(row);
+  }
   strip.capacity = new QCheckBox(QString::fromUtf8(texts::kCapacityCheck), capacity);
   strip.capacity->setObjectName(QStringLiteral("CheckBoxCapacity"));
   strip.capacity->setToolTip(QString::fromUtf8(texts::kCapacityTip));
   capacityRow->addSpacing(6);
   capacityRow->addWidget(strip.capacity);
+  capacityValues->addSpacing(6 + strip.capacity->sizeHint().width());
+  QComboBox* safety = List(SafetyClassItems(), "ComboBoxSafetyClass", capacity);
+  safety->setFixedWidth(layout::kSafetyClassListWidth);
+  AddCaptioned(capacityRow, safety, texts::kSafetyClassCaption, texts::kSafetyClassTip);
   AddCaptioned(capacityRow, Field("EditMd", layout::kDesignMomentFieldWidth, capacity), texts::kDesignMomentCaption,
                texts::kDesignMomentTip);
   AddCaptioned(capacityRow, Field("EditNd", layout::kDesignMomentFieldWidth, capacity), texts::kDesignForceCaption,
                texts::kDesignForceTip);
-  AddCaptioned(capacityRow, Field("EditM1Ratio", layout::kM1RatioFieldWidth, capacity), texts::kM1RatioCaption,
-               texts::kM1RatioTip);
-  AddCaptioned(capacityRow, Field("EditBarsComp", layout::kBarsCompFieldWidth, capacity), texts::kBarsCompCaption,
-               texts::kBarsCompTip);
-  QComboBox* safety = List(SafetyClassItems(), "ComboBoxSafetyClass", capacity);
-  safety->setFixedWidth(layout::kSafetyClassListWidth);
-  AddCaptioned(capacityRow, safety, texts::kSafetyClassCaption, texts::kSafetyClassTip);
-  AddCaptioned(capacityRow, Field("EditAsCompArea", layout::kDeflectionFieldWidth, capacity),
-               texts::kAsCompAreaCaption, texts::kAsCompAreaTip);
   capacityRow->addStretch(1);
+  AddCaptioned(capacityValues, Field("EditM1Ratio", layout::kM1RatioFieldWidth, capacity), texts::kM1RatioCaption,
+               texts::kM1RatioTip);
+  AddCaptioned(capacityValues, Field("EditBarsComp", layout::kBarsCompFieldWidth, capacity), texts::kBarsCompCaption,
+               texts::kBarsCompTip);
+  AddCaptioned(capacityValues, Field("EditAsCompArea", layout::kDeflectionFieldWidth, capacity),
+               texts::kAsCompAreaCaption, texts::kAsCompAreaTip);
+  capacityValues->addStretch(1);
   capacity->setMinimumHeight(capacity->sizeHint().height());
   strip.capacityBar->addWidget(capacity);
   window->addToolBarBreak(Qt::TopToolBarArea);

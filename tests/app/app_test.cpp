@@ -971,14 +971,20 @@ class WindowTest : public QObject {
   void stripControlsNeverOverlap() {
     QFETCH(int, width);
     form->resize(std::max(width, form->minimumWidth()), form->height());
+    form->ComboBox1->setCurrentIndex(1);  // 偏心受压
     for (int edition = 0; edition < form->ComboBoxCode->count(); ++edition) {
       const QByteArray row = form->ComboBoxCode->itemText(edition).toUtf8();
       form->ComboBoxCode->setCurrentIndex(edition);
       auto* deflection = form->findChild<QCheckBox*>(QStringLiteral("CheckBoxDeflection"));
       if (deflection->isEnabled()) deflection->setChecked(true);
+      // The capacity of a column shows every field of its row: Md, Nd, M1/M2,
+      // the compression bars, the safety class and As′.
+      auto* capacity = form->findChild<QCheckBox*>(QStringLiteral("CheckBoxCapacity"));
+      if (capacity->isEnabled()) capacity->setChecked(true);
       QApplication::processEvents();
       std::vector<QWidget*> shown;
-      for (const char* strip : {"EditionStripControls", "MemberStripControls", "DeflectionStripControls"}) {
+      for (const char* strip :
+           {"EditionStripControls", "MemberStripControls", "DeflectionStripControls", "CapacityStripControls"}) {
         auto* controls = form->findChild<QWidget*>(QString::fromLatin1(strip));
         QVERIFY(controls != nullptr);
         for (QWidget* control : controls->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -1006,7 +1012,9 @@ class WindowTest : public QObject {
         }
       }
       if (deflection->isEnabled()) deflection->setChecked(false);
+      if (capacity->isEnabled()) capacity->setChecked(false);
     }
+    form->ComboBox1->setCurrentIndex(0);
     // The next window opens in the established edition again.
     crackcheck::OpenSettings()->clear();
   }
@@ -1355,7 +1363,7 @@ class WindowTest : public QObject {
   void rememberedPlacement() {
     crackcheck::OpenSettings()->clear();
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    form->resize(form->size() + QSize(50, 80));
+    form->resize(form->size() + QSize(50, 40));
     QApplication::processEvents();
     const QSize larger = form->size();
     QVERIFY(form->close());
