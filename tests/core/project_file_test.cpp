@@ -10,21 +10,12 @@
 #include <vector>
 
 #include "design/inputs.h"
+#include "report_harness.h"
 
 namespace crackcheck {
 namespace {
 
-FormState Member(const std::vector<std::pair<std::string, std::string>>& named) {
-  std::vector<int> inputs;
-  std::vector<std::string> values;
-  for (const auto& [name, value] : named) {
-    inputs.push_back(FindInput(name));
-    values.push_back(value);
-  }
-  FormState state;
-  ApplyInputs(state, inputs, values);
-  return state;
-}
+using testing::Given;
 
 std::string Refusal(const std::string& text, bool chinese = false) {
   try {
@@ -55,8 +46,8 @@ TEST(ProjectFileTest, MembersHoldTheirMemberFilesLines) {
   ProjectInfo info;
   info.project = "某住宅楼";
   info.company = "某设计院";
-  const FormState l1 = Member({{"id", "L1"}, {"code", "2024"}, {"bars1", "3Φ20"}});
-  const FormState b1 = Member({{"id", "B1"}, {"code", "2010"}, {"kind", "slab"}, {"bars1", "Φ10@150"}});
+  const FormState l1 = Given({{"id", "L1"}, {"code", "2024"}, {"bars1", "3Φ20"}});
+  const FormState b1 = Given({{"id", "B1"}, {"code", "2010"}, {"kind", "slab"}, {"bars1", "Φ10@150"}});
   const std::string text = ProjectFileText(info, {l1, b1});
   EXPECT_EQ(text.substr(0, text.find("  \"members\"")),
             "{\n"
@@ -81,9 +72,9 @@ TEST(ProjectFileTest, ProjectComesBackAsItWent) {
   ProjectInfo info;
   info.project = "某住宅楼";
   info.designer = "张三";
-  const std::vector<FormState> members{Member({{"id", "L1"}, {"code", "2024"}, {"bars1", "3Φ20"}, {"mk", "120"}}),
-                                       Member({{"id", "Q1"}, {"code", "2010"}, {"kind", "wall"}}),
-                                       Member({{"id", "旧梁"}, {"bars1", "3Φ20"}})};
+  const std::vector<FormState> members{Given({{"id", "L1"}, {"code", "2024"}, {"bars1", "3Φ20"}, {"mk", "120"}}),
+                                       Given({{"id", "Q1"}, {"code", "2010"}, {"kind", "wall"}}),
+                                       Given({{"id", "旧梁"}, {"bars1", "3Φ20"}})};
   const ProjectInputs read = ParseProjectFile("p.json", ProjectFileText(info, members));
   EXPECT_FALSE(read.memberFile);
   EXPECT_EQ(read.project, info);
@@ -103,7 +94,7 @@ TEST(ProjectFileTest, ProjectComesBackAsItWent) {
 TEST(ProjectFileTest, MemberFileIsAProjectOfOne) {
   ProjectInfo info;
   info.project = "某住宅楼";
-  const FormState l1 = Member({{"id", "L1"}, {"code", "2024"}, {"bars1", "3Φ20"}});
+  const FormState l1 = Given({{"id", "L1"}, {"code", "2024"}, {"bars1", "3Φ20"}});
   const ProjectInputs read = ParseProjectFile("L1.crack.json", MemberFileText(l1, info));
   EXPECT_TRUE(read.memberFile);
   EXPECT_EQ(read.project, info);

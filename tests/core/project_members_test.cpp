@@ -9,21 +9,12 @@
 #include <vector>
 
 #include "design/inputs.h"
+#include "report_harness.h"
 
 namespace crackcheck {
 namespace {
 
-FormState Member(const std::vector<std::pair<std::string, std::string>>& named) {
-  std::vector<int> inputs;
-  std::vector<std::string> values;
-  for (const auto& [name, value] : named) {
-    inputs.push_back(FindInput(name));
-    values.push_back(value);
-  }
-  FormState state;
-  ApplyInputs(state, inputs, values);
-  return state;
-}
+using testing::Given;
 
 // A project of the members `states`, as a project file gives them.
 ProjectMembers Project(const std::vector<FormState>& states) {
@@ -36,11 +27,11 @@ std::vector<std::string> Ids(const ProjectMembers& p) {
   return ids;
 }
 
-const FormState kPasses = Member({{"id", "L1"}, {"code", "2024"}, {"bars1", "4Φ25"}, {"mk", "60"}});
-const FormState kFails = Member({{"id", "L2"}, {"code", "2024"}, {"bars1", "2Φ12"}, {"mk", "200"}});
-const FormState kStops = Member({{"id", "L3"}, {"code", "2024"}, {"bars1", "3Φ20"}, {"b", "2OO"}});
-const FormState kSlab = Member({{"id", "B1"}, {"code", "2010"}, {"kind", "slab"}, {"bars1", "Φ10@150"}});
-const FormState kColumn = Member({{"id", "Z1"}, {"code", "2010"}, {"load-case", "eccentric-compression"}});
+const FormState kPasses = Given({{"id", "L1"}, {"code", "2024"}, {"bars1", "4Φ25"}, {"mk", "60"}});
+const FormState kFails = Given({{"id", "L2"}, {"code", "2024"}, {"bars1", "2Φ12"}, {"mk", "200"}});
+const FormState kStops = Given({{"id", "L3"}, {"code", "2024"}, {"bars1", "3Φ20"}, {"b", "2OO"}});
+const FormState kSlab = Given({{"id", "B1"}, {"code", "2010"}, {"kind", "slab"}, {"bars1", "Φ10@150"}});
+const FormState kColumn = Given({{"id", "Z1"}, {"code", "2010"}, {"load-case", "eccentric-compression"}});
 
 TEST(ProjectMembersTest, RowsAndMarksAfterComputingAll) {
   ProjectMembers p = Project({kPasses, kFails, kStops, kSlab, kColumn});
